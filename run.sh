@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program on a demo company.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+quvel_install_packages
+quvel_build
+root=build/root
+if [ ! -e "$root/DDATA1/BIENCHUNG.DBF" ]; then
+  build/tools/quvel-dataset create --root "$root" --company "Công ty TNHH Minh Họa" \
+    --month "$(date +%m/%Y)" --password quvel
+fi
+exec "$root/DCODE/quvel" "$@"

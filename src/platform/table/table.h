@@ -1,0 +1,133 @@
+// A dBase-format table file (FoxPro 2 flavour, .FPT memo file beside it) opened as a cursor:
+// the current row, an order (physical, a named tag of the layout, or a temporary order), an
+// optional filter, and reads and writes of fields by name. Deleted rows are invisible to every
+// read, seek, scan and count until pack. Writes reach the file at once. FORMAT.md draws the
+// bytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/date.h"
+#include "platform/base/status.h"
+#include "platform/table/record_layout.h"
+#include "platform/text/decimal.h"
+
+namespace quvel::table {
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+// How seek compares a key: Prefix matches a row whose key begins with the sought text (the
+// text 131 is found by a seek for 13, any row by an empty key); Exact asks for the whole key
+// (blank-padded to the tag's key length).
+enum class SeekMode { Prefix, Exact };
+
+// The stored bytes of every field of one row, in the order of the table's fields; for copying
+// rows between tables of the same or a similar shape (fields matched by name).
+struct RowValues {
+    std::vector<std::string> names;
+    std::vector<std::string> values;  // raw field bytes; memo and picture fields hold their text
+};
+
+class TableImpl;
+
+class Table {
+public:
+    // Creates an empty table (and its memo file when the layout has memo or picture fields).
+    // Fails when the file exists.
+    static Result<std::unique_ptr<Table>> create(const std::filesystem::path& file,
+                                                 const RecordLayout& layout);
+    // Opens an existing table. With a layout, its tags are built; without one, the fields come
+    // from the file and there are no tags. ReadWrite locks the file against a second writer.
+    static Result<std::unique_ptr<Table>> open(const std::filesystem::path& file,
+                                               const RecordLayout* layout = nullptr,
+                                               OpenMode mode = OpenMode::ReadOnly);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::filesystem::path& path() const;
+    const std::vector<FieldDef>& fields() const;  // as the file declares them
+    int fieldIndex(std::string_view name) const;  // case-insensitive; -1 when absent
+    bool isReadOnly() const;
+
+    // Navigation in the current order, skipping deleted and filtered-out rows.
+    void goTop();
+    void goBottom();
+    void skip(long rows = 1);
+    bool go(uint32_t recno);  // false (and eof) when recno is out of range or deleted
+    bool eof() const;
+    bool bof() const;
+    uint32_t recno() const;        // physical number of the current row, from 1
+    uint32_t recordCount() const;  // physical rows in the file, deleted ones included
+    size_t count() const;          // visible rows: not deleted, passing the filter
+
+    // The current row. Requires: !eof(). An unknown field name reads as empty.
+    std::string getString(std::string_view field) const;  // C: the bytes, trailing blanks kept
+    text::Decimal getNumber(std::string_view field) const;
+    Date getDate(std::string_view field) const;
+    bool getLogical(std::string_view field) const;
+    std::string getMemo(std::string_view field) const;  // M and G: the block's bytes
+    std::string_view raw(int fieldIndex) const;         // fast path for scans
+    text::Decimal getNumber(int fieldIndex) const;
+    const RecordView& current() const;
+    RowValues row() const;
+
+    // Writes to the current row; a value that does not fit its field is refused, never cut.
+    Status replace(std::string_view field, std::string_view bytes);  // C, M, G
+    Status replace(std::string_view field, text::Decimal value);     // N
+    Status replace(std::string_view field, Date value);              // D
+    Status replace(std::string_view field, bool value);              // L
+    Status replace(std::string_view field, const char* bytes) {
+        return replace(field, std::string_view(bytes));
+    }
+    Status setRow(const RowValues& values);  // the fields of `values` that this table has
+
+    Status append();  // a blank row at the end, which becomes current
+    Status deleteCurrent();
+    Status pack();  // drops deleted rows: a new file written beside the old and renamed over
+    Status zap();   // drops every row, the same way
+
+    // Orders and search.
+    Status setOrder(std::string_view tagName);  // "" for the physical order
+    void setTemporaryOrder(TagDef tag);         // an order made now, kept current while set
+    std::string order() const;                  // the tag's name, "" for physical
+    // Positions on the first row of the current order whose key matches; on no match, eof.
+    bool seek(std::string_view key, SeekMode mode = SeekMode::Prefix);
+    void setFilter(RowPredicate filter);  // an empty predicate clears it
+    // From the top of the current order, the first visible row for which `condition` holds.
+    bool locate(const RowPredicate& condition);
+    bool continueLocate(const RowPredicate& condition);  // the next one after the current row
+
+    Status close();
+
+private:
+    explicit Table(std::unique_ptr<TableImpl> impl);
+    std::unique_ptr<TableImpl> m_impl;
+};
+
+// The file in `folder` whose name is `name` without regard to case; `folder / name` with the
+// stem in upper case when there is none.
+std::filesystem::path resolveTableFile(const std::filesystem::path& folder, std::string_view name);
+bool tableExists(const std::filesystem::path& folder, std::string_view name);
+
+// Copies a table file and its memo file (when there is one) to `target` (a file path); the
+// memo file takes the target's stem.
+Status copyTableFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Held while the program works on a data folder; a second program on the same folder is refused.
+class FolderLock {
+public:
+    static Result<std::unique_ptr<FolderLock>> acquire(const std::filesystem::path& folder);
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int fd) : m_fd(fd) {}
+    int m_fd;
+};
+
+}  // namespace quvel::table
