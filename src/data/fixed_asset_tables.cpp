@@ -1,0 +1,92 @@
+#include "data/fixed_asset_tables.h"
+
+#include "data/field_builders.h"
+
+namespace quvel::data {
+
+namespace {
+
+using namespace fields;
+
+// Amounts are whole units shown with up to 12 digits; the changes and the month's depreciation
+// may be negative and the month roll adds them up, so they take the ledger's width.
+table::FieldDef amount(std::string name) { return number(std::move(name), 15); }
+// Quantities (up to 5 digits) and counts of months (up to 4) keep room for a sign: a disposal
+// above the quantity, or a negative change of life, carries a minus into the next month.
+table::FieldDef quantity(std::string name) { return number(std::move(name), 6); }
+table::FieldDef months(std::string name) { return number(std::move(name), 6); }
+
+table::RecordLayout makeRegister() {
+    return {"KHTS",
+            {
+                text("mahoso", 4),
+                text("matscd", 15),
+                text("tentscd", 60),
+                text("dvt", 9),
+                text("sohd", 8),
+                date("ngayhd"),
+                date("ngaygs"),
+                date("ngaydvsd"),
+                text("nuocsx", 15),
+                quantity("soluong"),
+                amount("thanhtien"),
+                text("mabophan", 2),
+                text("mappkh", 2),
+                months("sothangkh"),
+                months("tgdakh"),
+                months("dctgkh"),
+                amount("dc_ng"),
+                amount("hmlkktcq"),
+                amount("hmlk_dn"),
+                amount("gtcl"),
+                amount("khkn"),
+                amount("gtclcks"),
+                // The default rate of a one-year life is 100.0000, a digit more than the entry
+                // picture "99.9999" shows.
+                number("tylekh", 8, 4),
+                number("hesodc", 5, 2),
+                text("congsuattk", 30),
+                number("sanluongtk", 12),
+                number("sanluonght", 12),
+                text("nguonvontt", 30),
+                text("lydotang", 30),
+            },
+            {tag("MAHOSO", {"mahoso"})}};
+}
+
+table::RecordLayout makeDisposals() {
+    return {"GIAM",
+            {
+                text("mahoso", 4),
+                date("ngaygiam"),
+                text("matscd", 15),
+                quantity("soluong"),
+                amount("thanhtien"),
+                amount("hmlkktcq"),
+                amount("gtcl"),
+                amount("hmlk_dn"),
+                amount("khkn"),
+                text("lydogiam", 60),
+            },
+            {tag("MAHOSO", {"mahoso"})}};
+}
+
+}  // namespace
+
+const table::RecordLayout& assetRegisterLayout() {
+    static const table::RecordLayout layout = makeRegister();
+    return layout;
+}
+
+const table::RecordLayout& assetDisposalLayout() {
+    static const table::RecordLayout layout = makeDisposals();
+    return layout;
+}
+
+const std::vector<const table::RecordLayout*>& fixedAssetLayouts() {
+    static const std::vector<const table::RecordLayout*> layouts{&assetRegisterLayout(),
+                                                                 &assetDisposalLayout()};
+    return layouts;
+}
+
+}  // namespace quvel::data
