@@ -1,0 +1,112 @@
+#include "quvel-dataset/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quvel::dataset {
+namespace {
+
+using Args = std::vector<std::string>;
+
+Args validArgs() {
+    return {"create",  "--root",  "/tmp/r",     "--company", "Công ty TNHH Minh Họa",
+            "--month", "05/2026", "--password", "quvel"};
+}
+
+TEST(CommandLine, CreateTakesEveryOption) {
+    auto command = parseCommandLine(validArgs(), "/res");
+    ASSERT_TRUE(command) << command.message();
+    const auto& options = command->create;
+    EXPECT_FALSE(command->help);
+    EXPECT_EQ(options.root, "/tmp/r");
+    EXPECT_EQ(options.company, "Công ty TNHH Minh Họa");
+    EXPECT_EQ(options.month, (data::Period{5, 2026}));
+    EXPECT_EQ(options.password, "quvel");
+    EXPECT_EQ(options.secondPassword, "quvel");  // the login password unless given
+    EXPECT_EQ(options.resources, "/res");
+}
+
+TEST(CommandLine, OptionalValuesAndEqualsForm) {
+    Args args = {"create",
+                 "--root=/tmp/r",
+                 "--company=  ACME  ",
+                 "--month=1/2027",
+                 "--password",
+                 "secret1",
+                 "--second-password",
+                 "secret2",
+                 "--resources",
+                 "/x"};
+    auto command = parseCommandLine(args, "/res");
+    ASSERT_TRUE(command) << command.message();
+    EXPECT_EQ(command->create.company, "ACME");
+    EXPECT_EQ(command->create.month, (data::Period{1, 2027}));
+    EXPECT_EQ(command->create.secondPassword, "secret2");
+    EXPECT_EQ(command->create.resources, "/x");
+}
+
+TEST(CommandLine, Help) {
+    for (const Args& args : {Args{"--help"}, Args{"create", "-h"}}) {
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_TRUE(command);
+        EXPECT_TRUE(command->help);
+    }
+}
+
+struct BadCase {
+    const char* what;
+    std::vector<std::string> replace;  // option, new value ("" value removes the option)
+    const char* messagePart;
+};
+
+TEST(CommandLine, RefusesBadValues) {
+    const BadCase cases[] = {
+        {"month 13", {"--month", "13/2026"}, "13"},
+        {"month 0", {"--month", "00/2026"}, "month"},
+        {"no slash", {"--month", "052026"}, "MM/YYYY"},
+        {"letters", {"--month", "ab/2026"}, "month"},
+        {"year too small", {"--month", "05/26"}, "year"},
+        {"empty company", {"--company", "   "}, "empty"},
+        {"company not in VNI", {"--company", "Công ty 株式会社"}, "--company"},
+        {"company too long", {"--company", std::string(60, 'A')}, "at most 50"},
+        {"short password", {"--password", " abcd "}, "at least 5"},
+        {"short second password", {"--second-password", "abc"}, "--second-password"},
+        {"empty root", {"--root", ""}, "--root"},
+    };
+    for (const auto& c : cases) {
+        Args args = validArgs();
+        bool replaced = false;
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == c.replace[0]) args[i + 1] = c.replace[1], replaced = true;
+        if (!replaced) args.insert(args.end(), c.replace.begin(), c.replace.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_FALSE(command) << c.what;
+        EXPECT_NE(command.message().find(c.messagePart), std::string::npos)
+            << c.what << ": " << command.message();
+    }
+}
+
+TEST(CommandLine, RefusesBadShape) {
+    const std::pair<Args, const char*> cases[] = {
+        {{}, "no command"},
+        {{"make"}, "unknown command"},
+        {{"create", "--root", "/r", "--company", "A", "--month", "05/2026"},
+         "--password is missing"},
+        {{"create", "--root", "/r", "--company", "A", "--password", "quvel"}, "--month is missing"},
+        {{"create", "--company", "A", "--month", "05/2026", "--password", "quvel"},
+         "--root is missing"},
+        {{"create", "--root", "/r", "--root", "/s"}, "given twice"},
+        {{"create", "--root"}, "value is missing"},
+        {{"create", "--colour", "red"}, "unknown option"},
+    };
+    for (const auto& [args, messagePart] : cases) {
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_FALSE(command) << messagePart;
+        EXPECT_NE(command.message().find(messagePart), std::string::npos) << command.message();
+    }
+}
+
+}  // namespace
+}  // namespace quvel::dataset

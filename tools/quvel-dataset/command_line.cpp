@@ -1,0 +1,125 @@
+#include "quvel-dataset/command_line.h"
+
+#include <map>
+#include <optional>
+
+#include "data/settings_table.h"
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "shell/password.h"
+
+namespace quvel::dataset {
+
+namespace {
+
+const std::vector<std::string> kOptions = {"--root",     "--company",         "--month",
+                                           "--password", "--second-password", "--resources"};
+
+size_t characterCount(std::string_view utf8) {
+    size_t count = 0;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+Result<data::Period> parseMonth(const std::string& text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos || text.find('/', slash + 1) != std::string::npos)
+        return Status::error("--month " + text + ": expected MM/YYYY, for example 05/2026");
+    auto period = data::parsePeriod(std::string_view(text).substr(0, slash),
+                                    std::string_view(text).substr(slash + 1));
+    if (!period) return Status::error("--month " + text + ": " + period.message());
+    return period;
+}
+
+Status checkCompany(const std::string& company) {
+    if (company.empty()) return Status::error("--company: the company name is empty");
+    auto stored = text::encode(text::Code::Vni, company);
+    if (!stored) return Status::error("--company: " + stored.message());
+    const auto* field = data::settingsLayout().field("tencongty");
+    if (field && static_cast<int>(stored->size()) > field->width)
+        return Status::error("--company: the name takes " + std::to_string(stored->size()) +
+                             " characters in VNI; at most " + std::to_string(field->width) +
+                             " fit");
+    return Status::ok();
+}
+
+Status checkPassword(const std::string& option, const std::string& password) {
+    if (characterCount(text::trimmed(password)) < static_cast<size_t>(shell::kMinPasswordLength))
+        return Status::error(option + ": a password needs at least " +
+                             std::to_string(shell::kMinPasswordLength) +
+                             " characters besides blanks at its ends");
+    return Status::ok();
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "Usage:\n"
+           "  quvel-dataset create --root DIR --company NAME --month MM/YYYY --password PW\n"
+           "                       [--second-password PW2] [--resources DIR]\n"
+           "\n"
+           "Makes the data folder DIR/DDATA1 of a new company: the settings, the chart of\n"
+           "accounts and the catalogs, the empty tables of the first working month MM/YYYY,\n"
+           "and the folders BAK and TEMP. Refuses a folder that already holds a settings table.\n"
+           "The second password (for the workstation functions) is the login password unless\n"
+           "given. --resources names the folder of the text sources (default: the source tree's\n"
+           "resources/data).\n";
+}
+
+Result<Command> parseCommandLine(const std::vector<std::string>& args,
+                                 const std::filesystem::path& defaultResources) {
+    Command command;
+    if (args.empty()) return Status::error("no command given");
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        command.help = true;
+        return command;
+    }
+    if (args[0] != "create") return Status::error("unknown command \"" + args[0] + "\"");
+
+    std::map<std::string, std::string> values;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (name == "--help" || name == "-h") {
+            command.help = true;
+            return command;
+        }
+        if (const size_t equals = name.find('=');
+            equals != std::string::npos && name.starts_with("--")) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        bool known = false;
+        for (const auto& option : kOptions) known = known || option == name;
+        if (!known) return Status::error("unknown option \"" + name + "\"");
+        if (!value) {
+            if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
+            value = args[++i];
+        }
+        if (!values.emplace(name, *value).second) return Status::error(name + " is given twice");
+    }
+    for (const char* required : {"--root", "--company", "--month", "--password"})
+        if (!values.count(required)) return Status::error(std::string(required) + " is missing");
+
+    auto& options = command.create;
+    options.root = values["--root"];
+    if (options.root.empty()) return Status::error("--root: the folder name is empty");
+    options.company = text::trimmed(values["--company"]);
+    if (auto status = checkCompany(options.company); !status) return status;
+    auto month = parseMonth(values["--month"]);
+    if (!month) return month.status();
+    options.month = *month;
+    options.password = values["--password"];
+    if (auto status = checkPassword("--password", options.password); !status) return status;
+    options.secondPassword =
+        values.count("--second-password") ? values["--second-password"] : options.password;
+    if (auto status = checkPassword("--second-password", options.secondPassword); !status)
+        return status;
+    options.resources = values.count("--resources") ? std::filesystem::path(values["--resources"])
+                                                    : defaultResources;
+    if (options.resources.empty()) return Status::error("--resources: the folder name is empty");
+    return command;
+}
+
+}  // namespace quvel::dataset

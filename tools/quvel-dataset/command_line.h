@@ -1,0 +1,39 @@
+// The command line of quvel-dataset:
+//   quvel-dataset create --root DIR --company NAME --month MM/YYYY --password PW
+//                        [--second-password PW2] [--resources DIR]
+//   quvel-dataset --help
+// Values may also be written --option=value. Every value is checked here, before anything is
+// written: the month, the company name (it must be storable in VNI within its field) and the
+// passwords (long enough to be stored).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/period.h"
+#include "platform/base/status.h"
+
+namespace quvel::dataset {
+
+struct CreateOptions {
+    std::filesystem::path root;       // the program root; the data folder DDATA1 goes under it
+    std::string company;              // UTF-8, trimmed
+    data::Period month{1, 2000};      // the first working month
+    std::string password;             // UTF-8, as typed
+    std::string secondPassword;       // the workstation password; the login password when not given
+    std::filesystem::path resources;  // the folder of the text sources
+};
+
+struct Command {
+    bool help = false;  // print the usage and do nothing else
+    CreateOptions create;
+};
+
+// `args` without the program name. `defaultResources` stands when --resources is not given.
+Result<Command> parseCommandLine(const std::vector<std::string>& args,
+                                 const std::filesystem::path& defaultResources);
+
+std::string usageText();
+
+}  // namespace quvel::dataset

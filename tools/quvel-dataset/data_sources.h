@@ -1,0 +1,43 @@
+// The text sources of the installed data in resources/data, read and checked as a whole before
+// anything is written: the settings defaults, the chart of accounts and the catalogs. The
+// settings' accounts in fixed roles must be leaf accounts of the chart, because only leaves take
+// postings.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/status.h"
+#include "platform/table/record_layout.h"
+#include "quvel-dataset/chart_of_accounts.h"
+#include "quvel-dataset/tsv_source.h"
+
+namespace quvel::dataset {
+
+inline constexpr std::string_view kSettingsSource = "settings.tsv";
+inline constexpr std::string_view kChartSource = "chart_of_accounts.tsv";
+
+// The settings fields that name an account in a fixed role.
+const std::vector<std::string_view>& fixedRoleAccountFields();
+
+// The rows of one plain table.
+struct CatalogSource {
+    const table::RecordLayout* layout = nullptr;
+    TsvSource rows;
+};
+
+struct DataSources {
+    TsvSource settings;  // (field, value) rows
+    ChartOfAccounts chart;
+    std::vector<CatalogSource> catalogs;
+    // The source of the plain table with this layout, or null when its table starts empty.
+    const TsvSource* catalogRows(const table::RecordLayout& layout) const;
+};
+
+// Reads every source in `folder`. The goods groups, activities and standard entries must be
+// there; the help topics (help_topics.tsv) and the menu (menu.tsv) are read when present.
+Result<DataSources> readDataSources(const std::filesystem::path& folder);
+
+}  // namespace quvel::dataset

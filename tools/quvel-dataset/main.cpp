@@ -1,0 +1,11 @@
+// quvel-dataset: makes the data folder of a new company (see command_line.h).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "quvel-dataset/run_tool.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return quvel::dataset::runTool(args, std::cout, std::cerr, quvel::dataset::builtInResources());
+}

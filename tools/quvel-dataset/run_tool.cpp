@@ -1,0 +1,29 @@
+#include "quvel-dataset/run_tool.h"
+
+#include "quvel-dataset/command_line.h"
+#include "quvel-dataset/dataset_builder.h"
+
+namespace quvel::dataset {
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const std::filesystem::path& defaultResources) {
+    auto command = parseCommandLine(args, defaultResources);
+    if (!command) {
+        err << "quvel-dataset: " << command.message() << "\n\n" << usageText();
+        return kExitBadCommand;
+    }
+    if (command->help) {
+        out << usageText();
+        return kExitOk;
+    }
+    if (auto status = createDataSet(command->create); !status) {
+        err << "quvel-dataset: " << status.message() << "\n";
+        return kExitFailed;
+    }
+    out << "quvel-dataset: made " << (command->create.root / kDataFolder).string() << "\n";
+    return kExitOk;
+}
+
+std::filesystem::path builtInResources() { return QUVEL_DATASET_RESOURCES; }
+
+}  // namespace quvel::dataset
