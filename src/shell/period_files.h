@@ -1,0 +1,23 @@
+// Whether a month has its ledger: the six core period tables (chart of accounts, customers,
+// voucher headers, posting lines, purchase and sales invoice lines) in the data folder. The month
+// roll asks it before it creates a month; the range reports and the file mover before they use
+// one.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace quvel::shell {
+
+// The core families of a month, each a table file stem + MM + YYYY + ".DBF".
+inline constexpr std::array<std::string_view, 6> kCoreFamilies{"TK",   "KHDM", "CT",
+                                                               "CTCT", "HDDV", "HDDR"};
+
+// True when `dataFolder` holds every core table of the month (TK052007.DBF and the others, found
+// without regard to case); false when any one is missing. Index files are not tested. The month
+// must be two digits 01 to 12 and the year four digits ("05", "2007"); anything else is false
+// and never names a file.
+bool FTT(const std::filesystem::path& dataFolder, std::string_view month, std::string_view year);
+
+}  // namespace quvel::shell
