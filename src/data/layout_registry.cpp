@@ -1,0 +1,93 @@
+#include "data/layout_registry.h"
+
+#include <strings.h>
+
+#include "data/account_table.h"
+#include "data/catalog_tables.h"
+#include "data/customer_tables.h"
+#include "data/fixed_asset_tables.h"
+#include "data/list_report_tables.h"
+#include "data/menu_table.h"
+#include "data/payroll_tables.h"
+#include "data/period.h"
+#include "data/print_tables.h"
+#include "data/settings_table.h"
+#include "data/stock_tables.h"
+#include "data/voucher_tables.h"
+
+namespace quvel::data {
+
+namespace {
+
+constexpr size_t kPeriodDigits = 6;  // MMYYYY
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+const table::RecordLayout* findByStem(std::string_view stem) {
+    for (const auto* layout : allLayouts())
+        if (sameName(layout->stem, stem)) return layout;
+    return nullptr;
+}
+
+bool isMonthFamily(std::string_view family) {
+    for (const auto& name : monthFamilies())
+        if (sameName(name, family)) return true;
+    return false;
+}
+
+// The family of a full period stem ("CT052007" -> "CT"); empty when `stem` is not one.
+std::string_view periodFamily(std::string_view stem) {
+    if (stem.size() <= kPeriodDigits) return {};
+    const auto digits = stem.substr(stem.size() - kPeriodDigits);
+    for (char c : digits)
+        if (c < '0' || c > '9') return {};
+    if (!parsePeriod(digits.substr(0, 2), digits.substr(2)).isOk()) return {};
+    const auto family = stem.substr(0, stem.size() - kPeriodDigits);
+    return isMonthFamily(family) ? family : std::string_view{};
+}
+
+std::vector<const table::RecordLayout*> collectLayouts() {
+    std::vector<const table::RecordLayout*> layouts = {
+        &settingsLayout(),
+        &menuLayout(),
+    };
+    const auto& vouchers = voucherLayouts();
+    layouts.insert(layouts.end(), vouchers.begin(), vouchers.end());
+    layouts.insert(layouts.end(), {
+        &accountLayout(),
+        &customerLayout(),
+        &customerRangeLayout(),
+        &notesLayout(),
+        &goodsGroupLayout(),
+        &activityLayout(),
+        &standardEntryLayout(),
+        &helpTopicLayout(),
+        &customerListLayout(),
+        &accountListLayout(),
+        &goodsGroupListLayout(),
+        &printBodyLayout(),
+        &printHeaderLayout(),
+        &printGroupedLayout(),
+    });
+    // The side components' tables.
+    for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
+        layouts.insert(layouts.end(), group->begin(), group->end());
+    return layouts;
+}
+
+}  // namespace
+
+const table::RecordLayout* findLayout(std::string_view stem) {
+    if (const auto* layout = findByStem(stem)) return layout;
+    const auto family = periodFamily(stem);
+    return family.empty() ? nullptr : findByStem(family);
+}
+
+const std::vector<const table::RecordLayout*>& allLayouts() {
+    static const std::vector<const table::RecordLayout*> layouts = collectLayouts();
+    return layouts;
+}
+
+}  // namespace quvel::data
