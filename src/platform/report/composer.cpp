@@ -1,0 +1,311 @@
+#include "platform/report/composer.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/report/layout_file.h"
+#include "platform/report/value_format.h"
+#include "platform/text/decimal.h"
+
+namespace quvel::report {
+namespace {
+
+constexpr double kTolerance = 1e-9;  // millimetres; band heights add up in binary fractions
+
+// The stored bytes of the fields a layout names, for one row, and the row's number from 1 (0
+// for the blank row that stands in before the first and in a report without rows).
+struct Snapshot {
+    std::vector<std::string> values;
+    long number = 0;
+};
+
+// A band with the work-table slot (fields) or sum slot (sums) of each of its items, and the
+// group level its group counts refer to (0: the whole report, g + 1: group g).
+struct PreparedBand {
+    const Band* band = nullptr;
+    std::vector<int> slots;
+    int level = 0;
+};
+
+class Composition {
+  public:
+    Composition(const Layout& layout, RowSource& source, const ReportParameters& parameters)
+        : m_layout(layout), m_source(source), m_parameters(parameters) {}
+
+    Result<ComposedReport> run() {
+        if (Status prepared = prepare(); !prepared) return prepared;
+        m_report.name = m_layout.fileName;
+        m_report.page = m_layout.page;
+        m_bodyBottom =
+            m_layout.page.paperHeight - m_layout.page.marginBottom - m_layout.pageFooter.height;
+
+        m_source.rewind();
+        bool more = readRow();
+        startPage();
+        if (more) openGroups(0);
+        while (more && m_status) {
+            placeDetail();
+            more = readRow();
+            if (!more || !m_status) break;
+            const size_t changed = firstChangedGroup();
+            if (changed < m_groups.size()) {
+                closeGroups(changed);
+                openGroups(changed);
+            }
+        }
+        if (m_rowsRead > 0) closeGroups(0);
+        place(m_summary, m_placedRow);
+        finishPage();
+        if (!m_status) return m_status;
+        return std::move(m_report);
+    }
+
+  private:
+    struct PreparedGroup {
+        int keySlot = 0;
+        PreparedBand header;
+        PreparedBand footer;
+    };
+
+    Status fail(const std::string& what) const {
+        return Status::error("Report layout " + m_layout.fileName + ": " + what);
+    }
+
+    // Resolves every field the layout names to a slot of the row snapshot, and every summed
+    // field to an accumulator.
+    Status prepare() {
+        Status status;
+        // `what` says where the layout names the field, for the message when it is missing.
+        auto fieldSlot = [&](const std::string& name, const std::string& what) {
+            const int index = m_source.fieldIndex(name);
+            if (index < 0) {
+                if (status) status = fail(what + " is not in the work table");
+                return 0;
+            }
+            for (size_t s = 0; s < m_fieldIndex.size(); ++s)
+                if (m_fieldIndex[s] == index) return static_cast<int>(s);
+            m_fieldIndex.push_back(index);
+            return static_cast<int>(m_fieldIndex.size() - 1);
+        };
+        auto prepareBand = [&](const Band& band, int level) {
+            PreparedBand prepared{&band, {}, level};
+            if (!band.isPresent()) return prepared;
+            const std::string inBand = "\" in the " + std::string(bandName(band.kind)) + " band";
+            for (const Item& item : band.items) {
+                int slot = -1;
+                if (item.kind == ItemKind::Field)
+                    slot = fieldSlot(item.name, "the field \"" + item.name + inBand);
+                if (item.kind == ItemKind::Sum)
+                    slot =
+                        sumSlot(fieldSlot(item.name, "the summed field \"" + item.name + inBand));
+                if (item.kind == ItemKind::Parameter && !m_parameters.find(item.name) && status)
+                    status = fail("the parameter \"" + item.name + inBand + " is not given");
+                prepared.slots.push_back(slot);
+            }
+            return prepared;
+        };
+
+        const int groups = static_cast<int>(m_layout.groups.size());
+        m_title = prepareBand(m_layout.title, 0);
+        m_pageHeader = prepareBand(m_layout.pageHeader, 0);
+        for (int g = 0; g < groups; ++g) {
+            const Group& group = m_layout.groups[static_cast<size_t>(g)];
+            m_groups.push_back({fieldSlot(group.key, "the group key \"" + group.key + "\""),
+                                prepareBand(group.header, g + 1),
+                                prepareBand(group.footer, g + 1)});
+        }
+        m_detail = prepareBand(m_layout.detail, groups);
+        m_summary = prepareBand(m_layout.summary, 0);
+        m_pageFooter = prepareBand(m_layout.pageFooter, 0);
+
+        m_sums.assign(static_cast<size_t>(groups) + 1,
+                      std::vector<text::Decimal>(m_summedSlots.size()));
+        m_counts.assign(static_cast<size_t>(groups) + 1, 0);
+        m_row.values.assign(m_fieldIndex.size(), std::string());
+        m_placedRow = m_row;
+        return status;
+    }
+
+    int sumSlot(int fieldSlot) {
+        for (size_t s = 0; s < m_summedSlots.size(); ++s)
+            if (m_summedSlots[s] == fieldSlot) return static_cast<int>(s);
+        m_summedSlots.push_back(fieldSlot);
+        return static_cast<int>(m_summedSlots.size() - 1);
+    }
+
+    bool readRow() {
+        if (!m_source.next()) return false;
+        m_row.number = ++m_rowsRead;
+        for (size_t s = 0; s < m_fieldIndex.size(); ++s)
+            m_row.values[s].assign(m_source.raw(m_fieldIndex[s]));
+        return true;
+    }
+
+    size_t firstChangedGroup() const {
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            const auto slot = static_cast<size_t>(m_groups[g].keySlot);
+            if (m_row.values[slot] != m_placedRow.values[slot]) return g;
+        }
+        return m_groups.size();
+    }
+
+    void openGroups(size_t from) {
+        for (size_t g = from; g < m_groups.size(); ++g) {
+            for (auto& sum : m_sums[g + 1]) sum = text::Decimal();
+            m_counts[g + 1] = 0;
+            place(m_groups[g].header, m_row);
+        }
+    }
+
+    void closeGroups(size_t downTo) {
+        for (size_t g = m_groups.size(); g-- > downTo;) place(m_groups[g].footer, m_placedRow);
+    }
+
+    void placeDetail() {
+        // Room is made before the row counts, so a page footer never includes the row that goes
+        // onto the next page.
+        if (m_detail.band->isPresent()) makeRoom(m_detail.band->height);
+        for (size_t s = 0; s < m_summedSlots.size() && m_status; ++s) {
+            const auto slot = static_cast<size_t>(m_summedSlots[s]);
+            const std::string& bytes = m_row.values[slot];
+            const std::optional<text::Decimal> value = text::Decimal::parse(bytes);
+            if (!value) {
+                m_status = fail("the field \"" + fieldName(slot) + "\" of row " +
+                                std::to_string(m_row.number) + " holds \"" + bytes +
+                                "\", which is not a number");
+                return;
+            }
+            for (auto& level : m_sums) level[s] += *value;
+        }
+        for (long& count : m_counts) ++count;
+        place(m_detail, m_row);
+        std::swap(m_placedRow, m_row);
+    }
+
+    std::string fieldName(size_t slot) const {
+        const std::vector<std::string> names = m_source.fieldNames();
+        return names[static_cast<size_t>(m_fieldIndex[slot])];
+    }
+
+    void makeRoom(double height) {
+        if (m_y + height <= m_bodyBottom + kTolerance) return;
+        finishPage();
+        startPage();
+    }
+
+    void startPage() {
+        m_report.pages.emplace_back();
+        m_y = m_layout.page.marginTop;
+        if (m_report.pages.size() == 1) emit(m_title, m_row);
+        emit(m_pageHeader, m_row);
+    }
+
+    void finishPage() {
+        m_y = m_bodyBottom;
+        emit(m_pageFooter, m_placedRow);
+    }
+
+    void place(const PreparedBand& band, const Snapshot& row) {
+        if (!band.band->isPresent()) return;
+        makeRoom(band.band->height);
+        emit(band, row);
+    }
+
+    void emit(const PreparedBand& prepared, const Snapshot& row) {
+        const Band& band = *prepared.band;
+        if (!band.isPresent() || !m_status) return;
+        Page& page = m_report.pages.back();
+        const double left = m_layout.page.marginLeft;
+        for (size_t i = 0; i < band.items.size(); ++i) {
+            const Item& item = band.items[i];
+            if (item.kind == ItemKind::Line) {
+                page.lines.push_back(
+                    {left + item.x, m_y + item.y, left + item.x2, m_y + item.y2, item.lineWidth});
+                continue;
+            }
+            if (item.kind == ItemKind::Box) {
+                page.boxes.push_back(
+                    {left + item.x, m_y + item.y, item.width, item.height, item.lineWidth});
+                continue;
+            }
+            Result<std::string> shown = itemText(item, prepared.slots[i], prepared.level, row);
+            if (!shown) {
+                m_status = fail(shown.message());
+                return;
+            }
+            if (shown->empty()) continue;
+            page.texts.push_back({left + item.x, m_y + item.y, item.width, item.height,
+                                  std::move(*shown), item.font, item.align, band.kind});
+        }
+        m_y += band.height;
+    }
+
+    Result<std::string> itemText(const Item& item, int slot, int level, const Snapshot& row) const {
+        const auto counted = static_cast<size_t>(item.scope == Scope::Group ? level : 0);
+        switch (item.kind) {
+            case ItemKind::Text:
+                return item.text;
+            case ItemKind::Field:
+                return shownValue(item, row.values[static_cast<size_t>(slot)], row.number);
+            case ItemKind::Parameter:
+                return shownValue(item, *m_parameters.find(item.name), 0);
+            case ItemKind::Sum:
+                return formatAmount(item, m_sums[counted][static_cast<size_t>(slot)]);
+            case ItemKind::PageNumber:
+                return item.text + std::to_string(m_report.pages.size());
+            case ItemKind::RecordNumber:
+                return std::to_string(m_counts[counted]);
+            case ItemKind::Line:
+            case ItemKind::Box:
+                break;
+        }
+        return std::string();
+    }
+
+    static Result<std::string> shownValue(const Item& item, const std::string& bytes, long row) {
+        Result<std::string> shown = formatStored(item, bytes);
+        if (shown) return shown;
+        std::string where =
+            std::string(item.kind == ItemKind::Field ? "the field \"" : "the parameter \"") +
+            item.name + "\"";
+        if (row > 0) where += " of row " + std::to_string(row);
+        return Status::error(where + ": " + shown.message());
+    }
+
+    const Layout& m_layout;
+    RowSource& m_source;
+    const ReportParameters& m_parameters;
+
+    PreparedBand m_title, m_pageHeader, m_detail, m_summary, m_pageFooter;
+    std::vector<PreparedGroup> m_groups;
+    std::vector<int> m_fieldIndex;                   // source field of each slot
+    std::vector<int> m_summedSlots;                  // slot of each summed field
+    std::vector<std::vector<text::Decimal>> m_sums;  // [level][summed field]
+    std::vector<long> m_counts;                      // rows so far, by level
+    Snapshot m_row;                                  // the row just read
+    Snapshot m_placedRow;                            // the last row whose detail band was placed
+    long m_rowsRead = 0;
+
+    ComposedReport m_report;
+    double m_y = 0;
+    double m_bodyBottom = 0;
+    Status m_status;
+};
+
+}  // namespace
+
+Result<ComposedReport> compose(const Layout& layout, RowSource& source,
+                               const ReportParameters& parameters) {
+    return Composition(layout, source, parameters).run();
+}
+
+Result<ComposedReport> composeNamed(const std::filesystem::path& reportFolder,
+                                    std::string_view reportName, RowSource& source,
+                                    const ReportParameters& parameters) {
+    Result<Layout> layout = loadLayout(reportFolder, reportName);
+    if (!layout) return layout.status();
+    return compose(*layout, source, parameters);
+}
+
+}  // namespace quvel::report

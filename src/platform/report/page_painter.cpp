@@ -1,0 +1,86 @@
+#include "platform/report/page_painter.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+
+namespace quvel::report {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+QFont fontOf(const FontSpec& spec) {
+    QFont font(spec.family == FontFamily::Serif ? QStringLiteral("DejaVu Serif")
+                                                : QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+int alignmentOf(Align align) {
+    switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft;
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Right:
+            return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QPageLayout pageLayoutOf(const PageSetup& page) {
+    const QPageSize size = page.paper == "A5" ? QPageSize(QPageSize::A5) : QPageSize(QPageSize::A4);
+    return QPageLayout(
+        size,
+        page.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void paintPage(QPainter& painter, const Page& page) {
+    // Device pixels per millimetre; fonts keep their point sizes through the device's own DPI.
+    const double scale = painter.device()->logicalDpiX() / kMillimetresPerInch;
+    const double scaleY = painter.device()->logicalDpiY() / kMillimetresPerInch;
+    painter.setBrush(Qt::NoBrush);
+    for (const PageLine& line : page.lines) {
+        painter.setPen(QPen(Qt::black, line.width * scale));
+        painter.drawLine(QPointF(line.x1 * scale, line.y1 * scaleY),
+                         QPointF(line.x2 * scale, line.y2 * scaleY));
+    }
+    for (const PageBox& box : page.boxes) {
+        painter.setPen(QPen(Qt::black, box.lineWidth * scale));
+        painter.drawRect(
+            QRectF(box.x * scale, box.y * scaleY, box.width * scale, box.height * scaleY));
+    }
+    painter.setPen(Qt::black);
+    for (const PageText& text : page.texts) {
+        painter.setFont(fontOf(text.font));
+        painter.drawText(
+            QRectF(text.x * scale, text.y * scaleY, text.width * scale, text.height * scaleY),
+            alignmentOf(text.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+            QString::fromStdString(text.text));
+    }
+}
+
+Status paintReport(const ComposedReport& report, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Status::error("Report " + report.name + " cannot be painted on its output");
+    for (size_t i = 0; i < report.pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return Status::error("Report " + report.name + ": the output refused a new page");
+        }
+        paintPage(painter, report.pages[i]);
+    }
+    if (!painter.end()) return Status::error("Report " + report.name + " could not be finished");
+    return Status::ok();
+}
+
+}  // namespace quvel::report
