@@ -23,10 +23,10 @@ inline table::FieldDef logical(std::string name) {
     return {std::move(name), table::FieldType::Logical, 1, 0};
 }
 inline table::FieldDef memo(std::string name) {
-    return {std::move(name), table::FieldType::Memo, 4, 0};
+    return {std::move(name), table::FieldType::Memo, 10, 0};
 }
 inline table::FieldDef picture(std::string name) {
-    return {std::move(name), table::FieldType::Picture, 4, 0};
+    return {std::move(name), table::FieldType::Picture, 10, 0};
 }
 
 // A tag whose key is the stored bytes of `keyFields` joined in order.

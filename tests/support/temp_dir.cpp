@@ -17,9 +17,6 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::filesystem::path sourceDir() {
-    const char* dir = std::getenv("QUVEL_SOURCE_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+std::filesystem::path sourceDir() { return QUVEL_SOURCE_DIR; }
 
 }  // namespace quvel::testing

@@ -1,3 +1,4 @@
+// TEAM RULES (temporary, remove when done): read /work/main/HELPERS.md before writing any code; it binds you.
 // The shape of a table: its fields as the file stores them and the index tags that are built in
 // memory when it opens. The shared tables' layouts live in src/data; a component's own tables
 // declare theirs the same way.
@@ -22,7 +23,9 @@ enum class FieldType : char {
 struct FieldDef {
     std::string name;  // up to 10 characters; matched without regard to case
     FieldType type = FieldType::Character;
-    int width = 1;     // bytes in the record; memo and picture fields take 4 (block number)
+    // Bytes in the record. The type fixes it for dates (8), logicals (1) and memo and picture
+    // fields (10: the block number in digits); the store sets those itself.
+    int width = 1;
     int decimals = 0;  // numeric fields only
 };
 

@@ -36,7 +36,6 @@ Result<ComposedReport> sampleReport(int accounts, int linesEach) {
 
 TEST(ReportPdfExport, VietnameseTextOfThePagesCanBeExtractedAgain) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    testing::ensureApplication<QGuiApplication>();
     Result<ComposedReport> report = sampleReport(3, 30);
     ASSERT_TRUE(report.isOk()) << report.message();
     ASSERT_GE(report->pages.size(), 2u);
@@ -63,7 +62,6 @@ TEST(ReportPdfExport, VietnameseTextOfThePagesCanBeExtractedAgain) {
 }
 
 TEST(ReportPdfExport, UnwritableFileIsAnErrorNamingIt) {
-    testing::ensureApplication<QGuiApplication>();
     Result<ComposedReport> report = sampleReport(1, 1);
     ASSERT_TRUE(report.isOk()) << report.message();
     quvel::testing::TempDir folder;

@@ -50,7 +50,6 @@ class EscapingUser {
 
 class ReportPreview : public ::testing::Test {
   protected:
-    void SetUp() override { testing::ensureApplication<QApplication>(); }
 
     MemoryRowSource m_rows = testing::sampleLedgerRows(2, 30);
     ShowOptions options(ShowMode mode) {

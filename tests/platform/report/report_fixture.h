@@ -2,7 +2,6 @@
 // bytes, the Qt application the painting needs, and the sample layout kept beside the tests.
 #pragma once
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -28,17 +27,5 @@ std::vector<std::string> textsOf(const Page& page, BandKind band);
 std::filesystem::path sampleFolder();
 // Rows for the sample layout: `accounts` accounts of `linesEach` lines; amounts 1000 + row.
 MemoryRowSource sampleLedgerRows(int accounts, int linesEach);
-
-// Makes the Qt application (QGuiApplication or QApplication) once for the whole test program,
-// offscreen under ctest. It is never destroyed: Qt's own statics may be gone by the time the
-// program's statics are.
-template <class Application>
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "report_tests";
-    static char* argv[] = {name, nullptr};
-    new Application(argc, argv);
-}
 
 }  // namespace quvel::report::testing
