@@ -1,0 +1,80 @@
+#include "platform/text/codec.h"
+
+#include "platform/text/utf8.h"
+#include "platform/text/windows1252.h"
+
+namespace quvel::text {
+namespace {
+
+std::string decodeAscii(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) appendUtf8(out, windows1252Char(static_cast<unsigned char>(c)));
+    return out;
+}
+
+Result<std::string> encodeAscii(std::string_view utf8) {
+    Result<std::u32string> codePoints = decodeUtf8(utf8);
+    if (!codePoints) return codePoints.status();
+    for (std::size_t i = 0; i < codePoints->size(); ++i)
+        if ((*codePoints)[i] >= 0x80)
+            return Status::error("ASCII text cannot hold " + describeCodePoint((*codePoints)[i]) +
+                                 ", character " + std::to_string(i + 1));
+    return std::string(utf8);
+}
+
+}  // namespace
+
+std::string_view codeName(Code code) {
+    switch (code) {
+        case Code::Vni:
+            return "VNI";
+        case Code::Tcvn3:
+            return "TCVN3";
+        case Code::Ascii:
+            return "ASCII";
+    }
+    return "?";
+}
+
+std::string decode(Code code, std::string_view bytes) {
+    switch (code) {
+        case Code::Vni:
+            return decodeVni(bytes);
+        case Code::Tcvn3:
+            return decodeTcvn3(bytes);
+        case Code::Ascii:
+            return decodeAscii(bytes);
+    }
+    return decodeAscii(bytes);
+}
+
+Result<std::string> encode(Code code, std::string_view utf8) {
+    switch (code) {
+        case Code::Vni:
+            return encodeVni(utf8);
+        case Code::Tcvn3:
+            return encodeTcvn3(utf8);
+        case Code::Ascii:
+            return encodeAscii(utf8);
+    }
+    return encodeAscii(utf8);
+}
+
+Result<std::size_t> encodedLength(Code code, std::string_view utf8) {
+    Result<std::string> bytes = encode(code, utf8);
+    if (!bytes) return bytes.status();
+    return bytes->size();
+}
+
+Result<std::string> encodeForField(Code code, std::string_view utf8, int width) {
+    Result<std::string> bytes = encode(code, utf8);
+    if (!bytes) return bytes;
+    if (static_cast<int>(bytes->size()) > width)
+        return Status::error("the text takes " + std::to_string(bytes->size()) + " bytes in " +
+                             std::string(codeName(code)) + ", the field holds " +
+                             std::to_string(width));
+    return bytes;
+}
+
+}  // namespace quvel::text
