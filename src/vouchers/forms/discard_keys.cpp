@@ -1,0 +1,14 @@
+#include "vouchers/forms/discard_keys.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace quvel::vouchers::forms {
+
+void discardPendingKeys() {
+    QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::KeyRelease);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::ShortcutOverride);
+}
+
+}  // namespace quvel::vouchers::forms

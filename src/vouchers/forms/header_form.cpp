@@ -1,0 +1,204 @@
+#include "vouchers/forms/header_form.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/format.h"
+#include "platform/text/literal.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/screen_text.h"
+#include "vouchers/forms/discard_keys.h"
+#include "vouchers/header_procedures.h"
+
+namespace quvel::vouchers::forms {
+
+namespace {
+
+constexpr int kCustomerWidth = 15;
+
+QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
+
+QLineEdit* field(QWidget* parent, const char* name, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QLineEdit* shownField(QWidget* parent, const char* name, int maxLength) {
+    QLineEdit* edit = field(parent, name, maxLength);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);  // Tab skips it
+    return edit;
+}
+
+QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
+
+// The focus left the field for another one of the form (not for a message or another window).
+bool leftForAnotherField(QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
+}
+
+}  // namespace
+
+HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
+                       const Clock& clock, shell::LookupList customers, QWidget* parent)
+    : QDialog(parent), m_list(list), m_draft(std::move(draft)), m_prompter(prompter),
+      m_clock(clock), m_customers(std::move(customers)) {
+    const ListKind& texts = list.texts();
+    setObjectName(QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_F3"));
+    setModal(true);
+    setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
+
+    auto* title = new QLabel(vniText(data::headerTitleBytes(list.kind())), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont bigger = title->font();
+    bigger.setBold(true);
+    bigger.setPointSize(bigger.pointSize() + 4);
+    title->setFont(bigger);
+
+    m_number = field(this, "sophieu", 4);
+    m_number->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    m_date = field(this, "ngay", 10);
+    m_date->setInputMask(QStringLiteral("99/99/9999"));
+    m_customer = field(this, "makh", kCustomerWidth);
+    connect(m_customer, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const int cursor = m_customer->cursorPosition();
+        m_customer->setText(typed.toUpper());
+        m_customer->setCursorPosition(cursor);
+    });
+    m_name = shownField(this, "tenkh", 60);
+    m_address = shownField(this, "diachi", 60);
+    m_taxCode = shownField(this, "mst", 16);
+    m_reason = field(this, "lydo", 105);
+    m_attached = field(this, "ctkemtheo", 60);
+
+    // The number shows as stored; a closing entry's "KC01" is kept unless it is retyped.
+    m_number->setText(QString::fromLatin1(text::trimRight(m_draft.number).c_str()));
+    m_date->setText(QString::fromStdString(text::formatDate(m_draft.ngay)));
+    m_customer->setText(trimmedVni(m_draft.makh));
+    m_reason->setText(trimmedVni(m_draft.lydo));
+    m_attached->setText(trimmedVni(m_draft.ctkemtheo));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(vniText(text::vni("Soá:")), m_number);
+    fields->addRow(vniText(text::vni("Ngaøy:")), m_date);
+    fields->addRow(vniText(text::vni(texts.customerCodeLabel)), m_customer);
+    fields->addRow(vniText(text::vni(texts.customerNameLabel)), m_name);
+    fields->addRow(vniText(text::vni("Ñòa chæ:")), m_address);
+    fields->addRow(vniText(text::vni("Maõ soá thueá:")), m_taxCode);
+    fields->addRow(vniText(text::vni(texts.reasonLabel)), m_reason);
+    fields->addRow(vniText(text::vni("Chöùng töø keøm theo:")), m_attached);
+
+    m_buttons = new ui::CmgNhanHuy(this);
+    connect(m_buttons, &ui::CmgNhanHuy::accepted, this, [this] { save(); });
+    connect(m_buttons, &ui::CmgNhanHuy::cancelled, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(fields);
+    layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
+
+    for (QLineEdit* watched : {m_number, m_date, m_customer}) watched->installEventFilter(this);
+}
+
+void HeaderForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showCustomer();
+}
+
+bool HeaderForm::eventFilter(QObject* watched, QEvent* event) {
+    if (leftForAnotherField(event)) {
+        if (watched == m_number) leaveNumber();
+        else if (watched == m_date) leaveDate();
+        else if (watched == m_customer) leaveCustomer();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+Date HeaderForm::typedDate() const {
+    auto parsed = text::parseDate(m_date->text().toStdString());
+    return parsed ? *parsed : Date();
+}
+
+void HeaderForm::leaveNumber() {
+    checkNumberField(m_list, m_number->text().toStdString(), m_prompter);
+}
+
+void HeaderForm::leaveDate() { checkDateField(m_list, typedDate(), m_clock, m_prompter); }
+
+void HeaderForm::showCustomer() {
+    table::Table& kh = m_list.kh();
+    if (kh.eof() || kh.bof()) return clearCustomer();
+    m_name->setText(trimmedVni(kh.getString("tenkh")));
+    m_address->setText(trimmedVni(kh.getString("diachi")));
+    m_taxCode->setText(trimmedVni(kh.getString("mst")));
+}
+
+void HeaderForm::clearCustomer() {
+    m_name->clear();
+    m_address->clear();
+    m_taxCode->clear();
+}
+
+void HeaderForm::leaveCustomer() {
+    auto typed = text::encode(text::Code::Vni, m_customer->text().toStdString());
+    const std::string code = typed ? *typed : std::string();
+    if (m_list.texts().customerOptional && text::trimmed(code).empty()) {
+        m_customer->clear();
+        m_list.seekCustomer("");
+        return clearCustomer();
+    }
+    if (!text::trimmed(code).empty() && m_list.seekCustomer(code)) return showCustomer();
+
+    shell::LookupCatalog spec;
+    spec.keyField = "makh";
+    spec.nameField = "tenkh";
+    spec.width = kCustomerWidth;
+    spec.kind = shell::LookupVariant::Full;
+    const shell::LookupList list =
+        m_customers ? m_customers : shell::LookupList([](table::Table&) {});
+    shell::LookupChoice choice = shell::lookupCode(m_list.kh(), spec, code, list);
+    discardPendingKeys();
+    m_customer->setText(trimmedVni(choice.code));
+    showCustomer();
+}
+
+int HeaderForm::save() {
+    discardPendingKeys();
+    HeaderDraft draft = m_draft;
+    draft.number = m_number->text().toStdString();
+    draft.ngay = typedDate();
+    struct Typed {
+        QLineEdit* edit;
+        std::string* into;
+        int width;
+    };
+    for (const Typed& typed : {Typed{m_customer, &draft.makh, kCustomerWidth},
+                               Typed{m_reason, &draft.lydo, 105},
+                               Typed{m_attached, &draft.ctkemtheo, 60}}) {
+        auto bytes = text::encodeForField(text::Code::Vni, typed.edit->text().toStdString(),
+                                          typed.width);
+        if (!bytes) {
+            m_prompter.ThongBao(bytes.message());
+            return kRefused;
+        }
+        *typed.into = *bytes;
+    }
+    const int result = saveHeader(m_list, draft, m_prompter);
+    if (result == kSaved) QDialog::accept();
+    return result;
+}
+
+}  // namespace quvel::vouchers::forms

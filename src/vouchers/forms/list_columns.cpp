@@ -1,0 +1,127 @@
+#include "vouchers/forms/list_columns.h"
+
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/format.h"
+#include "platform/text/literal.h"
+
+namespace quvel::vouchers::forms {
+
+namespace {
+
+using ui::BrowseColumn;
+
+constexpr const char* kAmount = "999,999,999,999";
+constexpr const char* kAmountOrBlank = "@Z 999,999,999,999";
+constexpr const char* kForeignOrBlank = "@Z 999,999,999.99";
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+BrowseColumn plain(std::string_view header, std::string field) {
+    BrowseColumn column;
+    column.header = text::vni(header);
+    column.field = std::move(field);
+    return column;
+}
+
+BrowseColumn amount(std::string_view header, std::string field, const char* picture) {
+    BrowseColumn column = plain(header, field);
+    column.value = [field, picture](const table::Table& row) {
+        return text::formatPicture(row.getNumber(field), picture);
+    };
+    column.alignment = kRight;
+    return column;
+}
+
+BrowseColumn date(std::string_view header, std::string field) {
+    BrowseColumn column = plain(header, field);
+    column.value = [field](const table::Table& row) {
+        return text::formatDate(row.getDate(field));
+    };
+    column.isDate = true;
+    return column;
+}
+
+// A field of the row that `code` names in a catalog, read without moving the catalog: its
+// current row is the procedures' (kh stands on the current voucher's customer).
+std::string related(table::Table& catalog, std::string_view code, std::string_view field) {
+    const bool eof = catalog.eof() || catalog.bof();
+    const uint32_t recno = eof ? 0 : catalog.recno();
+    std::string value;
+    if (!text::trimmed(code).empty() && catalog.seek(code, table::SeekMode::Exact))
+        value = catalog.getString(field);
+    if (eof) {
+        catalog.goBottom();
+        if (!catalog.eof()) catalog.skip(1);
+    } else {
+        catalog.go(recno);
+    }
+    return value;
+}
+
+BrowseColumn relatedName(std::string_view header, table::Table& catalog, std::string key,
+                         std::string field) {
+    BrowseColumn column = plain(header, key);
+    column.value = [&catalog, key, field](const table::Table& row) {
+        return related(catalog, row.getString(key), field);
+    };
+    return column;
+}
+
+// Every column of a grid shares one colour rule.
+void paintMarked(std::vector<BrowseColumn>& columns, std::string name,
+                 std::function<bool(const table::Table&)> marked) {
+    for (BrowseColumn& column : columns) {
+        column.background.ruleName = name;
+        column.background.rule = [marked](const table::Table& row) {
+            return marked(row) ? kMarkedRow : QColor(255, 255, 255);
+        };
+    }
+}
+
+}  // namespace
+
+std::vector<BrowseColumn> voucherColumns(VoucherList& list) {
+    const ListKind& texts = list.texts();
+    std::vector<BrowseColumn> columns{
+        plain(texts.numberHeader, std::string(list.numberField())),
+        date("Ngaøy", "ngay"),
+        plain(texts.reasonHeader, "lydo"),
+        relatedName("Teân ñoái töôïng", list.kh(), "makh", "tenkh"),
+        amount("Toång tieàn", "sotien", kAmount),
+    };
+    paintMarked(columns, "ks", [](const table::Table& row) {
+        return row.getNumber("ks") == text::Decimal(1);
+    });
+    return columns;
+}
+
+std::vector<BrowseColumn> lineColumns(VoucherList& list) {
+    const ListKind& texts = list.texts();
+    std::vector<BrowseColumn> columns{plain("TK Nôï", "tkno"), plain("TK Coù", "tkco"),
+                                      plain("Dieãn giaûi", "diengiai")};
+    if (texts.activityColumn) columns.push_back(plain("HÑ", "mahd"));
+    columns.push_back(plain("Ng.teä", "dvnt"));
+    columns.push_back(amount(texts.foreignAmountHeader, "stnont", kForeignOrBlank));
+    columns.push_back(amount("Soá tieàn noäi teä", "stno", kAmount));
+    columns.push_back(plain("Maõ khaùch haøng", "makh"));
+    return columns;
+}
+
+std::vector<BrowseColumn> invoiceColumns(VoucherList& list) {
+    std::vector<BrowseColumn> columns{
+        plain("Kyù hieäu", "kyhieu"),
+        plain("Soá h.ñôn", "sohd"),
+        date("Ngaøy h.ñôn", "ngayhd"),
+        relatedName("Teân haøng", list.nhom(), "manhom", "tennhom"),
+        amount("Tieàn haøng", "tienhang", kAmountOrBlank),
+        amount("TS (%)", "ts", "99"),
+        amount("Thueá GTGT", "thuevat", kAmountOrBlank),
+        plain("Maõ khaùch haøng", "makh"),
+    };
+    paintMarked(columns, "khaithue", [](const table::Table& row) {
+        return row.getString("khaithue") == "K";
+    });
+    return columns;
+}
+
+}  // namespace quvel::vouchers::forms

@@ -1,0 +1,60 @@
+#include "vouchers/forms/voucher_program.h"
+
+#include "shell/working_month.h"
+#include "vouchers/forms/discard_keys.h"
+#include "vouchers/list_exit.h"
+#include "vouchers/list_kind.h"
+
+namespace quvel::vouchers::forms {
+
+void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
+    shell::ShellContext& shell = env.shell;
+    shell.frame.RefreshMenu(true);
+    // The keys of everything below rest while the list's own level is on top.
+    ui::KeyLevel suspended = env.keys.suspend();
+    discardPendingKeys();
+
+    auto period = shell::periodFromTexts(shell.session._th, shell.session._nm);
+    if (!period) {
+        shell.prompter.ThongBao(period.message());
+        shell.frame.RefreshMenu(false);
+        return;
+    }
+    const auto& dataFolder = shell.session.ddata1;
+    auto opened = VoucherList::open(dataFolder, *period, kind);
+    if (!opened) {
+        shell.prompter.ThongBao(opened.message());
+        shell.frame.RefreshMenu(false);
+        return;
+    }
+    {
+        VoucherListScreen screen(**opened,
+                                 {shell.prompter, shell.clock, env.keys, shell.session.m_tenct,
+                                  env.customers, env.actions},
+                                 env.mainWindow);
+        screen.exec();
+    }
+    if (Status closed = (*opened)->close(); !closed) shell.prompter.ThongBao(closed.message());
+    opened->reset();
+    finishVoucherList(dataFolder, *period, shell.prompter);
+    suspended.release();
+    shell.frame.RefreshMenu(false);
+}
+
+void cn_phieuthu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PT, env); }
+void cn_phieuchi(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PC, env); }
+void cn_baoco(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BC, env); }
+void cn_baono(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BN, env); }
+void cn_banthieu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BT, env); }
+void cn_muathieu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::MT, env); }
+void cn_phieukhac(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PK, env); }
+
+void registerVoucherPrograms(const VoucherProgramEnv& env) {
+    for (const auto& kind : data::voucherKinds()) {
+        const data::VoucherKind which = kind.kind;
+        env.shell.registry.add(shell::CommandKind::Program, listKind(which).program,
+                               [env, which] { runVoucherProgram(which, env); });
+    }
+}
+
+}  // namespace quvel::vouchers::forms

@@ -1,0 +1,137 @@
+#include "vouchers/voucher_month.h"
+
+#include <gtest/gtest.h>
+
+#include "data/layout_registry.h"
+#include "data/settings_table.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "quvel-dataset/dataset_builder.h"
+#include "quvel-dataset/run_tool.h"
+
+namespace quvel::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(table::Table& table, const Fields& fields) {
+    for (const auto& [name, bytes] : fields) {
+        const int index = table.fieldIndex(name);
+        ASSERT_GE(index, 0) << name;
+        Status status;
+        if (table.fields()[static_cast<size_t>(index)].type == table::FieldType::Date) {
+            auto date = Date::fromStored(bytes);
+            ASSERT_TRUE(date.has_value()) << bytes;
+            status = table.replace(name, *date);
+        } else if (table.fields()[static_cast<size_t>(index)].type ==
+                   table::FieldType::Numeric) {
+            status = table.replace(name, *text::Decimal::parse(bytes));
+        } else {
+            status = table.replace(name, bytes);
+        }
+        ASSERT_TRUE(status.isOk()) << name << ": " << status.message();
+    }
+}
+
+std::unique_ptr<table::Table> openWritable(const fs::path& file, std::string_view stem) {
+    auto opened = table::Table::open(file, data::findLayout(stem), table::OpenMode::ReadWrite);
+    EXPECT_TRUE(opened.isOk()) << opened.message();
+    return opened ? std::move(*opened) : nullptr;
+}
+
+}  // namespace
+
+std::string number4(std::string_view number) { return text::padRight(number, 4); }
+
+VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {
+    dataset::CreateOptions options;
+    options.root = m_temp / "root";
+    options.company = "Công ty Thử";
+    options.month = month;
+    options.password = "quvel1";
+    options.resources = dataset::builtInResources();
+    Status made = dataset::createDataSet(options);
+    EXPECT_TRUE(made.isOk()) << made.message();
+    m_dataFolder = options.root / std::string(dataset::kDataFolder);
+}
+
+void VoucherMonth::setClosingDay(int day) {
+    auto settings = openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
+    ASSERT_TRUE(settings);
+    settings->goTop();
+    ASSERT_TRUE(settings->replace("ngaykhoaso", text::Decimal(day)).isOk());
+}
+
+void VoucherMonth::setWorkingMonth(data::Period month) {
+    auto settings = openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
+    ASSERT_TRUE(settings);
+    settings->goTop();
+    ASSERT_TRUE(settings->replace("thang", data::monthText(month)).isOk());
+    ASSERT_TRUE(settings->replace("nam", data::yearText(month)).isOk());
+}
+
+fs::path VoucherMonth::file(std::string_view family) const {
+    return data::periodFile(m_dataFolder, family, m_period);
+}
+
+void VoucherMonth::add(std::string_view family, const std::vector<Fields>& rows) {
+    auto table = openWritable(file(family), family);
+    ASSERT_TRUE(table);
+    for (const Fields& row : rows) {
+        ASSERT_TRUE(table->append().isOk());
+        write(*table, row);
+    }
+}
+
+void VoucherMonth::addVoucher(data::VoucherKind kind, std::string number, std::string date,
+                              Fields more) {
+    Fields row{{std::string(data::kindInfo(kind).numberField), number}, {"ngay", date}};
+    row.insert(row.end(), more.begin(), more.end());
+    add("CT", {row});
+}
+
+void VoucherMonth::addLine(data::VoucherKind kind, std::string number, Fields more) {
+    Fields row{{std::string(data::kindInfo(kind).numberField), number}};
+    row.insert(row.end(), more.begin(), more.end());
+    add("CTCT", {row});
+}
+
+void VoucherMonth::addInvoice(data::VoucherKind kind, std::string number, Fields more) {
+    const auto& info = data::kindInfo(kind);
+    Fields row{{std::string(info.numberField), number}};
+    row.insert(row.end(), more.begin(), more.end());
+    add(data::invoiceTableStem(info.invoiceTable), {row});
+}
+
+void VoucherMonth::addCustomer(std::string code, std::string name) {
+    add("KHDM", {{{"makh", code}, {"tenkh", name}}});
+}
+
+void VoucherMonth::addWorkstationCatalog() {
+    table::RecordLayout layout;
+    layout.stem = "MAYDM";
+    layout.fields = {{"mamay", table::FieldType::Character, 3, 0}};
+    auto created = table::Table::create(m_dataFolder / "maydm.DBF", layout);
+    ASSERT_TRUE(created.isOk()) << created.message();
+}
+
+std::vector<std::string> VoucherMonth::column(std::string_view family, std::string_view field,
+                                              const fs::path& folder) const {
+    const fs::path where = folder.empty() ? m_dataFolder : folder;
+    auto opened = table::Table::open(data::periodFile(where, family, m_period));
+    EXPECT_TRUE(opened.isOk()) << opened.message();
+    std::vector<std::string> values;
+    if (!opened) return values;
+    for ((*opened)->goTop(); !(*opened)->eof(); (*opened)->skip(1))
+        values.push_back((*opened)->getString(field));
+    return values;
+}
+
+uint32_t VoucherMonth::recordCount(std::string_view family) const {
+    auto opened = table::Table::open(file(family));
+    EXPECT_TRUE(opened.isOk()) << opened.message();
+    return opened ? (*opened)->recordCount() : 0;
+}
+
+}  // namespace quvel::testing

@@ -1,0 +1,58 @@
+// A data folder with one working month for the voucher tests: the installed data made by the
+// data-set builder, then voucher, line, invoice and customer rows written in code.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/period.h"
+#include "data/voucher_kind.h"
+#include "support/temp_dir.h"
+
+namespace quvel::testing {
+
+// field -> stored bytes; a date field takes "YYYYMMDD".
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+class VoucherMonth {
+public:
+    explicit VoucherMonth(data::Period month = {3, 2024});
+
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    data::Period period() const { return m_period; }
+
+    // The settings row: the closing day, and the working month the saves test against (the
+    // tables stay those of period()).
+    void setClosingDay(int day);
+    void setWorkingMonth(data::Period month);
+
+    // Appends rows to the month's table of `family` ("CT", "CTCT", "HDDR", "HDDV", "KHDM").
+    void add(std::string_view family, const std::vector<Fields>& rows);
+    // A header of `kind` numbered `number`, dated `date` ("YYYYMMDD"), with more fields.
+    void addVoucher(data::VoucherKind kind, std::string number, std::string date = "20240310",
+                    Fields more = {});
+    void addLine(data::VoucherKind kind, std::string number, Fields more = {});
+    void addInvoice(data::VoucherKind kind, std::string number, Fields more = {});
+    void addCustomer(std::string code, std::string name);
+    void addWorkstationCatalog();
+
+    // The field's stored values over the rows of the month's table in physical order, deleted
+    // rows left out; `folder` defaults to the data folder.
+    std::vector<std::string> column(std::string_view family, std::string_view field,
+                                    const std::filesystem::path& folder = {}) const;
+    // Physical rows of the table, deleted ones included.
+    uint32_t recordCount(std::string_view family) const;
+    std::filesystem::path file(std::string_view family) const;
+
+private:
+    TempDir m_temp;
+    std::filesystem::path m_dataFolder;
+    data::Period m_period;
+};
+
+// A number field's bytes: "12" -> "12  ".
+std::string number4(std::string_view number);
+
+}  // namespace quvel::testing
