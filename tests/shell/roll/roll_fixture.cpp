@@ -6,6 +6,7 @@
 #include "data/layout_registry.h"
 #include "data/settings_table.h"
 #include "data/stock_tables.h"
+#include "platform/text/compare.h"
 #include "platform/text/literal.h"
 
 namespace quvel::testing {
@@ -74,6 +75,17 @@ std::vector<table::RowValues> allRows(const std::filesystem::path& file) {
     auto opened = take(table::Table::open(file), file);
     std::vector<table::RowValues> rows;
     for (opened->goTop(); !opened->eof(); opened->skip()) rows.push_back(opened->row());
+    return rows;
+}
+
+RowsByKey rowsByKey(const std::filesystem::path& file, bool byNumber) {
+    RowsByKey rows;
+    int number = 0;
+    for (const table::RowValues& row : allRows(file)) {
+        auto& fields = rows[byNumber ? std::to_string(number++) : text::trimRight(row.values[0])];
+        for (size_t i = 0; i < row.names.size(); ++i)
+            fields[text::upperAscii(row.names[i])] = text::trimmed(row.values[i]);
+    }
     return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ std::unique_ptr<table::Table> openPeriod(const std::filesystem::path& folder,
 
 // Every row of a table, not deleted, in physical order: field name -> stored bytes.
 std::vector<table::RowValues> allRows(const std::filesystem::path& file);
+
+// Every row of a table by its first field's value without trailing blanks (or by its running
+// number from 0 when `byNumber`): field name in upper case -> value without blanks around it.
+using RowsByKey = std::map<std::string, std::map<std::string, std::string>>;
+RowsByKey rowsByKey(const std::filesystem::path& file, bool byNumber = false);
 
 // A working month that the roll can move from: the settings row (month, year, closing day,
 // receivable 131, payable 331), the seventeen empty period tables of `month`, the goods groups
