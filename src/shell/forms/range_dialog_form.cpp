@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/text/compare.h"
@@ -14,25 +13,11 @@
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
+#include "shell/forms/field_width_validator.h"
 
 namespace quvel::shell::forms {
 
 namespace {
-
-// Refuses what the field's code cannot hold or what is wider than the field; letters are forced
-// to upper case as they are typed.
-class CodeValidator : public QValidator {
-public:
-    CodeValidator(int width, QObject* parent) : QValidator(parent), m_width(width) {}
-    State validate(QString& input, int&) const override {
-        input = input.toUpper();
-        auto length = text::encodedLength(text::Code::Vni, input.toStdString());
-        return length && static_cast<int>(*length) <= m_width ? Acceptable : Invalid;
-    }
-
-private:
-    int m_width;
-};
 
 std::string storedVni(const QString& shown) {
     auto bytes = text::encode(text::Code::Vni, shown.toStdString());
@@ -59,16 +44,20 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
             case RangeField::Kind::Month:
             case RangeField::Kind::Year: {
                 const int width = row.spec.kind == RangeField::Kind::Month ? 2 : 4;
-                row.input->setMaxLength(width);
-                row.input->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(width)), row.input));
+                row.input->setValidator(new FieldWidthValidator(width, true, row.input));
                 break;
             }
             case RangeField::Kind::Date:
                 row.input->setInputMask(QStringLiteral("99/99/9999"));
                 break;
             case RangeField::Kind::Code: {
-                row.input->setValidator(new CodeValidator(row.spec.catalog.width, row.input));
+                row.input->setValidator(new FieldWidthValidator(row.spec.catalog.width, false, row.input));
+                QLineEdit* edit = row.input;
+                connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+                    const int cursor = edit->cursorPosition();
+                    edit->setText(typed.toUpper());
+                    edit->setCursorPosition(cursor);
+                });
                 row.input->installEventFilter(this);
                 row.nameBox = new QLineEdit(this);
                 row.nameBox->setObjectName(QString::fromStdString(row.spec.nameBox));

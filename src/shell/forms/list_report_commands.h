@@ -1,0 +1,20 @@
+// The catalog list reports dmkh, dmtk and dmnhom in the command registry, each run with the
+// program's range dialogs over the main window and the report service given.
+#pragma once
+
+#include "platform/report/report_service.h"
+#include "shell/forms/catalog_host.h"
+#include "shell/forms/qt_range_dialogs.h"
+
+namespace quvel::shell::forms {
+
+// The lookup lists the catalogs offer: the lookup-only customer and goods-group lists. The
+// chart of accounts has no list of that kind, so the account range dialog takes the nearest
+// account without a list until one is given.
+LookupLists catalogLookupLists(const CatalogHost& host);
+
+// Requires: `host` and `reports` outlive the registry's use of the commands.
+void registerListReportCommands(const CatalogHost& host, report::ReportService& reports,
+                                LookupLists lists);
+
+}  // namespace quvel::shell::forms
