@@ -33,7 +33,10 @@ void expectClosed(const testing::ListReportDataSet& set) {
              {data::periodFile(set.dataFolder(), "KHDM", {5, 2026}), &data::customerLayout()},
              {data::periodFile(set.dataFolder(), "TK", {5, 2026}), &data::accountLayout()},
              {table::resolveTableFile(set.dataFolder(), "NHOMDM.DBF"), &data::goodsGroupLayout()},
-             {table::resolveTableFile(set.dataFolder(), "BienChung.dbf"), nullptr}}) {
+             {table::resolveTableFile(set.dataFolder(), "BienChung.dbf"), nullptr},
+             {workTable(set, "DMKH"), nullptr},
+             {workTable(set, "DMTK"), nullptr},
+             {workTable(set, "DMNHOM"), nullptr}}) {
         auto opened = table::Table::open(file, layout, table::OpenMode::ReadWrite);
         EXPECT_TRUE(opened) << opened.message();
     }

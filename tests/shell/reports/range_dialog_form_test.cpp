@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "data/customer_tables.h"
+#include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "shell/forms/qt_range_dialogs.h"
 #include "shell/reports/list_report_fixture.h"
@@ -151,6 +153,8 @@ void whenOpen(std::function<void(QWidget&)> act) {
     QTimer::singleShot(0, [act] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         act(*dialog);
     });
 }
@@ -182,6 +186,43 @@ TEST_F(CustomerRangeForm, TheDialogsGiveTheirValuesBackToTheCaller) {
     EXPECT_FALSE(dates.btv);
     EXPECT_EQ(dates.ngay1, Date(2026, 5, 1));
     EXPECT_EQ(dates.ngay2, Date(2026, 5, 15));
+}
+
+TEST_F(CustomerRangeForm, TheMonthRangeCustomerDialogsLookCodesUpInKhthAndGiveTheirNames) {
+    {
+        auto khth = table::Table::open(monthRangeCustomers(set.dataFolder()).file, &data::customerRangeLayout(),
+                                       table::OpenMode::ReadWrite);
+        ASSERT_TRUE(khth) << khth.message();
+        for (const auto& customer : testing::sampleCustomers()) {
+            ASSERT_TRUE((*khth)->append());
+            ASSERT_TRUE((*khth)->replace("makh", customer.makh));
+            ASSERT_TRUE((*khth)->replace("tenkh", testing::vniOf(customer.tenkh)));
+        }
+    }
+    std::vector<std::string> listed;
+    LookupLists lists;
+    lists.customers = [&](table::Table& kh) { listed.push_back(text::trimRight(kh.getString("makh"))); };
+    QtRangeDialogs dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](QWidget& dialog) {
+        auto* makh1 = dialog.findChild<QLineEdit*>("makh1");
+        makh1->setFocus();
+        makh1->clear();
+        QTest::keyClicks(makh1, "ncc");
+        QTest::keyClick(makh1, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        dialog.findChild<QPushButton*>("Command1")->click();
+    });
+    const KhoangKhNt range = dialogs.khoang_kh_nt({"KH001", "KH003", "", "", false});
+    EXPECT_TRUE(range.btv);
+    EXPECT_EQ(listed, std::vector<std::string>{"NCC01"});
+    EXPECT_EQ(range.makh1, text::padRight("NCC01", 15));
+    EXPECT_EQ(range.Tensp1, testing::vniOf("Xí nghiệp In Đồng Tháp"));
+    EXPECT_EQ(range.makh2, text::padRight("KH003", 15));
+
+    whenOpen([](QWidget& dialog) { QTest::keyClick(dialog.findChild<QLineEdit*>("makh1"), Qt::Key_Escape); });
+    const Khoang01KhNt one = dialogs.khoang_01kh_nt({"KH002", "", true});
+    EXPECT_FALSE(one.btv);
+    EXPECT_EQ(one.makh1, text::padRight("KH002", 15));
 }
 
 }  // namespace
