@@ -1,7 +1,6 @@
 #include "shell/month_roll_checks.h"
 
 #include "platform/table/table.h"
-#include "platform/table/table_files.h"
 
 namespace quvel::shell {
 
@@ -58,9 +57,11 @@ std::vector<std::string> filesCreationReplaces(const std::filesystem::path& data
     std::vector<std::string> present;
     for (const std::string& family : data::monthFamilies()) {
         const std::string stem = data::periodStem(family, target);
-        for (const char* extension : {".DBF", ".FPT"})
-            if (auto found = table::findFileNoCase(dataFolder, stem + extension))
-                present.push_back(found->filename().string());
+        for (const char* extension : {".DBF", ".FPT"}) {
+            const std::filesystem::path file = table::resolveTableFile(dataFolder, stem + extension);
+            std::error_code error;
+            if (std::filesystem::exists(file, error)) present.push_back(file.filename().string());
+        }
     }
     return present;
 }

@@ -7,7 +7,6 @@
 #include "data/fixed_asset_tables.h"
 #include "data/layout_registry.h"
 #include "platform/table/table.h"
-#include "platform/table/table_files.h"
 #include "platform/text/compare.h"
 #include "shell/month_roll_checks.h"
 #include "shell/period_files.h"

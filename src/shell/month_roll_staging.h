@@ -32,7 +32,7 @@ public:
     Status copyCarriedTables();
     // Moves every staged file over the data folder's file of the same name (matched without
     // regard to case), the six core families last, so the month counts as made only once all
-    // of it is in place.
+    // of it is in place. A move refused part-way is reported; the files moved so far stay.
     Status commit();
 
 private:

@@ -294,6 +294,25 @@ TEST_F(MonthRoll, ForwardThenBackLeavesEveryTableAsItWas) {
     EXPECT_EQ(settingsAfter[0].values, settingsBefore[0].values);
 }
 
+TEST_F(MonthRoll, CarriedTablesReplaceTheirFilesWhateverTheCaseOfTheNames) {
+    start({3, 2027}, 31, Date(2027, 4, 10));
+    const Period april{4, 2027};
+    testing::makeEmptyMonth(m_dir.path(), april);
+    const auto upper = data::periodFile(m_dir.path(), "TK", april);
+    const auto lower = m_dir.path() / "tk042027.dbf";
+    std::filesystem::rename(upper, lower);
+    // Left behind by a run that stopped half-way: not part of the new month.
+    std::filesystem::create_directory(m_dir.path() / ".roll-042027");
+    std::ofstream(m_dir.path() / ".roll-042027" / "CT042027.DBF") << "stale";
+
+    EXPECT_EQ(forward().outcome, Outcome::Moved);
+    EXPECT_TRUE(std::filesystem::exists(lower));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "TK042027.DBF"));
+    EXPECT_EQ(fieldOf("TK", april, "sdno"), "1250");
+    EXPECT_EQ(rowCount("CT", april), 0u);
+    EXPECT_FALSE(stagingLeft());
+}
+
 TEST_F(MonthRoll, BackWithoutAPreviousMonthShowsTheNoteAndStays) {
     start({1, 2027}, 25, Date(2027, 1, 20));
     const auto before = snapshot();
