@@ -347,9 +347,11 @@ const DateCase kDateCases[] = {
     {0, {12, 2024}, Date(2024, 12, 15), true},
 };
 
-// The other voucher follows the same rule as the others (its form has always warned by it).
-INSTANTIATE_TEST_SUITE_P(CashReceiptCreditSaleAndOtherVoucher, ClosingDayTest,
-                         ::testing::Combine(::testing::Values(VoucherKind::PT, VoucherKind::BT,
+// Every kind follows the one rule; the other voucher's save too, as its date field warns by it.
+INSTANTIATE_TEST_SUITE_P(EveryKind, ClosingDayTest,
+                         ::testing::Combine(::testing::Values(VoucherKind::PT, VoucherKind::PC,
+                                                              VoucherKind::BC, VoucherKind::BN,
+                                                              VoucherKind::BT, VoucherKind::MT,
                                                               VoucherKind::PK),
                                             ::testing::ValuesIn(kDateCases)));
 

@@ -1,5 +1,6 @@
 #include "vouchers/forms/voucher_program.h"
 
+#include "shell/forms/resource_images.h"
 #include "shell/working_month.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/list_exit.h"
@@ -32,6 +33,7 @@ void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
                                  {shell.prompter, shell.clock, env.keys, shell.session.m_tenct,
                                   env.customers, env.actions},
                                  env.mainWindow);
+        screen.setWindowIcon(shell::forms::programIcon(shell.session));
         screen.exec();
     }
     if (Status closed = (*opened)->close(); !closed) shell.prompter.ThongBao(closed.message());
