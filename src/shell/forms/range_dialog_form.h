@@ -6,8 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 

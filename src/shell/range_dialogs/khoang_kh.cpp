@@ -2,8 +2,24 @@
 
 #include "data/customer_tables.h"
 #include "platform/table/table.h"
+#include "shell/range_dialogs/range_settings.h"
 
 namespace quvel::shell {
+
+Result<KhoangKhNt> khoangKhNtFromSettings(const std::filesystem::path& dataFolder) {
+    auto from = readSettingText(dataFolder, "tumakh");
+    if (!from) return from.status();
+    auto to = readSettingText(dataFolder, "denmakh");
+    if (!to) return to.status();
+    KhoangKhNt range;
+    range.makh1 = *from;
+    range.makh2 = *to;
+    return range;
+}
+
+Status saveKhoangKhNt(const std::filesystem::path& dataFolder, const KhoangKhNt& range) {
+    return writeSettings(dataFolder, {{"tumakh", range.makh1}, {"denmakh", range.makh2}});
+}
 
 LookupCatalog workingMonthCustomers(const std::filesystem::path& dataFolder, data::Period month) {
     return {data::periodFile(dataFolder, "KHDM", month), &data::customerLayout(), "makh", "makh",

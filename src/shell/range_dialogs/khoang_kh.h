@@ -9,6 +9,7 @@
 
 #include "data/period.h"
 #include "platform/base/date.h"
+#include "platform/base/status.h"
 #include "shell/range_dialogs/field_lookup.h"
 
 namespace quvel::shell {
@@ -33,6 +34,11 @@ struct Khoang01KhNt {
     std::string Tensp1;
     bool btv = false;
 };
+
+// The start of a customer range from the last one kept in the settings (tumakh, denmakh), btv
+// false, and its write-back after OK.
+Result<KhoangKhNt> khoangKhNtFromSettings(const std::filesystem::path& dataFolder);
+Status saveKhoangKhNt(const std::filesystem::path& dataFolder, const KhoangKhNt& range);
 
 // The working month's KHDM, and the month-range table KHTH of the data folder, as the lookups
 // of these dialogs see them (tag makh, short lookup).

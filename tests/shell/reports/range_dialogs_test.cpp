@@ -32,6 +32,21 @@ TEST(RangeDialogCaller, MonthAndDateRangesStartFromTheSettingsAndAreWrittenBack)
     dates->ngay2 = Date(2026, 4, 30);
     ASSERT_TRUE(saveKhoangNgay(set.dataFolder(), *dates));
     EXPECT_EQ(khoangNgayFromSettings(set.dataFolder())->ngay2, Date(2026, 4, 30));
+
+    ASSERT_TRUE(saveKhoangKhNt(set.dataFolder(), {"KH001", "NCC01", "", "", true}));
+    auto customers = khoangKhNtFromSettings(set.dataFolder());
+    ASSERT_TRUE(customers) << customers.message();
+    EXPECT_EQ(customers->makh1, text::padRight("KH001", 15));
+    EXPECT_EQ(customers->makh2, text::padRight("NCC01", 15));
+    EXPECT_FALSE(customers->btv);
+}
+
+TEST(RangeDialogCaller, AMissingSettingsTableIsAnErrorNotADefault) {
+    testing::ListReportDataSet set;
+    std::filesystem::remove(table::resolveTableFile(set.dataFolder(), "BienChung.dbf"));
+    EXPECT_FALSE(khoangThangFromSettings(set.dataFolder()));
+    EXPECT_FALSE(khoangNgayFromSettings(set.dataFolder()));
+    EXPECT_FALSE(saveKhoangThang(set.dataFolder(), {"01", "2026", "02", "2026"}));
 }
 
 TEST(RangeDialogCaller, RangesInTheWrongOrderAreTold) {
