@@ -1,0 +1,28 @@
+// The field lookup: what a form does with a typed catalog code when the field loses focus. An
+// exact find is the answer at once; otherwise the catalog is put on the nearest row (the first
+// code that begins with the typed text, then, in the full lookup, with shorter and shorter
+// beginnings of it, else the first row) and the catalog's list opens there for the user to
+// choose. The lookup that runs only when the field is not empty leaves an emptied field alone.
+#pragma once
+
+#include <string_view>
+
+namespace quvel::table {
+class Table;
+}
+
+namespace quvel::shell {
+
+enum class LookupVariant { Full, Short };
+
+enum class LookupOutcome {
+    Found,      // the typed code is in the catalog: take it, open no list
+    OpenList,   // the catalog stands on the nearest row: open the lookup list there
+    StayEmpty,  // the field is empty and stays so
+};
+
+// Requires: `catalog` is in its key order; `width` is the key field's width.
+LookupOutcome positionForLookup(table::Table& catalog, std::string_view typed, int width,
+                                LookupVariant variant, bool onlyWhenNotEmpty = false);
+
+}  // namespace quvel::shell

@@ -1,0 +1,52 @@
+// The record variables of a catalog form (m.sotk, m.tentk ...): a copy of one row's text and
+// number fields that the form edits and the save procedure writes back into one row. Memo and
+// picture fields are not among them; they are edited in the list itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/status.h"
+#include "platform/table/record_layout.h"
+#include "platform/text/decimal.h"
+
+namespace quvel::table {
+class Table;
+}
+
+namespace quvel::shell {
+
+class RecordVariables {
+public:
+    RecordVariables() = default;
+    // Every text and number field of `fields`, blank (texts padded with blanks, numbers 0).
+    static RecordVariables blank(const std::vector<table::FieldDef>& fields);
+    // The current row of `table`. Requires: !table.eof().
+    static RecordVariables fromRow(const table::Table& table);
+
+    bool has(std::string_view field) const { return find(field) != nullptr; }
+    const table::FieldDef* fieldDef(std::string_view field) const;
+    // A text as stored (padded); empty for an unknown field.
+    std::string text(std::string_view field) const;
+    text::Decimal number(std::string_view field) const;
+    // Texts are padded or cut to the field's width; unknown fields are ignored.
+    void setText(std::string_view field, std::string_view bytes);
+    void setNumber(std::string_view field, text::Decimal value);
+
+    // Writes every variable into the current row; a number too wide for its field is refused.
+    Status writeInto(table::Table& table) const;
+
+private:
+    struct Variable {
+        table::FieldDef def;
+        std::string text;
+        text::Decimal number;
+    };
+    const Variable* find(std::string_view field) const;
+    Variable* find(std::string_view field);
+
+    std::vector<Variable> m_variables;
+};
+
+}  // namespace quvel::shell

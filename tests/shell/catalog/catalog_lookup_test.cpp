@@ -1,0 +1,63 @@
+#include "shell/catalog_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "catalog_fixture.h"
+#include "platform/text/compare.h"
+
+namespace quvel::shell::testing {
+namespace {
+
+class CatalogLookupTest : public CatalogFixture {
+protected:
+    void SetUp() override {
+        CatalogFixture::SetUp();
+        for (const char* number : {"111", "112", "131", "331"}) addAccount(number, "Con");
+        m_tk = openTable(month(data::accountLayout()), data::accountLayout(), "sotk");
+    }
+    std::string current() const { return m_tk->eof() ? "<eof>" : text::trimRight(m_tk->getString("sotk")); }
+    std::unique_ptr<table::Table> m_tk;
+};
+
+TEST_F(CatalogLookupTest, PositionsOnTheExactOrTheNearestAccount) {
+    struct Case {
+        const char* typed;
+        LookupVariant variant;
+        LookupOutcome outcome;
+        const char* row;
+    } cases[] = {
+        {"112", LookupVariant::Full, LookupOutcome::Found, "112"},
+        {"11", LookupVariant::Full, LookupOutcome::OpenList, "111"},
+        {"119", LookupVariant::Full, LookupOutcome::OpenList, "111"},
+        {"3319", LookupVariant::Full, LookupOutcome::OpenList, "331"},
+        {"9", LookupVariant::Full, LookupOutcome::OpenList, "111"},
+        {"", LookupVariant::Full, LookupOutcome::OpenList, "111"},
+        {"13", LookupVariant::Short, LookupOutcome::OpenList, "131"},
+        {"339", LookupVariant::Short, LookupOutcome::OpenList, "111"},
+        {"", LookupVariant::Short, LookupOutcome::OpenList, "111"},
+        {"331", LookupVariant::Short, LookupOutcome::Found, "331"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        m_tk->goBottom();
+        EXPECT_EQ(positionForLookup(*m_tk, c.typed, 8, c.variant), c.outcome);
+        EXPECT_EQ(current(), c.row);
+    }
+}
+
+TEST_F(CatalogLookupTest, OnlyWhenNotEmptyLeavesAnEmptyFieldAlone) {
+    m_tk->goBottom();
+    EXPECT_EQ(positionForLookup(*m_tk, "   ", 8, LookupVariant::Full, true), LookupOutcome::StayEmpty);
+    EXPECT_EQ(current(), "331");  // not moved
+    EXPECT_EQ(positionForLookup(*m_tk, "119", 8, LookupVariant::Full, true), LookupOutcome::OpenList);
+    EXPECT_EQ(current(), "111");
+}
+
+TEST_F(CatalogLookupTest, AnEmptyCatalogOpensAnEmptyList) {
+    auto groups = openTable(plain(data::goodsGroupLayout()), data::goodsGroupLayout(), "manhom");
+    EXPECT_EQ(positionForLookup(*groups, "A", 15, LookupVariant::Full), LookupOutcome::OpenList);
+    EXPECT_TRUE(groups->eof());
+}
+
+}  // namespace
+}  // namespace quvel::shell::testing
