@@ -84,11 +84,11 @@ std::vector<LayoutCase> ledgerCases() {
         {&customerRangeLayout(), "KHTH", 20, {"makh"},
          {{"makh", C, 15}, {"tenkh", C, 60}, {"sdco331ck", N, 15}}},
         {&notesLayout(), "GHICHU", 4, {"Makh", "Mahoso"},
-         {{"makh", C, 15}, {"mahoso", C, 4}, {"ghichu", M, 4}, {"hinhanh", G, 4}}},
+         {{"makh", C, 15}, {"mahoso", C, 4}, {"ghichu", M, 10}, {"hinhanh", G, 10}}},
         {&goodsGroupLayout(), "NHOMDM", 4, {"manhom"}, {{"tennhom", C, 25}, {"ts", N, 2}}},
         {&activityLayout(), "HOATDONG", 3, {"mahd"}, {{"mahd", C, 2}, {"tenhd", C, 60}}},
         {&standardEntryLayout(), "BUTTOAN_DM", 4, {}, {{"tkco", C, 8}, {"diengiai", C, 45}}},
-        {&helpTopicLayout(), "GIUPDO", 3, {"muc"}, {{"noidung", M, 4}}},
+        {&helpTopicLayout(), "GIUPDO", 3, {"muc"}, {{"noidung", M, 10}}},
         {&customerListLayout(), "DMKH", 6, {}, {{"stt", N, 6}, {"mst", C, 16}}},
         {&accountListLayout(), "DMTK", 4, {}, {{"sotk", C, 8}, {"maxl", C, 5}}},
         {&goodsGroupListLayout(), "DMNHOM", 4, {}, {{"ts", N, 2}}},
@@ -156,7 +156,7 @@ TEST(AllLayoutsTest, KeepTheRulesOfTheFileFormat) {
                 case FieldType::Date: EXPECT_EQ(f.width, 8) << f.name; break;
                 case FieldType::Logical: EXPECT_EQ(f.width, 1) << f.name; break;
                 case FieldType::Memo:
-                case FieldType::Picture: EXPECT_EQ(f.width, 4) << f.name; break;
+                case FieldType::Picture: EXPECT_EQ(f.width, 10) << f.name; break;
             }
             if (f.type != FieldType::Numeric) {
                 EXPECT_EQ(f.decimals, 0) << f.name;
@@ -258,11 +258,7 @@ TEST(AllLayoutsTest, CreateTablesThatOpenAgain) {
             const auto& got = t.fields()[i];
             EXPECT_TRUE(sameName(got.name, want.name)) << got.name << " for " << want.name;
             EXPECT_EQ(got.type, want.type) << want.name;
-            // A memo or picture field's width on disk (its block number) is the store's own.
-            const bool memo = want.type == FieldType::Memo || want.type == FieldType::Picture;
-            if (!memo) {
-                EXPECT_EQ(got.width, want.width) << want.name;
-            }
+            EXPECT_EQ(got.width, want.width) << want.name;
             EXPECT_EQ(got.decimals, want.decimals) << want.name;
         }
         EXPECT_EQ(t.count(), 1u);
