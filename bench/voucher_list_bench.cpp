@@ -75,19 +75,24 @@ struct LargeMonth {
             const std::string field(kind.numberField);
             const std::string number = number4(i / int(kinds.size()) + 1);
             const std::string day = "202403" + number4(i % 28 + 1).substr(2);
-            headers->appendRow(rowOf({{field, number}, {"ngay", day},
+            headers->appendRow(rowOf({{field, number},
+                                      {"ngay", day},
                                       {"makh", text::padRight("KH" + std::to_string(i % 50), 15)},
                                       {"lydo", text::padRight("Thu tien hang", 105)},
                                       {"sotien", amount(500000)}}));
             for (int line = 0; line < kLinesPerVoucher; ++line)
-                lines->appendRow(rowOf({{field, number}, {"loaict", std::string(kind.lineCode)},
-                                        {"soct", number}, {"ngayct", day},
+                lines->appendRow(rowOf({{field, number},
+                                        {"loaict", std::string(kind.lineCode)},
+                                        {"soct", number},
+                                        {"ngayct", day},
                                         {"tkno", text::padRight("1111", 8)},
                                         {"tkco", text::padRight("5111", 8)},
-                                        {"stno", amount(100000)}, {"stco", amount(100000)},
+                                        {"stno", amount(100000)},
+                                        {"stco", amount(100000)},
                                         {"diengiai", text::padRight("Dien giai", 85)}}));
             if (kind.kind == data::VoucherKind::PT)
-                invoices->appendRow(rowOf({{field, number}, {"sohd", number + "   "},
+                invoices->appendRow(rowOf({{field, number},
+                                           {"sohd", number + "   "},
                                            {"tienhang", amount(454545)},
                                            {"thuevat", amount(45455)}}));
         }
@@ -104,8 +109,8 @@ void readFirstRows(ui::BrowseModel& model) {
 void BM_OpenCashReceiptList(benchmark::State& state) {
     static LargeMonth month;
     for (auto _ : state) {
-        auto opened = vouchers::VoucherList::open(month.dataFolder, month.period,
-                                                  data::VoucherKind::PT);
+        auto opened =
+            vouchers::VoucherList::open(month.dataFolder, month.period, data::VoucherKind::PT);
         if (!opened) {
             state.SkipWithError(opened.message().c_str());
             return;

@@ -123,8 +123,7 @@ int saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter) 
         return refuse(prompter, dateOutsideMonthNote());
 
     const bool editing = draft.mode == EditMode::Edit;
-    const bool unchanged =
-        editing && text::padRight(draft.number, kNumberWidth) == draft.oldNumber;
+    const bool unchanged = editing && text::padRight(draft.number, kNumberWidth) == draft.oldNumber;
     const std::string number = unchanged ? draft.oldNumber : storedVoucherNumber(draft.number);
     if (!unchanged) {
         if (list.numberTaken(number)) return refuse(prompter, numberTakenNote(texts));
@@ -138,9 +137,9 @@ int saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter) 
     table::Table& ct = list.ct();
     if (editing) {
         if (!ct.go(draft.recno))
-            return fail(prompter, Status::error(ct.path().string() + ", row " +
-                                                std::to_string(draft.recno) +
-                                                ": the voucher is no longer there"));
+            return fail(prompter,
+                        Status::error(ct.path().string() + ", row " + std::to_string(draft.recno) +
+                                      ": the voucher is no longer there"));
     } else if (Status status = ct.append(); !status) {
         return fail(prompter, status);
     }

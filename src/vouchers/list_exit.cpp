@@ -39,8 +39,9 @@ Status backupMonthTables(const std::filesystem::path& dataFolder, data::Period p
     std::error_code error;
     std::filesystem::create_directories(backup, error);
     if (error || !std::filesystem::is_directory(backup))
-        return Status::error(backup.string() + ": cannot make the backup folder" +
-                             (error ? ": " + error.message() : std::string(": a file has its name")));
+        return Status::error(
+            backup.string() + ": cannot make the backup folder" +
+            (error ? ": " + error.message() : std::string(": a file has its name")));
     for (auto family : kBackedUp) {
         const std::filesystem::path source = data::periodFile(dataFolder, family, period);
         const std::filesystem::path target =

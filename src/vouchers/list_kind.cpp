@@ -37,8 +37,8 @@ constexpr std::array<ListKind, 7> kListKinds = {{
      "Danh môc sè phiÕu b¸o nî (F2-Thªm | F3-Söa  | F8-Xãa | F5 §Þnh kho¶n | F6 Hãa ®¬n | F7 "
      "TrÝch läc | F12 In BN)",
      "Thªm sè phiÕu b¸o nî míi", "Söa sè liÖu phiÕu b¸o nî", "phieáu baùo nôï", kShortNumber,
-     "Soá BN", "Lyù do chi", kForeignShort, true, kObjectCode, "Teân ñoái töôïng", "Lyù do chi:",
-     false},
+     "Soá BN", "Lyù do chi", kForeignShort, true, kObjectCode, "Teân ñoái töôïng",
+     "Lyù do chi:", false},
     {VoucherKind::BT, "cn_banthieu", "cn_banthieu",
      "Danh môc sè phiÕu BT (F2-Thªm | F3-Söa  | F8-Xãa | F5 §Þnh kho¶n | F6 Hãa ®¬n | F7 TrÝch "
      "läc | F12 In BT)",
@@ -59,8 +59,6 @@ constexpr std::array<ListKind, 7> kListKinds = {{
 
 }  // namespace
 
-const ListKind& listKind(data::VoucherKind kind) {
-    return kListKinds[static_cast<size_t>(kind)];
-}
+const ListKind& listKind(data::VoucherKind kind) { return kListKinds[static_cast<size_t>(kind)]; }
 
 }  // namespace quvel::vouchers

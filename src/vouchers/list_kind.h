@@ -14,12 +14,12 @@ namespace quvel::vouchers {
 
 struct ListKind {
     data::VoucherKind kind;
-    std::string_view program;      // the list program, "cn_phieuthu"
-    std::string_view listForm;     // the list screen's form, "CN_PHIEUTHU"
-    std::string_view listTitle;    // TCVN3: the list screen's caption with its key legend
-    std::string_view addCaption;   // TCVN3: the header form's caption when adding
-    std::string_view editCaption;  // TCVN3: ... and when editing
-    std::string_view kindWords;    // VNI: "phieáu thu", the kind in its notes and its question
+    std::string_view program;          // the list program, "cn_phieuthu"
+    std::string_view listForm;         // the list screen's form, "CN_PHIEUTHU"
+    std::string_view listTitle;        // TCVN3: the list screen's caption with its key legend
+    std::string_view addCaption;       // TCVN3: the header form's caption when adding
+    std::string_view editCaption;      // TCVN3: ... and when editing
+    std::string_view kindWords;        // VNI: "phieáu thu", the kind in its notes and its question
     std::string_view shortNumberNote;  // VNI: the header form's note on a number under 4 digits
     // VNI headers of the voucher grid's number and reason columns and of the line grid's
     // foreign-amount column; whether the line grid shows the activity column.

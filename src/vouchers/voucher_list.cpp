@@ -150,8 +150,10 @@ void VoucherList::followCurrent() {
         m_ctcthd->setFilter(ofCurrent);
         m_ctcthd->goTop();
     }
-    if (any) seekCustomer(m_ct->getString("makh"));
-    else seekCustomer("");
+    if (any)
+        seekCustomer(m_ct->getString("makh"));
+    else
+        seekCustomer("");
 }
 
 bool VoucherList::currentHasLines() {

@@ -32,7 +32,7 @@ struct MonthRule {
 };
 
 class VoucherList {
-public:
+  public:
     // Opens every table before it changes any, so a missing or locked table leaves the month
     // as it was; the message names the file.
     static Result<std::unique_ptr<VoucherList>> open(const std::filesystem::path& dataFolder,
@@ -85,7 +85,7 @@ public:
     // Closes every table; the first failure is reported, the rest are closed all the same.
     Status close();
 
-private:
+  private:
     VoucherList() = default;
     void applyFilter();
 

@@ -29,8 +29,7 @@ Result<std::string> nextVoucherNumber(std::string_view current) {
 
 std::string storedVoucherNumber(std::string_view typed) {
     const std::string number = text::trimmed(typed);
-    const bool digitsOnly =
-        !number.empty() && std::all_of(number.begin(), number.end(), isDigit);
+    const bool digitsOnly = !number.empty() && std::all_of(number.begin(), number.end(), isDigit);
     if (digitsOnly && number.size() < kNumberWidth)
         return std::string(kNumberWidth - number.size(), '0') + number;
     return text::padRight(text::trimRight(typed), kNumberWidth);

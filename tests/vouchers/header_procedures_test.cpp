@@ -23,7 +23,7 @@ std::string kindName(const ::testing::TestParamInfo<VoucherKind>& info) {
 }
 
 class HeaderTest : public ::testing::TestWithParam<VoucherKind> {
-protected:
+  protected:
     HeaderTest() { m_month.setClosingDay(31); }
 
     VoucherList& openList() {
@@ -35,7 +35,9 @@ protected:
     const data::VoucherKindInfo& info() const { return data::kindInfo(GetParam()); }
     std::string field() const { return std::string(info().numberField); }
     bool hasInvoices() const { return info().invoiceTable != data::InvoiceTable::None; }
-    std::string invoiceStem() const { return std::string(data::invoiceTableStem(info().invoiceTable)); }
+    std::string invoiceStem() const {
+        return std::string(data::invoiceTableStem(info().invoiceTable));
+    }
 
     HeaderDraft newDraft(std::string number, Date date = kInMonth) {
         HeaderDraft draft;
@@ -46,7 +48,8 @@ protected:
     // F3 on the voucher numbered `number`.
     HeaderDraft editDraft(VoucherList& list, std::string_view number) {
         table::Table& ct = list.ct();
-        for (ct.goTop(); !ct.eof() && ct.getString(field()) != number4(number); ct.skip(1)) {}
+        for (ct.goTop(); !ct.eof() && ct.getString(field()) != number4(number); ct.skip(1)) {
+        }
         EXPECT_FALSE(ct.eof()) << number;
         list.followCurrent();
         auto draft = prepareHeader(list, EditMode::Edit, m_prompter);
@@ -79,8 +82,8 @@ TEST_P(HeaderTest, AddOnAnEmptyListProposesTheFirstNumberWithNothingElse) {
 
 TEST_P(HeaderTest, AddProposesTheCurrentNumberPlusOneWithItsDateAndCustomer) {
     m_month.addVoucher(GetParam(), "0005", "20240305", {{"makh", "KH05"}, {"lydo", "old"}});
-    m_month.addVoucher(GetParam(), "0099", "20240307", {{"makh", "KH99"}, {"lydo", "old"},
-                                                         {"sotien", "500"}});
+    m_month.addVoucher(GetParam(), "0099", "20240307",
+                       {{"makh", "KH99"}, {"lydo", "old"}, {"sotien", "500"}});
     VoucherList& list = openList();
     auto draft = prepareHeader(list, EditMode::Add, m_prompter);
     ASSERT_TRUE(draft.has_value());
@@ -173,8 +176,7 @@ TEST_P(HeaderTest, RenumberCarriesLinesAndInvoicesAndStampsThem) {
     m_list.reset();
 
     const std::string code(info().lineCode);
-    EXPECT_EQ(m_month.column("CTCT", field()),
-              (std::vector<std::string>{"0007", "0007", "0006"}));
+    EXPECT_EQ(m_month.column("CTCT", field()), (std::vector<std::string>{"0007", "0007", "0006"}));
     EXPECT_EQ(m_month.column("CTCT", "loaict"), (std::vector<std::string>{code, code, "  "}));
     EXPECT_EQ(m_month.column("CTCT", "soct"), (std::vector<std::string>{"0007", "0007", "    "}));
     EXPECT_EQ(m_month.column("CTCT", "ngayct"),
@@ -199,7 +201,8 @@ TEST_P(HeaderTest, AnEditThatKeepsTheNumberStampsTheNewDate) {
     ASSERT_EQ(saveHeader(list, draft, m_prompter), kSaved) << lastNote();
     m_list.reset();
     EXPECT_EQ(m_month.column("CTCT", "ngayct"), (std::vector<std::string>{"20240309"}));
-    EXPECT_EQ(m_month.column("CT", "makh"), (std::vector<std::string>{number4("KH02") + std::string(11, ' ')}));
+    EXPECT_EQ(m_month.column("CT", "makh"),
+              (std::vector<std::string>{number4("KH02") + std::string(11, ' ')}));
     EXPECT_EQ(m_month.recordCount("CT"), 1u);
 }
 
@@ -288,7 +291,6 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, HeaderTest,
                                            VoucherKind::PK),
                          kindName);
 
-
 namespace closing_day {
 
 struct DateCase {
@@ -299,8 +301,8 @@ struct DateCase {
 };
 
 void PrintTo(const DateCase& c, std::ostream* out) {
-    *out << "closing day " << c.closingDay << ", month " << c.working.month << "/"
-         << c.working.year << ", " << c.date.toStored();
+    *out << "closing day " << c.closingDay << ", month " << c.working.month << "/" << c.working.year
+         << ", " << c.date.toStored();
 }
 
 class ClosingDayTest : public ::testing::TestWithParam<std::tuple<VoucherKind, DateCase>> {};

@@ -1,8 +1,8 @@
 #include "vouchers/list_exit.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "support/scripted_prompter.h"
 #include "vouchers/voucher_month.h"

@@ -1,8 +1,8 @@
 #include "vouchers/voucher_list.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "data/voucher_kind.h"
 #include "platform/table/table.h"
@@ -27,7 +27,7 @@ std::string kindName(const ::testing::TestParamInfo<VoucherKind>& info) {
 }
 
 class VoucherListTest : public ::testing::TestWithParam<VoucherKind> {
-protected:
+  protected:
     std::unique_ptr<VoucherList> openList() {
         auto opened = VoucherList::open(m_month.dataFolder(), m_month.period(), GetParam());
         EXPECT_TRUE(opened.isOk()) << opened.message();
@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, VoucherListTest,
 TEST(VoucherListOpenTest, OpeningEmptiesThePrintTablesByMarkingTheirRows) {
     VoucherMonth month;
     for (const char* stem : {"ND1", "ND11", "ND111"}) {
-        auto table = table::Table::open(table::resolveTableFile(month.dataFolder(),
-                                                                std::string(stem) + ".DBF"),
-                                        nullptr, table::OpenMode::ReadWrite);
+        auto table = table::Table::open(
+            table::resolveTableFile(month.dataFolder(), std::string(stem) + ".DBF"), nullptr,
+            table::OpenMode::ReadWrite);
         ASSERT_TRUE(table.isOk()) << table.message();
         ASSERT_TRUE((*table)->append().isOk());
         ASSERT_TRUE((*table)->append().isOk());
@@ -152,8 +152,7 @@ TEST(VoucherListOpenTest, AMissingTableIsNamedAndNothingIsCleaned) {
 
 TEST(VoucherListOpenTest, AUserFilterNarrowsTheListAndClearsThem) {
     VoucherMonth month;
-    for (const char* number : {"0001", "0002", "0003"})
-        month.addVoucher(VoucherKind::BT, number);
+    for (const char* number : {"0001", "0002", "0003"}) month.addVoucher(VoucherKind::BT, number);
     auto opened = VoucherList::open(month.dataFolder(), month.period(), VoucherKind::BT);
     ASSERT_TRUE(opened.isOk());
     VoucherList& list = **opened;

@@ -24,8 +24,7 @@ void write(table::Table& table, const Fields& fields) {
             auto date = Date::fromStored(bytes);
             ASSERT_TRUE(date.has_value()) << bytes;
             status = table.replace(name, *date);
-        } else if (table.fields()[static_cast<size_t>(index)].type ==
-                   table::FieldType::Numeric) {
+        } else if (table.fields()[static_cast<size_t>(index)].type == table::FieldType::Numeric) {
             status = table.replace(name, *text::Decimal::parse(bytes));
         } else {
             status = table.replace(name, bytes);
@@ -57,14 +56,16 @@ VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {
 }
 
 void VoucherMonth::setClosingDay(int day) {
-    auto settings = openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
+    auto settings =
+        openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
     ASSERT_TRUE(settings);
     settings->goTop();
     ASSERT_TRUE(settings->replace("ngaykhoaso", text::Decimal(day)).isOk());
 }
 
 void VoucherMonth::setWorkingMonth(data::Period month) {
-    auto settings = openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
+    auto settings =
+        openWritable(table::resolveTableFile(m_dataFolder, "BienChung.dbf"), "BienChung");
     ASSERT_TRUE(settings);
     settings->goTop();
     ASSERT_TRUE(settings->replace("thang", data::monthText(month)).isOk());

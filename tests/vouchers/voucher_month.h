@@ -17,7 +17,7 @@ namespace quvel::testing {
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 class VoucherMonth {
-public:
+  public:
     explicit VoucherMonth(data::Period month = {3, 2024});
 
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
@@ -46,7 +46,7 @@ public:
     uint32_t recordCount(std::string_view family) const;
     std::filesystem::path file(std::string_view family) const;
 
-private:
+  private:
     TempDir m_temp;
     std::filesystem::path m_dataFolder;
     data::Period m_period;

@@ -36,9 +36,9 @@ TEST(VoucherNumberTest, StoresShortDigitNumbersWithLeadingZeros) {
         const char* typed;
         const char* stored;
     };
-    for (const Case& c : {Case{"12", "0012"}, Case{"12  ", "0012"}, Case{" 5", "0005"},
-                          Case{"0007", "0007"}, Case{"1234", "1234"}, Case{"KC01", "KC01"},
-                          Case{"A1", "A1  "}}) {
+    for (const Case& c :
+         {Case{"12", "0012"}, Case{"12  ", "0012"}, Case{" 5", "0005"}, Case{"0007", "0007"},
+          Case{"1234", "1234"}, Case{"KC01", "KC01"}, Case{"A1", "A1  "}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(storedVoucherNumber(c.typed), c.stored);
     }

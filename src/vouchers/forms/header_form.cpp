@@ -50,10 +50,14 @@ bool leftForAnotherField(QEvent* event) {
 
 }  // namespace
 
-HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
-                       const Clock& clock, shell::LookupList customers, QWidget* parent)
-    : QDialog(parent), m_list(list), m_draft(std::move(draft)), m_prompter(prompter),
-      m_clock(clock), m_customers(std::move(customers)) {
+HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter, const Clock& clock,
+                       shell::LookupList customers, QWidget* parent)
+    : QDialog(parent),
+      m_list(list),
+      m_draft(std::move(draft)),
+      m_prompter(prompter),
+      m_clock(clock),
+      m_customers(std::move(customers)) {
     const ListKind& texts = list.texts();
     setObjectName(QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_F3"));
     setModal(true);
@@ -120,9 +124,12 @@ void HeaderForm::showEvent(QShowEvent* event) {
 
 bool HeaderForm::eventFilter(QObject* watched, QEvent* event) {
     if (leftForAnotherField(event)) {
-        if (watched == m_number) leaveNumber();
-        else if (watched == m_date) leaveDate();
-        else if (watched == m_customer) leaveCustomer();
+        if (watched == m_number)
+            leaveNumber();
+        else if (watched == m_date)
+            leaveDate();
+        else if (watched == m_customer)
+            leaveCustomer();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -185,11 +192,11 @@ int HeaderForm::save() {
         std::string* into;
         int width;
     };
-    for (const Typed& typed : {Typed{m_customer, &draft.makh, kCustomerWidth},
-                               Typed{m_reason, &draft.lydo, 105},
-                               Typed{m_attached, &draft.ctkemtheo, 60}}) {
-        auto bytes = text::encodeForField(text::Code::Vni, typed.edit->text().toStdString(),
-                                          typed.width);
+    for (const Typed& typed :
+         {Typed{m_customer, &draft.makh, kCustomerWidth}, Typed{m_reason, &draft.lydo, 105},
+          Typed{m_attached, &draft.ctkemtheo, 60}}) {
+        auto bytes =
+            text::encodeForField(text::Code::Vni, typed.edit->text().toStdString(), typed.width);
         if (!bytes) {
             m_prompter.ThongBao(bytes.message());
             return kRefused;

@@ -24,7 +24,7 @@ namespace quvel::vouchers::forms {
 class HeaderForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Requires: `list`, `prompter` and `clock` outlive the form. `customers` is the customer
     // catalog's lookup list; without one, a lookup takes the nearest customer.
     HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter, const Clock& clock,
@@ -38,11 +38,11 @@ public:
     void leaveDate();
     void leaveCustomer();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Date typedDate() const;
     void showCustomer();  // the display fields from kh's current row
     void clearCustomer();

@@ -89,9 +89,8 @@ std::vector<BrowseColumn> voucherColumns(VoucherList& list) {
         relatedName("Teân ñoái töôïng", list.kh(), "makh", "tenkh"),
         amount("Toång tieàn", "sotien", kAmount),
     };
-    paintMarked(columns, "ks", [](const table::Table& row) {
-        return row.getNumber("ks") == text::Decimal(1);
-    });
+    paintMarked(columns, "ks",
+                [](const table::Table& row) { return row.getNumber("ks") == text::Decimal(1); });
     return columns;
 }
 
@@ -118,9 +117,8 @@ std::vector<BrowseColumn> invoiceColumns(VoucherList& list) {
         amount("Thueá GTGT", "thuevat", kAmountOrBlank),
         plain("Maõ khaùch haøng", "makh"),
     };
-    paintMarked(columns, "khaithue", [](const table::Table& row) {
-        return row.getString("khaithue") == "K";
-    });
+    paintMarked(columns, "khaithue",
+                [](const table::Table& row) { return row.getString("khaithue") == "K"; });
     return columns;
 }
 

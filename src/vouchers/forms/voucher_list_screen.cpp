@@ -26,7 +26,7 @@ namespace {
 constexpr int kSingleHeight = 78;
 constexpr int kDoubleHeight = 156;
 constexpr const char* kTotal = "@Z 999,999,999,999";  // 15 characters
-constexpr int kInvoiceCountWidth = 21;                 // the whole of tong_sohd
+constexpr int kInvoiceCountWidth = 21;                // the whole of tong_sohd
 
 ui::BrowseGrid* makeGrid(QWidget* parent, const char* name, ui::BrowseModel* model) {
     auto* grid = new ui::BrowseGrid(parent);
@@ -92,13 +92,13 @@ VoucherListScreen::~VoucherListScreen() { m_level.release(); }
 
 void VoucherListScreen::bindKeys() {
     const ListKeyActions& actions = m_services.actions;
-    m_level = m_services.keys.push(
-        this, {{Qt::Key_F2, [this] { addVoucher(); }},
-               {Qt::Key_F3, [this] { editVoucher(); }},
-               {Qt::Key_F8, [this] { deleteVoucher(); }},
-               {Qt::Key_F5, [this, a = actions.postingLines] { runKey(a); }},
-               {Qt::Key_F7, [this, a = actions.filter] { runKey(a); }},
-               {Qt::Key_F12, [this, a = actions.print] { runKey(a); }}});
+    m_level =
+        m_services.keys.push(this, {{Qt::Key_F2, [this] { addVoucher(); }},
+                                    {Qt::Key_F3, [this] { editVoucher(); }},
+                                    {Qt::Key_F8, [this] { deleteVoucher(); }},
+                                    {Qt::Key_F5, [this, a = actions.postingLines] { runKey(a); }},
+                                    {Qt::Key_F7, [this, a = actions.filter] { runKey(a); }},
+                                    {Qt::Key_F12, [this, a = actions.print] { runKey(a); }}});
     // The other voucher has no invoices: its F6 and F11 are not bound.
     if (m_list.ctcthd()) {
         m_level.bind(Qt::Key_F6, [this, a = actions.invoices] { runKey(a); });
@@ -131,8 +131,8 @@ void VoucherListScreen::editVoucher() {
 void VoucherListScreen::openHeader(const HeaderDraft& draft) {
     {
         ui::KeyLevel suspended = m_services.keys.suspend();  // the list's keys rest meanwhile
-        HeaderForm form(m_list, draft, m_services.prompter, m_services.clock,
-                        m_services.customers, this);
+        HeaderForm form(m_list, draft, m_services.prompter, m_services.clock, m_services.customers,
+                        this);
         form.exec();
     }
     discardPendingKeys();
@@ -152,7 +152,8 @@ void VoucherListScreen::refreshAll() {
 }
 
 void VoucherListScreen::onActivated() {
-    if (QPushButton* add = m_bar->button(QStringLiteral("Command1"))) add->setEnabled(m_list.them());
+    if (QPushButton* add = m_bar->button(QStringLiteral("Command1")))
+        add->setEnabled(m_list.them());
     if (QPushButton* view = m_bar->button(QStringLiteral("Command4")))
         view->setEnabled(m_list.hasCurrent() && !m_list.ct().getNumber("sotien").isZero());
     if (!m_list.ctcthd()) {
@@ -193,8 +194,8 @@ void VoucherListScreen::showTotals() {
     table::Table& ct = m_list.ct();
     int i = 0;
     for (const char* field : {"tienhang", "thuevat", "tongcong"})
-        m_totals[i++]->setText(ui::screenText(text::Code::Vni,
-                                              text::formatPicture(ct.getNumber(field), kTotal)));
+        m_totals[i++]->setText(
+            ui::screenText(text::Code::Vni, text::formatPicture(ct.getNumber(field), kTotal)));
     m_totals[3]->setText(ui::screenText(text::Code::Vni, ct.getString("tong_sohd")));
 }
 

@@ -49,7 +49,7 @@ struct ListScreenServices {
 class VoucherListScreen : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Requires: `list` outlives the screen.
     VoucherListScreen(VoucherList& list, ListScreenServices services, QWidget* parent = nullptr);
     ~VoucherListScreen() override;
@@ -62,10 +62,10 @@ public:
     // After a procedure changed the tables: every grid is read again.
     void refreshAll();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     void openHeader(const HeaderDraft& draft);
     void onActivated();
     void onCurrentChanged();

@@ -1,11 +1,11 @@
 #include "vouchers/forms/header_form.h"
 
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -26,7 +26,7 @@ using testing::ScriptedPrompter;
 using testing::VoucherMonth;
 
 class HeaderFormTest : public ::testing::Test {
-protected:
+  protected:
     HeaderFormTest() {
         m_month.addCustomer("KH01", "Cong ty A");
         m_month.addCustomer("KH02", "Cong ty B");

@@ -1,9 +1,9 @@
 #include "vouchers/forms/voucher_list_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
 
 #include "platform/text/literal.h"
 #include "platform/ui/browse_grid.h"
@@ -24,7 +24,7 @@ using testing::ScriptedPrompter;
 using testing::VoucherMonth;
 
 class ListScreenTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<VoucherListScreen> openScreen(VoucherKind kind, ListKeyActions actions = {}) {
         auto opened = VoucherList::open(m_month.dataFolder(), m_month.period(), kind);
         EXPECT_TRUE(opened.isOk()) << opened.message();
@@ -63,7 +63,8 @@ protected:
 
 TEST_F(ListScreenTest, ShowsTheKindsVouchersInNumberOrderOnTheLast) {
     m_month.addCustomer("KH01", "Cong ty A");
-    m_month.addVoucher(VoucherKind::PC, "0002", "20240302", {{"makh", "KH01"}, {"sotien", "1500000"}});
+    m_month.addVoucher(VoucherKind::PC, "0002", "20240302",
+                       {{"makh", "KH01"}, {"sotien", "1500000"}});
     m_month.addVoucher(VoucherKind::PC, "0001");
     m_month.addVoucher(VoucherKind::PT, "0003");
     auto screen = openScreen(VoucherKind::PC);
@@ -92,8 +93,11 @@ TEST_F(ListScreenTest, AnEmptyListHidesTheDetailGridsAndTheTotals) {
 TEST_F(ListScreenTest, TheInvoiceAreaFollowsTheCurrentVoucher) {
     const std::string count = text::vni("Toång coäng (   1 HÑ)");
     m_month.addVoucher(VoucherKind::BC, "0001", "20240301",
-                       {{"tienhang", "1000000"}, {"thuevat", "100000"}, {"tongcong", "1100000"},
-                        {"tong_sohd", count}, {"ks", "1"}});
+                       {{"tienhang", "1000000"},
+                        {"thuevat", "100000"},
+                        {"tongcong", "1100000"},
+                        {"tong_sohd", count},
+                        {"ks", "1"}});
     m_month.addInvoice(VoucherKind::BC, "0001", {{"sohd", "123"}, {"khaithue", "C"}});
     m_month.addInvoice(VoucherKind::BC, "0001", {{"sohd", "124"}, {"khaithue", "K"}});
     m_month.addVoucher(VoucherKind::BC, "0002");

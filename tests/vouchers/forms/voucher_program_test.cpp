@@ -1,8 +1,8 @@
 #include "vouchers/forms/voucher_program.h"
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
@@ -17,14 +17,14 @@ using testing::ScriptedPrompter;
 using testing::VoucherMonth;
 
 class RecordingFrame : public shell::MainFrame {
-public:
+  public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
     std::vector<bool> calls;
 };
 
 class VoucherProgramTest : public ::testing::Test {
-protected:
+  protected:
     VoucherProgramTest() {
         m_session.ddata1 = m_month.dataFolder();
         m_session._th = "03";
