@@ -38,9 +38,9 @@ void forceUpper(QLineEdit* edit) {
 
 }  // namespace
 
-CatalogForm::CatalogForm(CatalogEdit& edit, FormSpec spec, Save save, Prompter& prompter,
+CatalogForm::CatalogForm(CatalogEdit& edit, FormDescription description, Save save, Prompter& prompter,
                          QWidget* parent)
-    : QDialog(parent), m_edit(edit), m_spec(std::move(spec)), m_save(std::move(save)),
+    : QDialog(parent), m_edit(edit), m_description(std::move(description)), m_save(std::move(save)),
       m_prompter(prompter) {
     setObjectName(QStringLiteral("CatalogForm"));
     setWindowTitle(ui::captionText(text::Code::Tcvn3, m_edit.caption));
@@ -50,14 +50,14 @@ CatalogForm::CatalogForm(CatalogEdit& edit, FormSpec spec, Save save, Prompter& 
 
 void CatalogForm::build() {
     auto* outer = new QVBoxLayout(this);
-    if (!m_spec.heading.empty()) {
-        auto* heading = new QLabel(ui::screenText(text::Code::Vni, m_spec.heading), this);
+    if (!m_description.heading.empty()) {
+        auto* heading = new QLabel(ui::screenText(text::Code::Vni, m_description.heading), this);
         heading->setAlignment(Qt::AlignCenter);
         outer->addWidget(heading);
     }
     auto* form = new QFormLayout;
     outer->addLayout(form);
-    for (const FormField& f : m_spec.fields) {
+    for (const FormField& f : m_description.fields) {
         QWidget* widget = nullptr;
         bool withNameBox = false;
         const std::string value = m_edit.variables.text(f.variable);
@@ -121,7 +121,7 @@ QLineEdit* CatalogForm::nameBox(const std::string& variable) const {
 
 bool CatalogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
-    for (const FormField& f : m_spec.fields) {
+    for (const FormField& f : m_description.fields) {
         if (field(f.variable) != watched) continue;
         if (event->type() == QEvent::FocusIn) {
             if (f.kind == FormField::Kind::Currency) {
@@ -151,7 +151,7 @@ void CatalogForm::leaveField(const FormField& f) {
             if (!combo) break;
             const bool given = !static_cast<QLineEdit*>(field(f.variable))->text().trimmed().isEmpty();
             combo->setCurrentIndex(given ? combo->findText(QStringLiteral("C")) : -1);
-            for (const FormField& flag : m_spec.fields)
+            for (const FormField& flag : m_description.fields)
                 if (flag.variable == f.flagVariable) leaveField(flag);
             break;
         }
@@ -176,7 +176,7 @@ void CatalogForm::runLookup(const FormField& f) {
 }
 
 bool CatalogForm::collect() {
-    for (const FormField& f : m_spec.fields) {
+    for (const FormField& f : m_description.fields) {
         QWidget* widget = field(f.variable);
         if (f.kind == FormField::Kind::Number) {
             auto value = text::parsePictured(static_cast<QLineEdit*>(widget)->text().toStdString(),
@@ -210,9 +210,9 @@ void CatalogForm::accept() {
         QDialog::accept();
         return;
     }
-    if (m_spec.onRefused) m_spec.onRefused(m_lastResult);
+    if (m_description.onRefused) m_description.onRefused(m_lastResult);
     if (m_lastResult == EditResult::RefusedKey)
-        if (QWidget* key = field(m_spec.keyVariable)) key->setFocus();
+        if (QWidget* key = field(m_description.keyVariable)) key->setFocus();
 }
 
 }  // namespace quvel::shell::forms

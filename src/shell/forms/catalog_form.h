@@ -51,7 +51,7 @@ struct FormField {
     std::function<std::optional<LookupAnswer>(const std::string&)> lookup;
 };
 
-struct FormSpec {
+struct FormDescription {
     std::string heading;  // VNI; none when empty
     std::vector<FormField> fields;
     std::string keyVariable;  // where result 4 puts the focus
@@ -65,7 +65,7 @@ class CatalogForm : public QDialog {
 public:
     using Save = std::function<EditResult(CatalogEdit&)>;
 
-    CatalogForm(CatalogEdit& edit, FormSpec spec, Save save, Prompter& prompter,
+    CatalogForm(CatalogEdit& edit, FormDescription description, Save save, Prompter& prompter,
                 QWidget* parent = nullptr);
 
     QWidget* field(const std::string& variable) const;
@@ -85,7 +85,7 @@ private:
     bool collect();
 
     CatalogEdit& m_edit;
-    FormSpec m_spec;
+    FormDescription m_description;
     Save m_save;
     Prompter& m_prompter;
     std::map<std::string, QWidget*> m_widgets;

@@ -73,7 +73,7 @@ FormField currency(const char* label, std::string flag) {
 
 // The maintenance program of a catalog: the menu off and the keys saved while it runs.
 void runProgram(const CatalogHost& host, const Opener& open,
-                const std::function<FormSpec(CatalogPattern&)>& form, bool small = false) {
+                const std::function<FormDescription(CatalogPattern&)>& form, bool small = false) {
     host.context.frame.RefreshMenu(true);
     {
         auto suspended = host.keys.suspend();
@@ -85,8 +85,8 @@ void runProgram(const CatalogHost& host, const Opener& open,
             CatalogPattern& catalog = *opened.value();
             catalog.setProgramTitle(host.context.session.m_tenct);
             if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
-            const FormSpec spec = form(catalog);
-            X_Browse(host, catalog, spec, ListMode::Maintenance, {}, small)->wait();
+            const FormDescription description = form(catalog);
+            X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
         }
     }
     host.context.frame.RefreshMenu(false);
@@ -105,7 +105,7 @@ void lookupOnly(const CatalogHost& host, table::Table& catalog, std::string_view
 }  // namespace
 
 std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& catalog,
-                                      const FormSpec& form, ListMode mode, const QString& title,
+                                      const FormDescription& form, ListMode mode, const QString& title,
                                       bool small) {
     if (Status started = catalog.startList(mode); !started) showFailure(host, started);
     const CatalogDefinition& d = catalog.definition();
@@ -131,7 +131,7 @@ std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& c
     return list;
 }
 
-void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormSpec& form, EditMode mode,
+void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
           CatalogList* list) {
     auto edit = catalog.beginEdit(mode);
     if (!edit) return;
@@ -146,9 +146,9 @@ void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormSpec& form
     if (list) list->refresh();
 }
 
-FormSpec taikhoanForm() {
-    FormSpec spec;
-    spec.keyVariable = "sotk";
+FormDescription taikhoanForm() {
+    FormDescription description;
+    description.keyVariable = "sotk";
     FormField kind;
     kind.kind = Kind::Choice;
     kind.variable = "maxl";
@@ -157,7 +157,7 @@ FormSpec taikhoanForm() {
     kind.echo = [](const std::string& value) {
         return text::trimRight(value) == parentKind() ? parentKind() : leafKind();
     };
-    spec.fields = {
+    description.fields = {
         text("sotk", "Soá taøi khoaûn:", 8, true),
         text("tentk", "Teân taøi khoaûn:", 60),
         number("sdno", "Soá dö nôï:", kMoney),
@@ -168,13 +168,13 @@ FormSpec taikhoanForm() {
         number("sdcont", "Soá dö coù:", kForeign),
         yesNo("tknt", "Taøi khoaûn ngoaïi teä:"),
     };
-    return spec;
+    return description;
 }
 
-FormSpec khForm() {
-    FormSpec spec;
-    spec.keyVariable = "makh";
-    spec.fields = {
+FormDescription khForm() {
+    FormDescription description;
+    description.keyVariable = "makh";
+    description.fields = {
         text("makh", "Maõ khaùch haøng:", 15, true),
         // The entries take no more than the table's fields hold.
         text("tenkh", "Teân khaùch haøng:", 60),
@@ -192,33 +192,33 @@ FormSpec khForm() {
         currency("Soá dö ngoaïi teä:", "khnt"),
         yesNo("khnt", "Khaùch haøng ngoaïi teä:"),
     };
-    return spec;
+    return description;
 }
 
-FormSpec nhomForm() {
-    FormSpec spec;
-    spec.keyVariable = "manhom";
-    spec.fields = {
+FormDescription nhomForm() {
+    FormDescription description;
+    description.keyVariable = "manhom";
+    description.fields = {
         text("manhom", "Maõ nhoùm haøng:", 15, true),
         text("tennhom", "Teân nhoùm haøng:", 25),
         number("ts", "Thueá suaát (%):", "99"),
     };
-    return spec;
+    return description;
 }
 
-FormSpec hoatdongForm() {
-    FormSpec spec;
-    spec.keyVariable = "mahd";
+FormDescription hoatdongForm() {
+    FormDescription description;
+    description.keyVariable = "mahd";
     FormField code = text("mahd", "Maõ hoaït ñoäng:", 2);
     code.digitsOnly = true;
-    spec.fields = {code, text("tenhd", "Teân hoaït ñoäng:", 60)};
-    return spec;
+    description.fields = {code, text("tenhd", "Teân hoaït ñoäng:", 60)};
+    return description;
 }
 
-FormSpec buttoanForm(const CatalogHost& host, CatalogPattern& accounts) {
-    FormSpec spec;
-    spec.heading = text::vni("DANH MUÏC BUÙT TOAÙN");
-    spec.keyVariable = "diengiai";
+FormDescription buttoanForm(const CatalogHost& host, CatalogPattern& accounts) {
+    FormDescription description;
+    description.heading = text::vni("DANH MUÏC BUÙT TOAÙN");
+    description.keyVariable = "diengiai";
     auto lookup = [&host = host, &accounts](const std::string& typed) {
         return runFieldLookup(host, accounts, taikhoanForm(), typed, "tentk", LookupVariant::Full);
     };
@@ -227,30 +227,30 @@ FormSpec buttoanForm(const CatalogHost& host, CatalogPattern& accounts) {
         FormField account = text(variable, label, 8, true);
         account.kind = Kind::Lookup;
         account.lookup = lookup;
-        spec.fields.push_back(account);
+        description.fields.push_back(account);
     }
-    spec.fields.push_back(text("diengiai", "Dieãn giaûi:", 45));
-    return spec;
+    description.fields.push_back(text("diengiai", "Dieãn giaûi:", 45));
+    return description;
 }
 
-FormSpec mucForm() {
-    FormSpec spec;
-    spec.keyVariable = "muc";
-    spec.fields = {text("muc", "Muïc", 10), text("tieude", "Tieâu ñeà", 80)};
-    return spec;
+FormDescription mucForm() {
+    FormDescription description;
+    description.keyVariable = "muc";
+    description.fields = {text("muc", "Muïc", 10), text("tieude", "Tieâu ñeà", 80)};
+    return description;
 }
 
-FormSpec ghichuForm() {
-    FormSpec spec;
-    spec.keyVariable = "makh";
+FormDescription ghichuForm() {
+    FormDescription description;
+    description.keyVariable = "makh";
     FormField code = text("makh", "Maõ khaùch haøng:", 15);
     code.readOnly = true;
-    spec.fields = {code};
-    return spec;
+    description.fields = {code};
+    return description;
 }
 
 std::optional<LookupAnswer> runFieldLookup(const CatalogHost& host, CatalogPattern& catalog,
-                                           const FormSpec& form, std::string_view typed,
+                                           const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty) {
     table::Table& t = catalog.table();
@@ -352,7 +352,7 @@ void KH_ghichu(const CatalogHost& host) {
                         vniText(text::trimmed(kh.getString("tenkh"))) +
                         tcvn3Text(text::tcvn3("  (F2-Thªm |  F8-Xãa | Double-click chØnh söa"));
                     CatalogList* shown = nullptr;
-                    FormSpec form = ghichuForm();
+                    FormDescription form = ghichuForm();
                     form.onRefused = [&gc, &shown](EditResult) {
                         gc.table().goTop();
                         if (shown) shown->refresh();

@@ -34,26 +34,26 @@ void giupdo(const CatalogHost& host);
 // maintenance mode, Enter closing it in lookup mode). The caller styles it and waits (wait()).
 // `title` (shown) replaces the catalog's own; `small` opens the smaller browse window.
 std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& catalog,
-                                      const FormSpec& form, ListMode mode,
+                                      const FormDescription& form, ListMode mode,
                                       const QString& title = {}, bool small = false);
 // X_F3: the add or edit form over a copy of the current row, then the follow-up.
-void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormSpec& form, EditMode mode,
+void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
           CatalogList* list);
 
 // The forms of the catalogs.
-FormSpec taikhoanForm();
-FormSpec khForm();
-FormSpec nhomForm();
-FormSpec hoatdongForm();
-FormSpec buttoanForm(const CatalogHost& host, CatalogPattern& accounts);
-FormSpec mucForm();
-FormSpec ghichuForm();
+FormDescription taikhoanForm();
+FormDescription khForm();
+FormDescription nhomForm();
+FormDescription hoatdongForm();
+FormDescription buttoanForm(const CatalogHost& host, CatalogPattern& accounts);
+FormDescription mucForm();
+FormDescription ghichuForm();
 
 // The field lookup on a catalog open in `catalog`: an exact code is the answer; otherwise the
 // catalog's list opens in lookup mode on the nearest row and the row current when it closes is
 // the answer. Nothing when the field stays empty (only-when-not-empty) or the catalog is empty.
 std::optional<LookupAnswer> runFieldLookup(const CatalogHost& host, CatalogPattern& catalog,
-                                           const FormSpec& form, std::string_view typed,
+                                           const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty = false);
 

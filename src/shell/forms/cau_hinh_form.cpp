@@ -191,7 +191,7 @@ void CauHinh(const CatalogHost& host) {
     if (!groups) return fail(groups.status());
     CatalogPattern& nhom = *groups.value();
     nhom.setProgramTitle(host.context.session.m_tenct);
-    const FormSpec groupForm = nhomForm();
+    const FormDescription groupForm = nhomForm();
     auto suspended = host.keys.suspend();
     CauHinhForm form(**settings, SettingCatalogs{accounts->get(), &nhom.table()},
                      [&](const std::string& typed) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "shell/forms/catalog_programs.h"
 #include "shell/forms/cau_hinh_form.h"
 #include "shell/goods_group_catalog.h"
+#include "shell/standard_entry_catalog.h"
 
 namespace quvel::shell::testing {
 namespace {
@@ -306,6 +308,63 @@ TEST_F(CatalogFormsTest, TheSettingsFormStoresOnlyValidValues) {
     leave("tencongty", QStringLiteral("  Cong ty B  "));
     form.acceptButton()->click();
     EXPECT_EQ(m_session.m_tencongty, "Cong ty B");
+}
+
+TEST_F(CatalogFormsTest, TheCurrencyFieldProposesUsdAndSetsTheForeignCurrencyFlag) {
+    CatalogEdit edit;
+    edit.variables = RecordVariables::blank(data::accountLayout().fields);
+    CatalogForm form(edit, forms::taikhoanForm(), [](CatalogEdit&) { return EditResult::Saved; },
+                     m_prompter);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* currencyBox = lineEdit(&form, "dvnt");
+    currencyBox->setFocus();
+    EXPECT_EQ(currencyBox->text(), QStringLiteral("USD"));
+    lineEdit(&form, "tentk")->setFocus();
+    auto* flag = form.findChild<QComboBox*>("tknt");
+    EXPECT_EQ(flag->currentText(), QStringLiteral("C"));
+    EXPECT_EQ(form.nameBox("tknt")->text(), QStringLiteral("Có"));
+    currencyBox->setFocus();
+    currencyBox->clear();
+    lineEdit(&form, "tentk")->setFocus();
+    EXPECT_EQ(flag->currentIndex(), -1);
+    EXPECT_EQ(form.nameBox("tknt")->text(), QStringLiteral("Không"));
+}
+
+TEST_F(CatalogFormsTest, TheStandardEntryFormUpperCasesBothAccounts) {
+    auto opened = openButtoanCatalog(m_place, m_prompter);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    auto chart = accounts();
+    CatalogPattern& entries = *opened.value();
+    auto edit = entries.beginEdit(EditMode::Add);
+    ASSERT_TRUE(edit.has_value());
+    CatalogForm form(*edit, forms::buttoanForm(m_host, *chart),
+                     [&](CatalogEdit& e) { return entries.save(e); }, m_prompter);
+    form.show();
+    for (const char* account : {"tkno", "tkco"}) {
+        QTest::keyClicks(lineEdit(&form, account), QStringLiteral("1121a"));
+        EXPECT_EQ(lineEdit(&form, account)->text(), QStringLiteral("1121A")) << account;
+    }
+    EXPECT_TRUE(form.findChild<QLabel*>() != nullptr);  // the heading
+}
+
+TEST_F(CatalogFormsTest, TheLookupOnlyCustomerListChoosesAndChangesNothing) {
+    for (const char* code : {"KH01", "KH02"})
+        addRow(month(data::customerLayout()), data::customerLayout(), {{"makh", code}});
+    auto customers = openTable(month(data::customerLayout()), data::customerLayout(), "makh");
+    customers->goTop();
+    bool noForm = true;
+    whenModalShows([&](QWidget* list) {
+        QWidget* grid = list->findChild<ui::BrowseGrid*>();
+        QTest::keyClick(grid, Qt::Key_F2);  // not bound: no form opens
+        noForm = QApplication::activeModalWidget() == list;
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    forms::KH_DanhMuc_tracuu(m_host, *customers);
+    EXPECT_TRUE(noForm);
+    EXPECT_EQ(text::trimRight(customers->getString("makh")), "KH02");
 }
 
 }  // namespace
