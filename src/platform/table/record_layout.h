@@ -42,7 +42,9 @@ using RowPredicate = std::function<bool(const RecordView&)>;
 
 // An index tag. By default the key is the stored bytes of `fields` joined in order (character
 // fields as stored, dates as YYYYMMDD); `key` replaces that where a tag needs a computed key.
-// A tag with a `filter` holds only the rows for which it is true. Keys compare as bytes.
+// A tag with a `filter` holds only the rows for which it is true. Keys compare as bytes, each
+// blank-padded to the longest key. `key` and `filter` read nothing but the row they are given:
+// they run when the table opens and whenever a row is written.
 struct TagDef {
     std::string name;
     std::vector<std::string> fields;

@@ -42,7 +42,9 @@ public:
     static Result<std::unique_ptr<Table>> create(const std::filesystem::path& file,
                                                  const RecordLayout& layout);
     // Opens an existing table. With a layout, its tags are built; without one, the fields come
-    // from the file and there are no tags. ReadWrite locks the file against a second writer.
+    // from the file and there are no tags. ReadWrite locks the file against a second writer;
+    // ReadOnly reads the rows as they were when it opened. A damaged, truncated or foreign file
+    // is an error that names it.
     static Result<std::unique_ptr<Table>> open(const std::filesystem::path& file,
                                                const RecordLayout* layout = nullptr,
                                                OpenMode mode = OpenMode::ReadOnly);
@@ -72,22 +74,30 @@ public:
     Date getDate(std::string_view field) const;
     bool getLogical(std::string_view field) const;
     std::string getMemo(std::string_view field) const;  // M and G: the block's bytes
-    std::string_view raw(int fieldIndex) const;         // fast path for scans
+    // The same, with the error when the memo pointer is damaged or outside the memo file
+    // (getMemo reads such a memo as empty).
+    Result<std::string> readMemo(std::string_view field) const;
+    std::string_view raw(int fieldIndex) const;  // fast path for scans
     text::Decimal getNumber(int fieldIndex) const;
     const RecordView& current() const;
     RowValues row() const;
 
-    // Writes to the current row; a value that does not fit its field is refused, never cut.
-    Status replace(std::string_view field, std::string_view bytes);  // C, M, G
-    Status replace(std::string_view field, text::Decimal value);     // N
-    Status replace(std::string_view field, Date value);              // D
-    Status replace(std::string_view field, bool value);              // L
+    // Writes to the current row; a value that does not fit its field is refused, never cut
+    // (numbers round half away from zero to the field's decimals; text may only lose trailing
+    // blanks). The bytes form takes a field's stored text for any type: digits for N,
+    // YYYYMMDD for D, T or F for L, the memo's bytes for M and G.
+    Status replace(std::string_view field, std::string_view bytes);
+    Status replace(std::string_view field, text::Decimal value);  // N
+    Status replace(std::string_view field, Date value);           // D
+    Status replace(std::string_view field, bool value);           // L
     Status replace(std::string_view field, const char* bytes) {
         return replace(field, std::string_view(bytes));
     }
     Status setRow(const RowValues& values);  // the fields of `values` that this table has
 
     Status append();  // a blank row at the end, which becomes current
+    // A row with these values at the end (as append then setRow, in one write).
+    Status appendRow(const RowValues& values);
     Status deleteCurrent();
     Status pack();  // drops deleted rows: a new file written beside the old and renamed over
     Status zap();   // drops every row, the same way

@@ -1,0 +1,33 @@
+// How the values of numeric, logical and memo-pointer fields are spelled in a record's bytes:
+// numbers as right-aligned decimal text, logicals as one letter, memo block numbers as digits.
+// Pure functions over bytes; the table applies them to its rows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text/decimal.h"
+
+namespace quvel::table::codec {
+
+// The millionths a numeric field's text holds: blanks, an optional sign, digits, an optional
+// point and decimals, blanks. Blank text is zero; a decimal beyond the sixth rounds half away
+// from zero. Nothing for any other text (an overflow mark "***", letters, a number too large).
+std::optional<__int128> parseMillionths(std::string_view stored);
+// The field's value; text that is not a number reads as zero.
+text::Decimal parseNumber(std::string_view stored);
+// `value` rounded half away from zero to `decimals` and right-aligned in `width` bytes, or
+// nothing when its digits do not fit.
+std::optional<std::string> formatNumber(text::Decimal value, int width, int decimals);
+
+bool parseLogical(std::string_view stored);  // T, t, Y, y are true; anything else false
+char logicalByte(bool value);                // 'T' or 'F'
+
+// The block number of a memo pointer: 0 for a blank one, nothing when it is not a number.
+// Ten bytes hold right-aligned digits; four hold a little-endian number.
+std::optional<uint32_t> parseMemoPointer(std::string_view stored);
+std::string formatMemoPointer(uint32_t block);  // blanks for 0
+
+}  // namespace quvel::table::codec

@@ -1,0 +1,186 @@
+// The state behind a Table: the open files, the rows held in memory, the index tags, the order,
+// the filter and the cursor. table_impl.cpp opens, reads and moves; table_write.cpp writes,
+// packs and zaps. Only table.cpp and those two include this header.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/date.h"
+#include "platform/base/status.h"
+#include "platform/table/dbf_header.h"
+#include "platform/table/field_names.h"
+#include "platform/table/file_handle.h"
+#include "platform/table/index_tag.h"
+#include "platform/table/memo_file.h"
+#include "platform/table/record_buffer.h"
+#include "platform/table/table.h"
+
+namespace quvel::table {
+
+class TableImpl;
+
+// One row seen through the field names; the row is found again on every read, so the view stays
+// valid while rows are appended.
+class RowView : public RecordView {
+  public:
+    explicit RowView(const TableImpl& table) : m_table(table) {}
+    void point(uint32_t recno) { m_recno = recno; }
+    std::string_view raw(std::string_view fieldName) const override;
+
+  private:
+    const TableImpl& m_table;
+    uint32_t m_recno = 0;
+};
+
+class TableImpl : public RowAccess {
+  public:
+    static Result<std::unique_ptr<TableImpl>> open(const std::filesystem::path& file,
+                                                   const RecordLayout* layout, OpenMode mode);
+    static Result<std::unique_ptr<TableImpl>> create(const std::filesystem::path& file,
+                                                     const RecordLayout& layout);
+    TableImpl();
+    ~TableImpl() override;
+
+    // RowAccess
+    uint32_t rowCount() const override { return m_count; }
+    const char* record(uint32_t recno) const override {
+        return m_rows.data() + size_t(recno - 1) * m_header.recordLength;
+    }
+    const RecordView& view(uint32_t recno) const override {
+        m_scanView.point(recno);
+        return m_scanView;
+    }
+
+    // Fields.
+    const std::filesystem::path& path() const { return m_path; }
+    const std::vector<FieldDef>& fields() const { return m_header.fields; }
+    int fieldIndex(std::string_view name) const { return m_names.find(name); }
+    bool isReadOnly() const { return m_mode == OpenMode::ReadOnly; }
+    std::string_view rawOf(uint32_t recno, int field) const {
+        return {record(recno) + m_header.offsets[size_t(field)],
+                size_t(m_header.fields[size_t(field)].width)};
+    }
+    bool hasRow() const { return !m_eof && m_recno >= 1 && m_recno <= m_count; }
+    uint32_t currentRecno() const { return m_recno; }
+    std::string_view currentRaw(int field) const {
+        if (!hasRow() || field < 0 || size_t(field) >= m_header.fields.size()) return {};
+        return rawOf(m_recno, field);
+    }
+    Result<std::string> readMemo(int field) const;
+    const RecordView& current() const {
+        m_currentView.point(hasRow() ? m_recno : 0);
+        return m_currentView;
+    }
+
+    // Navigation.
+    void goTop();
+    void goBottom();
+    void skip(long rows);
+    bool go(uint32_t recno);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    uint32_t recno() const { return m_eof ? m_count + 1 : m_recno; }
+    uint32_t recordCount() const { return m_count; }
+    size_t count() const;
+
+    // Orders and search.
+    Status setOrder(std::string_view tagName);
+    void setTemporaryOrder(TagDef tag);
+    std::string order() const { return m_order ? m_order->name() : std::string(); }
+    bool seek(std::string_view key, SeekMode mode);
+    void setFilter(RowPredicate filter) { m_filter = std::move(filter); }
+    bool locate(const RowPredicate& condition);
+    bool continueLocate(const RowPredicate& condition);
+
+    // Writes (table_write.cpp).
+    Status replaceStored(std::string_view field, std::string_view bytes);
+    Status replaceNumber(std::string_view field, text::Decimal value);
+    Status replaceDate(std::string_view field, Date value);
+    Status replaceLogical(std::string_view field, bool value);
+    Status setRow(const RowValues& values);
+    Status append(const RowValues* values);
+    Status deleteCurrent();
+    Status pack();
+    Status zap();
+    RowValues row() const;
+
+    Status close();
+
+  private:
+    friend class RowView;
+
+    // Opening.
+    Status load(const std::filesystem::path& file, const RecordLayout* layout, OpenMode mode);
+    Status readRows(uint64_t fileSize);
+    // `strict`: a field the table lacks is an error (a layout's tag), else it reads as empty.
+    Result<std::unique_ptr<IndexTag>> makeTag(const TagDef& def, bool strict) const;
+    void rebuildTags();
+
+    // Cursor.
+    bool isDeleted(uint32_t recno) const { return record(recno)[0] == '*'; }
+    bool visible(uint32_t recno) const;
+    void settle(uint32_t recno);  // makes `recno` current (0: eof)
+    void settleAt(IndexTag::Position p);
+    void toEof();
+    IndexTag::Position orderPosition();
+    bool stepForward();   // false at the end (then eof)
+    bool stepBackward();  // false before the first row (then bof)
+
+    // Writing.
+    Status needWritableRow(std::string_view field, int& index) const;
+    std::string where(uint32_t recno, std::string_view field) const;
+    // Checks `bytes` for a field that is not a memo and writes its stored form (width bytes).
+    Status encodeValue(uint32_t recno, int field, std::string_view bytes, char* out) const;
+    Status writeRecord(uint32_t recno, const std::string& bytes, int onlyField);
+    Status writeAppended(const std::string& bytes);
+    Status touchHeader();
+    Date today();  // the system's date, looked up at most once a second
+    Result<std::string> storeMemo(int field, std::string_view data);
+    // Fills `rec` from `values` (fields matched by name); every value is checked before any memo
+    // is written, so a refused value leaves the files as they were.
+    Status fillRow(const RowValues& values, uint32_t recno, std::string& rec);
+    // Pack and zap: the rows `keep` into new files renamed over the old ones.
+    Status rewriteFiles(const std::vector<uint32_t>& keep);
+    // The rows `keep` as the new table file stores them, their memos copied into `memo`.
+    Result<std::string> rewrittenRows(const std::vector<uint32_t>& keep, MemoFile& memo) const;
+    void afterRowChange(uint32_t recno, int onlyField);
+    std::filesystem::path memoPathFor(const std::filesystem::path& file) const;
+
+    std::filesystem::path m_path;
+    OpenMode m_mode = OpenMode::ReadOnly;
+    bool m_open = false;
+    FileHandle m_file;
+    MemoFile m_memo;
+    TableHeader m_header;
+    FieldNames m_names;
+    RecordBuffer m_rows;
+    uint32_t m_count = 0;    // complete rows the header counts
+    uint32_t m_deleted = 0;  // of them, marked deleted
+    uint64_t m_fileSize = 0;
+    uint32_t m_diskCount = 0;  // the count and date the file's header holds
+    Date m_diskDate;
+    long long m_clockSecond = -1;
+    Date m_clockDate;
+
+    std::vector<std::unique_ptr<IndexTag>> m_tags;
+    std::unique_ptr<IndexTag> m_temporary;
+    IndexTag* m_order = nullptr;
+    RowPredicate m_filter;
+
+    uint32_t m_recno = 0;
+    bool m_eof = true;
+    bool m_bof = true;
+    IndexTag::Position m_position;
+    const IndexTag* m_positionTag = nullptr;
+    uint64_t m_positionVersion = 0;
+
+    mutable RowView m_scanView;
+    mutable RowView m_currentView;
+};
+
+}  // namespace quvel::table

@@ -1,0 +1,60 @@
+// Locks: a table open for writing refuses a second writer, and a data folder refuses a second
+// program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/table/table.h"
+#include "support/temp_dir.h"
+#include "table_fixtures.h"
+
+namespace quvel::table {
+namespace {
+
+TEST(TableLockTest, ASecondWriterIsRefusedWithTheFileNamed) {
+    quvel::testing::TempDir dir;
+    auto first =
+        testing::makeTable(dir / "CT052007.DBF", testing::lineLayout(), {{"0001", "111", 1}});
+    ASSERT_TRUE(first);
+    auto second = Table::open(dir / "CT052007.DBF", nullptr, OpenMode::ReadWrite);
+    ASSERT_FALSE(second.isOk());
+    EXPECT_NE(second.message().find("CT052007.DBF"), std::string::npos) << second.message();
+    EXPECT_NE(second.message().find("open for writing"), std::string::npos) << second.message();
+
+    auto reader = Table::open(dir / "CT052007.DBF");  // reading is not refused
+    ASSERT_TRUE(reader.isOk()) << reader.message();
+    EXPECT_EQ((*reader)->recordCount(), 1u);
+
+    ASSERT_TRUE(first->close().isOk());
+    auto again = Table::open(dir / "CT052007.DBF", nullptr, OpenMode::ReadWrite);
+    EXPECT_TRUE(again.isOk()) << again.message();
+}
+
+TEST(FolderLockTest, ASecondProgramOnTheFolderIsRefused) {
+    quvel::testing::TempDir dir;
+    auto first = FolderLock::acquire(dir.path());
+    ASSERT_TRUE(first.isOk()) << first.message();
+    auto second = FolderLock::acquire(dir.path());
+    ASSERT_FALSE(second.isOk());
+    EXPECT_NE(second.message().find(dir.path().string()), std::string::npos) << second.message();
+    EXPECT_FALSE(FolderLock::acquire(dir.path()).isOk());  // and again
+
+    first->reset();
+    EXPECT_TRUE(FolderLock::acquire(dir.path()).isOk());
+    EXPECT_FALSE(FolderLock::acquire(dir / "missing").isOk());
+}
+
+TEST(FolderLockTest, AnotherProcessIsRefusedToo) {
+    quvel::testing::TempDir dir;
+    auto held = FolderLock::acquire(dir.path());
+    ASSERT_TRUE(held.isOk()) << held.message();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(FolderLock::acquire(dir.path()).isOk() ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process got the lock";
+}
+
+}  // namespace
+}  // namespace quvel::table

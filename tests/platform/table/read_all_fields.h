@@ -1,0 +1,32 @@
+// Opens a table file and reads every field of every row through every read the store offers;
+// shared by the fuzz target and the test that replays the inputs it once crashed on. Returns
+// the open's status so that callers can check what a failure says.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/table/table.h"
+
+namespace quvel::table::testing {
+
+inline Status readAllFields(const std::filesystem::path& file) {
+    auto opened = Table::open(file);
+    if (!opened) return opened.status();
+    Table& t = **opened;
+    size_t seen = 0;
+    for (t.goTop(); !t.eof(); t.skip()) {
+        for (const FieldDef& f : t.fields()) {
+            int i = t.fieldIndex(f.name);
+            seen += t.raw(i).size() + t.getString(f.name).size();
+            seen += size_t(t.getNumber(i).sign() + 1) + size_t(t.getDate(f.name).day()) +
+                    size_t(t.getLogical(f.name));
+            auto memo = t.readMemo(f.name);
+            if (memo) seen += memo->size();
+        }
+        seen += t.row().values.size();
+    }
+    for (t.goBottom(); !t.bof() && !t.eof(); t.skip(-1)) ++seen;
+    return seen == size_t(-1) ? Status::error("unreachable") : Status::ok();
+}
+
+}  // namespace quvel::table::testing
