@@ -133,6 +133,8 @@ class TableImpl : public RowAccess {
 
     // Writing.
     Status needWritableRow(std::string_view field, int& index) const;
+    Status needWritableField(std::string_view field, FieldType type, const char* kind,
+                             int& index) const;
     std::string where(uint32_t recno, std::string_view field) const;
     // Checks `bytes` for a field that is not a memo and writes its stored form (width bytes).
     Status encodeValue(uint32_t recno, int field, std::string_view bytes, char* out) const;

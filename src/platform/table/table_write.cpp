@@ -196,10 +196,8 @@ Status TableImpl::replaceStored(std::string_view field, std::string_view bytes) 
 
 Status TableImpl::replaceNumber(std::string_view field, text::Decimal value) {
     int index;
-    if (Status s = needWritableRow(field, index); !s) return s;
+    if (Status s = needWritableField(field, FieldType::Numeric, "numeric", index); !s) return s;
     const FieldDef& f = m_header.fields[size_t(index)];
-    if (f.type != FieldType::Numeric)
-        return Status::error(where(m_recno, f.name) + ": not a numeric field");
     auto text = codec::formatNumber(value, f.width, f.decimals);
     if (!text) {
         auto shown = codec::formatNumber(value, 64, f.decimals);
@@ -211,21 +209,24 @@ Status TableImpl::replaceNumber(std::string_view field, text::Decimal value) {
     return writeRecord(m_recno, rec, index);
 }
 
+Status TableImpl::needWritableField(std::string_view field, FieldType type, const char* kind,
+                                    int& index) const {
+    if (Status s = needWritableRow(field, index); !s) return s;
+    if (m_header.fields[size_t(index)].type != type)
+        return Status::error(where(m_recno, m_header.fields[size_t(index)].name) + ": not a " +
+                             kind + " field");
+    return Status::ok();
+}
+
 Status TableImpl::replaceDate(std::string_view field, Date value) {
     int index;
-    if (Status s = needWritableRow(field, index); !s) return s;
-    if (m_header.fields[size_t(index)].type != FieldType::Date)
-        return Status::error(where(m_recno, m_header.fields[size_t(index)].name) +
-                             ": not a date field");
+    if (Status s = needWritableField(field, FieldType::Date, "date", index); !s) return s;
     return replaceStored(field, value.toStored());
 }
 
 Status TableImpl::replaceLogical(std::string_view field, bool value) {
     int index;
-    if (Status s = needWritableRow(field, index); !s) return s;
-    if (m_header.fields[size_t(index)].type != FieldType::Logical)
-        return Status::error(where(m_recno, m_header.fields[size_t(index)].name) +
-                             ": not a logical field");
+    if (Status s = needWritableField(field, FieldType::Logical, "logical", index); !s) return s;
     return replaceStored(field, std::string(1, codec::logicalByte(value)));
 }
 
