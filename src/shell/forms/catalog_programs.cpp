@@ -15,6 +15,7 @@
 #include "shell/standard_entry_catalog.h"
 #include "shell/forms/catalog_list.h"
 #include "shell/forms/cau_hinh_form.h"
+#include "shell/forms/main_window.h"
 
 namespace quvel::shell::forms {
 
@@ -382,6 +383,10 @@ void registerCatalogCommands(const CatalogHost& host) {
     for (const auto& [name, program] : programs)
         host.context.registry.add(CommandKind::Program, name, [host, program] { program(host); });
     host.context.registry.add(CommandKind::Form, "CauHinh", [host] { CauHinh(host); });
+}
+
+void registerCatalogCommands(ShellContext& context, MainWindow& mainWindow) {
+    registerCatalogCommands(CatalogHost{context, &mainWindow, mainWindow.keys()});
 }
 
 }  // namespace quvel::shell::forms

@@ -20,6 +20,7 @@ class Table;
 namespace quvel::shell::forms {
 
 class CatalogList;
+class MainWindow;
 
 // The maintenance programs.
 void taikhoan_danhmuc(const CatalogHost& host);
@@ -64,5 +65,7 @@ void NHOM_DanhMuc_tracuu(const CatalogHost& host, table::Table& groups);
 
 // Registers the programs above and the settings form CauHinh under their names.
 void registerCatalogCommands(const CatalogHost& host);
+// The same for the running program: its lists open over the main window, with its key levels.
+void registerCatalogCommands(ShellContext& context, MainWindow& mainWindow);
 
 }  // namespace quvel::shell::forms

@@ -305,6 +305,15 @@ TEST_F(CatalogFormsTest, TheSettingsFormStoresOnlyValidValues) {
     EXPECT_TRUE(ui::testing::waitUntil([&] { return stored("manhom") == "A"; }));
     EXPECT_EQ(form.nameBox("manhom")->text(), QStringLiteral("Hang hoa"));
 
+    auto* printer = static_cast<QComboBox*>(form.field("sdmayin_hd"));
+    EXPECT_TRUE(form.nameBox("sdmayin_hd")->text().isEmpty());  // until the list is left
+    QApplication::setActiveWindow(&form);
+    printer->setFocus();
+    printer->setCurrentIndex(1);
+    form.acceptButton()->setFocus();
+    EXPECT_EQ(form.nameBox("sdmayin_hd")->text(), QStringLiteral("Không"));
+    EXPECT_EQ(stored("sdmayin_hd"), "K");
+
     leave("tencongty", QStringLiteral("  Cong ty B  "));
     form.acceptButton()->click();
     EXPECT_EQ(m_session.m_tencongty, "Cong ty B");
@@ -365,6 +374,30 @@ TEST_F(CatalogFormsTest, TheLookupOnlyCustomerListChoosesAndChangesNothing) {
     forms::KH_DanhMuc_tracuu(m_host, *customers);
     EXPECT_TRUE(noForm);
     EXPECT_EQ(text::trimRight(customers->getString("makh")), "KH02");
+}
+
+TEST_F(CatalogFormsTest, TheAccountProgramRunsWithTheMenuOffAndDropsBlankNumbers) {
+    addAccount("111", "Con");
+    addAccount("", "Con");
+    forms::registerCatalogCommands(m_host);
+    for (const char* name : {"TAIKHOAN_DANHMUC", "kh_danhmuc", "KH_ghichu", "nhom_danhmuc",
+                             "hoatdong_danhmuc", "buttoan_danhmuc", "giupdo"})
+        EXPECT_TRUE(m_registry.contains(CommandKind::Program, name)) << name;
+    EXPECT_TRUE(m_registry.contains(CommandKind::Form, "cauhinh"));
+    int rowsShown = -1;
+    bool menuOffWhileShown = false;
+    whenModalShows([&](QWidget* list) {
+        rowsShown = list->findChild<ui::BrowseGrid*>()->model()->rowCount();
+        menuOffWhileShown = m_frame.calls == std::vector<bool>{true};
+        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+    });
+    (*m_registry.find(CommandKind::Program, "taikhoan_danhmuc"))();
+    EXPECT_EQ(rowsShown, 1);
+    EXPECT_TRUE(menuOffWhileShown);
+    EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_keys.depth(), 0);
+    auto tk = openTable(month(data::accountLayout()), data::accountLayout());
+    EXPECT_EQ(tk->recordCount(), 1u);  // packed
 }
 
 }  // namespace
