@@ -211,7 +211,7 @@ void CatalogForm::accept() {
         return;
     }
     if (m_description.onRefused) m_description.onRefused(m_lastResult);
-    if (m_lastResult == EditResult::RefusedKey)
+    if (m_lastResult == EditResult::RefusedKey || m_description.keyOnEveryRefusal)
         if (QWidget* key = field(m_description.keyVariable)) key->setFocus();
 }
 

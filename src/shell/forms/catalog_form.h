@@ -55,6 +55,7 @@ struct FormDescription {
     std::string heading;  // VNI; none when empty
     std::vector<FormField> fields;
     std::string keyVariable;  // where result 4 puts the focus
+    bool keyOnEveryRefusal = false;  // result 3 puts it there too
     // After a refusal (3 or 4), before the form goes on.
     std::function<void(EditResult)> onRefused;
 };

@@ -244,6 +244,7 @@ FormDescription mucForm() {
 FormDescription ghichuForm() {
     FormDescription description;
     description.keyVariable = "makh";
+    description.keyOnEveryRefusal = true;
     FormField code = text("makh", "Maõ khaùch haøng:", 15);
     code.readOnly = true;
     description.fields = {code};
