@@ -170,6 +170,10 @@ TEST_F(LedgerCarry, EveryOpeningIsTheNettedBalanceAndParentsSumTheirLeaves) {
     ASSERT_EQ(m_prompter.progresses().size(), 2u);  // one form per pass
     EXPECT_EQ(m_prompter.progresses()[0]->upper, long(leaves.size() + parents.size()));
     EXPECT_FALSE(m_prompter.progresses()[1]->open);
+    EXPECT_EQ(m_prompter.progresses()[0]->messages.front(),
+              testing::vniText("Chöông trình ñang chuyeån soá dö taøi khoaûn: ") + "1");
+    EXPECT_EQ(m_prompter.progresses()[1]->messages.front(),
+              testing::vniText("Chöông trình ñang chuyeån soá dö  coâng nôï: ") + "KH01");
 }
 
 TEST_F(LedgerCarry, ForeignPairsNetByThemselvesAndTargetOnlyRowsLoseAllOpenings) {
