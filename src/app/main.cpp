@@ -1,11 +1,14 @@
-// The program's entry.
+// The program's entry: the application object, then the program's run from start-up to end.
 #include <QApplication>
-#include <QMainWindow>
+#include <iostream>
+
+#include "app/command_wiring.h"
+#include "platform/base/clock.h"
+#include "shell/forms/program.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8("Phần mềm kế toán Visual Quvel 1.0"));
-    window.showMaximized();
-    return app.exec();
+    QApplication application(argc, argv);
+    const quvel::SystemClock clock;
+    return quvel::shell::forms::runProgram(QCoreApplication::applicationFilePath().toStdString(),
+                                           quvel::app::wireCommands, clock, std::cerr);
 }

@@ -18,7 +18,6 @@ constexpr CatalogFile kCatalogFiles[] = {
     {"HOATDONG", "activities.tsv", true},
     {"BUTTOAN_DM", "standard_entries.tsv", true},
     {"GIUPDO", "help_topics.tsv", false},
-    {"Menu", "menu.tsv", false},
 };
 
 Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& chart) {
@@ -70,7 +69,7 @@ Result<DataSources> readDataSources(const std::filesystem::path& folder) {
     if (!chart) return chart.status();
     if (auto status = checkFixedRoleAccounts(*settings, *chart); !status) return status;
 
-    DataSources sources{std::move(*settings), std::move(*chart), {}};
+    DataSources sources{std::move(*settings), std::move(*chart), {}, {}};
     for (const auto& catalog : kCatalogFiles) {
         const auto* layout = data::findLayout(catalog.stem);
         if (!layout)
@@ -80,6 +79,11 @@ Result<DataSources> readDataSources(const std::filesystem::path& folder) {
         auto rows = TsvSource::read(file);
         if (!rows) return rows.status();
         sources.catalogs.push_back({layout, std::move(*rows)});
+    }
+    if (const auto file = folder / shell::kMenuSource; std::filesystem::exists(file)) {
+        auto menu = shell::readMenuRows(file);
+        if (!menu) return menu.status();
+        sources.menu = std::move(*menu);
     }
     return sources;
 }

@@ -13,6 +13,7 @@
 #include "platform/table/record_layout.h"
 #include "quvel-dataset/chart_of_accounts.h"
 #include "quvel-dataset/tsv_source.h"
+#include "shell/menu_rows.h"
 
 namespace quvel::dataset {
 
@@ -32,6 +33,7 @@ struct DataSources {
     TsvSource settings;  // (field, value) rows
     ChartOfAccounts chart;
     std::vector<CatalogSource> catalogs;
+    std::vector<shell::MenuRowSource> menu;  // the Menu table's rows; its prompts are TCVN3
     // The source of the plain table with this layout, or null when its table starts empty.
     const TsvSource* catalogRows(const table::RecordLayout& layout) const;
 };

@@ -11,6 +11,7 @@
 
 #include "data/account_table.h"
 #include "data/layout_registry.h"
+#include "data/menu_table.h"
 #include "data/period.h"
 #include "data/settings_table.h"
 #include "platform/base/date.h"
@@ -182,6 +183,7 @@ Status writeDataFolder(const fs::path& folder, const CreateOptions& options,
         const TsvSource* rows = sources.catalogRows(*layout);
         const auto file = table::resolveTableFile(folder, layout->stem + ".DBF");
         Status status = makeTable(file, *layout, [&](table::Table& table) {
+            if (layout == &data::menuLayout()) return shell::appendMenuRows(table, sources.menu);
             return rows ? appendRows(table, *layout, *rows) : Status::ok();
         });
         if (!status) return status;

@@ -214,5 +214,14 @@ TEST_F(AccountCatalogTest, SavingALeafRollsItsParentsUp) {
     EXPECT_EQ(balance(*catalog, "11", "sdno"), 250);
 }
 
+TEST_F(AccountCatalogTest, TheProgramDropsEveryBlankNumberWhereverItStands) {
+    for (const char* number : {"", "", "111", "", "112", ""}) addAccount(number, "Con");
+    auto catalog = open();
+    ASSERT_TRUE(catalog->purgeBlankKeys().isOk());
+    EXPECT_EQ(catalog->table().recordCount(), 2u);
+    catalog->table().goTop();
+    EXPECT_EQ(text::trimRight(catalog->table().getString("sotk")), "111");
+}
+
 }  // namespace
 }  // namespace quvel::shell::testing

@@ -1,0 +1,53 @@
+// The command registry: how launch screens, menu bars and functions find a function by name.
+// A command text names a program ("DO " + folder + name) or a form ("DO FORM " + folder +
+// name); only the name counts, folded to one case, and it resolves to a function compiled into
+// the program. Nothing named by a command text is ever loaded from a folder or a table: a name
+// that nobody registered is simply not available.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quvel::shell {
+
+enum class CommandKind { Program, Form };
+
+struct CommandName {
+    CommandKind kind = CommandKind::Program;
+    std::string name;  // as written, without its folder
+};
+
+// "DO d:\acc\DCODE\CN_phieuthu" -> program CN_phieuthu; "DO FORM /acc/DFORM/CauHinh" -> form
+// CauHinh. Keywords are matched without regard to case; either slash ends the folder. Any
+// other text, and a text without a name, gives nothing.
+std::optional<CommandName> parseCommandText(std::string_view command);
+
+// The command text of a program or a form in a folder, as the launch screens build it.
+std::string programCommand(const std::filesystem::path& folder, std::string_view name);
+std::string formCommand(const std::filesystem::path& folder, std::string_view name);
+
+class CommandRegistry {
+  public:
+    using Function = std::function<void()>;
+
+    // Registers (or replaces) the function of a name.
+    void add(CommandKind kind, std::string_view name, Function function);
+    // Requires nothing; null for a name nobody registered.
+    const Function* find(CommandKind kind, std::string_view name) const;
+    bool contains(CommandKind kind, std::string_view name) const {
+        return find(kind, name) != nullptr;
+    }
+
+  private:
+    std::map<std::pair<CommandKind, std::string>, Function> m_functions;
+};
+
+// The message shown for a command that names no registered function (VNI).
+std::string notAvailableMessage(std::string_view command);
+
+}  // namespace quvel::shell
