@@ -147,7 +147,10 @@ class TableImpl : public RowAccess {
     // is written, so a refused value leaves the files as they were.
     Status fillRow(const RowValues& values, uint32_t recno, std::string& rec);
     // Pack and zap: the rows `keep` into new files renamed over the old ones.
-    Status rewriteFiles(const std::vector<uint32_t>& keep);
+    // Writes the kept rows into a new table file renamed over the old one. With `rewriteMemo` the
+    // memo file is rewritten too (zap); otherwise it stays as it is, so that one rename is the
+    // whole change and a crash can never pair rows with the wrong memo blocks (pack).
+    Status rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMemo);
     // The rows `keep` as the new table file stores them, their memos copied into `memo`.
     Result<std::string> rewrittenRows(const std::vector<uint32_t>& keep, MemoFile& memo) const;
     void afterRowChange(uint32_t recno, int onlyField);

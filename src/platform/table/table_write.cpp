@@ -306,10 +306,10 @@ Status TableImpl::pack() {
     keep.reserve(m_count - m_deleted);
     for (uint32_t r = 1; r <= m_count; ++r)
         if (!isDeleted(r)) keep.push_back(r);
-    return rewriteFiles(keep);
+    return rewriteFiles(keep, false);
 }
 
-Status TableImpl::zap() { return rewriteFiles({}); }
+Status TableImpl::zap() { return rewriteFiles({}, true); }
 
 Result<std::string> TableImpl::rewrittenRows(const std::vector<uint32_t>& keep,
                                              MemoFile& memo) const {
@@ -317,7 +317,7 @@ Result<std::string> TableImpl::rewrittenRows(const std::vector<uint32_t>& keep,
     bytes.reserve(keep.size() * m_header.recordLength + 1);
     for (uint32_t r : keep) {
         std::string rec(record(r), m_header.recordLength);
-        for (size_t f = 0; f < m_header.fields.size(); ++f) {
+        for (size_t f = 0; memo.isOpen() && f < m_header.fields.size(); ++f) {
             const FieldDef& def = m_header.fields[f];
             if (!isMemoType(def.type)) continue;
             auto block = codec::parseMemoPointer(rawOf(r, int(f)));
@@ -350,12 +350,12 @@ struct ScratchFiles {
 };
 }  // namespace
 
-Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep) {
+Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMemo) {
     if (!m_open) return Status::error(m_path.string() + ": the table is closed");
     if (m_mode == OpenMode::ReadOnly)
         return Status::error(m_path.string() + ": the table is open read-only");
     const std::filesystem::path memoPath =
-        m_memo.isOpen() ? m_memo.path() : std::filesystem::path();
+        rewriteMemo && m_memo.isOpen() ? m_memo.path() : std::filesystem::path();
     std::filesystem::path newTable = m_path, newMemo = memoPath;
     newTable += ".new";
     newMemo += ".new";

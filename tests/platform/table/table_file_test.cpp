@@ -220,7 +220,7 @@ TEST(TableFileTest, PackKeepsOrderAndMemoContents) {
         ASSERT_TRUE(
             t->replace("ghichu", std::string(200, char('a' + r)) + std::to_string(r)).isOk());
     }
-    const auto memoBefore = std::filesystem::file_size(dir / "L.FPT");
+    const std::string memoBefore = readFile(dir / "L.FPT");
     for (uint32_t r : {2u, 4u}) {
         ASSERT_TRUE(t->go(r));
         ASSERT_TRUE(t->deleteCurrent().isOk());
@@ -233,7 +233,9 @@ TEST(TableFileTest, PackKeepsOrderAndMemoContents) {
     ASSERT_TRUE(t->seek("511"));
     EXPECT_EQ(t->recno(), 3u);
     EXPECT_EQ(t->getMemo("ghichu"), std::string(200, char('a' + 5)) + "5");
-    EXPECT_LT(std::filesystem::file_size(dir / "L.FPT"), memoBefore);
+    // Pack rewrites the table alone: its one rename can never leave rows over memo blocks of
+    // another file.
+    EXPECT_EQ(readFile(dir / "L.FPT"), memoBefore);
     EXPECT_FALSE(std::filesystem::exists(dir / "L.DBF.new"));
     EXPECT_FALSE(std::filesystem::exists(dir / "L.FPT.new"));
 
