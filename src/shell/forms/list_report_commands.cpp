@@ -2,15 +2,40 @@
 
 #include <memory>
 
+#include "shell/account_catalog.h"
+#include "shell/catalog_workspace.h"
+#include "shell/forms/catalog_list.h"
 #include "shell/forms/catalog_programs.h"
+#include "shell/goods_group_catalog.h"
 #include "shell/list_reports.h"
 
 namespace quvel::shell::forms {
 
+namespace {
+
+using Opener = Result<std::unique_ptr<CatalogPattern>> (*)(const CatalogPlace&, Prompter&, table::Table*);
+
+// The catalog's own list in lookup mode over the dialog's open table, with its add and edit keys
+// and the tables their rules need.
+template <class MakeForm>
+LookupList lookupModeList(const CatalogHost& host, Opener open, MakeForm makeForm) {
+    return [host, open, makeForm](table::Table& catalog) {
+        auto place = catalogPlace(host.context.session);
+        if (!place) return host.context.prompter.ThongBao1(place.message(), kRefusalNoteMode);
+        auto pattern = open(*place, host.context.prompter, &catalog);
+        if (!pattern) return host.context.prompter.ThongBao1(pattern.message(), kRefusalNoteMode);
+        auto suspended = host.keys.suspend();
+        X_Browse(host, **pattern, makeForm(), ListMode::Lookup)->wait();
+    };
+}
+
+}  // namespace
+
 LookupLists catalogLookupLists(const CatalogHost& host) {
     LookupLists lists;
     lists.customers = [host](table::Table& customers) { KH_DanhMuc_tracuu(host, customers); };
-    lists.goodsGroups = [host](table::Table& groups) { NHOM_DanhMuc_tracuu(host, groups); };
+    lists.accounts = lookupModeList(host, &openTaikhoanCatalog, &taikhoanForm);
+    lists.goodsGroups = lookupModeList(host, &openNhomCatalog, &nhomForm);
     return lists;
 }
 

@@ -8,9 +8,8 @@
 
 namespace quvel::shell::forms {
 
-// The lookup lists the catalogs offer: the lookup-only customer and goods-group lists. The
-// chart of accounts has no list of that kind, so the account range dialog takes the nearest
-// account without a list until one is given.
+// The lookup lists of the range dialogs: the lookup-only customer list, and the chart of
+// accounts and the goods groups in their lookup mode (with their add and edit keys).
 LookupLists catalogLookupLists(const CatalogHost& host);
 
 // Requires: `host` and `reports` outlive the registry's use of the commands.
