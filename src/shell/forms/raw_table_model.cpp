@@ -40,7 +40,9 @@ bool RawTableModel::goRow(int row) const {
 }
 
 QVariant RawTableModel::data(const QModelIndex& index, int role) const {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !goRow(index.row())) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) ||
+        !goRow(index.row()))
+        return {};
     const table::FieldDef& field = m_table.fields().at(index.column());
     switch (field.type) {
         case FieldType::Character:
@@ -60,20 +62,24 @@ QVariant RawTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RawTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return section + 1;
+    if (role != Qt::DisplayRole || section < 0) return {};
+    if (orientation == Qt::Vertical)
+        return section < rowCount() ? QVariant(section + 1) : QVariant();
+    if (section >= columnCount()) return {};
     return QString::fromStdString(m_table.fields().at(section).name);
 }
 
 Qt::ItemFlags RawTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid()) return flags;
     const FieldType type = m_table.fields().at(index.column()).type;
     if (type != FieldType::Memo && type != FieldType::Picture) flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool RawTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !goRow(index.row()) || m_table.isReadOnly()) return false;
+    if (!index.isValid() || role != Qt::EditRole || !goRow(index.row()) || m_table.isReadOnly())
+        return false;
     const table::FieldDef& field = m_table.fields().at(index.column());
     const std::string typed = value.toString().toStdString();
     Status written = Status::error("not editable");

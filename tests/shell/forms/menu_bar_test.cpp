@@ -108,6 +108,15 @@ TEST_F(MenuBarTest, RefreshWithTrueDisablesTheTablesBarsAndTheExit) {
     EXPECT_TRUE(menu().exitBar()->isEnabled());
 }
 
+TEST_F(MenuBarTest, WhenTheTableCannotBeReadAgainEveryBarMadeFromItIsDisabled) {
+    f.window.RefreshMenu(false);
+    std::filesystem::rename(f.base.data() / "MENU.DBF", f.base.data() / "MENU.OLD");
+    f.window.RefreshMenu(true);
+    for (int bar : {1, 2, 4}) EXPECT_FALSE(menu().tableBar(1, bar)->isEnabled()) << bar;
+    EXPECT_FALSE(menu().tableBar(2, 1)->isEnabled());
+    EXPECT_FALSE(menu().exitBar()->isEnabled());
+}
+
 TEST_F(MenuBarTest, TheExitBarEndsTheProgramButNotWhileAFunctionRuns) {
     f.window.RefreshMenu(false);
     f.base.session.m_dachay1cn = true;
