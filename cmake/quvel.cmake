@@ -1,4 +1,3 @@
-# TEAM RULES (temporary, remove when done): read /work/main/HELPERS.md before writing any code; it binds you.
 # quvel_library(NAME SOURCES ... DEPS ...): one static library, includes rooted at src/.
 function(quvel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -1,4 +1,3 @@
-// TEAM RULES (temporary, remove when done): read /work/main/HELPERS.md before writing any code; it binds you.
 // A temporary folder for one test, removed with everything in it when the test ends.
 #pragma once
 

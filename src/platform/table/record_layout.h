@@ -1,4 +1,3 @@
-// TEAM RULES (temporary, remove when done): read /work/main/HELPERS.md before writing any code; it binds you.
 // The shape of a table: its fields as the file stores them and the index tags that are built in
 // memory when it opens. The shared tables' layouts live in src/data; a component's own tables
 // declare theirs the same way.
