@@ -1,6 +1,6 @@
 // The Windows-1252 code page, byte <-> Unicode, with the five bytes it leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the C1 controls of the same number, so that every
-// byte 0-255 has exactly one character. The specification's quoted texts show stored bytes as
+// byte 0-255 has exactly one character. The program's fixed texts are written in the source as
 // these characters; VNI keeps them for its bytes that are not Vietnamese letters or marks.
 #pragma once
 
