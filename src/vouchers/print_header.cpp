@@ -1,0 +1,74 @@
+#include "vouchers/print_header.h"
+
+#include <cstdio>
+
+#include "platform/text/compare.h"
+#include "vouchers/print_words.h"
+
+namespace quvel::vouchers {
+
+namespace {
+
+std::string twoDigits(int value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+}  // namespace
+
+Status emptyPrintTables(VoucherList& list) {
+    for (table::Table* work : {&list.nd1(), &list.nd111(), &list.nd11()}) {
+        work->setFilter({});
+        if (Status emptied = work->zap(); !emptied) return emptied;
+    }
+    return Status::ok();
+}
+
+Status writePrintHeader(VoucherList& list, std::string_view loaict) {
+    table::Table& ct = list.ct();
+    table::Table& nd11 = list.nd11();
+    const Date date = ct.getDate("ngay");
+    const std::string makh = ct.getString("makh");
+    const text::Decimal total = ct.getNumber("sotien");
+    const text::Decimal foreign = ct.getNumber("sotiennt");
+    const bool known = list.seekCustomer(makh);
+    const AmountWords words = amountWords(total);
+
+    if (Status added = nd11.append(); !added) return added;
+    auto put = [&nd11](std::string_view field, auto value) { return nd11.replace(field, value); };
+    Status status;
+    if (!date.isBlank()) {
+        status = put("ngay", twoDigits(date.day()));
+        if (status) status = put("thang", twoDigits(date.month()));
+        if (status) status = put("nam", std::to_string(date.year()));
+    }
+    if (status) status = put("makh", makh);
+    if (status) status = put("sophieu", list.currentNumber());
+    if (status) status = put("loaict", std::string(loaict));
+    if (status && known) status = put("tenkh", list.kh().getString("tenkh"));
+    if (status && known) status = put("diachi", list.kh().getString("diachi"));
+    if (status) status = put("tongcong", total);
+    if (status) status = put("tongcongnt", foreign);
+    if (status) status = put("dvnt", ct.getString("dvnt"));
+    if (status)
+        status = put("tygia", foreign.isZero() ? text::Decimal() : (total / foreign).rounded(2));
+    if (status) status = put("tienchu1", words.first);
+    if (status) status = put("tienchu2", words.second);
+    return status;
+}
+
+report::ReportParameters headerParameters(const table::Table& nd11, report::ReportParameters base) {
+    const bool row = !nd11.eof() && !nd11.bof();
+    for (const table::FieldDef& field : nd11.fields()) {
+        std::string value;
+        if (row)
+            value = field.type == table::FieldType::Numeric
+                        ? nd11.getNumber(field.name).toFixed(field.decimals)
+                        : text::trimRight(nd11.getString(field.name));
+        base.set(std::string(kHeaderParameterPrefix) + field.name, std::move(value));
+    }
+    return base;
+}
+
+}  // namespace quvel::vouchers
