@@ -48,6 +48,7 @@ Status fillInvoiceList(VoucherList& list, Prompter& prompter) {
 }
 
 Status BC51_bangke(VoucherList& list, Prompter& prompter, const PrintTarget& target) {
+    if (!list.hasCurrent() || !list.ctcthd()) return Status::ok();
     if (Status filled = fillInvoiceList(list, prompter); !filled) return filled;
     list.nd11().goTop();
     report::TableRowSource rows(list.nd1());

@@ -14,6 +14,7 @@ namespace quvel::vouchers {
 // table fills nothing.
 Status fillInvoiceList(VoucherList& list, Prompter& prompter);
 
+// Fills the work tables, then shows bangke_hd once; without a current voucher nothing is shown.
 Status BC51_bangke(VoucherList& list, Prompter& prompter, const PrintTarget& target);
 
 }  // namespace quvel::vouchers

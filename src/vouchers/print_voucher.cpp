@@ -182,6 +182,7 @@ Status intonghop(VoucherList& list) {
 }
 
 Status BC51_khac(VoucherList& list, Prompter& prompter, const PrintTarget& target) {
+    if (!list.hasCurrent()) return Status::ok();
     if (Status filled = fillVoucherPrint(list, prompter); !filled) return filled;
     list.nd11().goTop();
     list.nd1().goTop();

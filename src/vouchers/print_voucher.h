@@ -27,7 +27,8 @@ Status fillVoucherPrint(VoucherList& list, Prompter& prompter);
 // body's texts, writes the contra list and count into ND11, and refills ND1 from ND111.
 Status intonghop(VoucherList& list);
 
-// Fills the work tables, then shows the layout twice. The list stays on its voucher.
+// Fills the work tables, then shows the layout twice. The list stays on its voucher; without
+// one nothing is shown.
 Status BC51_khac(VoucherList& list, Prompter& prompter, const PrintTarget& target);
 
 }  // namespace quvel::vouchers

@@ -341,6 +341,15 @@ TEST_F(PrintVoucherTest, InvoiceListHasOneRowPerInvoiceLineInStoredOrder) {
               vni("Chöông trình ñang taïo soá lieäu in baûng keâ: ") + "0001");
 }
 
+TEST_F(PrintVoucherTest, AListWithoutVouchersShowsNoReport) {
+    auto list = open(VoucherKind::PT);
+    report::RecordingReportService reports;
+    EXPECT_TRUE(BC51_khac(*list, m_prompter, {reports, "/reports", {}}).isOk());
+    EXPECT_TRUE(BC51_bangke(*list, m_prompter, {reports, "/reports", {}}).isOk());
+    EXPECT_TRUE(reports.shown().empty());
+    EXPECT_TRUE(m_prompter.notes().empty());
+}
+
 TEST(PrintWordsTest, SplitsAfterTheFirstBlankFromPosition38) {
     struct Case {
         std::string words;
