@@ -53,13 +53,22 @@ std::string formCommand(const std::filesystem::path& folder, std::string_view na
 }
 
 void CommandRegistry::add(CommandKind kind, std::string_view name, Function function) {
-    m_functions[{kind, folded(name)}] = std::move(function);
+    m_functions[{kind, folded(name)}] = Entry{std::move(function), false};
+}
+
+void CommandRegistry::addLaunchScreen(CommandKind kind, std::string_view name, Function open) {
+    m_functions[{kind, folded(name)}] = Entry{std::move(open), true};
+}
+
+bool CommandRegistry::isLaunchScreen(CommandKind kind, std::string_view name) const {
+    const auto found = m_functions.find({kind, folded(name)});
+    return found != m_functions.end() && found->second.launchScreen;
 }
 
 const CommandRegistry::Function* CommandRegistry::find(CommandKind kind,
                                                        std::string_view name) const {
     const auto found = m_functions.find({kind, folded(name)});
-    return found == m_functions.end() ? nullptr : &found->second;
+    return found == m_functions.end() ? nullptr : &found->second.function;
 }
 
 std::string notAvailableMessage(std::string_view command) {

@@ -2,7 +2,8 @@
 // A command text names a program ("DO " + folder + name) or a form ("DO FORM " + folder +
 // name); only the name counts, folded to one case, and it resolves to a function compiled into
 // the program. Nothing named by a command text is ever loaded from a folder or a table: a name
-// that nobody registered is simply not available.
+// that nobody registered is simply not available. A launch screen is registered as one: it is
+// not a function, so the runners do not hold the busy flag while it is open.
 #pragma once
 
 #include <filesystem>
@@ -37,14 +38,22 @@ class CommandRegistry {
 
     // Registers (or replaces) the function of a name.
     void add(CommandKind kind, std::string_view name, Function function);
+    // Registers (or replaces) a launch screen: `open` shows it and returns once it has closed.
+    void addLaunchScreen(CommandKind kind, std::string_view name, Function open);
     // Requires nothing; null for a name nobody registered.
     const Function* find(CommandKind kind, std::string_view name) const;
     bool contains(CommandKind kind, std::string_view name) const {
         return find(kind, name) != nullptr;
     }
+    // True when the name was registered by addLaunchScreen.
+    bool isLaunchScreen(CommandKind kind, std::string_view name) const;
 
   private:
-    std::map<std::pair<CommandKind, std::string>, Function> m_functions;
+    struct Entry {
+        Function function;
+        bool launchScreen = false;
+    };
+    std::map<std::pair<CommandKind, std::string>, Entry> m_functions;
 };
 
 // The message shown for a command that names no registered function (VNI).

@@ -33,6 +33,10 @@ bool run(ShellContext& context, std::string_view command) {
         return false;
     }
     const CommandRegistry::Function copy = *function;  // the function may re-register itself
+    if (context.registry.isLaunchScreen(name->kind, name->name)) {
+        copy();
+        return true;
+    }
     BusyFlag busy(context.session);
     copy();
     return true;

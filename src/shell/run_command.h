@@ -1,7 +1,8 @@
 // The two runners of command texts. ChayChucNang serves the launch screens, PCommand the menu
 // bars; both resolve the text through the command registry and run the function it names.
 // While a function runs, m_dachay1cn is set, so that the program is not ended from the menu or
-// the main window in the middle of its work.
+// the main window in the middle of its work. A launch screen is not such a function: while one
+// is open the flag stays as it was, so that its own buttons can start functions.
 #pragma once
 
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/text/literal.h"
 #include "shell/start_fixture.h"
@@ -73,6 +74,38 @@ TEST_F(RunCommandTest, PCommandRunsABarsCommandThroughTheRegistry) {
     EXPECT_EQ(runs, 1);
     ASSERT_EQ(f.prompter.boxes().size(), 1u);
     EXPECT_EQ(f.prompter.boxes()[0].text, notAvailableMessage("CN_phieuchi"));
+}
+
+// A launch screen is no function: it is open without the busy flag, so that its own buttons can
+// start functions, whichever runner opened it; a function it starts holds the flag as any other.
+TEST_F(RunCommandTest, ALaunchScreenIsOpenWithoutTheBusyFlagAndItsFunctionsRunWithIt) {
+    const std::string screen = formCommand(f.session.dform, "main_m1");
+    bool busyWhileOpen = true;
+    bool started = false;
+    f.registry.addLaunchScreen(CommandKind::Form, "main_m1", [&] {
+        busyWhileOpen = f.session.m_dachay1cn;
+        started = ChayChucNang(f.context, command("CN_phieuthu"));
+        f.session.m_dachay1cn = false;  // as the screen does after each function
+    });
+    const std::function<void()> runners[] = {
+        [&] { PCommand(f.context, screen); },
+        [&] { EXPECT_TRUE(ChayChucNang(f.context, screen)); },
+    };
+    for (const auto& runner : runners) {
+        runs = 0;
+        busyWhileOpen = true;
+        started = false;
+        runner();
+        EXPECT_FALSE(busyWhileOpen);
+        EXPECT_TRUE(started);
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(busyDuringRun);
+        EXPECT_FALSE(f.session.m_dachay1cn);
+    }
+    EXPECT_TRUE(f.prompter.boxes().empty());
+    EXPECT_TRUE(f.registry.isLaunchScreen(CommandKind::Form, "MAIN_M1"));
+    EXPECT_FALSE(f.registry.isLaunchScreen(CommandKind::Program, "main_m1"));
+    EXPECT_FALSE(f.registry.isLaunchScreen(CommandKind::Program, "CN_phieuthu"));
 }
 
 TEST(NotAvailableMessage, NamesTheFunctionInVni) {

@@ -180,12 +180,15 @@ bool LaunchScreen::event(QEvent* event) {
 }
 
 // Another form coming in front takes the close box away; the main window itself, its menus and
-// tool tips do not, nor does another program.
+// tool tips do not, nor does another program, nor another launch screen, which gives the close
+// box back itself as it becomes active.
 void LaunchScreen::focusWindowChanged(QWindow* window) {
     if (!window || !isVisible()) return;
     if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
-    if (window != windowHandle() && window != m_mainWindow.windowHandle())
-        m_mainWindow.setCloseBoxEnabled(false);
+    if (window == windowHandle() || window == m_mainWindow.windowHandle()) return;
+    for (const LaunchScreen* screen : m_mainWindow.findChildren<LaunchScreen*>())
+        if (window == screen->windowHandle()) return;
+    m_mainWindow.setCloseBoxEnabled(false);
 }
 
 bool LaunchScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
 
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
@@ -18,21 +17,20 @@ namespace quvel::shell::forms {
 
 namespace {
 
-// How a request to end the program reaches whatever the program is waiting in.
+// How a request to end the program reaches whatever the program is waiting in: every launch
+// screen open over the main window closes, the second one opened from the menu included.
 class ProgramEnd {
   public:
+    explicit ProgramEnd(QWidget& mainWindow) : m_mainWindow(mainWindow) {}
+
     void request() {
         m_requested = true;
-        if (m_screen) m_screen->done(QDialog::Rejected);
+        for (LaunchScreen* screen : m_mainWindow.findChildren<LaunchScreen*>())
+            if (screen->isVisible()) screen->done(QDialog::Rejected);
         if (m_loop) m_loop->quit();
     }
     bool requested() const { return m_requested; }
 
-    void runLaunchScreen(LaunchScreen& screen) {
-        m_screen = &screen;
-        screen.run();
-        m_screen = nullptr;
-    }
     void waitWithMenuAlone() {
         QEventLoop loop;
         m_loop = &loop;
@@ -41,8 +39,8 @@ class ProgramEnd {
     }
 
   private:
+    QWidget& m_mainWindow;
     bool m_requested = false;
-    QPointer<LaunchScreen> m_screen;
     QEventLoop* m_loop = nullptr;
 };
 
@@ -84,7 +82,7 @@ int runProgram(const std::filesystem::path& startupProgram, const CommandWiring&
     ui::QtPrompter prompter(&window, &window.keys());
     CommandRegistry registry;
     ShellContext context{session, prompter, window, registry, clock};
-    ProgramEnd end;
+    ProgramEnd end(window);
     window.attach(context, [&end] { end.request(); });
     if (wiring) wiring(context, window);
 
@@ -103,7 +101,7 @@ int runProgram(const std::filesystem::path& startupProgram, const CommandWiring&
     window.RefreshMenu(false);
     if (!end.requested()) {
         MainLaunchScreen screen(context, window);
-        end.runLaunchScreen(screen);
+        screen.run();
     }
     if (!end.requested()) end.waitWithMenuAlone();
     return kExitEnded;

@@ -1,13 +1,45 @@
 #include "shell/forms/shell_commands.h"
 
+#include <QPointer>
+
 #include "shell/doi_mat_khau.h"
 #include "shell/forms/about_form.h"
 #include "shell/forms/doi_mat_khau_form.h"
 #include "shell/forms/lenh_browse.h"
 #include "shell/forms/main_window.h"
+#include "shell/forms/second_launch_screen.h"
 #include "shell/menu_maintenance.h"
 
 namespace quvel::shell::forms {
+
+namespace {
+
+// The launch screen shown over the main window, if any; the second screen not counted.
+QWidget* frontForm(MainWindow& mainWindow) {
+    for (LaunchScreen* screen : mainWindow.findChildren<LaunchScreen*>())
+        if (screen->isVisible() && !qobject_cast<SecondLaunchScreen*>(screen)) return screen;
+    return &mainWindow;
+}
+
+// Shows main_m1 until it closes, then gives the focus back to the form it was opened from.
+// While it is open, choosing it again brings the open one to the front.
+void openSecondLaunchScreen(ShellContext& context, MainWindow& mainWindow) {
+    for (SecondLaunchScreen* open : mainWindow.findChildren<SecondLaunchScreen*>()) {
+        if (!open->isVisible()) continue;
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QPointer<QWidget> from = frontForm(mainWindow);
+    SecondLaunchScreen screen(context, mainWindow);
+    screen.run();
+    if (from && from->isVisible()) {
+        from->raise();
+        from->activateWindow();
+    }
+}
+
+}  // namespace
 
 void registerShellCommands(ShellContext& context, MainWindow& mainWindow) {
     CommandRegistry& registry = context.registry;
@@ -33,6 +65,8 @@ void registerShellCommands(ShellContext& context, MainWindow& mainWindow) {
     registry.add(CommandKind::Program, "lenh_replace", [shell, window] {
         lenh_replace(*shell, [shell, window] { return pickTableFile(shell->session, window); });
     });
+    registry.addLaunchScreen(CommandKind::Form, "main_m1",
+                             [shell, window] { openSecondLaunchScreen(*shell, *window); });
 }
 
 }  // namespace quvel::shell::forms

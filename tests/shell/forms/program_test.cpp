@@ -19,6 +19,7 @@
 #include "shell/forms/main_window.h"
 #include "shell/forms/mat_khau_form.h"
 #include "shell/forms/menu_bar.h"
+#include "shell/forms/second_launch_screen.h"
 #include "shell/forms/shell_commands.h"
 #include "shell/start_fixture.h"
 #include "support/temp_dir.h"
@@ -194,6 +195,41 @@ TEST_F(ProgramTest, ClosingTheMainWindowWhileTheLaunchScreenIsActiveEndsTheProgr
          [] { visibleWindow<MainWindow>()->close(); }},
     });
     EXPECT_EQ(result, kExitEnded);
+}
+
+// The installed menu's bar opens the second launch screen over Main; the program's end, by the
+// exit bar or the main window's close box, closes both screens.
+TEST_F(ProgramTest, TheProgramsEndClosesTheSecondLaunchScreenOpenedFromTheMenu) {
+    const std::function<void()> endings[] = {
+        [] { visibleWindow<MainWindow>()->menu()->exitBar()->trigger(); },
+        [] { visibleWindow<MainWindow>()->close(); },
+    };
+    for (size_t i = 0; i < std::size(endings); ++i) {
+        SCOPED_TRACE(i == 0 ? "the exit bar" : "the main window's close box");
+        const auto& end = endings[i];
+        bool opened = false;
+        const int result = run({
+            login("quvel2007"),
+            {[] {
+                 auto* screen = visibleWindow<MainLaunchScreen>();
+                 return screen && screen->isActiveWindow();
+             },
+             [] { visibleWindow<MainWindow>()->menu()->tableBar(4, 9)->trigger(); }},
+            {[] {
+                 auto* screen = visibleWindow<SecondLaunchScreen>();
+                 return screen && screen->isActiveWindow();
+             },
+             [&] {
+                 opened = true;
+                 end();
+             }},
+        });
+        EXPECT_EQ(result, kExitEnded);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(visibleWindow<SecondLaunchScreen>(), nullptr);
+        EXPECT_EQ(visibleWindow<MainLaunchScreen>(), nullptr);
+    }
+    EXPECT_TRUE(m_boxes.isEmpty());
 }
 
 TEST_F(ProgramTest, ASecondProgramOnTheSameDataFolderIsRefused) {
