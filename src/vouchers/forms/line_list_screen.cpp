@@ -1,0 +1,59 @@
+#include "vouchers/forms/line_list_screen.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "platform/table/table.h"
+#include "platform/ui/browse_grid.h"
+#include "platform/ui/browse_model.h"
+#include "platform/ui/browse_style.h"
+#include "vouchers/forms/discard_keys.h"
+
+namespace quvel::vouchers::forms {
+
+LineListScreen::LineListScreen(table::Table& rows, std::vector<ui::BrowseColumn> columns,
+                               QString title, ui::KeyLevels& keys, DetailKeys actions,
+                               QWidget* parent)
+    : QDialog(parent), m_keys(keys) {
+    setObjectName(QStringLiteral("m_winbrw"));
+    setModal(true);
+    setWindowTitle(title);
+    rows.goTop();
+    m_model = std::make_unique<ui::BrowseModel>(rows, std::move(columns));
+    m_grid = new ui::BrowseGrid(this);
+    m_grid->setObjectName(QStringLiteral("grdbrowse"));
+    m_grid->setBrowseModel(m_model.get());
+    m_model->rememberColours();
+    ui::PreBrowse(m_grid);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid);
+    resize(800, 300);
+    m_grid->followTable();
+
+    auto add = [this, a = actions.add] { run(a); };
+    m_level = m_keys.push(this, {{Qt::Key_Return, add},
+                                 {Qt::Key_F2, add},
+                                 {Qt::Key_F3, [this, a = actions.edit] { run(a); }},
+                                 {Qt::Key_F8, [this, a = actions.remove] { run(a); }}});
+}
+
+LineListScreen::~LineListScreen() { m_level.release(); }
+
+void LineListScreen::run(const std::function<void()>& action) {
+    discardPendingKeys();
+    if (!action) return;
+    {
+        ui::KeyLevel suspended = m_keys.suspend();  // a form or question opens over the list
+        action();
+    }
+    discardPendingKeys();
+    refresh();
+}
+
+void LineListScreen::refresh() {
+    m_model->refresh();
+    m_grid->followTable();
+}
+
+}  // namespace quvel::vouchers::forms
