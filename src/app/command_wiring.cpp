@@ -21,7 +21,11 @@ struct ProgramServices : QObject {
           host{context, &window, window.keys()},
           reports(&window),
           lists(shell::forms::catalogLookupLists(host)),
-          vouchers{context, window.keys(), &window, lists.customers, {}} {}
+          vouchers{context, window.keys(), &window, lists.customers, {}} {
+        vouchers.reports = &reports;
+        vouchers.accounts = lists.accounts;
+        vouchers.goodsGroups = lists.goodsGroups;
+    }
 
     shell::forms::CatalogHost host;
     report::preview::QtReportService reports;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "data/voucher_kind.h"
+#include "platform/report/report_service.h"
 #include "shell/shell_context.h"
 #include "vouchers/forms/voucher_list_screen.h"
 
@@ -19,6 +20,9 @@ struct VoucherProgramEnv {
     QPointer<QWidget> mainWindow;
     shell::LookupList customers;  // the customer catalog's lookup list
     ListKeyActions actions;       // F5, F6, F7, F11, F12
+    report::ReportService* reports = nullptr;  // the prints of F11 and F12
+    shell::LookupList accounts;                // the chart's lookup list, for the filter
+    shell::LookupList goodsGroups;             // the goods groups' lookup list, for the filter
 };
 
 void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env);
