@@ -3,6 +3,7 @@
 #include "shell/forms/resource_images.h"
 #include "shell/working_month.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/line_list_program.h"
 #include "vouchers/forms/print_actions.h"
 #include "vouchers/list_exit.h"
 #include "vouchers/list_kind.h"
@@ -32,14 +33,22 @@ void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
     {
         VoucherList& list = **opened;
         ListKeyActions actions = env.actions;
-        const PrintFilterServices printing{shell.session, shell.prompter, env.reports,
+        const PrintFilterServices printing{shell.session,
+                                           shell.prompter,
+                                           env.reports,
                                            {env.accounts, env.customers, env.goodsGroups},
                                            env.mainWindow};
         addPrintAndFilterActions(actions, list, printing);
-        VoucherListScreen screen(list,
-                                 {shell.prompter, shell.clock, env.keys, shell.session.m_tenct,
-                                  env.customers, actions},
-                                 env.mainWindow);
+        const LineListServices lines{
+            shell.prompter, env.keys, shell.session.m_tenct, {{}, env.customers, {}}};
+        if (!actions.postingLines)
+            actions.postingLines = [&list, &lines, &env] {
+                runPostingLines(list, lines, env.mainWindow);
+            };
+        VoucherListScreen screen(
+            list,
+            {shell.prompter, shell.clock, env.keys, shell.session.m_tenct, env.customers, actions},
+            env.mainWindow);
         screen.setWindowIcon(shell::forms::programIcon(shell.session));
         screen.exec();
     }
