@@ -33,12 +33,6 @@ std::string setting(VoucherList& list, RoleAccount role) {
     return settings.eof() ? std::string() : settings.getString(field);
 }
 
-std::string settingNamed(VoucherList& list, std::string_view field) {
-    table::Table& settings = list.bienchung();
-    settings.goTop();
-    return settings.eof() ? std::string() : settings.getString(field);
-}
-
 // The kind rule's comparison: the first three characters of both; an account of fewer than
 // three characters matches nothing.
 bool sameFirstThree(std::string_view account, std::string_view settingValue) {
@@ -192,11 +186,17 @@ int saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter) {
     if (!credit.found || credit.parent)
         return refuse(prompter, "Taøi khoaûn coù phaûi laø taøi khoaûn con");
 
-    const std::string cash = setting(list, RoleAccount::Cash);
-    const std::string bank = setting(list, RoleAccount::Bank);
+    // The settings row, read once for every test below.
+    table::Table& settings = list.bienchung();
+    settings.goTop();
+    auto role = [&settings](RoleAccount account) {
+        const std::string_view field = data::settingsField(account);
+        return field.empty() || settings.eof() ? std::string() : settings.getString(field);
+    };
+    const std::string cash = role(RoleAccount::Cash);
+    const std::string bank = role(RoleAccount::Bank);
     auto offRequired = [&](const data::SideRule& rule, const std::string& account) {
-        return rule.required != RoleAccount::None &&
-               !sameFirstThree(account, setting(list, rule.required));
+        return rule.required != RoleAccount::None && !sameFirstThree(account, role(rule.required));
     };
     auto onForbidden = [&](const data::SideRule& rule, const std::string& account) {
         return (rule.cashForbidden && sameFirstThree(account, cash)) ||
@@ -214,21 +214,21 @@ int saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter) {
     if (!foreignLine && !draft.stnont.isZero() && !foreignParty)
         return refuse(prompter, "Ñònh khoaûn noäi teä khoâng coù soá tieàn ngoaïi teä!");
     if (foreignParty && draft.stnont.isZero()) {
-        const std::string gain = settingNamed(list, "tk_cltg");
-        const std::string loss = settingNamed(list, "tk_cltg_lo");
+        const std::string gain = settings.eof() ? "" : settings.getString("tk_cltg");
+        const std::string loss = settings.eof() ? "" : settings.getString("tk_cltg_lo");
         const bool exchangeLine = beginsWith(draft.tkno, gain) || beginsWith(draft.tkno, loss) ||
                                   beginsWith(draft.tkco, gain) || beginsWith(draft.tkco, loss);
         bool onRole = true;
         if (kind.foreignCustomerDebit != RoleAccount::None)
-            onRole = beginsWith(draft.tkno, setting(list, kind.foreignCustomerDebit));
+            onRole = beginsWith(draft.tkno, role(kind.foreignCustomerDebit));
         if (kind.foreignCustomerCredit != RoleAccount::None)
-            onRole = beginsWith(draft.tkco, setting(list, kind.foreignCustomerCredit));
+            onRole = beginsWith(draft.tkco, role(kind.foreignCustomerCredit));
         if (!exchangeLine && onRole)
             return refuse(prompter, "Khaùch haøng ngoaïi teä phaûi coù soá tieàn ngoaïi teä!");
     }
     if (info.customerOnDebtAccounts && text::trimmed(draft.makh).empty()) {
-        const std::string receivable = setting(list, RoleAccount::Receivable);
-        const std::string payable = setting(list, RoleAccount::Payable);
+        const std::string receivable = role(RoleAccount::Receivable);
+        const std::string payable = role(RoleAccount::Payable);
         auto onDebt = [&](const std::string& account) {
             return beginsWith(account, receivable) || beginsWith(account, payable);
         };

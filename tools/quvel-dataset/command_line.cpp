@@ -52,6 +52,31 @@ Status checkPassword(const std::string& option, const std::string& password) {
     return Status::ok();
 }
 
+Result<Command> parseDemo(const std::vector<std::string>& args) {
+    Command command;
+    command.demo = true;
+    bool vouchersGiven = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name != "--root" && name != "--vouchers")
+            return Status::error("unknown option \"" + name + "\"");
+        if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
+        const std::string& value = args[++i];
+        if (name == "--root") {
+            command.fill.root = value;
+            continue;
+        }
+        const bool digits = !value.empty() && value.size() <= 6 &&
+                            value.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits) return Status::error("--vouchers: a whole number is needed");
+        command.fill.vouchers = std::stoi(value);
+        vouchersGiven = true;
+    }
+    if (command.fill.root.empty()) return Status::error("--root is missing");
+    if (!vouchersGiven) return Status::error("--vouchers is missing");
+    return command;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -64,7 +89,12 @@ std::string usageText() {
            "and the folders BAK and TEMP. Refuses a folder that already holds a settings table.\n"
            "The second password (for the workstation functions) is the login password unless\n"
            "given. --resources names the folder of the text sources (default: the source tree's\n"
-           "resources/data).\n";
+           "resources/data).\n"
+           "\n"
+           "  quvel-dataset demo --root DIR --vouchers N\n"
+           "\n"
+           "Fills the working month of the data set under DIR with N vouchers of the seven\n"
+           "kinds, with their posting lines, invoices and a few customers.\n";
 }
 
 Result<Command> parseCommandLine(const std::vector<std::string>& args,
@@ -75,6 +105,7 @@ Result<Command> parseCommandLine(const std::vector<std::string>& args,
         command.help = true;
         return command;
     }
+    if (args[0] == "demo") return parseDemo(args);
     if (args[0] != "create") return Status::error("unknown command \"" + args[0] + "\"");
 
     std::map<std::string, std::string> values;

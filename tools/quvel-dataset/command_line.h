@@ -1,6 +1,7 @@
 // The command line of quvel-dataset:
 //   quvel-dataset create --root DIR --company NAME --month MM/YYYY --password PW
 //                        [--second-password PW2] [--resources DIR]
+//   quvel-dataset demo --root DIR --vouchers N
 //   quvel-dataset --help
 // Values may also be written --option=value. Every value is checked here, before anything is
 // written: the month, the company name (it must be storable in VNI within its field) and the
@@ -25,9 +26,16 @@ struct CreateOptions {
     std::filesystem::path resources;  // the folder of the text sources
 };
 
+struct DemoOptions {
+    std::filesystem::path root;  // the program root of an existing data set
+    int vouchers = 0;
+};
+
 struct Command {
     bool help = false;  // print the usage and do nothing else
+    bool demo = false;  // fill the working month instead of making a data set
     CreateOptions create;
+    DemoOptions fill;
 };
 
 // `args` without the program name. `defaultResources` stands when --resources is not given.

@@ -2,6 +2,7 @@
 
 #include "quvel-dataset/command_line.h"
 #include "quvel-dataset/dataset_builder.h"
+#include "quvel-dataset/demo_vouchers.h"
 
 namespace quvel::dataset {
 
@@ -14,6 +15,14 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (command->help) {
         out << usageText();
+        return kExitOk;
+    }
+    if (command->demo) {
+        if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers); !status) {
+            err << "quvel-dataset: " << status.message() << "\n";
+            return kExitFailed;
+        }
+        out << "quvel-dataset: added " << command->fill.vouchers << " vouchers\n";
         return kExitOk;
     }
     if (auto status = createDataSet(command->create); !status) {
