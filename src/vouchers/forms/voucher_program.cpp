@@ -3,6 +3,7 @@
 #include "shell/forms/resource_images.h"
 #include "shell/working_month.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/invoice_list_program.h"
 #include "vouchers/forms/line_list_program.h"
 #include "vouchers/forms/print_actions.h"
 #include "vouchers/list_exit.h"
@@ -40,10 +41,16 @@ void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
                                            env.mainWindow};
         addPrintAndFilterActions(actions, list, printing);
         const LineListServices lines{
-            shell.prompter, env.keys, shell.session.m_tenct, {{}, env.customers, {}}};
+            shell.prompter, env.keys, shell.session.m_tenct, {env.accounts, env.customers, {}}};
         if (!actions.postingLines)
             actions.postingLines = [&list, &lines, &env] {
                 runPostingLines(list, lines, env.mainWindow);
+            };
+        const InvoiceListServices invoices{
+            shell.prompter, env.keys, shell.session.m_tenct, {env.customers, env.goodsGroups}};
+        if (!actions.invoices)
+            actions.invoices = [&list, &invoices, &env] {
+                runInvoiceLines(list, invoices, env.mainWindow);
             };
         VoucherListScreen screen(
             list,

@@ -1,0 +1,333 @@
+#include "vouchers/forms/invoice_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/format.h"
+#include "platform/text/literal.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/screen_text.h"
+#include "vouchers/forms/discard_keys.h"
+#include "vouchers/header_procedures.h"
+#include "vouchers/invoice_kind.h"
+#include "vouchers/invoice_procedures.h"
+
+namespace quvel::vouchers::forms {
+
+namespace {
+
+using data::VoucherKind;
+
+QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
+QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
+
+QLineEdit* field(QWidget* parent, const char* name, int maxLength, bool shown = false) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    if (shown) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+void upperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(typed.toUpper());
+        edit->setCursorPosition(cursor);
+    });
+}
+
+text::Decimal typedNumber(const QLineEdit* edit) {
+    auto value = text::parseNumber(edit->text().toStdString());
+    return value ? *value : text::Decimal();
+}
+
+QString shownNumber(text::Decimal value, int decimals) {
+    return value.isZero() ? QString() : QString::fromStdString(text::formatNumber(value, decimals));
+}
+
+constexpr std::string_view kClassTexts[] = {
+    "Haøng hoùa, dòch vuï duøng rieâng cho SXKD chòu thueá GTGT",
+    "Haøng hoùa, dòch vuï duøng rieâng cho SXKD khoâng chòu thueá GTGT",
+    "Haøng hoùa, dòch vuï duøng chung cho SXKD chòu thueá GTGT vaø khoâng chòu thueá GTGT",
+    "Haøng hoùa, dòch vuï duøng cho döï aùn ñaàu tö hình thaønh TSCÑ"};
+
+}  // namespace
+
+InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompter,
+                         InvoiceLookups lookups, std::string programTitle, QWidget* parent)
+    : QDialog(parent),
+      m_list(list),
+      m_draft(std::move(draft)),
+      m_prompter(prompter),
+      m_lookups(std::move(lookups)),
+      m_programTitle(std::move(programTitle)),
+      m_vat(m_draft.tienhang, m_draft.ts) {
+    setObjectName(QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_HD_F3"));
+    setModal(true);
+    setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
+    auto* title = new QLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
+    title->setAlignment(Qt::AlignCenter);
+
+    m_type = field(this, "loaihd", 12);
+    m_series = field(this, "kyhieu", 10);
+    upperCase(m_series);
+    m_number = field(this, "sohd", 7);
+    m_date = field(this, "ngayhd", 10);
+    m_date->setInputMask(QStringLiteral("99/99/9999"));
+    m_customer = field(this, "makh", 15);
+    upperCase(m_customer);
+    m_customerName = field(this, "tenkh", 60, true);
+    m_customerAddress = field(this, "diachi", 60, true);
+    m_taxCode = field(this, "mst", 16, true);
+    m_group = field(this, "manhom", 15);
+    upperCase(m_group);
+    m_groupName = field(this, "tennhom", 25, true);
+    m_goods = field(this, "tienhang", 19);
+    m_rate = field(this, "ts", 2);
+    m_vatBox = field(this, "thuevat", 19);
+    m_declaration = new QComboBox(this);
+    m_declaration->setObjectName(QStringLiteral("khaithue"));
+    m_declaration->addItems({QStringLiteral("C"), QStringLiteral("K")});
+    m_declarationText = field(this, "khaithue_text", 10, true);
+    m_foreign = field(this, "tongcongnt", 19);
+    m_currency = field(this, "dvnt", 3, true);
+
+    m_type->setText(trimmedVni(m_draft.loaihd));
+    m_series->setText(trimmedVni(m_draft.kyhieu));
+    m_number->setText(trimmedVni(m_draft.sohd));
+    m_date->setText(QString::fromStdString(text::formatDate(m_draft.ngayhd)));
+    m_customer->setText(trimmedVni(m_draft.makh));
+    m_group->setText(trimmedVni(m_draft.manhom));
+    m_goods->setText(shownNumber(m_draft.tienhang, 0));
+    m_rate->setText(shownNumber(m_draft.ts, 0));
+    m_vatBox->setText(shownNumber(m_draft.thuevat, 0));
+    m_declaration->setCurrentText(m_draft.khaithue == "K" ? QStringLiteral("K")
+                                                          : QStringLiteral("C"));
+    m_foreign->setText(shownNumber(m_draft.tongcongnt, 2));
+    m_currency->setText(trimmedVni(m_draft.dvnt));
+
+    auto pair = [](QWidget* code, QWidget* name) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(code);
+        row->addWidget(name, 1);
+        return row;
+    };
+    auto* fields = new QFormLayout;
+    fields->addRow(vniText(text::vni("Loaïi hoùa ñôn:")), m_type);
+    fields->addRow(vniText(text::vni("Kyù hieäu:")), m_series);
+    fields->addRow(vniText(text::vni("Soá hoùa ñôn:")), m_number);
+    fields->addRow(vniText(text::vni("Ngaøy hoùa ñôn:")), m_date);
+    fields->addRow(vniText(text::vni("Maõ khaùch haøng:")), m_customer);
+    fields->addRow(QString(), m_customerName);
+    fields->addRow(QString(), m_customerAddress);
+    fields->addRow(vniText(text::vni("Maõ soá thueá:")), m_taxCode);
+    fields->addRow(vniText(text::vni("Maõ nhoùm haøng:")), pair(m_group, m_groupName));
+    fields->addRow(vniText(text::vni("Tieàn haøng:")), m_goods);
+    fields->addRow(vniText(text::vni("TS(%):")), m_rate);
+    fields->addRow(vniText(text::vni("Tieàn thueá VAT:")), m_vatBox);
+    fields->addRow(vniText(text::vni("Ñuû ñieàu kieän keâ khai thueá:")),
+                   pair(m_declaration, m_declarationText));
+    const InvoiceKind* kind = invoiceKind(list.kind().kind);
+    if (kind && kind->classColumn) {
+        m_class = new QComboBox(this);
+        m_class->setObjectName(QStringLiteral("phanloai"));
+        m_class->addItems({"01", "02", "03", "04"});
+        m_class->setCurrentText(QString::fromLatin1(text::trimmed(m_draft.phanloai).empty()
+                                                        ? "01"
+                                                        : text::trimmed(m_draft.phanloai).c_str()));
+        m_classText = field(this, "phanloai_text", 90, true);
+        fields->addRow(vniText(text::vni("Phaân loaïi keâ khai:")), pair(m_class, m_classText));
+        m_class->installEventFilter(this);
+    }
+    m_foreignLabel = new QLabel(vniText(text::vni("Toång ngoaïi teä:")), this);
+    fields->addRow(m_foreignLabel, pair(m_foreign, m_currency));
+
+    m_buttons = new ui::CmgNhanHuy(this);
+    connect(m_buttons, &ui::CmgNhanHuy::accepted, this, [this] { save(); });
+    connect(m_buttons, &ui::CmgNhanHuy::cancelled, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(fields);
+    layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
+
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_customer, m_group, m_rate, m_vatBox,
+                                                            m_declaration, m_foreign})
+        watched->installEventFilter(this);
+}
+
+bool InvoiceForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) activate();
+    return QDialog::event(event);
+}
+
+bool InvoiceForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_rate) enterRate();
+        if (watched == m_vatBox) enterVat();
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool toField = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
+        if (toField) {
+            if (watched == m_customer) leaveCustomer();
+            if (watched == m_group) leaveGroup();
+            if (watched == m_vatBox) leaveVat();
+            if (watched == m_declaration) leaveDeclaration();
+            if (watched == m_class) leaveClass();
+            if (watched == m_foreign) leaveForeignTotal();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string InvoiceForm::bytesOf(QLineEdit* edit, int width) const {
+    auto bytes = text::encodeForField(text::Code::Vni, edit->text().toStdString(), width);
+    return bytes ? *bytes : std::string();
+}
+
+void InvoiceForm::showForeign(bool shown) {
+    m_foreignLabel->setVisible(shown);
+    m_foreign->setVisible(shown);
+    m_currency->setVisible(shown);
+}
+
+void InvoiceForm::activate() {
+    // The payment form hides the foreign boxes on every activation, whatever the customer.
+    table::Table& kh = m_list.kh();
+    const bool foreign = m_list.kind().kind != VoucherKind::PC && !kh.eof() && !kh.bof() &&
+                         text::trimRight(kh.getString("khnt")) == "C";
+    showForeign(foreign);
+    if (foreign) m_currency->setText(trimmedVni(kh.getString("dvnt")));
+}
+
+void InvoiceForm::leaveCustomer() {
+    const std::string code = bytesOf(m_customer, 15);
+    if (text::trimmed(code).empty() || !m_list.seekCustomer(code)) {
+        shell::LookupCatalog spec;
+        spec.keyField = "makh";
+        spec.nameField = "tenkh";
+        spec.width = 15;
+        spec.kind = shell::LookupVariant::Full;
+        const shell::LookupList list =
+            m_lookups.customers ? m_lookups.customers : shell::LookupList([](table::Table&) {});
+        shell::LookupChoice choice = shell::lookupCode(m_list.kh(), spec, code, list);
+        discardPendingKeys();
+        m_customer->setText(trimmedVni(choice.code));
+    }
+    table::Table& kh = m_list.kh();
+    const bool found = !kh.eof() && !kh.bof();
+    m_customerName->setText(found ? trimmedVni(kh.getString("tenkh")) : QString());
+    m_customerAddress->setText(found ? trimmedVni(kh.getString("diachi")) : QString());
+    m_taxCode->setText(found ? trimmedVni(kh.getString("mst")) : QString());
+    const bool foreign = found && text::trimRight(kh.getString("khnt")) == "C";
+    showForeign(foreign);
+    if (foreign) m_currency->setText(trimmedVni(kh.getString("dvnt")));
+}
+
+void InvoiceForm::leaveGroup() {
+    table::Table& nhom = m_list.nhom();
+    const std::string code = bytesOf(m_group, 15);
+    if (text::trimmed(code).empty() ||
+        !nhom.seek(text::padRight(code, 15), table::SeekMode::Exact)) {
+        shell::LookupCatalog spec;
+        spec.keyField = "manhom";
+        spec.nameField = "tennhom";
+        spec.width = 15;
+        spec.kind = shell::LookupVariant::Short;
+        const shell::LookupList list =
+            m_lookups.goodsGroups ? m_lookups.goodsGroups : shell::LookupList([](table::Table&) {});
+        shell::lookupCode(nhom, spec, code, list);
+        discardPendingKeys();
+    }
+    if (nhom.eof() || nhom.bof()) return;
+    m_group->setText(trimmedVni(nhom.getString("manhom")));
+    m_groupName->setText(trimmedVni(nhom.getString("tennhom")));
+    m_rate->setText(shownNumber(nhom.getNumber("ts"), 0));
+    if (m_list.kind().kind == VoucherKind::PC) m_draft.tennhom = nhom.getString("tennhom");
+}
+
+void InvoiceForm::enterRate() {
+    table::Table& nhom = m_list.nhom();
+    const std::string code = bytesOf(m_group, 15);
+    if (!text::trimmed(code).empty() &&
+        nhom.seek(text::padRight(code, 15), table::SeekMode::Exact)) {
+        m_rate->setText(shownNumber(nhom.getNumber("ts"), 0));
+        return;
+    }
+    m_prompter.ThongBao1(text::vni("Maõ nhoùm haøng chöa coù trong danh muïc"), 301);
+}
+
+void InvoiceForm::enterVat() {
+    if (auto proposal =
+            m_vat.enter(typedNumber(m_goods), typedNumber(m_rate), typedNumber(m_vatBox)))
+        m_vatBox->setText(shownNumber(*proposal, 0));
+}
+
+void InvoiceForm::leaveVat() {
+    if (typedNumber(m_vatBox) != vatOf(typedNumber(m_goods), typedNumber(m_rate)))
+        m_prompter.ThongBao(
+            text::vni("Tieàn thueá VAT khoâng ñuùng baèng (tieàn haøng x thueá suaát)"));
+}
+
+void InvoiceForm::leaveDeclaration() {
+    m_declarationText->setText(
+        vniText(text::vni(m_declaration->currentText() == QStringLiteral("C") ? "Coù" : "Khoâng")));
+}
+
+void InvoiceForm::leaveClass() {
+    if (!m_class) return;
+    const int index = m_class->currentIndex();
+    if (index >= 0 && index < 4) m_classText->setText(vniText(text::vni(kClassTexts[index])));
+}
+
+void InvoiceForm::leaveForeignTotal() {
+    table::Table& kh = m_list.kh();
+    const bool zero = typedNumber(m_foreign).isZero();
+    if (zero || kh.eof() || kh.bof())
+        m_currency->clear();
+    else
+        m_currency->setText(trimmedVni(kh.getString("dvnt")));
+}
+
+int InvoiceForm::save() {
+    discardPendingKeys();
+    InvoiceDraft draft = m_draft;
+    draft.loaihd = bytesOf(m_type, 12);
+    draft.kyhieu = bytesOf(m_series, 10);
+    draft.sohd = bytesOf(m_number, 7);
+    auto date = text::parseDate(m_date->text().toStdString());
+    draft.ngayhd = date ? *date : Date();
+    draft.makh = bytesOf(m_customer, 15);
+    draft.manhom = bytesOf(m_group, 15);
+    for (auto [edit, into] :
+         {std::pair{m_goods, &draft.tienhang}, std::pair{m_rate, &draft.ts},
+          std::pair{m_vatBox, &draft.thuevat}, std::pair{m_foreign, &draft.tongcongnt}}) {
+        auto value = text::parseNumber(edit->text().toStdString());
+        if (!value) {
+            m_prompter.ThongBao(value.message());
+            return kRefused;
+        }
+        *into = *value;
+    }
+    draft.dvnt = text::padRight(bytesOf(m_currency, 3), 3);
+    draft.khaithue = m_declaration->currentText().toStdString();
+    if (m_class) draft.phanloai = m_class->currentText().toStdString();
+    const int result = saveInvoice(m_list, draft, m_prompter, m_programTitle);
+    if (result == kSaved) QDialog::accept();
+    return result;
+}
+
+}  // namespace quvel::vouchers::forms

@@ -1,0 +1,78 @@
+// The invoice form of the six kinds that carry invoices (PT_HD_F3 ... MT_HD_F3): type, series,
+// number and date of the invoice, customer and goods group with their names, goods amount, VAT
+// rate and VAT, the declaration flag, the foreign total with its currency, and on the purchase
+// forms the declaration class. Accept runs the invoice save, which closes the form only when
+// it saved.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "platform/base/prompter.h"
+#include "shell/range_dialogs/field_lookup.h"
+#include "vouchers/invoice_draft.h"
+#include "vouchers/invoice_vat.h"
+#include "vouchers/voucher_list.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quvel::ui {
+class CmgNhanHuy;
+}
+
+namespace quvel::vouchers::forms {
+
+struct InvoiceLookups {
+    shell::LookupList customers;
+    shell::LookupList goodsGroups;
+};
+
+class InvoiceForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Requires: `list` and `prompter` outlive the form.
+    InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompter, InvoiceLookups lookups,
+                std::string programTitle, QWidget* parent = nullptr);
+
+    int save();
+
+    // The field rules; tests call them directly.
+    void activate();  // the foreign boxes follow the current customer
+    void leaveCustomer();
+    void leaveGroup();
+    void enterRate();
+    void enterVat();
+    void leaveVat();
+    void leaveDeclaration();
+    void leaveClass();
+    void leaveForeignTotal();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    std::string bytesOf(QLineEdit* edit, int width) const;
+    void showForeign(bool shown);
+
+    VoucherList& m_list;
+    InvoiceDraft m_draft;
+    Prompter& m_prompter;
+    InvoiceLookups m_lookups;
+    std::string m_programTitle;
+    VatProposal m_vat;
+
+    QLineEdit *m_type, *m_series, *m_number, *m_date, *m_customer, *m_customerName,
+        *m_customerAddress, *m_taxCode, *m_group, *m_groupName, *m_goods, *m_rate, *m_vatBox,
+        *m_declarationText, *m_foreign, *m_currency;
+    QComboBox* m_declaration;
+    QComboBox* m_class = nullptr;
+    QLineEdit* m_classText = nullptr;
+    QLabel* m_foreignLabel;
+    ui::CmgNhanHuy* m_buttons;
+};
+
+}  // namespace quvel::vouchers::forms
