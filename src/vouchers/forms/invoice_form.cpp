@@ -16,6 +16,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/line_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_kind.h"
 #include "vouchers/invoice_procedures.h"
@@ -25,37 +26,6 @@ namespace quvel::vouchers::forms {
 namespace {
 
 using data::VoucherKind;
-
-QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
-QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
-
-QLineEdit* field(QWidget* parent, const char* name, int maxLength, bool shown = false) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    if (shown) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
-void upperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-}
-
-text::Decimal typedNumber(const QLineEdit* edit) {
-    auto value = text::parseNumber(edit->text().toStdString());
-    return value ? *value : text::Decimal();
-}
-
-QString shownNumber(text::Decimal value, int decimals) {
-    return value.isZero() ? QString() : QString::fromStdString(text::formatNumber(value, decimals));
-}
 
 constexpr std::string_view kClassTexts[] = {
     "Haøng hoùa, dòch vuï duøng rieâng cho SXKD chòu thueá GTGT",
@@ -80,29 +50,29 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
     auto* title = new QLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
     title->setAlignment(Qt::AlignCenter);
 
-    m_type = field(this, "loaihd", 12);
-    m_series = field(this, "kyhieu", 10);
+    m_type = editBox(this, "loaihd", 12);
+    m_series = editBox(this, "kyhieu", 10);
     upperCase(m_series);
-    m_number = field(this, "sohd", 7);
-    m_date = field(this, "ngayhd", 10);
+    m_number = editBox(this, "sohd", 7);
+    m_date = editBox(this, "ngayhd", 10);
     m_date->setInputMask(QStringLiteral("99/99/9999"));
-    m_customer = field(this, "makh", 15);
+    m_customer = editBox(this, "makh", 15);
     upperCase(m_customer);
-    m_customerName = field(this, "tenkh", 60, true);
-    m_customerAddress = field(this, "diachi", 60, true);
-    m_taxCode = field(this, "mst", 16, true);
-    m_group = field(this, "manhom", 15);
+    m_customerName = editBox(this, "tenkh", 60, true);
+    m_customerAddress = editBox(this, "diachi", 60, true);
+    m_taxCode = editBox(this, "mst", 16, true);
+    m_group = editBox(this, "manhom", 15);
     upperCase(m_group);
-    m_groupName = field(this, "tennhom", 25, true);
-    m_goods = field(this, "tienhang", 19);
-    m_rate = field(this, "ts", 2);
-    m_vatBox = field(this, "thuevat", 19);
+    m_groupName = editBox(this, "tennhom", 25, true);
+    m_goods = editBox(this, "tienhang", 19);
+    m_rate = editBox(this, "ts", 2);
+    m_vatBox = editBox(this, "thuevat", 19);
     m_declaration = new QComboBox(this);
     m_declaration->setObjectName(QStringLiteral("khaithue"));
     m_declaration->addItems({QStringLiteral("C"), QStringLiteral("K")});
-    m_declarationText = field(this, "khaithue_text", 10, true);
-    m_foreign = field(this, "tongcongnt", 19);
-    m_currency = field(this, "dvnt", 3, true);
+    m_declarationText = editBox(this, "khaithue_text", 10, true);
+    m_foreign = editBox(this, "tongcongnt", 19);
+    m_currency = editBox(this, "dvnt", 3, true);
 
     m_type->setText(trimmedVni(m_draft.loaihd));
     m_series->setText(trimmedVni(m_draft.kyhieu));
@@ -147,7 +117,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
         m_class->setCurrentText(QString::fromLatin1(text::trimmed(m_draft.phanloai).empty()
                                                         ? "01"
                                                         : text::trimmed(m_draft.phanloai).c_str()));
-        m_classText = field(this, "phanloai_text", 90, true);
+        m_classText = editBox(this, "phanloai_text", 90, true);
         fields->addRow(vniText(text::vni("Phaân loaïi keâ khai:")), pair(m_class, m_classText));
         m_class->installEventFilter(this);
     }
@@ -177,18 +147,13 @@ bool InvoiceForm::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_rate) enterRate();
         if (watched == m_vatBox) enterVat();
     }
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool toField = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                             reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
-        if (toField) {
-            if (watched == m_customer) leaveCustomer();
-            if (watched == m_group) leaveGroup();
-            if (watched == m_vatBox) leaveVat();
-            if (watched == m_declaration) leaveDeclaration();
-            if (watched == m_class) leaveClass();
-            if (watched == m_foreign) leaveForeignTotal();
-        }
+    if (leftForAnotherField(event)) {
+        if (watched == m_customer) leaveCustomer();
+        if (watched == m_group) leaveGroup();
+        if (watched == m_vatBox) leaveVat();
+        if (watched == m_declaration) leaveDeclaration();
+        if (watched == m_class) leaveClass();
+        if (watched == m_foreign) leaveForeignTotal();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -215,18 +180,7 @@ void InvoiceForm::activate() {
 
 void InvoiceForm::leaveCustomer() {
     const std::string code = bytesOf(m_customer, 15);
-    if (text::trimmed(code).empty() || !m_list.seekCustomer(code)) {
-        shell::LookupCatalog spec;
-        spec.keyField = "makh";
-        spec.nameField = "tenkh";
-        spec.width = 15;
-        spec.kind = shell::LookupVariant::Full;
-        const shell::LookupList list =
-            m_lookups.customers ? m_lookups.customers : shell::LookupList([](table::Table&) {});
-        shell::LookupChoice choice = shell::lookupCode(m_list.kh(), spec, code, list);
-        discardPendingKeys();
-        m_customer->setText(trimmedVni(choice.code));
-    }
+    m_customer->setText(trimmedVni(lookupCustomer(m_list, code, m_lookups.customers)));
     table::Table& kh = m_list.kh();
     const bool found = !kh.eof() && !kh.bof();
     m_customerName->setText(found ? trimmedVni(kh.getString("tenkh")) : QString());

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/line_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/line_entry.h"
 #include "vouchers/line_procedures.h"
@@ -23,47 +24,6 @@ namespace quvel::vouchers::forms {
 namespace {
 
 using data::VoucherKind;
-
-QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
-QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
-
-QLineEdit* field(QWidget* parent, const char* name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLineEdit* shownField(QWidget* parent, const char* name) {
-    QLineEdit* edit = field(parent, name, 80);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-void upperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-}
-
-bool leftForAnotherField(QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
-}
-
-text::Decimal typedNumber(const QLineEdit* edit) {
-    auto value = text::parseNumber(edit->text().toStdString());
-    return value ? *value : text::Decimal();
-}
-
-QString shownNumber(text::Decimal value, int decimals) {
-    return value.isZero() ? QString() : QString::fromStdString(text::formatNumber(value, decimals));
-}
 
 // The heading label of the form: the kind's entry.
 std::string_view heading(VoucherKind kind) {
@@ -104,21 +64,21 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
 
-    m_debit = field(this, "tkno", 8);
+    m_debit = editBox(this, "tkno", 8);
     upperCase(m_debit);
-    m_debitName = shownField(this, "tentkno");
-    m_credit = field(this, "tkco", 8);
-    m_creditName = shownField(this, "tentkco");
-    m_debitAmount = field(this, "stno", 19);
-    m_creditAmount = field(this, "stco", 19);
-    m_description = field(this, "diengiai", 85);
-    m_rate = field(this, "tygia", 15);
-    m_currency = field(this, "dvnt", 3);
-    m_foreign = field(this, "stnont", 19);
-    m_customer = field(this, "makh", 15);
+    m_debitName = editBox(this, "tentkno", 80, true);
+    m_credit = editBox(this, "tkco", 8);
+    m_creditName = editBox(this, "tentkco", 80, true);
+    m_debitAmount = editBox(this, "stno", 19);
+    m_creditAmount = editBox(this, "stco", 19);
+    m_description = editBox(this, "diengiai", 85);
+    m_rate = editBox(this, "tygia", 15);
+    m_currency = editBox(this, "dvnt", 3);
+    m_foreign = editBox(this, "stnont", 19);
+    m_customer = editBox(this, "makh", 15);
     upperCase(m_customer);
-    m_customerName = shownField(this, "tenkh");
-    m_customerAddress = shownField(this, "diachi");
+    m_customerName = editBox(this, "tenkh", 80, true);
+    m_customerAddress = editBox(this, "diachi", 80, true);
 
     m_debit->setText(QString::fromLatin1(text::trimmed(m_draft.tkno).c_str()));
     m_credit->setText(QString::fromLatin1(text::trimmed(m_draft.tkco).c_str()));
@@ -144,9 +104,9 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
     fields->addRow(vniText(text::vni("Dieãn giaûi:")), m_description);
     const bool activities = kind != VoucherKind::BT && kind != VoucherKind::MT;
     if (activities) {
-        m_activity = field(this, "mahd", 2);
+        m_activity = editBox(this, "mahd", 2);
         upperCase(m_activity);
-        m_activityName = shownField(this, "tenhd");
+        m_activityName = editBox(this, "tenhd", 80, true);
         m_activity->setText(trimmedVni(m_draft.mahd));
         m_activityLabel = new QLabel(vniText(text::vni("Hoaït ñoäng:")), this);
         fields->addRow(m_activityLabel, pair(m_activity, m_activityName));
@@ -285,18 +245,7 @@ void LineForm::leaveCustomer() {
         m_list.seekCustomer("");
         return;
     }
-    if (text::trimmed(code).empty() || !m_list.seekCustomer(code)) {
-        shell::LookupCatalog spec;
-        spec.keyField = "makh";
-        spec.nameField = "tenkh";
-        spec.width = 15;
-        spec.kind = shell::LookupVariant::Full;
-        const shell::LookupList list =
-            m_lookups.customers ? m_lookups.customers : shell::LookupList([](table::Table&) {});
-        shell::LookupChoice choice = shell::lookupCode(m_list.kh(), spec, code, list);
-        discardPendingKeys();
-        m_customer->setText(trimmedVni(choice.code));
-    }
+    m_customer->setText(trimmedVni(lookupCustomer(m_list, code, m_lookups.customers)));
     table::Table& kh = m_list.kh();
     const bool found = !kh.eof() && !kh.bof();
     m_customerName->setText(found ? trimmedVni(kh.getString("tenkh")) : QString());

@@ -1,0 +1,65 @@
+#include "vouchers/forms/line_fields.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/text/compare.h"
+#include "platform/text/format.h"
+#include "platform/ui/screen_text.h"
+#include "vouchers/forms/discard_keys.h"
+
+namespace quvel::vouchers::forms {
+
+QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
+QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
+
+QLineEdit* editBox(QWidget* parent, const char* name, int maxLength, bool shown) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    if (shown) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+void upperCase(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(typed.toUpper());
+        edit->setCursorPosition(cursor);
+    });
+}
+
+text::Decimal typedNumber(const QLineEdit* edit) {
+    auto value = text::parseNumber(edit->text().toStdString());
+    return value ? *value : text::Decimal();
+}
+
+QString shownNumber(text::Decimal value, int decimals) {
+    return value.isZero() ? QString() : QString::fromStdString(text::formatNumber(value, decimals));
+}
+
+bool leftForAnotherField(QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
+}
+
+std::string lookupCustomer(VoucherList& list, const std::string& code,
+                           const shell::LookupList& customers) {
+    if (!text::trimmed(code).empty() && list.seekCustomer(code)) return code;
+    shell::LookupCatalog spec;
+    spec.keyField = "makh";
+    spec.nameField = "tenkh";
+    spec.width = 15;
+    spec.kind = shell::LookupVariant::Full;
+    const shell::LookupList shown = customers ? customers : shell::LookupList([](table::Table&) {});
+    shell::LookupChoice choice = shell::lookupCode(list.kh(), spec, code, shown);
+    discardPendingKeys();
+    return choice.code;
+}
+
+}  // namespace quvel::vouchers::forms

@@ -1,0 +1,37 @@
+// What the line and invoice forms share: their edit boxes, upper-case code fields, amounts as
+// typed and shown, the test that the focus left for another field, and the customer lookup.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/text/decimal.h"
+#include "shell/range_dialogs/field_lookup.h"
+#include "vouchers/voucher_list.h"
+
+class QEvent;
+class QLineEdit;
+class QWidget;
+
+namespace quvel::vouchers::forms {
+
+QString vniText(std::string_view bytes);
+QString trimmedVni(std::string_view bytes);  // trailing blanks off
+
+// An edit box named `name`; a shown one is read-only and skipped by Tab.
+QLineEdit* editBox(QWidget* parent, const char* name, int maxLength, bool shown = false);
+void upperCase(QLineEdit* edit);
+
+text::Decimal typedNumber(const QLineEdit* edit);        // 0 when blank or not a number
+QString shownNumber(text::Decimal value, int decimals);  // blank for 0
+
+// The focus left the field for another one of the form (not for a message or another window).
+bool leftForAnotherField(QEvent* event);
+
+// Leaving a customer code: a code found exactly is taken, otherwise the lookup list opens (on
+// the nearest customer); kh then stands on the customer, whose code is returned (stored bytes).
+std::string lookupCustomer(VoucherList& list, const std::string& code,
+                           const shell::LookupList& customers);
+
+}  // namespace quvel::vouchers::forms
