@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "support/scripted_prompter.h"
@@ -113,7 +114,9 @@ TEST_P(InvoiceTest, HeaderFlagAndTextFollowTheCases) {
         ASSERT_TRUE((*opened)->close().isOk());
         EXPECT_EQ(text::trimmed(month.column("CT", "ks")[0]), c.ks);
         EXPECT_EQ(text::trimmed(month.column("CT", "ctkemtheo")[0]) == "typed", !c.textWritten);
-        if (!c.textWritten) EXPECT_EQ(text::trimmed(month.column("CT", "tong_sohd")[0]), "");
+        if (!c.textWritten) {
+            EXPECT_EQ(text::trimmed(month.column("CT", "tong_sohd")[0]), "");
+        }
     }
 }
 
@@ -216,7 +219,9 @@ TEST_P(InvoiceTest, SaveRefusesABlankNumberAndAZeroInvoice) {
     const size_t boxes = m_prompter.boxes().size();
     EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), sales() ? kSaved : kRefused);
     EXPECT_EQ(m_prompter.boxes().size(), boxes);
-    if (sales()) EXPECT_EQ(text::trimmed(list.ctcthd()->getString("ghichu")), "");
+    if (sales()) {
+        EXPECT_EQ(text::trimmed(list.ctcthd()->getString("ghichu")), "");
+    }
 }
 
 TEST_P(InvoiceTest, ACancelledSalesInvoiceIsMarkedAndAnAmountClearsTheMark) {
@@ -251,6 +256,30 @@ TEST_P(InvoiceTest, DeleteAsksWithTheInvoiceNumber) {
     deleteInvoice(list, m_prompter, "t");
     EXPECT_EQ(list.ctcthd()->count(), 1u);
     EXPECT_EQ(text::trimmed(list.ctcthd()->getString("sohd")), "12");
+}
+
+TEST(InvoiceClosing, TheCreditSaleNamesEachLinesGoodsGroup) {
+    VoucherMonth month;
+    // The first goods group of a new data set's catalog.
+    auto groups = table::Table::open(table::resolveTableFile(month.dataFolder(), "NHOMDM.dbf"));
+    ASSERT_TRUE(groups.isOk()) << groups.message();
+    (*groups)->goTop();
+    ASSERT_FALSE((*groups)->eof());
+    const std::string group = text::trimmed((*groups)->getString("manhom"));
+    const std::string name = text::trimmed((*groups)->getString("tennhom"));
+    groups->reset();
+    month.addVoucher(VoucherKind::BT, "0001");
+    month.addInvoice(VoucherKind::BT, "0001",
+                     {{"sohd", "1"}, {"manhom", group}, {"tienhang", "5"}});
+    month.addInvoice(VoucherKind::BT, "0001",
+                     {{"sohd", "2"}, {"manhom", "NOWHERE"}, {"tennhom", "old"}, {"tienhang", "5"}});
+    auto opened = VoucherList::open(month.dataFolder(), month.period(), VoucherKind::BT);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    ASSERT_TRUE(closeInvoices(**opened).isOk());
+    ASSERT_TRUE((*opened)->close().isOk());
+    const auto names = month.column("HDDR", "tennhom");
+    EXPECT_EQ(text::trimmed(names[0]), name);
+    EXPECT_EQ(text::trimmed(names[1]), "");  // not in the catalog
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, InvoiceTest,

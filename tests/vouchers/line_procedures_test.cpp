@@ -396,6 +396,28 @@ TEST_P(LineCloseTest, WritesTheHeaderTotalsAndStampsEveryLine) {
     }
 }
 
+TEST(LineClosing, AClosingEntryOfTheOtherVoucherIsStampedAndTotalled) {
+    VoucherMonth month;
+    month.addVoucher(VoucherKind::PK, "KC01", "20240331");
+    month.addLine(VoucherKind::PK, "KC01",
+                  {{"loaict", "TH"},
+                   {"ngayct", "20240331"},
+                   {"tkno", "911"},
+                   {"tkco", "632"},
+                   {"stno", "700"},
+                   {"stco", "700"},
+                   {"diengiai", "Ket chuyen"}});
+    auto opened = VoucherList::open(month.dataFolder(), month.period(), VoucherKind::PK);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    ASSERT_EQ((*opened)->currentNumber(), "KC01");
+    ASSERT_TRUE(closeLines(**opened).isOk());
+    ASSERT_TRUE((*opened)->close().isOk());
+    EXPECT_EQ(month.column("CTCT", "soct"), std::vector<std::string>{"KC01"});
+    EXPECT_EQ(month.column("CTCT", "sapxep"), std::vector<std::string>{"07"});
+    EXPECT_EQ(text::trimmed(month.column("CT", "sotien")[0]), "700");
+    EXPECT_EQ(text::trimmed(month.column("CT", "lydo")[0]), "Ket chuyen");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, LineCloseTest,
                          ::testing::Values(VoucherKind::PT, VoucherKind::PC, VoucherKind::BC,
                                            VoucherKind::BN, VoucherKind::BT, VoucherKind::MT,
