@@ -3,8 +3,8 @@
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/line_list_columns.h"
 #include "vouchers/forms/line_list_screen.h"
-#include "vouchers/forms/list_columns.h"
 #include "vouchers/invoice_procedures.h"
 
 namespace quvel::vouchers::forms {
@@ -24,7 +24,7 @@ void runInvoiceLines(VoucherList& list, const InvoiceListServices& services, QWi
         };
         DetailKeys keys{[&] { openForm(EditMode::Add); }, [&] { openForm(EditMode::Edit); },
                         [&] { deleteInvoice(list, services.prompter, services.programTitle); }};
-        LineListScreen view(*list.ctcthd(), invoiceColumns(list),
+        LineListScreen view(*list.ctcthd(), invoiceListColumns(list),
                             ui::screenText(text::Code::Tcvn3, invoiceListTitle(list)),
                             services.keys, keys, parent);
         screen = &view;

@@ -3,8 +3,8 @@
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/line_list_columns.h"
 #include "vouchers/forms/line_list_screen.h"
-#include "vouchers/forms/list_columns.h"
 #include "vouchers/line_procedures.h"
 
 namespace quvel::vouchers::forms {
@@ -23,7 +23,7 @@ void runPostingLines(VoucherList& list, const LineListServices& services, QWidge
         };
         DetailKeys keys{[&] { openForm(EditMode::Add); }, [&] { openForm(EditMode::Edit); },
                         [&] { deleteLine(list, services.prompter, services.programTitle); }};
-        LineListScreen view(list.ctct(), lineColumns(list),
+        LineListScreen view(list.ctct(), postingListColumns(list),
                             ui::screenText(text::Code::Tcvn3, lineListTitle(list)), services.keys,
                             keys, parent);
         screen = &view;

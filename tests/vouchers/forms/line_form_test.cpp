@@ -13,6 +13,7 @@
 #include "platform/ui/screen_text.h"
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
+#include "vouchers/forms/line_list_columns.h"
 #include "vouchers/forms/line_list_program.h"
 #include "vouchers/forms/voucher_list_screen.h"
 #include "vouchers/header_procedures.h"
@@ -171,6 +172,33 @@ TEST_F(LineFormTest, TheOtherVoucherShowsItsActivityOnlyOnCashOrBankLines) {
     edit(*form, "tkco")->setText("331");
     form->leaveCredit();
     EXPECT_TRUE(activity->isVisible());  // the credit side never hides it
+}
+
+TEST_F(LineFormTest, TheDetailListsShowTheKindsColumns) {
+    auto headers = [](const std::vector<ui::BrowseColumn>& columns) {
+        std::vector<std::string> texts;
+        for (const auto& column : columns) texts.push_back(column.header);
+        return texts;
+    };
+    m_month.add("KHDM", {{{"makh", "NN"}, {"khnt", "C"}, {"dvnt", "USD"}}});
+    m_month.addVoucher(VoucherKind::PC, "0001", "20240310", {{"makh", "NN"}});
+    m_month.addVoucher(VoucherKind::PT, "0001");
+    VoucherList& payment = openList(VoucherKind::PC);
+    EXPECT_EQ(headers(postingListColumns(payment)).back(), text::vni("Hoaït ñoäng"));
+    const auto foreign = headers(invoiceListColumns(payment));
+    EXPECT_EQ(foreign.front(), text::vni("Kyù hieäu"));  // no invoice type for this customer
+    EXPECT_EQ(foreign.back(), text::vni("Phaân loaïi"));
+    EXPECT_EQ(foreign[foreign.size() - 2], text::vni("Keâ thueá"));
+    VoucherList& receipt = openList(VoucherKind::PT);
+    EXPECT_EQ(headers(invoiceListColumns(receipt)).front(), text::vni("Loaïi HÑ"));
+    EXPECT_EQ(headers(invoiceListColumns(receipt)).back(), text::vni("Khai thueá"));
+    m_list.reset();
+    m_month.addVoucher(VoucherKind::MT, "0001");
+    VoucherList& purchase = openList(VoucherKind::MT);
+    EXPECT_EQ(
+        headers(postingListColumns(purchase)),
+        (std::vector<std::string>{text::vni("Tk nôï"), text::vni("Tk coù"), text::vni("Soá tieàn"),
+                                  text::vni("maõ khaùch haøng"), text::vni("Dieãn giaûi")}));
 }
 
 }  // namespace
