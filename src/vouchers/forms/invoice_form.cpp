@@ -36,7 +36,8 @@ constexpr std::string_view kClassTexts[] = {
 }  // namespace
 
 InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompter,
-                         InvoiceLookups lookups, std::string programTitle, QWidget* parent)
+                         InvoiceLookups lookups, std::string programTitle, QWidget* parent,
+                         InvoiceFormVariant variant)
     : QDialog(parent),
       m_list(list),
       m_draft(std::move(draft)),
@@ -44,13 +45,30 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
       m_lookups(std::move(lookups)),
       m_programTitle(std::move(programTitle)),
       m_vat(m_draft.tienhang, m_draft.ts) {
-    setObjectName(QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_HD_F3"));
+    const bool payrollCopy = variant == InvoiceFormVariant::PayrollCopy;
+    setObjectName(payrollCopy
+                      ? QStringLiteral("NV_HD_F3")
+                      : QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_HD_F3"));
     setModal(true);
     setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
     auto* title = new QLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
     title->setAlignment(Qt::AlignCenter);
 
-    m_type = editBox(this, "loaihd", 12);
+    QWidget* typeBox = nullptr;
+    if (payrollCopy) {
+        m_type = nullptr;
+        m_typeChoice = new QComboBox(this);
+        m_typeChoice->setObjectName(QStringLiteral("loaihd"));
+        for (const char* type : kPayrollInvoiceTypes)
+            m_typeChoice->addItem(QString::fromLatin1(type));
+        // An opener's type outside the six shows no choice and is kept unless one is picked.
+        m_typeChoice->setCurrentIndex(
+            m_typeChoice->findText(QString::fromStdString(text::trimmed(m_draft.loaihd))));
+        typeBox = m_typeChoice;
+    } else {
+        m_type = editBox(this, "loaihd", 12);
+        typeBox = m_type;
+    }
     m_series = editBox(this, "kyhieu", 10);
     upperCase(m_series);
     m_number = editBox(this, "sohd", 7);
@@ -74,7 +92,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
     m_foreign = editBox(this, "tongcongnt", 19);
     m_currency = editBox(this, "dvnt", 3, true);
 
-    m_type->setText(trimmedVni(m_draft.loaihd));
+    if (m_type) m_type->setText(trimmedVni(m_draft.loaihd));
     m_series->setText(trimmedVni(m_draft.kyhieu));
     m_number->setText(trimmedVni(m_draft.sohd));
     m_date->setText(QString::fromStdString(text::formatDate(m_draft.ngayhd)));
@@ -95,7 +113,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
         return row;
     };
     auto* fields = new QFormLayout;
-    fields->addRow(vniText(text::vni("Loaïi hoùa ñôn:")), m_type);
+    fields->addRow(vniText(text::vni("Loaïi hoùa ñôn:")), typeBox);
     fields->addRow(vniText(text::vni("Kyù hieäu:")), m_series);
     fields->addRow(vniText(text::vni("Soá hoùa ñôn:")), m_number);
     fields->addRow(vniText(text::vni("Ngaøy hoùa ñôn:")), m_date);
@@ -110,7 +128,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
     fields->addRow(vniText(text::vni("Ñuû ñieàu kieän keâ khai thueá:")),
                    pair(m_declaration, m_declarationText));
     const InvoiceKind* kind = invoiceKind(list.kind().kind);
-    if (kind && kind->classColumn) {
+    if (kind && kind->classColumn && !payrollCopy) {
         m_class = new QComboBox(this);
         m_class->setObjectName(QStringLiteral("phanloai"));
         m_class->addItems({"01", "02", "03", "04"});
@@ -259,7 +277,10 @@ void InvoiceForm::leaveForeignTotal() {
 int InvoiceForm::save() {
     discardPendingKeys();
     InvoiceDraft draft = m_draft;
-    draft.loaihd = bytesOf(m_type, 12);
+    if (m_type)
+        draft.loaihd = bytesOf(m_type, 12);
+    else if (m_typeChoice->currentIndex() >= 0)
+        draft.loaihd = m_typeChoice->currentText().toStdString();
     draft.kyhieu = bytesOf(m_series, 10);
     draft.sohd = bytesOf(m_number, 7);
     auto date = text::parseDate(m_date->text().toStdString());

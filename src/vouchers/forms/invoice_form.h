@@ -2,7 +2,8 @@
 // number and date of the invoice, customer and goods group with their names, goods amount, VAT
 // rate and VAT, the declaration flag, the foreign total with its currency, and on the purchase
 // forms the declaration class. Accept runs the invoice save, which closes the form only when
-// it saved.
+// it saved. The payroll folder's copy of the payment form (NV_HD_F3) picks the invoice type from
+// a drop-down of six kinds and has no declaration class: the class keeps the opener's value.
 #pragma once
 
 #include <QDialog>
@@ -29,13 +30,23 @@ struct InvoiceLookups {
     shell::LookupList goodsGroups;
 };
 
+enum class InvoiceFormVariant {
+    Standard,     // the form of the list's kind
+    PayrollCopy,  // NV_HD_F3: type from a drop-down of six kinds, no declaration class
+};
+
+// The six invoice types of the payroll copy's drop-down, in its order.
+inline constexpr const char* kPayrollInvoiceTypes[] = {"GTKT", "GTTT", "TKHQ",
+                                                       "BLNT", "GNT",  "CT_KHAC"};
+
 class InvoiceForm : public QDialog {
     Q_OBJECT
 
   public:
     // Requires: `list` and `prompter` outlive the form.
     InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompter, InvoiceLookups lookups,
-                std::string programTitle, QWidget* parent = nullptr);
+                std::string programTitle, QWidget* parent = nullptr,
+                InvoiceFormVariant variant = InvoiceFormVariant::Standard);
 
     int save();
 
@@ -69,6 +80,7 @@ class InvoiceForm : public QDialog {
         *m_customerAddress, *m_taxCode, *m_group, *m_groupName, *m_goods, *m_rate, *m_vatBox,
         *m_declarationText, *m_foreign, *m_currency;
     QComboBox* m_declaration;
+    QComboBox* m_typeChoice = nullptr;  // the payroll copy's type drop-down, in place of m_type
     QComboBox* m_class = nullptr;
     QLineEdit* m_classText = nullptr;
     QLabel* m_foreignLabel;
