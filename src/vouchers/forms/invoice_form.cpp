@@ -287,16 +287,12 @@ int InvoiceForm::save() {
     draft.ngayhd = date ? *date : Date();
     draft.makh = bytesOf(m_customer, 15);
     draft.manhom = bytesOf(m_group, 15);
-    for (auto [edit, into] :
-         {std::pair{m_goods, &draft.tienhang}, std::pair{m_rate, &draft.ts},
-          std::pair{m_vatBox, &draft.thuevat}, std::pair{m_foreign, &draft.tongcongnt}}) {
-        auto value = text::parseNumber(edit->text().toStdString());
-        if (!value) {
-            m_prompter.ThongBao(value.message());
-            return kRefused;
-        }
-        *into = *value;
-    }
+    if (!readTypedNumbers({{m_goods, &draft.tienhang},
+                           {m_rate, &draft.ts},
+                           {m_vatBox, &draft.thuevat},
+                           {m_foreign, &draft.tongcongnt}},
+                          m_prompter))
+        return kRefused;
     draft.dvnt = text::padRight(bytesOf(m_currency, 3), 3);
     draft.khaithue = m_declaration->currentText().toStdString();
     if (m_class) draft.phanloai = m_class->currentText().toStdString();

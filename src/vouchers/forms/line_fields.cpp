@@ -62,4 +62,17 @@ std::string lookupCustomer(VoucherList& list, const std::string& code,
     return choice.code;
 }
 
+bool readTypedNumbers(std::initializer_list<std::pair<const QLineEdit*, text::Decimal*>> boxes,
+                      Prompter& prompter) {
+    for (auto [edit, into] : boxes) {
+        auto value = text::parseNumber(edit->text().toStdString());
+        if (!value) {
+            prompter.ThongBao(value.message());
+            return false;
+        }
+        *into = *value;
+    }
+    return true;
+}
+
 }  // namespace quvel::vouchers::forms

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <string_view>
 
+#include "platform/base/prompter.h"
 #include "platform/text/decimal.h"
 #include "shell/range_dialogs/field_lookup.h"
 #include "vouchers/voucher_list.h"
@@ -25,6 +28,11 @@ void upperCase(QLineEdit* edit);
 
 text::Decimal typedNumber(const QLineEdit* edit);        // 0 when blank or not a number
 QString shownNumber(text::Decimal value, int decimals);  // blank for 0
+
+// Reads each box's typed number into its value; the first that is not a number is told to the
+// user and gives false, with the values read so far written.
+bool readTypedNumbers(std::initializer_list<std::pair<const QLineEdit*, text::Decimal*>> boxes,
+                      Prompter& prompter);
 
 // The focus left the field for another one of the form (not for a message or another window).
 bool leftForAnotherField(QEvent* event);

@@ -268,16 +268,12 @@ int LineForm::save() {
     LineDraft draft = m_draft;
     draft.tkno = bytesOf(m_debit, 8);
     draft.tkco = bytesOf(m_credit, 8);
-    for (auto [edit, into] :
-         {std::pair{m_debitAmount, &draft.stno}, std::pair{m_creditAmount, &draft.stco},
-          std::pair{m_rate, &draft.tygia}, std::pair{m_foreign, &draft.stnont}}) {
-        auto value = text::parseNumber(edit->text().toStdString());
-        if (!value) {
-            m_prompter.ThongBao(value.message());
-            return kRefused;
-        }
-        *into = *value;
-    }
+    if (!readTypedNumbers({{m_debitAmount, &draft.stno},
+                           {m_creditAmount, &draft.stco},
+                           {m_rate, &draft.tygia},
+                           {m_foreign, &draft.stnont}},
+                          m_prompter))
+        return kRefused;
     draft.stcont = draft.stnont;
     draft.diengiai = bytesOf(m_description, 85);
     if (m_activity) draft.mahd = bytesOf(m_activity, 2);
