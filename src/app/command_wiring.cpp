@@ -25,6 +25,7 @@ struct ProgramServices : QObject {
         vouchers.reports = &reports;
         vouchers.accounts = lists.accounts;
         vouchers.goodsGroups = lists.goodsGroups;
+        vouchers.activities = lists.activities;
     }
 
     shell::forms::CatalogHost host;

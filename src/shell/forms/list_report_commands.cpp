@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/account_catalog.h"
+#include "shell/activity_catalog.h"
 #include "shell/catalog_workspace.h"
 #include "shell/forms/catalog_list.h"
 #include "shell/forms/catalog_programs.h"
@@ -36,6 +37,7 @@ LookupLists catalogLookupLists(const CatalogHost& host) {
     lists.customers = [host](table::Table& customers) { KH_DanhMuc_tracuu(host, customers); };
     lists.accounts = lookupModeList(host, &openTaikhoanCatalog, &taikhoanForm);
     lists.goodsGroups = lookupModeList(host, &openNhomCatalog, &nhomForm);
+    lists.activities = lookupModeList(host, &openHoatdongCatalog, &hoatdongForm);
     return lists;
 }
 

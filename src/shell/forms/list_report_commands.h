@@ -8,8 +8,8 @@
 
 namespace quvel::shell::forms {
 
-// The lookup lists of the range dialogs: the lookup-only customer list, and the chart of
-// accounts and the goods groups in their lookup mode (with their add and edit keys).
+// The catalogs' lookup lists: the lookup-only customer list, and the chart of accounts, the goods
+// groups and the activities in their lookup mode (with their add and edit keys).
 LookupLists catalogLookupLists(const CatalogHost& host);
 
 // Requires: `host` and `reports` outlive the registry's use of the commands.

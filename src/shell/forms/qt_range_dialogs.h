@@ -18,6 +18,7 @@ struct LookupLists {
     LookupList customers;    // the lookup-only customer list (KHDM or KHTH)
     LookupList accounts;     // the chart of accounts in lookup mode
     LookupList goodsGroups;  // the goods groups in lookup mode
+    LookupList activities;   // the activities in lookup mode (voucher lines)
 };
 
 class QtRangeDialogs : public RangeDialogs {

@@ -41,7 +41,7 @@ void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
                                            env.mainWindow};
         addPrintAndFilterActions(actions, list, printing);
         const LineListServices lines{
-            shell.prompter, env.keys, shell.session.m_tenct, {env.accounts, env.customers, {}}};
+            shell.prompter, env.keys, shell.session.m_tenct, {env.accounts, env.customers, env.activities}};
         if (!actions.postingLines)
             actions.postingLines = [&list, &lines, &env] {
                 runPostingLines(list, lines, env.mainWindow);

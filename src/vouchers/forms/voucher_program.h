@@ -23,6 +23,7 @@ struct VoucherProgramEnv {
     report::ReportService* reports = nullptr;  // the prints of F11 and F12
     shell::LookupList accounts;                // the chart's lookup list, for the filter
     shell::LookupList goodsGroups;             // the goods groups' lookup list, for the filter
+    shell::LookupList activities;              // the activities' lookup list, for the lines
 };
 
 void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env);
