@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
+#include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 
 namespace quvel::vouchers::forms {
@@ -21,32 +22,6 @@ namespace quvel::vouchers::forms {
 namespace {
 
 constexpr int kCustomerWidth = 15;
-
-QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
-
-QLineEdit* field(QWidget* parent, const char* name, int maxLength) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QLineEdit* shownField(QWidget* parent, const char* name, int maxLength) {
-    QLineEdit* edit = field(parent, name, maxLength);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);  // Tab skips it
-    return edit;
-}
-
-QString trimmedVni(std::string_view bytes) { return vniText(text::trimRight(bytes)); }
-
-// The focus left the field for another one of the form (not for a message or another window).
-bool leftForAnotherField(QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
-}
 
 }  // namespace
 
@@ -71,22 +46,22 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     bigger.setPointSize(bigger.pointSize() + 4);
     title->setFont(bigger);
 
-    m_number = field(this, "sophieu", 4);
+    m_number = editBox(this, "sophieu", 4);
     m_number->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
-    m_date = field(this, "ngay", 10);
+    m_date = editBox(this, "ngay", 10);
     m_date->setInputMask(QStringLiteral("99/99/9999"));
-    m_customer = field(this, "makh", kCustomerWidth);
+    m_customer = editBox(this, "makh", kCustomerWidth);
     connect(m_customer, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const int cursor = m_customer->cursorPosition();
         m_customer->setText(typed.toUpper());
         m_customer->setCursorPosition(cursor);
     });
-    m_name = shownField(this, "tenkh", 60);
-    m_address = shownField(this, "diachi", 60);
-    m_taxCode = shownField(this, "mst", 16);
-    m_reason = field(this, "lydo", 105);
-    m_attached = field(this, "ctkemtheo", 60);
+    m_name = editBox(this, "tenkh", 60, true);
+    m_address = editBox(this, "diachi", 60, true);
+    m_taxCode = editBox(this, "mst", 16, true);
+    m_reason = editBox(this, "lydo", 105);
+    m_attached = editBox(this, "ctkemtheo", 60);
 
     // The number shows as stored; a closing entry's "KC01" is kept unless it is retyped.
     m_number->setText(QString::fromLatin1(text::trimRight(m_draft.number).c_str()));

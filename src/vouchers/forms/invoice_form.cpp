@@ -16,7 +16,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
-#include "vouchers/forms/line_fields.h"
+#include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_kind.h"
 #include "vouchers/invoice_procedures.h"
@@ -211,19 +211,8 @@ void InvoiceForm::leaveCustomer() {
 
 void InvoiceForm::leaveGroup() {
     table::Table& nhom = m_list.nhom();
-    const std::string code = bytesOf(m_group, 15);
-    if (text::trimmed(code).empty() ||
-        !nhom.seek(text::padRight(code, 15), table::SeekMode::Exact)) {
-        shell::LookupCatalog spec;
-        spec.keyField = "manhom";
-        spec.nameField = "tennhom";
-        spec.width = 15;
-        spec.kind = shell::LookupVariant::Short;
-        const shell::LookupList list =
-            m_lookups.goodsGroups ? m_lookups.goodsGroups : shell::LookupList([](table::Table&) {});
-        shell::lookupCode(nhom, spec, code, list);
-        discardPendingKeys();
-    }
+    lookupCodeField(nhom, "manhom", "tennhom", 15, shell::LookupVariant::Short,
+                    bytesOf(m_group, 15), m_lookups.goodsGroups);
     if (nhom.eof() || nhom.bof()) return;
     m_group->setText(trimmedVni(nhom.getString("manhom")));
     m_groupName->setText(trimmedVni(nhom.getString("tennhom")));

@@ -14,7 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
-#include "vouchers/forms/line_fields.h"
+#include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/line_entry.h"
 #include "vouchers/line_procedures.h"
@@ -162,21 +162,9 @@ std::string LineForm::bytesOf(QLineEdit* edit, int width) const {
 }
 
 void LineForm::lookupAccount(QLineEdit* code, QLineEdit* name) {
-    table::Table& tk = m_list.tk();
     const std::string typed = text::trimmed(code->text().toStdString());
-    if (!typed.empty() && tk.seek(text::padRight(typed, 8), table::SeekMode::Exact)) {
-        name->setText(trimmedVni(tk.getString("tentk")));
-        return;
-    }
-    shell::LookupCatalog spec;
-    spec.keyField = "sotk";
-    spec.nameField = "tentk";
-    spec.width = 8;
-    spec.kind = shell::LookupVariant::Full;
-    const shell::LookupList list =
-        m_lookups.accounts ? m_lookups.accounts : shell::LookupList([](table::Table&) {});
-    shell::LookupChoice choice = shell::lookupCode(tk, spec, typed, list);
-    discardPendingKeys();
+    const shell::LookupChoice choice = lookupCodeField(
+        m_list.tk(), "sotk", "tentk", 8, shell::LookupVariant::Full, typed, m_lookups.accounts);
     code->setText(QString::fromLatin1(text::trimmed(choice.code).c_str()));
     name->setText(trimmedVni(choice.name));
 }
@@ -216,22 +204,9 @@ void LineForm::leaveCredit() {
 }
 
 void LineForm::leaveActivity() {
-    table::Table& hd = m_list.hd();
-    const std::string typed = bytesOf(m_activity, 2);
-    if (!text::trimmed(typed).empty() &&
-        hd.seek(text::padRight(typed, 2), table::SeekMode::Exact)) {
-        m_activityName->setText(trimmedVni(hd.getString("tenhd")));
-        return;
-    }
-    shell::LookupCatalog spec;
-    spec.keyField = "mahd";
-    spec.nameField = "tenhd";
-    spec.width = 2;
-    spec.kind = shell::LookupVariant::Short;
-    const shell::LookupList list =
-        m_lookups.activities ? m_lookups.activities : shell::LookupList([](table::Table&) {});
-    shell::LookupChoice choice = shell::lookupCode(hd, spec, typed, list);
-    discardPendingKeys();
+    const shell::LookupChoice choice =
+        lookupCodeField(m_list.hd(), "mahd", "tenhd", 2, shell::LookupVariant::Short,
+                        bytesOf(m_activity, 2), m_lookups.activities);
     m_activity->setText(trimmedVni(choice.code));
     m_activityName->setText(trimmedVni(choice.name));
 }

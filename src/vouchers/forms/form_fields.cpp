@@ -1,4 +1,4 @@
-#include "vouchers/forms/line_fields.h"
+#include "vouchers/forms/form_fields.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -48,18 +48,28 @@ bool leftForAnotherField(QEvent* event) {
            reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
 }
 
+shell::LookupChoice lookupCodeField(table::Table& catalog, const char* keyField,
+                                    const char* nameField, int width, shell::LookupVariant kind,
+                                    std::string_view typed, const shell::LookupList& list) {
+    if (!text::trimmed(typed).empty() &&
+        catalog.seek(text::padRight(typed, width), table::SeekMode::Exact))
+        return {catalog.getString(keyField), text::trimRight(catalog.getString(nameField)), false};
+    shell::LookupCatalog spec;
+    spec.keyField = keyField;
+    spec.nameField = nameField;
+    spec.width = width;
+    spec.kind = kind;
+    const shell::LookupList shown = list ? list : shell::LookupList([](table::Table&) {});
+    shell::LookupChoice choice = shell::lookupCode(catalog, spec, typed, shown);
+    discardPendingKeys();
+    return choice;
+}
+
 std::string lookupCustomer(VoucherList& list, const std::string& code,
                            const shell::LookupList& customers) {
-    if (!text::trimmed(code).empty() && list.seekCustomer(code)) return code;
-    shell::LookupCatalog spec;
-    spec.keyField = "makh";
-    spec.nameField = "tenkh";
-    spec.width = 15;
-    spec.kind = shell::LookupVariant::Full;
-    const shell::LookupList shown = customers ? customers : shell::LookupList([](table::Table&) {});
-    shell::LookupChoice choice = shell::lookupCode(list.kh(), spec, code, shown);
-    discardPendingKeys();
-    return choice.code;
+    return lookupCodeField(list.kh(), "makh", "tenkh", 15, shell::LookupVariant::Full, code,
+                           customers)
+        .code;
 }
 
 bool readTypedNumbers(std::initializer_list<std::pair<const QLineEdit*, text::Decimal*>> boxes,

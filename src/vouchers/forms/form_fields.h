@@ -1,5 +1,6 @@
-// What the line and invoice forms share: their edit boxes, upper-case code fields, amounts as
-// typed and shown, the test that the focus left for another field, and the customer lookup.
+// What the voucher forms (header, line, invoice) share: their edit boxes, upper-case code
+// fields, amounts as typed and shown, the test that the focus left for another field, and the
+// lookups of their code fields.
 #pragma once
 
 #include <QString>
@@ -37,8 +38,15 @@ bool readTypedNumbers(std::initializer_list<std::pair<const QLineEdit*, text::De
 // The focus left the field for another one of the form (not for a message or another window).
 bool leftForAnotherField(QEvent* event);
 
-// Leaving a customer code: a code found exactly is taken, otherwise the lookup list opens (on
-// the nearest customer); kh then stands on the customer, whose code is returned (stored bytes).
+// Leaving a code field: a code found exactly in the catalog is taken; otherwise the field lookup
+// runs and, where it must, opens the catalog's lookup list (a missing list takes the row the
+// lookup stood on). The catalog then stands on the row chosen.
+shell::LookupChoice lookupCodeField(table::Table& catalog, const char* keyField,
+                                    const char* nameField, int width, shell::LookupVariant kind,
+                                    std::string_view typed, const shell::LookupList& list);
+
+// The customer code's lookup; kh then stands on the customer, whose code is returned (stored
+// bytes).
 std::string lookupCustomer(VoucherList& list, const std::string& code,
                            const shell::LookupList& customers);
 
