@@ -1,5 +1,7 @@
 #include "vouchers/forms/line_list_columns.h"
 
+#include "vouchers/forms/list_columns.h"
+
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
@@ -16,22 +18,6 @@ using ui::BrowseColumn;
 constexpr const char* kAmount = "999,999,999,999";
 constexpr const char* kForeign = "999,999,999.99";
 
-BrowseColumn plain(std::string_view header, std::string field) {
-    BrowseColumn column;
-    column.header = text::vni(header);
-    column.field = std::move(field);
-    return column;
-}
-
-BrowseColumn amount(std::string_view header, std::string field, const char* picture) {
-    BrowseColumn column = plain(header, field);
-    column.value = [field, picture](const table::Table& row) {
-        return text::formatPicture(row.getNumber(field), picture);
-    };
-    column.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    return column;
-}
-
 }  // namespace
 
 std::vector<BrowseColumn> postingListColumns(const VoucherList& list) {
@@ -39,11 +25,11 @@ std::vector<BrowseColumn> postingListColumns(const VoucherList& list) {
     const bool cashOrBank = kind == VoucherKind::PT || kind == VoucherKind::PC ||
                             kind == VoucherKind::BC || kind == VoucherKind::BN;
     std::vector<BrowseColumn> columns{
-        plain("Tk nôï", "tkno"), plain("Tk coù", "tkco"),
-        amount(cashOrBank ? "Soá tieàn nôï" : "Soá tieàn", "stno", kAmount),
-        plain(kind == VoucherKind::MT ? "maõ khaùch haøng" : "Maõ khaùch haøng", "makh"),
-        plain("Dieãn giaûi", "diengiai")};
-    if (cashOrBank) columns.push_back(plain("Hoaït ñoäng", "mahd"));
+        plainColumn("Tk nôï", "tkno"), plainColumn("Tk coù", "tkco"),
+        amountColumn(cashOrBank ? "Soá tieàn nôï" : "Soá tieàn", "stno", kAmount),
+        plainColumn(kind == VoucherKind::MT ? "maõ khaùch haøng" : "Maõ khaùch haøng", "makh"),
+        plainColumn("Dieãn giaûi", "diengiai")};
+    if (cashOrBank) columns.push_back(plainColumn("Hoaït ñoäng", "mahd"));
     return columns;
 }
 
@@ -55,25 +41,25 @@ std::vector<BrowseColumn> invoiceListColumns(VoucherList& list) {
     table::Table& kh = list.kh();
     const bool foreign = !kh.eof() && !kh.bof() && text::trimRight(kh.getString("khnt")) == "C";
     std::vector<BrowseColumn> columns;
-    if (!foreign) columns.push_back(plain("Loaïi HÑ", "loaihd"));
-    columns.push_back(plain("Kyù hieäu", "kyhieu"));
-    columns.push_back(plain("Soá HÑ", "sohd"));
-    BrowseColumn date = plain("Ngaøy", "ngayhd");
+    if (!foreign) columns.push_back(plainColumn("Loaïi HÑ", "loaihd"));
+    columns.push_back(plainColumn("Kyù hieäu", "kyhieu"));
+    columns.push_back(plainColumn("Soá HÑ", "sohd"));
+    BrowseColumn date = plainColumn("Ngaøy", "ngayhd");
     date.value = [](const table::Table& row) { return text::formatDate(row.getDate("ngayhd")); };
     date.isDate = true;
     columns.push_back(date);
-    if (!credit) columns.push_back(plain("Maõ khaùch haøng", "makh"));
-    columns.push_back(plain("Maõ nhoùm haøng", "manhom"));
-    columns.push_back(amount("Tieàn haøng", "tienhang", kAmount));
-    columns.push_back(plain("TS", "ts"));
-    columns.push_back(amount("Thueá VAT", "thuevat", kAmount));
+    if (!credit) columns.push_back(plainColumn("Maõ khaùch haøng", "makh"));
+    columns.push_back(plainColumn("Maõ nhoùm haøng", "manhom"));
+    columns.push_back(amountColumn("Tieàn haøng", "tienhang", kAmount));
+    columns.push_back(plainColumn("TS", "ts"));
+    columns.push_back(amountColumn("Thueá VAT", "thuevat", kAmount));
     if (foreign) {
-        columns.push_back(amount(kind == VoucherKind::BT ? "Toång NG.teä" : "Toång Ng.teä",
+        columns.push_back(amountColumn(kind == VoucherKind::BT ? "Toång NG.teä" : "Toång Ng.teä",
                                  "tongcongnt", kForeign));
-        columns.push_back(plain("Ng.teä", "dvnt"));
+        columns.push_back(plainColumn("Ng.teä", "dvnt"));
     }
-    columns.push_back(plain(purchase ? "Keâ thueá" : "Khai thueá", "khaithue"));
-    if (purchase) columns.push_back(plain("Phaân loaïi", "phanloai"));
+    columns.push_back(plainColumn(purchase ? "Keâ thueá" : "Khai thueá", "khaithue"));
+    if (purchase) columns.push_back(plainColumn("Phaân loaïi", "phanloai"));
     return columns;
 }
 

@@ -16,24 +16,8 @@ constexpr const char* kAmountOrBlank = "@Z 999,999,999,999";
 constexpr const char* kForeignOrBlank = "@Z 999,999,999.99";
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-BrowseColumn plain(std::string_view header, std::string field) {
-    BrowseColumn column;
-    column.header = text::vni(header);
-    column.field = std::move(field);
-    return column;
-}
-
-BrowseColumn amount(std::string_view header, std::string field, const char* picture) {
-    BrowseColumn column = plain(header, field);
-    column.value = [field, picture](const table::Table& row) {
-        return text::formatPicture(row.getNumber(field), picture);
-    };
-    column.alignment = kRight;
-    return column;
-}
-
 BrowseColumn date(std::string_view header, std::string field) {
-    BrowseColumn column = plain(header, field);
+    BrowseColumn column = plainColumn(header, field);
     column.value = [field](const table::Table& row) {
         return text::formatDate(row.getDate(field));
     };
@@ -60,7 +44,7 @@ std::string related(table::Table& catalog, std::string_view code, std::string_vi
 
 BrowseColumn relatedName(std::string_view header, table::Table& catalog, std::string key,
                          std::string field) {
-    BrowseColumn column = plain(header, key);
+    BrowseColumn column = plainColumn(header, key);
     column.value = [&catalog, key, field](const table::Table& row) {
         return related(catalog, row.getString(key), field);
     };
@@ -80,14 +64,30 @@ void paintMarked(std::vector<BrowseColumn>& columns, std::string name,
 
 }  // namespace
 
+BrowseColumn plainColumn(std::string_view header, std::string field) {
+    BrowseColumn column;
+    column.header = text::vni(header);
+    column.field = std::move(field);
+    return column;
+}
+
+BrowseColumn amountColumn(std::string_view header, std::string field, const char* picture) {
+    BrowseColumn column = plainColumn(header, field);
+    column.value = [field, picture](const table::Table& row) {
+        return text::formatPicture(row.getNumber(field), picture);
+    };
+    column.alignment = kRight;
+    return column;
+}
+
 std::vector<BrowseColumn> voucherColumns(VoucherList& list) {
     const ListKind& texts = list.texts();
     std::vector<BrowseColumn> columns{
-        plain(texts.numberHeader, std::string(list.numberField())),
+        plainColumn(texts.numberHeader, std::string(list.numberField())),
         date("Ngaøy", "ngay"),
-        plain(texts.reasonHeader, "lydo"),
+        plainColumn(texts.reasonHeader, "lydo"),
         relatedName("Teân ñoái töôïng", list.kh(), "makh", "tenkh"),
-        amount("Toång tieàn", "sotien", kAmount),
+        amountColumn("Toång tieàn", "sotien", kAmount),
     };
     paintMarked(columns, "ks",
                 [](const table::Table& row) { return row.getNumber("ks") == text::Decimal(1); });
@@ -96,26 +96,26 @@ std::vector<BrowseColumn> voucherColumns(VoucherList& list) {
 
 std::vector<BrowseColumn> lineColumns(VoucherList& list) {
     const ListKind& texts = list.texts();
-    std::vector<BrowseColumn> columns{plain("TK Nôï", "tkno"), plain("TK Coù", "tkco"),
-                                      plain("Dieãn giaûi", "diengiai")};
-    if (texts.activityColumn) columns.push_back(plain("HÑ", "mahd"));
-    columns.push_back(plain("Ng.teä", "dvnt"));
-    columns.push_back(amount(texts.foreignAmountHeader, "stnont", kForeignOrBlank));
-    columns.push_back(amount("Soá tieàn noäi teä", "stno", kAmount));
-    columns.push_back(plain("Maõ khaùch haøng", "makh"));
+    std::vector<BrowseColumn> columns{plainColumn("TK Nôï", "tkno"), plainColumn("TK Coù", "tkco"),
+                                      plainColumn("Dieãn giaûi", "diengiai")};
+    if (texts.activityColumn) columns.push_back(plainColumn("HÑ", "mahd"));
+    columns.push_back(plainColumn("Ng.teä", "dvnt"));
+    columns.push_back(amountColumn(texts.foreignAmountHeader, "stnont", kForeignOrBlank));
+    columns.push_back(amountColumn("Soá tieàn noäi teä", "stno", kAmount));
+    columns.push_back(plainColumn("Maõ khaùch haøng", "makh"));
     return columns;
 }
 
 std::vector<BrowseColumn> invoiceColumns(VoucherList& list) {
     std::vector<BrowseColumn> columns{
-        plain("Kyù hieäu", "kyhieu"),
-        plain("Soá h.ñôn", "sohd"),
+        plainColumn("Kyù hieäu", "kyhieu"),
+        plainColumn("Soá h.ñôn", "sohd"),
         date("Ngaøy h.ñôn", "ngayhd"),
         relatedName("Teân haøng", list.nhom(), "manhom", "tennhom"),
-        amount("Tieàn haøng", "tienhang", kAmountOrBlank),
-        amount("TS (%)", "ts", "99"),
-        amount("Thueá GTGT", "thuevat", kAmountOrBlank),
-        plain("Maõ khaùch haøng", "makh"),
+        amountColumn("Tieàn haøng", "tienhang", kAmountOrBlank),
+        amountColumn("TS (%)", "ts", "99"),
+        amountColumn("Thueá GTGT", "thuevat", kAmountOrBlank),
+        plainColumn("Maõ khaùch haøng", "makh"),
     };
     paintMarked(columns, "khaithue",
                 [](const table::Table& row) { return row.getString("khaithue") == "K"; });

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QColor>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/browse_column.h"
@@ -12,6 +14,11 @@
 namespace quvel::vouchers::forms {
 
 inline const QColor kMarkedRow(128, 255, 255);
+
+// A column showing a field as stored, under a VNI header written as shown.
+ui::BrowseColumn plainColumn(std::string_view header, std::string field);
+// A numeric field shown through an entry picture, right-aligned.
+ui::BrowseColumn amountColumn(std::string_view header, std::string field, const char* picture);
 
 // Requires: `list` outlives the columns.
 std::vector<ui::BrowseColumn> voucherColumns(VoucherList& list);
