@@ -11,7 +11,7 @@
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
-#include "shell/month_roll.h"
+#include "shell/roll/month_roll.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

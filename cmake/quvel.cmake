@@ -35,3 +35,23 @@ function(quvel_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# quvel_subsystem(NAME DEPS ... FORMS_DEPS ...): the two libraries of one folder src/NAME. Its
+# procedures (every source below it outside a forms/ folder) make quvel_NAME, which links no Qt
+# Widgets, so a form's include there fails to build; the sources of every forms/ folder below it
+# (its own and its rooms') make quvel_NAME_forms over them with Qt Widgets.
+function(quvel_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS;FORMS_DEPS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+  set(procedures ${all_sources})
+  list(FILTER procedures EXCLUDE REGEX "/forms/")
+  set(forms ${all_sources})
+  list(FILTER forms INCLUDE REGEX "/forms/")
+  quvel_library(quvel_${name} SOURCES ${procedures} DEPS ${ARG_DEPS})
+  if(forms)
+    quvel_library(quvel_${name}_forms SOURCES ${forms}
+                  DEPS quvel_${name} ${ARG_FORMS_DEPS} quvel_ui Qt6::Widgets)
+    set_target_properties(quvel_${name}_forms PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()

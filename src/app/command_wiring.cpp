@@ -2,12 +2,12 @@
 
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
-#include "shell/forms/catalog_host.h"
-#include "shell/forms/catalog_programs.h"
-#include "shell/forms/list_report_commands.h"
-#include "shell/forms/main_window.h"
-#include "shell/forms/shell_commands.h"
-#include "shell/month_roll.h"
+#include "shell/catalog/forms/catalog_host.h"
+#include "shell/catalog/forms/catalog_programs.h"
+#include "shell/reports/forms/list_report_commands.h"
+#include "shell/start/forms/main_window.h"
+#include "shell/start/forms/shell_commands.h"
+#include "shell/roll/month_roll.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {

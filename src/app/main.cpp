@@ -4,7 +4,7 @@
 
 #include "app/command_wiring.h"
 #include "platform/base/clock.h"
-#include "shell/forms/program.h"
+#include "shell/start/forms/program.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

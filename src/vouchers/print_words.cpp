@@ -1,7 +1,7 @@
 #include "vouchers/print_words.h"
 
 #include "platform/text/literal.h"
-#include "shell/money_words.h"
+#include "platform/text/money_words.h"
 
 namespace quvel::vouchers {
 
@@ -20,7 +20,7 @@ AmountWords splitWords(const std::string& words) {
 
 AmountWords amountWords(text::Decimal amount) {
     static const std::string kCurrency = text::vni("ñoàng");
-    return splitWords(shell::tienchu(amount) + kCurrency);
+    return splitWords(text::tienchu(amount) + kCurrency);
 }
 
 }  // namespace quvel::vouchers

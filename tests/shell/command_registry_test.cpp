@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/launch_targets.h"
+#include "shell/start/launch_targets.h"
 
 namespace quvel::shell {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/text/literal.h"
-#include "shell/start_fixture.h"
+#include "shell/start/start_fixture.h"
 
 namespace quvel::shell {
 namespace {

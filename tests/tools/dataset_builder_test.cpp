@@ -18,7 +18,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "quvel-dataset/run_tool.h"
-#include "shell/password.h"
+#include "shell/start/password.h"
 #include "support/temp_dir.h"
 
 namespace quvel::dataset {

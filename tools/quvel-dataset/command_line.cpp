@@ -6,7 +6,7 @@
 #include "data/settings_table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
-#include "shell/password.h"
+#include "shell/start/password.h"
 
 namespace quvel::dataset {
 

@@ -13,7 +13,7 @@
 #include "platform/table/record_layout.h"
 #include "quvel-dataset/chart_of_accounts.h"
 #include "quvel-dataset/tsv_source.h"
-#include "shell/menu_rows.h"
+#include "shell/menu/menu_rows.h"
 
 namespace quvel::dataset {
 

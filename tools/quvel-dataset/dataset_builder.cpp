@@ -18,7 +18,7 @@
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "quvel-dataset/field_writer.h"
-#include "shell/password.h"
+#include "shell/start/password.h"
 
 namespace quvel::dataset {
 

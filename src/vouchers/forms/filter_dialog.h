@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/prompter.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/filter_values.h"
 #include "vouchers/voucher_list.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/base/prompter.h"
 #include "platform/text/decimal.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/voucher_list.h"
 
 class QEvent;

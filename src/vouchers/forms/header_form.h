@@ -8,7 +8,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/prompter.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/header_draft.h"
 #include "vouchers/voucher_list.h"
 

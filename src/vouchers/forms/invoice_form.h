@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/base/prompter.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/invoice_draft.h"
 #include "vouchers/invoice_vat.h"
 #include "vouchers/voucher_list.h"

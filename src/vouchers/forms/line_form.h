@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "platform/base/prompter.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/line_draft.h"
 #include "vouchers/voucher_list.h"
 

@@ -13,7 +13,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/prompter.h"
 #include "platform/ui/key_levels.h"
-#include "shell/range_dialogs/field_lookup.h"
+#include "shell/catalog/field_lookup.h"
 #include "vouchers/header_draft.h"
 #include "vouchers/voucher_list.h"
 

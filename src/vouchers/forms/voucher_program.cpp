@@ -1,6 +1,6 @@
 #include "vouchers/forms/voucher_program.h"
 
-#include "shell/forms/resource_images.h"
+#include "shell/start/forms/resource_images.h"
 #include "shell/working_month.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/invoice_list_program.h"

@@ -1,4 +1,4 @@
-#include "shell/account_catalog.h"
+#include "shell/catalog/account_catalog.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "platform/table/table.h"
 #include "platform/text/decimal.h"
 #include "platform/text/literal.h"
-#include "shell/catalog_workspace.h"
+#include "shell/catalog/catalog_workspace.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "shell/catalog_lookup.h"
+#include "shell/catalog/catalog_lookup.h"
 
 #include <gtest/gtest.h>
 

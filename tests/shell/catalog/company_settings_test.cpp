@@ -1,10 +1,10 @@
-#include "shell/company_settings.h"
+#include "shell/catalog/company_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
 #include "platform/text/compare.h"
-#include "shell/catalog_pattern.h"
+#include "shell/catalog/catalog_pattern.h"
 
 namespace quvel::shell::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/customer_catalog.h"
+#include "shell/catalog/customer_catalog.h"
 
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
 #include "platform/text/compare.h"
-#include "shell/account_catalog.h"
+#include "shell/catalog/account_catalog.h"
 
 namespace quvel::shell::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/customer_notes.h"
+#include "shell/catalog/customer_notes.h"
 
 #include <gtest/gtest.h>
 

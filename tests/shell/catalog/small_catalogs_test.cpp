@@ -4,10 +4,10 @@
 
 #include "catalog_fixture.h"
 #include "platform/text/compare.h"
-#include "shell/activity_catalog.h"
-#include "shell/goods_group_catalog.h"
-#include "shell/help_topic_catalog.h"
-#include "shell/standard_entry_catalog.h"
+#include "shell/catalog/activity_catalog.h"
+#include "shell/catalog/goods_group_catalog.h"
+#include "shell/catalog/help_topic_catalog.h"
+#include "shell/catalog/standard_entry_catalog.h"
 
 namespace quvel::shell::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/drive_path.h"
-#include "shell/list_reports.h"
-#include "shell/range_dialogs/range_settings.h"
+#include "shell/reports/list_reports.h"
+#include "shell/reports/range_settings.h"
 
 namespace quvel::testing {
 

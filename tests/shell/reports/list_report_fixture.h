@@ -10,7 +10,7 @@
 
 #include "platform/base/clock.h"
 #include "shell/command_registry.h"
-#include "shell/range_dialogs/range_dialogs.h"
+#include "shell/reports/range_dialogs.h"
 #include "shell/shell_context.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

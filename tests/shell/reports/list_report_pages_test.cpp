@@ -11,7 +11,7 @@
 #include "platform/report/recording_report_service.h"
 #include "platform/report/table_row_source.h"
 #include "platform/table/table.h"
-#include "shell/list_reports.h"
+#include "shell/reports/list_reports.h"
 #include "shell/reports/list_report_fixture.h"
 
 namespace quvel::shell {

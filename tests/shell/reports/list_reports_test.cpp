@@ -1,4 +1,4 @@
-#include "shell/list_reports.h"
+#include "shell/reports/list_reports.h"
 
 #include <gtest/gtest.h>
 

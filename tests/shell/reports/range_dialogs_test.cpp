@@ -2,8 +2,8 @@
 
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
-#include "shell/range_dialogs/range_dialogs.h"
-#include "shell/range_dialogs/range_settings.h"
+#include "shell/reports/range_dialogs.h"
+#include "shell/reports/range_settings.h"
 #include "shell/reports/list_report_fixture.h"
 
 namespace quvel::shell {

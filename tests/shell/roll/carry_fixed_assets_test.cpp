@@ -1,4 +1,4 @@
-#include "shell/carry_fixed_assets.h"
+#include "shell/roll/carry_fixed_assets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/carry_ledger.h"
+#include "shell/roll/carry_ledger.h"
 
 #include <gtest/gtest.h>
 

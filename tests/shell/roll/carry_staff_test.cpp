@@ -1,4 +1,4 @@
-#include "shell/carry_staff.h"
+#include "shell/roll/carry_staff.h"
 
 #include <gtest/gtest.h>
 

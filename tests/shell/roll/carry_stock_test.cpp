@@ -1,4 +1,4 @@
-#include "shell/carry_stock.h"
+#include "shell/roll/carry_stock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "data/layout_registry.h"
 #include "platform/text/compare.h"
-#include "shell/carry_stock_journal.h"
+#include "shell/roll/nxth.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
-#include "shell/month_roll.h"
+#include "shell/roll/month_roll.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

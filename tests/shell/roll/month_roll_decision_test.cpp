@@ -1,4 +1,4 @@
-#include "shell/month_roll_decision.h"
+#include "shell/roll/month_roll_decision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/month_roll.h"
+#include "shell/roll/month_roll.h"
 
 #include <gtest/gtest.h>
 

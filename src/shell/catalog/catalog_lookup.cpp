@@ -1,0 +1,26 @@
+#include "shell/catalog/catalog_lookup.h"
+
+#include <string>
+
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+
+namespace quvel::shell {
+
+LookupOutcome positionForLookup(table::Table& catalog, std::string_view typed, int width,
+                                LookupVariant variant, bool onlyWhenNotEmpty) {
+    const std::string value = text::padRight(typed, width);
+    const std::string trimmedValue = text::trimRight(value);
+    if (trimmedValue.empty() && onlyWhenNotEmpty) return LookupOutcome::StayEmpty;
+    if (!trimmedValue.empty() && catalog.seek(value)) return LookupOutcome::Found;
+    if (!trimmedValue.empty() && catalog.seek(trimmedValue)) return LookupOutcome::OpenList;
+    if (variant == LookupVariant::Full) {
+        for (size_t length = trimmedValue.size(); length-- > 1;)
+            if (catalog.seek(std::string_view(trimmedValue).substr(0, length)))
+                return LookupOutcome::OpenList;
+    }
+    catalog.goTop();
+    return LookupOutcome::OpenList;
+}
+
+}  // namespace quvel::shell

@@ -1,0 +1,41 @@
+#include "shell/catalog/field_lookup.h"
+
+#include "platform/text/compare.h"
+
+namespace quvel::shell {
+
+namespace {
+
+LookupChoice choiceOf(const table::Table& catalog, const LookupCatalog& spec, bool listShown) {
+    LookupChoice choice;
+    choice.listShown = listShown;
+    if (catalog.eof()) return choice;
+    choice.code = catalog.getString(spec.keyField);
+    choice.name = text::trimRight(catalog.getString(spec.nameField));
+    return choice;
+}
+
+}  // namespace
+
+LookupChoice lookupCode(table::Table& catalog, const LookupCatalog& spec, std::string_view typed,
+                        const LookupList& list) {
+    if (positionForLookup(catalog, typed, spec.width, spec.kind) == LookupOutcome::Found)
+        return choiceOf(catalog, spec, false);
+    if (list) list(catalog);
+    return choiceOf(catalog, spec, true);
+}
+
+Result<LookupChoice> lookupInCatalog(const LookupCatalog& spec, std::string_view typed,
+                                     const LookupList& list) {
+    const auto mode = spec.kind == LookupVariant::Short ? table::OpenMode::ReadOnly
+                                                     : table::OpenMode::ReadWrite;
+    auto opened = table::Table::open(spec.file, spec.layout, mode);
+    if (!opened) return opened.status();
+    table::Table& catalog = **opened;
+    if (Status ordered = catalog.setOrder(spec.tag); !ordered) return ordered;
+    LookupChoice choice = lookupCode(catalog, spec, typed, list);
+    if (Status closed = catalog.close(); !closed) return closed;
+    return choice;
+}
+
+}  // namespace quvel::shell

@@ -1,0 +1,218 @@
+#include "shell/catalog/forms/catalog_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/format.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/screen_text.h"
+#include "platform/ui/field_row.h"
+#include "platform/ui/field_width_validator.h"
+
+namespace quvel::shell::forms {
+
+namespace {
+
+QString shown(std::string_view bytes) {
+    return ui::screenText(text::Code::Vni, text::trimRight(bytes));
+}
+
+void forceUpper(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+        QString upper = typed;
+        for (QChar& c : upper)
+            if (c >= u'a' && c <= u'z') c = c.toUpper();
+        if (upper == typed) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+}  // namespace
+
+CatalogForm::CatalogForm(CatalogEdit& edit, FormDescription description, Save save, Prompter& prompter,
+                         QWidget* parent)
+    : QDialog(parent), m_edit(edit), m_description(std::move(description)), m_save(std::move(save)),
+      m_prompter(prompter) {
+    setObjectName(QStringLiteral("CatalogForm"));
+    setWindowTitle(ui::captionText(text::Code::Tcvn3, m_edit.caption));
+    setModal(true);
+    build();
+}
+
+void CatalogForm::build() {
+    auto* outer = new QVBoxLayout(this);
+    if (!m_description.heading.empty()) {
+        auto* heading = new QLabel(ui::screenText(text::Code::Vni, m_description.heading), this);
+        heading->setAlignment(Qt::AlignCenter);
+        outer->addWidget(heading);
+    }
+    auto* form = new QFormLayout;
+    outer->addLayout(form);
+    for (const FormField& f : m_description.fields) {
+        QWidget* widget = nullptr;
+        bool withNameBox = false;
+        const std::string value = m_edit.variables.text(f.variable);
+        switch (f.kind) {
+            case FormField::Kind::Text:
+            case FormField::Kind::Currency:
+            case FormField::Kind::Lookup: {
+                auto* edit = new QLineEdit(shown(value), this);
+                const table::FieldDef* def = m_edit.variables.fieldDef(f.variable);
+                const int width = f.width > 0 ? f.width : (def ? def->width : 0);
+                edit->setValidator(new ui::FieldWidthValidator(width, f.digitsOnly, edit));
+                edit->setReadOnly(f.readOnly);
+                if (f.upper) forceUpper(edit);
+                widget = edit;
+                withNameBox = f.kind == FormField::Kind::Lookup;
+                break;
+            }
+            case FormField::Kind::Number: {
+                auto* edit = new QLineEdit(
+                    QString::fromStdString(text::trimmed(
+                        text::formatPicture(m_edit.variables.number(f.variable), f.picture))),
+                    this);
+                edit->setAlignment(Qt::AlignRight);
+                widget = edit;
+                break;
+            }
+            case FormField::Kind::Choice: {
+                auto* combo = new QComboBox(this);
+                for (const auto& choice : f.choices) combo->addItem(shown(choice));
+                combo->setCurrentIndex(-1);
+                for (size_t i = 0; i < f.choices.size(); ++i)
+                    if (text::trimRight(value) == text::trimRight(f.choices[i]))
+                        combo->setCurrentIndex(static_cast<int>(i));
+                widget = combo;
+                withNameBox = static_cast<bool>(f.echo);
+                break;
+            }
+        }
+        widget->setObjectName(QString::fromStdString(f.variable));
+        widget->installEventFilter(this);
+        m_widgets[f.variable] = widget;
+        if (QLineEdit* nameBox = ui::addFieldRow(form, ui::screenText(text::Code::Vni, f.label), widget,
+                                             withNameBox))
+            m_nameBoxes[f.variable] = nameBox;
+    }
+    m_buttons = new ui::CmgNhanHuy(this);
+    outer->addWidget(m_buttons);
+    connect(m_buttons, &ui::CmgNhanHuy::accepted, this, &CatalogForm::accept);
+    connect(m_buttons, &ui::CmgNhanHuy::cancelled, this, &QDialog::reject);
+}
+
+QWidget* CatalogForm::field(const std::string& variable) const {
+    auto it = m_widgets.find(variable);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+QLineEdit* CatalogForm::nameBox(const std::string& variable) const {
+    auto it = m_nameBoxes.find(variable);
+    return it == m_nameBoxes.end() ? nullptr : it->second;
+}
+
+bool CatalogForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    for (const FormField& f : m_description.fields) {
+        if (field(f.variable) != watched) continue;
+        if (event->type() == QEvent::FocusIn) {
+            if (f.kind == FormField::Kind::Currency) {
+                auto* edit = static_cast<QLineEdit*>(watched);
+                if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("USD"));
+            }
+        } else {
+            leaveField(f);
+        }
+        break;
+    }
+    return false;
+}
+
+void CatalogForm::leaveField(const FormField& f) {
+    switch (f.kind) {
+        case FormField::Kind::Choice:
+            if (f.echo) {
+                auto* combo = static_cast<QComboBox*>(field(f.variable));
+                const int index = combo->currentIndex();
+                const std::string value = index < 0 ? "" : f.choices[static_cast<size_t>(index)];
+                nameBox(f.variable)->setText(ui::screenText(text::Code::Vni, f.echo(value)));
+            }
+            break;
+        case FormField::Kind::Currency: {
+            auto* combo = qobject_cast<QComboBox*>(field(f.flagVariable));
+            if (!combo) break;
+            const bool given = !static_cast<QLineEdit*>(field(f.variable))->text().trimmed().isEmpty();
+            combo->setCurrentIndex(given ? combo->findText(QStringLiteral("C")) : -1);
+            for (const FormField& flag : m_description.fields)
+                if (flag.variable == f.flagVariable) leaveField(flag);
+            break;
+        }
+        case FormField::Kind::Lookup:
+            if (f.lookup && !m_inLookup)
+                QTimer::singleShot(0, this, [this, f] { runLookup(f); });
+            break;
+        default: break;
+    }
+}
+
+void CatalogForm::runLookup(const FormField& f) {
+    auto* edit = static_cast<QLineEdit*>(field(f.variable));
+    auto typed = text::encode(text::Code::Vni, edit->text().toStdString());
+    if (!typed) return;
+    m_inLookup = true;
+    std::optional<LookupAnswer> answer = f.lookup(f.upper ? text::upperAscii(typed.value()) : typed.value());
+    m_inLookup = false;
+    if (!answer) return;
+    edit->setText(shown(answer->code));
+    nameBox(f.variable)->setText(shown(answer->name));
+}
+
+bool CatalogForm::collect() {
+    for (const FormField& f : m_description.fields) {
+        QWidget* widget = field(f.variable);
+        if (f.kind == FormField::Kind::Number) {
+            auto value = text::parsePictured(static_cast<QLineEdit*>(widget)->text().toStdString(),
+                                             f.picture);
+            if (!value) {
+                m_prompter.ThongBao1(vniNote(value.message()), kRefusalNoteMode);
+                widget->setFocus();
+                return false;
+            }
+            m_edit.variables.setNumber(f.variable, value.value());
+        } else if (f.kind == FormField::Kind::Choice) {
+            const int index = static_cast<QComboBox*>(widget)->currentIndex();
+            m_edit.variables.setText(f.variable, index < 0 ? "" : f.choices[static_cast<size_t>(index)]);
+        } else {
+            auto bytes = text::encode(text::Code::Vni, static_cast<QLineEdit*>(widget)->text().toStdString());
+            if (!bytes) {
+                m_prompter.ThongBao1(vniNote(bytes.message()), kRefusalNoteMode);
+                widget->setFocus();
+                return false;
+            }
+            m_edit.variables.setText(f.variable, f.upper ? text::upperAscii(bytes.value()) : bytes.value());
+        }
+    }
+    return true;
+}
+
+void CatalogForm::accept() {
+    if (!collect()) return;
+    m_lastResult = m_save(m_edit);
+    if (m_lastResult == EditResult::Saved) {
+        QDialog::accept();
+        return;
+    }
+    if (m_description.onRefused) m_description.onRefused(m_lastResult);
+    if (m_lastResult == EditResult::RefusedKey || m_description.keyOnEveryRefusal)
+        if (QWidget* key = field(m_description.keyVariable)) key->setFocus();
+}
+
+}  // namespace quvel::shell::forms

@@ -1,0 +1,393 @@
+#include "shell/catalog/forms/catalog_programs.h"
+
+#include "data/customer_tables.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "platform/ui/key_levels.h"
+#include "platform/ui/screen_text.h"
+#include "shell/catalog/account_catalog.h"
+#include "shell/catalog/activity_catalog.h"
+#include "shell/catalog/customer_catalog.h"
+#include "shell/catalog/customer_notes.h"
+#include "shell/catalog/goods_group_catalog.h"
+#include "shell/catalog/help_topic_catalog.h"
+#include "shell/catalog/standard_entry_catalog.h"
+#include "shell/catalog/forms/catalog_list.h"
+#include "shell/catalog/forms/cau_hinh_form.h"
+#include "shell/start/forms/main_window.h"
+
+namespace quvel::shell::forms {
+
+namespace {
+
+using Kind = FormField::Kind;
+using Opener = std::function<Result<std::unique_ptr<CatalogPattern>>(const CatalogPlace&)>;
+
+const char* const kMoney = "999,999,999,999";
+const char* const kForeign = "999,999,999.99";
+
+QString tcvn3Text(std::string_view bytes) { return ui::screenText(text::Code::Tcvn3, bytes); }
+QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
+
+void showFailure(const CatalogHost& host, const Status& status) {
+    host.context.prompter.ThongBao(vniNote(status.message()), host.context.session.m_tenct);
+}
+
+FormField text(std::string variable, const char* label, int width, bool upper = false) {
+    FormField f;
+    f.variable = std::move(variable);
+    f.label = text::vni(label);
+    f.width = width;
+    f.upper = upper;
+    return f;
+}
+
+FormField number(std::string variable, const char* label, const char* picture) {
+    FormField f;
+    f.kind = Kind::Number;
+    f.variable = std::move(variable);
+    f.label = text::vni(label);
+    f.picture = picture;
+    return f;
+}
+
+// A "C"/"K" flag whose box shows "Coù" for C and "Khoâng" otherwise.
+FormField yesNo(std::string variable, const char* label) {
+    FormField f;
+    f.kind = Kind::Choice;
+    f.variable = std::move(variable);
+    f.label = text::vni(label);
+    f.choices = {"C", "K"};
+    f.echo = [](const std::string& value) {
+        return text::vni(text::trimRight(value) == "C" ? "Coù" : "Khoâng");
+    };
+    return f;
+}
+
+FormField currency(const char* label, std::string flag) {
+    FormField f = text("dvnt", label, 3);
+    f.kind = Kind::Currency;
+    f.flagVariable = std::move(flag);
+    return f;
+}
+
+// The maintenance program of a catalog: the menu off and the keys saved while it runs.
+void runProgram(const CatalogHost& host, const Opener& open,
+                const std::function<FormDescription(CatalogPattern&)>& form, bool small = false) {
+    host.context.frame.RefreshMenu(true);
+    {
+        auto suspended = host.keys.suspend();
+        auto place = catalogPlace(host.context.session);
+        auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
+        if (!opened) {
+            showFailure(host, opened.status());
+        } else {
+            CatalogPattern& catalog = *opened.value();
+            catalog.setProgramTitle(host.context.session.m_tenct);
+            if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
+            const FormDescription description = form(catalog);
+            X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
+        }
+    }
+    host.context.frame.RefreshMenu(false);
+}
+
+// A list that only chooses: Enter and Esc close it on the current row.
+void lookupOnly(const CatalogHost& host, table::Table& catalog, std::string_view tag,
+                const QString& title, const std::vector<CatalogColumn>& columns) {
+    if (catalog.order() != tag)
+        if (Status ordered = catalog.setOrder(tag); !ordered) return showFailure(host, ordered);
+    CatalogList list(catalog, title, columns, host.keys, host.context.prompter, host.mainWindow);
+    list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
+    list.wait();
+}
+
+}  // namespace
+
+std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& catalog,
+                                      const FormDescription& form, ListMode mode, const QString& title,
+                                      bool small) {
+    if (Status started = catalog.startList(mode); !started) showFailure(host, started);
+    const CatalogDefinition& d = catalog.definition();
+    auto list = std::make_unique<CatalogList>(catalog.table(),
+                                              title.isEmpty() ? tcvn3Text(d.title) : title,
+                                              d.columns, host.keys, host.context.prompter,
+                                              host.mainWindow, small);
+    CatalogList* shown = list.get();
+    list->bindKey(QKeyCombination(Qt::Key_F2), [&host = host, &catalog, form, shown] {
+        X_F3(host, catalog, form, EditMode::Add, shown);
+    });
+    list->bindKey(QKeyCombination(Qt::Key_F3), [&host = host, &catalog, form, shown] {
+        X_F3(host, catalog, form, EditMode::Edit, shown);
+    });
+    if (mode == ListMode::Maintenance) {
+        list->bindKey(QKeyCombination(Qt::Key_F8), [&catalog, shown] {
+            catalog.remove();
+            shown->refresh();
+        });
+    } else {
+        list->bindKey(QKeyCombination(Qt::Key_Return), [shown] { shown->accept(); });
+    }
+    return list;
+}
+
+void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
+          CatalogList* list) {
+    auto edit = catalog.beginEdit(mode);
+    if (!edit) return;
+    {
+        auto suspended = host.keys.suspend();
+        CatalogForm dialog(*edit, form, [&catalog](CatalogEdit& e) { return catalog.save(e); },
+                           host.context.prompter,
+                           list ? static_cast<QWidget*>(list) : host.mainWindow);
+        dialog.exec();
+    }
+    catalog.afterForm();
+    if (list) list->refresh();
+}
+
+FormDescription taikhoanForm() {
+    FormDescription description;
+    description.keyVariable = "sotk";
+    FormField kind;
+    kind.kind = Kind::Choice;
+    kind.variable = "maxl";
+    kind.label = text::vni("Maõ xöû lyù:");
+    kind.choices = {parentKind(), leafKind()};
+    kind.echo = [](const std::string& value) {
+        return text::trimRight(value) == parentKind() ? parentKind() : leafKind();
+    };
+    description.fields = {
+        text("sotk", "Soá taøi khoaûn:", 8, true),
+        text("tentk", "Teân taøi khoaûn:", 60),
+        number("sdno", "Soá dö nôï:", kMoney),
+        number("sdco", "Soá dö coù:", kMoney),
+        kind,
+        currency("Soá dö ngoaïi teä:", "tknt"),
+        number("sdnont", "Soá dö nôï:", kForeign),
+        number("sdcont", "Soá dö coù:", kForeign),
+        yesNo("tknt", "Taøi khoaûn ngoaïi teä:"),
+    };
+    return description;
+}
+
+FormDescription khForm() {
+    FormDescription description;
+    description.keyVariable = "makh";
+    description.fields = {
+        text("makh", "Maõ khaùch haøng:", 15, true),
+        // The entries take no more than the table's fields hold.
+        text("tenkh", "Teân khaùch haøng:", 60),
+        text("diachi", "Ñòa chæ:", 60),
+        text("mst", "Maõ soá thueá:", 16),
+        text("dienthoai", "Ñieän thoaïi:", 25),
+        number("sdno131", "Soá dö nôï 131:", kMoney),
+        number("sdco131", "Soá dö coù 131:", kMoney),
+        number("sdno331", "Soá dö nôï 331:", kMoney),
+        number("sdco331", "Soá dö coù 331:", kMoney),
+        number("sdno131nt", "Soá dö nôï 131:", kForeign),
+        number("sdco131nt", "Soá dö coù 131:", kForeign),
+        number("sdno331nt", "Soá dö nôï 331:", kForeign),
+        number("sdco331nt", "Soá dö coù 331:", kForeign),
+        currency("Soá dö ngoaïi teä:", "khnt"),
+        yesNo("khnt", "Khaùch haøng ngoaïi teä:"),
+    };
+    return description;
+}
+
+FormDescription nhomForm() {
+    FormDescription description;
+    description.keyVariable = "manhom";
+    description.fields = {
+        text("manhom", "Maõ nhoùm haøng:", 15, true),
+        text("tennhom", "Teân nhoùm haøng:", 25),
+        number("ts", "Thueá suaát (%):", "99"),
+    };
+    return description;
+}
+
+FormDescription hoatdongForm() {
+    FormDescription description;
+    description.keyVariable = "mahd";
+    FormField code = text("mahd", "Maõ hoaït ñoäng:", 2);
+    code.digitsOnly = true;
+    description.fields = {code, text("tenhd", "Teân hoaït ñoäng:", 60)};
+    return description;
+}
+
+FormDescription buttoanForm(const CatalogHost& host, CatalogPattern& accounts) {
+    FormDescription description;
+    description.heading = text::vni("DANH MUÏC BUÙT TOAÙN");
+    description.keyVariable = "diengiai";
+    auto lookup = [&host = host, &accounts](const std::string& typed) {
+        return runFieldLookup(host, accounts, taikhoanForm(), typed, "tentk", LookupVariant::Full);
+    };
+    // Both accounts are upper-cased alike, so a pair cannot be stored twice in two cases.
+    for (auto [variable, label] : {std::pair{"tkno", "Taøi khoaûn nôï:"}, std::pair{"tkco", "Taøi khoaûn coù:"}}) {
+        FormField account = text(variable, label, 8, true);
+        account.kind = Kind::Lookup;
+        account.lookup = lookup;
+        description.fields.push_back(account);
+    }
+    description.fields.push_back(text("diengiai", "Dieãn giaûi:", 45));
+    return description;
+}
+
+FormDescription mucForm() {
+    FormDescription description;
+    description.keyVariable = "muc";
+    description.fields = {text("muc", "Muïc", 10), text("tieude", "Tieâu ñeà", 80)};
+    return description;
+}
+
+FormDescription ghichuForm() {
+    FormDescription description;
+    description.keyVariable = "makh";
+    description.keyOnEveryRefusal = true;
+    FormField code = text("makh", "Maõ khaùch haøng:", 15);
+    code.readOnly = true;
+    description.fields = {code};
+    return description;
+}
+
+std::optional<LookupAnswer> runFieldLookup(const CatalogHost& host, CatalogPattern& catalog,
+                                           const FormDescription& form, std::string_view typed,
+                                           std::string_view nameField, LookupVariant variant,
+                                           bool onlyWhenNotEmpty) {
+    table::Table& t = catalog.table();
+    if (Status started = catalog.startList(ListMode::Lookup); !started) {
+        showFailure(host, started);
+        return std::nullopt;
+    }
+    const std::string& keyField = catalog.definition().keyFields.front();
+    const table::FieldDef* def = catalog.definition().layout->field(keyField);
+    const LookupOutcome outcome =
+        positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty);
+    if (outcome == LookupOutcome::StayEmpty) return std::nullopt;
+    if (outcome == LookupOutcome::OpenList) {
+        auto suspended = host.keys.suspend();
+        X_Browse(host, catalog, form, ListMode::Lookup)->wait();
+    }
+    if (t.eof() || t.bof()) return LookupAnswer{};
+    return LookupAnswer{t.getString(keyField), text::trimRight(t.getString(nameField))};
+}
+
+void KH_DanhMuc_tracuu(const CatalogHost& host, table::Table& customers) {
+    const CatalogDefinition d = khDefinition();
+    lookupOnly(host, customers, "makh", tcvn3Text(text::tcvn3("Danh môc kh¸ch hµng")),
+               {d.columns.begin(), d.columns.begin() + 4});
+}
+
+void NHOM_DanhMuc_tracuu(const CatalogHost& host, table::Table& groups) {
+    lookupOnly(host, groups, "manhom", tcvn3Text(text::tcvn3("Danh môc nhãm hµng")),
+               nhomDefinition().columns);
+}
+
+void taikhoan_danhmuc(const CatalogHost& host) {
+    runProgram(host, [&](const CatalogPlace& place) { return openTaikhoanCatalog(place, host.context.prompter); },
+               [](CatalogPattern&) { return taikhoanForm(); });
+}
+
+void KH_danhmuc(const CatalogHost& host) {
+    runProgram(host, [&](const CatalogPlace& place) { return openKhCatalog(place, host.context.prompter); },
+               [](CatalogPattern&) { return khForm(); });
+}
+
+void nhom_danhmuc(const CatalogHost& host) {
+    runProgram(host, [&](const CatalogPlace& place) { return openNhomCatalog(place, host.context.prompter); },
+               [](CatalogPattern&) { return nhomForm(); });
+}
+
+void hoatdong_danhmuc(const CatalogHost& host) {
+    runProgram(host,
+               [&](const CatalogPlace& place) { return openHoatdongCatalog(place, host.context.prompter); },
+               [](CatalogPattern&) { return hoatdongForm(); });
+}
+
+void giupdo(const CatalogHost& host) {
+    runProgram(host, [&](const CatalogPlace& place) { return openMucCatalog(place, host.context.prompter); },
+               [](CatalogPattern&) { return mucForm(); }, true);
+}
+
+void buttoan_danhmuc(const CatalogHost& host) {
+    std::unique_ptr<CatalogPattern> accounts;
+    runProgram(
+        host,
+        [&](const CatalogPlace& place) -> Result<std::unique_ptr<CatalogPattern>> {
+            auto chart = openTaikhoanCatalog(place, host.context.prompter);
+            if (!chart) return chart.status();
+            accounts = std::move(chart.value());
+            accounts->setProgramTitle(host.context.session.m_tenct);
+            return openButtoanCatalog(place, host.context.prompter);
+        },
+        [&](CatalogPattern&) { return buttoanForm(host, *accounts); });
+}
+
+void KH_ghichu(const CatalogHost& host) {
+    host.context.frame.RefreshMenu(true);
+    {
+        auto suspended = host.keys.suspend();
+        auto place = catalogPlace(host.context.session);
+        auto customers = place ? table::Table::open(data::periodFile(place->dataFolder, "KHDM", place->period),
+                                                    &data::customerLayout())
+                               : Result<std::unique_ptr<table::Table>>(place.status());
+        if (customers && (*customers)->setOrder("makh")) {
+            table::Table& kh = **customers;
+            auto notes = openGhichuCatalog(place.value(), host.context.prompter, kh);
+            if (!notes) {
+                showFailure(host, notes.status());
+            } else {
+                CatalogPattern& gc = *notes.value();
+                gc.setProgramTitle(host.context.session.m_tenct);
+                const CatalogDefinition d = khDefinition();
+                CatalogList list(kh, tcvn3Text(text::tcvn3(
+                                         "Danh môc kh¸ch hµng (Enter-CËp nhËt ghi chó kh¸ch hµng)")),
+                                 {d.columns.begin(), d.columns.begin() + 4}, host.keys,
+                                 host.context.prompter, host.mainWindow);
+                list.bindKey(QKeyCombination(Qt::Key_Return), [&] {
+                    if (kh.eof() || kh.bof() || kh.count() == 0) return;
+                    showNotesOf(gc.table(), kh.getString("makh"));
+                    const QString title =
+                        tcvn3Text(text::tcvn3("CËp nhËt ghi chó kh¸ch hµng ")) +
+                        vniText(text::trimmed(kh.getString("makh"))) + QStringLiteral(": ") +
+                        vniText(text::trimmed(kh.getString("tenkh"))) +
+                        tcvn3Text(text::tcvn3("  (F2-Thªm |  F8-Xãa | Double-click chØnh söa"));
+                    CatalogList* shown = nullptr;
+                    FormDescription form = ghichuForm();
+                    form.onRefused = [&gc, &shown](EditResult) {
+                        gc.table().goTop();
+                        if (shown) shown->refresh();
+                    };
+                    auto noteList = X_Browse(host, gc, form, ListMode::Maintenance, title, true);
+                    shown = noteList.get();
+                    noteList->wait();
+                    gc.table().setFilter({});
+                });
+                kh.goTop();
+                list.wait();
+            }
+        } else {
+            showFailure(host, customers ? Status::error("KHDM: no makh order") : customers.status());
+        }
+    }
+    host.context.frame.RefreshMenu(false);
+}
+
+void registerCatalogCommands(const CatalogHost& host) {
+    const std::pair<const char*, void (*)(const CatalogHost&)> programs[] = {
+        {"taikhoan_danhmuc", taikhoan_danhmuc}, {"KH_danhmuc", KH_danhmuc},
+        {"KH_ghichu", KH_ghichu},               {"nhom_danhmuc", nhom_danhmuc},
+        {"hoatdong_danhmuc", hoatdong_danhmuc}, {"buttoan_danhmuc", buttoan_danhmuc},
+        {"giupdo", giupdo},
+    };
+    for (const auto& [name, program] : programs)
+        host.context.registry.add(CommandKind::Program, name, [host, program] { program(host); });
+    host.context.registry.add(CommandKind::Form, "CauHinh", [host] { CauHinh(host); });
+}
+
+void registerCatalogCommands(ShellContext& context, MainWindow& mainWindow) {
+    registerCatalogCommands(CatalogHost{context, &mainWindow, mainWindow.keys()});
+}
+
+}  // namespace quvel::shell::forms

@@ -1,0 +1,67 @@
+#include "shell/start/forms/main_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QStatusBar>
+
+#include "platform/ui/screen_text.h"
+#include "shell/start/forms/hide_toolbars.h"
+#include "shell/menu/forms/menu_bar.h"
+#include "shell/start/forms/resource_images.h"
+
+namespace quvel::shell::forms {
+
+namespace {
+const QColor kBackground(64, 128, 128);
+}  // namespace
+
+MainWindow::MainWindow(Session& session) : m_session(session) {
+    setObjectName(QStringLiteral("mainWindow"));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::attach(ShellContext& context, std::function<void()> endProgram) {
+    m_endProgram = endProgram;
+    m_menu = new MenuBar(menuBar(), context, std::move(endProgram));
+}
+
+void MainWindow::prepare() {
+    refreshCaption();
+    setCursor(Qt::WaitCursor);
+    setWindowIcon(programIcon(m_session));
+    auto* background = new QWidget(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setAutoFillBackground(true);
+    QPalette palette = background->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    background->setPalette(palette);
+    setCentralWidget(background);
+    statusBar();  // where a highlighted bar shows its message
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showMaximized();
+    HideToolbars(this);
+}
+
+void MainWindow::RefreshMenu(bool disable) {
+    if (!m_menu) return;
+    if (disable)
+        m_menu->disableTableBars();
+    else
+        m_menu->defi_menu();
+}
+
+void MainWindow::refreshCaption() {
+    setWindowTitle(ui::screenText(text::Code::Tcvn3, mainCaption(m_session)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The window itself stays; ending the program takes it down.
+    event->ignore();
+    if (!m_closeBoxEnabled || m_session.m_dachay1cn || !m_endProgram) return;
+    m_endProgram();
+}
+
+}  // namespace quvel::shell::forms
