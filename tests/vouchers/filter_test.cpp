@@ -7,7 +7,7 @@
 #include "vouchers/filter_condition.h"
 #include "vouchers/filter_procedure.h"
 #include "vouchers/header_procedures.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers {

@@ -5,7 +5,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "support/scripted_prompter.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers {

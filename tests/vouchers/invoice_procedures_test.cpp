@@ -8,7 +8,7 @@
 #include "support/scripted_prompter.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_kind.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "quvel-dataset/run_tool.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

@@ -7,7 +7,7 @@
 #include "support/scripted_prompter.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/line_kind.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

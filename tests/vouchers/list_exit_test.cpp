@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "support/scripted_prompter.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers {

@@ -15,7 +15,7 @@
 #include "support/scripted_prompter.h"
 #include "vouchers/print_invoice_list.h"
 #include "vouchers/print_voucher.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

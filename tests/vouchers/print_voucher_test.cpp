@@ -12,7 +12,7 @@
 #include "vouchers/print_invoice_list.h"
 #include "vouchers/print_kind.h"
 #include "vouchers/print_words.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/voucher_kind.h"
 #include "platform/table/table.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/text/literal.h"
 #include "support/scripted_prompter.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers::forms {
 namespace {

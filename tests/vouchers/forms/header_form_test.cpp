@@ -15,7 +15,7 @@
 #include "support/scripted_prompter.h"
 #include "vouchers/forms/voucher_list_screen.h"
 #include "vouchers/header_procedures.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers::forms {

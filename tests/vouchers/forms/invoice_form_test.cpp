@@ -15,7 +15,7 @@
 #include "vouchers/forms/invoice_list_program.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_procedures.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers::forms {
 namespace {

@@ -18,7 +18,7 @@
 #include "vouchers/forms/voucher_list_screen.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/line_procedures.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers::forms {
 namespace {

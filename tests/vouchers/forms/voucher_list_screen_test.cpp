@@ -13,7 +13,7 @@
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
 #include "vouchers/forms/list_columns.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers::forms {

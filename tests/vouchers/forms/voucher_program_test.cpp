@@ -7,7 +7,7 @@
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
 #include "vouchers/list_kind.h"
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 namespace quvel::vouchers::forms {
 namespace {

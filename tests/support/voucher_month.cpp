@@ -1,4 +1,4 @@
-#include "vouchers/voucher_month.h"
+#include "support/voucher_month.h"
 
 #include <gtest/gtest.h>
 
