@@ -1,6 +1,8 @@
 #include "quvel-dataset/demo_vouchers.h"
 
 #include <array>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,10 @@
 #include "data/settings_table.h"
 #include "platform/base/prompter.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
-#include "platform/text/literal.h"
 #include "quvel-dataset/dataset_builder.h"
+#include "quvel-dataset/demo_company.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_procedures.h"
 #include "vouchers/line_procedures.h"
@@ -26,7 +29,9 @@ using data::VoucherKind;
 using text::Decimal;
 
 constexpr int kMaxPerKind = 9999;
-constexpr long long kUsdRate = 25000;
+// The seed of the one generator behind every choice: the same seed, the same demo month.
+constexpr std::uint32_t kDemoSeed = 20240301;
+constexpr int kLastDay = 28;  // vouchers are dated from the 1st to here, in number order
 
 // Answers every question with yes and keeps the last note, so a refusal can be reported.
 class RecordingPrompter : public Prompter {
@@ -44,120 +49,255 @@ class RecordingPrompter : public Prompter {
     std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
 };
 
-struct Customer {
-    const char* code;
-    const char* name;
-    bool foreign;
-};
-constexpr std::array<Customer, 4> kCustomers = {{{"DEMO01", "Cong ty Demo Mot", false},
-                                                 {"DEMO02", "Cong ty Demo Hai", false},
-                                                 {"DEMO03", "Cua hang Demo Ba", false},
-                                                 {"DEMONN", "Demo Trading Ltd", true}}};
-
-// The goods line and the VAT line of a kind: debit and credit accounts each.
-struct Pair {
+// One posting line: debit and credit accounts and the line's description (UTF-8).
+struct Posting {
     const char* debit;
     const char* credit;
+    const char* text;
 };
-struct KindPlan {
-    Pair goods;
-    Pair vat;  // debit empty: the goods line carries the whole amount
+
+// What a voucher records: its reason (UTF-8) and the goods line, with a VAT line beside it
+// when vat.debit is set (else the goods line carries the whole amount).
+struct Scenario {
+    VoucherKind kind;
+    const char* reason;
+    Posting goods;
+    Posting vat;
 };
-KindPlan planOf(VoucherKind kind) {
+
+constexpr Posting kNoVat{nullptr, nullptr, nullptr};
+constexpr const char* kVatOnSales = "Thuế GTGT đầu ra";
+constexpr const char* kVatOnPurchases = "Thuế GTGT được khấu trừ";
+
+constexpr std::array<Scenario, 17> kScenarios = {{
+    {VoucherKind::PT,
+     "Thu tiền bán hàng",
+     {"1111", "5111", "Doanh thu bán hàng hóa"},
+     {"1111", "33311", kVatOnSales}},
+    {VoucherKind::PT,
+     "Thu tiền bán lẻ hàng hóa tại cửa hàng",
+     {"1111", "5111", "Bán lẻ hàng hóa thu tiền mặt"},
+     {"1111", "33311", kVatOnSales}},
+    {VoucherKind::PT,
+     "Thu tiền dịch vụ lắp đặt, bảo trì",
+     {"1111", "5113", "Doanh thu cung cấp dịch vụ"},
+     {"1111", "33311", kVatOnSales}},
+    {VoucherKind::PC,
+     "Chi tiền mua hàng hóa nhập kho",
+     {"1561", "1111", "Mua hàng hóa nhập kho"},
+     {"1331", "1111", kVatOnPurchases}},
+    {VoucherKind::PC,
+     "Chi mua văn phòng phẩm",
+     {"6423", "1111", "Văn phòng phẩm dùng cho quản lý"},
+     {"1331", "1111", kVatOnPurchases}},
+    {VoucherKind::PC,
+     "Chi công tác phí theo hóa đơn",
+     {"6428", "1111", "Vé máy bay, khách sạn đi công tác Đà Nẵng"},
+     {"1331", "1111", kVatOnPurchases}},
+    {VoucherKind::BC,
+     "Thu tiền hàng qua ngân hàng",
+     {"1121", "131", "Khách hàng chuyển khoản trả tiền hàng"},
+     kNoVat},
+    {VoucherKind::BC,
+     "Khách hàng thanh toán công nợ bằng chuyển khoản",
+     {"1121", "131", "Thu nợ tiền hàng tháng trước"},
+     kNoVat},
+    {VoucherKind::BN,
+     "Chuyển khoản trả tiền hàng cho nhà cung cấp",
+     {"331", "1121", "Trả tiền mua hàng"},
+     kNoVat},
+    {VoucherKind::BN,
+     "Thanh toán công nợ qua ngân hàng",
+     {"331", "1121", "Trả nợ người bán bằng ủy nhiệm chi"},
+     kNoVat},
+    {VoucherKind::BT,
+     "Bán hàng chưa thu tiền",
+     {"131", "5111", "Doanh thu bán hàng hóa"},
+     {"131", "33311", kVatOnSales}},
+    {VoucherKind::BT,
+     "Cung cấp dịch vụ bảo trì, khách hàng chưa trả",
+     {"131", "5113", "Doanh thu dịch vụ bảo trì định kỳ"},
+     {"131", "33311", kVatOnSales}},
+    {VoucherKind::MT,
+     "Mua hàng hóa chưa thanh toán",
+     {"1561", "331", "Nhập kho hàng hóa mua chịu"},
+     {"1331", "331", kVatOnPurchases}},
+    {VoucherKind::MT,
+     "Mua nguyên vật liệu nhập kho",
+     {"152", "331", "Nhập kho nguyên liệu, vật liệu"},
+     {"1331", "331", kVatOnPurchases}},
+    {VoucherKind::PK,
+     "Thanh toán tạm ứng công tác phí",
+     {"6428", "141", "Quyết toán tạm ứng công tác phí"},
+     kNoVat},
+    {VoucherKind::PK,
+     "Trích khấu hao tài sản cố định",
+     {"6424", "2141", "Khấu hao TSCĐ dùng cho quản lý"},
+     kNoVat},
+    {VoucherKind::PK,
+     "Chi phí dịch vụ mua ngoài chưa thanh toán",
+     {"6427", "331", "Cước điện thoại, internet tháng này"},
+     kNoVat},
+}};
+
+// A scenario with its texts in the bytes their fields store.
+struct StoredScenario {
+    const Scenario* scenario;
+    std::string reason, goodsText, vatText;
+};
+
+Result<std::string> storedText(std::string_view stem, std::string_view field,
+                               std::string_view utf8) {
+    const table::RecordLayout* layout = data::findLayout(stem);
+    const table::FieldDef* def = layout ? layout->field(field) : nullptr;
+    if (!def) return Status::error(std::string(stem) + " has no field " + std::string(field));
+    auto bytes = text::encodeForField(text::Code::Vni, utf8, def->width);
+    if (!bytes)
+        return Status::error(std::string(stem) + "." + std::string(field) + " \"" +
+                             std::string(utf8) + "\": " + bytes.message());
+    return bytes;
+}
+
+// Every scenario's texts, checked to fit before anything is written.
+Result<std::vector<StoredScenario>> storedScenarios() {
+    std::vector<StoredScenario> stored;
+    for (const Scenario& scenario : kScenarios) {
+        StoredScenario s{&scenario, {}, {}, {}};
+        auto reason = storedText("CT", "lydo", scenario.reason);
+        if (!reason) return reason.status();
+        s.reason = std::move(*reason);
+        auto goods = storedText("CTCT", "diengiai", scenario.goods.text);
+        if (!goods) return goods.status();
+        s.goodsText = std::move(*goods);
+        if (scenario.vat.debit) {
+            auto vat = storedText("CTCT", "diengiai", scenario.vat.text);
+            if (!vat) return vat.status();
+            s.vatText = std::move(*vat);
+        }
+        stored.push_back(std::move(s));
+    }
+    return stored;
+}
+
+// The partners a kind deals with: customers for sales and receipts, suppliers for the rest.
+PartnerRole roleOf(VoucherKind kind) {
     switch (kind) {
         case VoucherKind::PT:
-            return {{"1111", "5111"}, {"1111", "33311"}};
-        case VoucherKind::PC:
-            return {{"1561", "1111"}, {"1331", "1111"}};
         case VoucherKind::BC:
-            return {{"1121", "131"}, {"", ""}};
-        case VoucherKind::BN:
-            return {{"331", "1121"}, {"", ""}};
         case VoucherKind::BT:
-            return {{"131", "5111"}, {"131", "33311"}};
-        case VoucherKind::MT:
-            return {{"1561", "331"}, {"1331", "331"}};
-        case VoucherKind::PK:
-            break;
+            return PartnerRole::Customer;
+        default:
+            return PartnerRole::Supplier;
     }
-    return {{"6421", "331"}, {"", ""}};
+}
+
+// What one voucher is made of, drawn from the generator.
+struct VoucherPlan {
+    const StoredScenario* scenario;
+    const DemoPartner* partner;
+    Date date;
+    long long goods;  // before VAT
+};
+
+class Planner {
+  public:
+    explicit Planner(const std::vector<StoredScenario>& scenarios)
+        : m_scenarios(scenarios), m_random(kDemoSeed) {}
+
+    // The `nth` voucher of `kind` out of `count`: every fourth one goes to a partner dealing in
+    // dollars, so each kind has foreign lines.
+    VoucherPlan plan(VoucherKind kind, int nth, int count, data::Period period) {
+        std::vector<const StoredScenario*> scenarios;
+        for (const auto& s : m_scenarios)
+            if (s.scenario->kind == kind) scenarios.push_back(&s);
+        std::vector<const DemoPartner*> partners;
+        const bool foreign = nth % 4 == 3;
+        for (const auto& p : demoPartners())
+            if (p.role == roleOf(kind) && p.foreign == foreign) partners.push_back(&p);
+        VoucherPlan plan;
+        plan.scenario = scenarios[next() % scenarios.size()];
+        plan.partner = partners[next() % partners.size()];
+        plan.date = Date(period.year, period.month, 1 + nth * kLastDay / count);
+        plan.goods = 50'000LL * (2 + next() % 399);  // 100.000 to 20.000.000
+        return plan;
+    }
+
+  private:
+    // The generator's own output, which the standard fixes for a seed (the distributions it
+    // leaves to each library).
+    std::uint32_t next() { return static_cast<std::uint32_t>(m_random()); }
+
+    const std::vector<StoredScenario>& m_scenarios;
+    std::mt19937 m_random;
+};
+
+// Whether a save procedure answered "saved", the answer 0 of every save.
+template <class Answer>
+bool saved(Answer answer) {
+    return static_cast<int>(answer) == 0;
 }
 
 Status refused(const RecordingPrompter& prompter, std::string_view what) {
-    return Status::error(std::string(what) + " was refused: " + prompter.lastNote);
-}
-
-Status addCustomers(const fs::path& dataFolder, data::Period period) {
-    auto opened = table::Table::open(data::periodFile(dataFolder, "KHDM", period),
-                                     data::findLayout("KHDM"), table::OpenMode::ReadWrite);
-    if (!opened) return opened.status();
-    table::Table& kh = **opened;
-    if (Status ordered = kh.setOrder("makh"); !ordered) return ordered;
-    for (const Customer& customer : kCustomers) {
-        if (kh.seek(text::padRight(customer.code, 15), table::SeekMode::Exact)) continue;
-        Status status = kh.append();
-        if (status) status = kh.replace("makh", text::padRight(customer.code, 15));
-        if (status) status = kh.replace("tenkh", text::padRight(customer.name, 60));
-        if (status && customer.foreign) status = kh.replace("khnt", "C");
-        if (status && customer.foreign) status = kh.replace("dvnt", "USD");
-        if (!status) return status;
-    }
-    return kh.close();
+    return Status::error(std::string(what) +
+                         " was refused: " + text::decode(text::Code::Vni, prompter.lastNote));
 }
 
 Result<data::Period> workingMonth(const fs::path& dataFolder) {
-    auto opened = table::Table::open(table::resolveTableFile(dataFolder, "BienChung.dbf"),
+    auto opened = table::Table::open(table::resolveTableFile(dataFolder, kSettingsFile),
                                      &data::settingsLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     (*opened)->goTop();
+    if ((*opened)->eof()) return Status::error("the settings hold no working month");
     const std::string month = text::trimmed((*opened)->getString("thang"));
     const std::string year = text::trimmed((*opened)->getString("nam"));
-    try {
-        return data::Period{std::stoi(month), std::stoi(year)};
-    } catch (const std::exception&) {
-        return Status::error("the settings hold no working month");
-    }
+    auto period = data::parsePeriod(month, year);
+    if (!period) return Status::error("the settings hold no working month: " + period.message());
+    return period;
 }
 
 // One voucher of the list's kind: header, lines closed, invoice closed.
-Status addVoucher(vouchers::VoucherList& list, int serial, data::Period period,
+Status addVoucher(vouchers::VoucherList& list, const VoucherPlan& plan, int serial,
                   RecordingPrompter& prompter) {
-    const VoucherKind kind = list.kind().kind;
-    const Customer& customer = kCustomers[static_cast<size_t>(serial) % kCustomers.size()];
+    const Scenario& scenario = *plan.scenario->scenario;
+    const DemoPartner& partner = *plan.partner;
+    const std::string code(partner.code);
     auto header = vouchers::prepareHeader(list, vouchers::EditMode::Add, prompter);
     if (!header) return refused(prompter, "a new voucher");
-    header->ngay = Date(period.year, period.month, 1 + serial % 28);
-    header->makh = customer.code;
-    header->lydo = "Chung tu demo " + std::to_string(serial + 1);
-    if (vouchers::saveHeader(list, *header, prompter) != vouchers::kSaved)
+    header->ngay = plan.date;
+    header->makh = code;
+    header->lydo = plan.scenario->reason;
+    if (!saved(vouchers::saveHeader(list, *header, prompter)))
         return refused(prompter, "voucher " + header->number);
 
-    const KindPlan plan = planOf(kind);
-    const long long goods = 100000LL * (1 + serial % 37);
-    const long long vat = plan.vat.debit[0] ? goods / 10 : 0;
-    auto addLine = [&](Pair pair, long long amount) -> Status {
+    const bool withVat = scenario.vat.debit != nullptr;
+    const long long goods = plan.goods;
+    const long long vat = goods / 10;
+    auto addLine = [&](const Posting& posting, const std::string& text,
+                       long long amount) -> Status {
         auto line = vouchers::prepareLine(list, vouchers::EditMode::Add);
         if (!line) return Status::error("no line could be added to voucher " + header->number);
-        line->tkno = pair.debit;
-        line->tkco = pair.credit;
+        line->tkno = posting.debit;
+        line->tkco = posting.credit;
         line->stno = line->stco = amount;
-        line->makh = customer.code;
-        line->diengiai = "Dinh khoan demo";
-        list.seekCustomer(customer.code);
-        if (customer.foreign) {
-            line->stnont = line->stcont = Decimal(amount) / Decimal(kUsdRate);
-            line->stnont = line->stcont = line->stnont.rounded(2);
-            line->tygia = kUsdRate;
+        line->makh = code;
+        line->diengiai = text;
+        list.seekCustomer(code);
+        if (partner.foreign) {
+            line->stnont = line->stcont = (Decimal(amount) / Decimal(kDemoUsdRate)).rounded(2);
+            line->tygia = kDemoUsdRate;
             line->dvnt = "USD";
         }
-        if (vouchers::saveLine(list, *line, prompter) != vouchers::kSaved)
+        if (!saved(vouchers::saveLine(list, *line, prompter)))
             return refused(prompter, "a line of voucher " + header->number);
         return Status::ok();
     };
-    const long long goodsLine = plan.vat.debit[0] ? goods : goods + goods / 10;
-    if (Status status = addLine(plan.goods, goodsLine); !status) return status;
-    if (vat != 0)
-        if (Status status = addLine(plan.vat, vat); !status) return status;
+    if (Status status =
+            addLine(scenario.goods, plan.scenario->goodsText, withVat ? goods : goods + vat);
+        !status)
+        return status;
+    if (withVat)
+        if (Status status = addLine(scenario.vat, plan.scenario->vatText, vat); !status)
+            return status;
     if (Status status = vouchers::closeLines(list); !status) return status;
 
     if (!list.ctcthd()) return Status::ok();
@@ -167,12 +307,12 @@ Status addVoucher(vouchers::VoucherList& list, int serial, data::Period period,
     invoice->kyhieu = "DM/24";
     invoice->tienhang = goods;
     invoice->ts = 10;
-    invoice->thuevat = goods / 10;
-    if (customer.foreign) {
-        invoice->tongcongnt = (Decimal(goods + goods / 10) / Decimal(kUsdRate)).rounded(2);
+    invoice->thuevat = vat;
+    if (partner.foreign) {
+        invoice->tongcongnt = (Decimal(goods + vat) / Decimal(kDemoUsdRate)).rounded(2);
         invoice->dvnt = "USD";
     }
-    if (vouchers::saveInvoice(list, *invoice, prompter, "") != vouchers::kSaved)
+    if (!saved(vouchers::saveInvoice(list, *invoice, prompter, "")))
         return refused(prompter, "the invoice of voucher " + header->number);
     return vouchers::closeInvoices(list);
 }
@@ -185,18 +325,30 @@ Status fillDemoMonth(const fs::path& root, int vouchers) {
         return Status::error("--vouchers: between 0 and " +
                              std::to_string(kMaxPerKind * kinds.size()));
     const fs::path dataFolder = root / std::string(kDataFolder);
+    if (!table::tableExists(dataFolder, kSettingsFile))
+        return Status::error(dataFolder.string() + " holds no data set (no settings table)");
+    auto lock = table::FolderLock::acquire(dataFolder);
+    if (!lock) return Status::error(lock.message() + "; nothing was changed");
+
     auto period = workingMonth(dataFolder);
     if (!period) return period.status();
-    if (Status status = addCustomers(dataFolder, *period); !status) return status;
+    auto scenarios = storedScenarios();
+    if (!scenarios) return scenarios.status();
+    if (Status status = writeDemoPartners(dataFolder, *period); !status) return status;
+    if (Status status = writeDemoOpenings(dataFolder, *period); !status) return status;
 
     RecordingPrompter prompter;
+    Planner planner(*scenarios);
+    const int kindCount = static_cast<int>(kinds.size());
     for (const auto& kind : kinds) {
         auto opened = vouchers::VoucherList::open(dataFolder, *period, kind.kind);
         if (!opened) return opened.status();
         const int index = static_cast<int>(&kind - kinds.data());
-        for (int serial = index; serial < vouchers; serial += static_cast<int>(kinds.size())) {
-            if (Status status = addVoucher(**opened, serial, *period, prompter); !status) {
-                (*opened)->close();
+        const int count = (vouchers - index + kindCount - 1) / kindCount;
+        for (int serial = index; serial < vouchers; serial += kindCount) {
+            const VoucherPlan plan = planner.plan(kind.kind, serial / kindCount, count, *period);
+            if (Status status = addVoucher(**opened, plan, serial, prompter); !status) {
+                static_cast<void>((*opened)->close());  // the refusal is the news
                 return status;
             }
         }

@@ -1,7 +1,9 @@
-// quvel-dataset demo: fills the working month of a data set with vouchers of all seven kinds,
-// each with posting lines and (for the six kinds that carry them) an invoice, some of them for
-// a foreign-currency customer, entered through the same procedures as the voucher forms, so
-// every voucher is one the program itself could have made.
+// quvel-dataset demo: makes the working month of a data set look like a real company's. It adds
+// the demo customers and suppliers and the month's opening balances (demo_company.h), then
+// vouchers of all seven kinds with Vietnamese descriptions, each with posting lines and (for the
+// six kinds that carry them) an invoice, some of them for a partner dealing in dollars. The
+// vouchers are entered through the same procedures as the voucher forms, so every voucher is one
+// the program itself could have made. A fixed seed makes every run the same.
 #pragma once
 
 #include <filesystem>
@@ -10,9 +12,10 @@
 
 namespace quvel::dataset {
 
-// `root` is the program root holding DDATA1; the working month is the settings'. Adds a few
-// customers to the month's catalog, then `vouchers` vouchers in turn of the seven kinds.
-// Refuses a count the four-digit numbers cannot hold and stops at the first refused save.
+// `root` is the program root holding DDATA1; the working month is the settings'. Holds the data
+// folder's lock while it works, as the program does, and refuses, writing nothing, when another
+// program holds it. Refuses a count the four-digit numbers cannot hold and stops at the first
+// refused save.
 Status fillDemoMonth(const std::filesystem::path& root, int vouchers);
 
 }  // namespace quvel::dataset
