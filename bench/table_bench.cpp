@@ -1,12 +1,19 @@
 // The table store at the size of a large month of posting lines: opening a table of 1,000,000
 // rows of about 260 bytes and building seven tags, appending 100,000 rows with those tags kept
-// current, and scanning the rows to sum an amount. Targets: open and index under 1.5 s, the
-// appends under 1 s, the scan at 5 million rows a second or more.
+// current, and scanning the rows to sum an amount, measured beside `cat` of the same file (run
+// by the same program, so that both read the same warm page cache). Targets: open, scan and sum
+// within twice the time of `cat`; open and seven tags under 0.3 s; the peak memory of opening
+// with seven tags (measured in a run of its own) under 1.5 times the file's size; the appends
+// under 1 s. The ratios are printed after the benchmarks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,17 +116,84 @@ const std::filesystem::path& fixture() {
     return file;
 }
 
+// Seconds per iteration of the benchmarks the ratios compare, as each one measured them.
+struct Measured {
+    double cat = 0, openScanSum = 0, openSevenTags = 0;
+} measured;
+
+class Stopwatch {
+  public:
+    void start() { m_start = std::chrono::steady_clock::now(); }
+    void stop() {
+        m_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        ++m_laps;
+    }
+    double mean() const { return m_laps ? m_total / double(m_laps) : 0; }
+
+  private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_total = 0;
+    int m_laps = 0;
+};
+
+// `cat FILE > /dev/null`: the time the system takes to hand the file's bytes over once.
+void BM_CatFile(benchmark::State& state) {
+    const std::string command = "cat '" + fixture().string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");  // warms the cache
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.start();
+        if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+        watch.stop();
+    }
+    measured.cat = watch.mean();
+    state.SetBytesProcessed(int64_t(state.iterations()) *
+                            int64_t(std::filesystem::file_size(fixture())));
+}
+BENCHMARK(BM_CatFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenScanAndSum(benchmark::State& state) {
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.start();
+        {
+            auto table = Table::open(fixture());
+            if (!table) {
+                state.SkipWithError(table.message().c_str());
+                return;
+            }
+            Table& t = **table;
+            const int amount = t.fieldIndex("stno");
+            text::Decimal sum;
+            for (t.goTop(); !t.eof(); t.skip()) sum += t.getNumber(amount);
+            benchmark::DoNotOptimize(sum);
+        }  // closing is part of it, as the end of `cat` is
+        watch.stop();
+    }
+    measured.openScanSum = watch.mean();
+    if (measured.cat > 0) state.counters["x_cat"] = measured.openScanSum / measured.cat;
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+}
+BENCHMARK(BM_OpenScanAndSum)->Unit(benchmark::kMillisecond);
+
 void BM_OpenAndBuildSevenTags(benchmark::State& state) {
     const RecordLayout layout = lineLayout(true);
     const std::filesystem::path& file = fixture();
+    Stopwatch watch;
     for (auto _ : state) {
+        watch.start();
         auto table = Table::open(file, &layout);
         if (!table) state.SkipWithError(table.message().c_str());
         benchmark::DoNotOptimize(table);
+        watch.stop();
+        state.PauseTiming();
+        table->reset();  // closing is not part of the open
+        state.ResumeTiming();
     }
+    measured.openSevenTags = watch.mean();
     state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
 }
-BENCHMARK(BM_OpenAndBuildSevenTags)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenAndBuildSevenTags)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Appends with the seven tags kept current, to a copy of the large table, then a read of each
 // order; `blankThenReplace` appends a blank row and replaces its fields one by one, as a voucher
@@ -185,4 +259,68 @@ void BM_ScanAndSumAmount(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanAndSumAmount)->Unit(benchmark::kMillisecond);
 
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS").
+long statusKib(const char* name) {
+    std::ifstream in("/proc/self/status");
+    const std::string prefix = std::string(name) + ":";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) return std::atol(line.c_str() + prefix.size());
+    return -1;
+}
+
+// The run of its own that measures memory: opens `file` with the seven tags and prints the
+// resident memory before and the peak after, in KiB.
+int measurePeakMemory(const char* file) {
+    const RecordLayout layout = lineLayout(true);
+    const long before = statusKib("VmRSS");
+    auto table = Table::open(file, &layout);
+    if (!table) {
+        std::fprintf(stderr, "%s\n", table.message().c_str());
+        return 1;
+    }
+    std::printf("%ld %ld\n", before, statusKib("VmHWM"));
+    return 0;
+}
+
+void printRatios(const char* self) {
+    const double fileMiB = double(std::filesystem::file_size(fixture())) / (1 << 20);
+    std::printf("\n");
+    if (measured.cat > 0 && measured.openScanSum > 0)
+        std::printf("open + scan + sum: %.1f ms, cat: %.1f ms: %.2fx cat (target 2x or less)\n",
+                    measured.openScanSum * 1e3, measured.cat * 1e3,
+                    measured.openScanSum / measured.cat);
+    if (measured.openSevenTags > 0)
+        std::printf("open + seven tags of %u rows: %.3f s (target under 0.3 s)\n", kRows,
+                    measured.openSevenTags);
+    const std::string command = std::string("'") + self + "' --peak-memory '" +
+                                fixture().string() + "'";
+    long before = 0, peak = 0;
+    if (FILE* child = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(child, "%ld %ld", &before, &peak) != 2) before = peak = 0;
+        ::pclose(child);
+    }
+    if (peak > 0) {
+        const double grownMiB = double(peak - before) / 1024;
+        std::printf(
+            "peak memory of open + seven tags (a run of its own): %.0f MiB above the %.0f MiB "
+            "before it, for a file of %.0f MiB: %.2fx the file (target under 1.5x)\n",
+            grownMiB, double(before) / 1024, fileMiB, grownMiB / fileMiB);
+    } else {
+        std::printf("peak memory: the run of its own failed\n");
+    }
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return measurePeakMemory(argv[2]);
+    char self[4096] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        std::snprintf(self, sizeof self, "%s", argv[0]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatios(self);
+    return 0;
+}

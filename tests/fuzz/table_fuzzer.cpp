@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         write(memoFile, memo);
 
-    quvel::table::testing::readAllFields(file);
+    static_cast<void>(quvel::table::testing::readAllFields(file));  // any status will do
 
     auto opened = quvel::table::Table::open(file);
     if (opened && !(*opened)->fields().empty()) {

@@ -9,7 +9,7 @@
 
 namespace quvel {
 
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     static Status ok() { return Status(); }
@@ -27,7 +27,7 @@ private:
 
 // A value or the Status that says why there is none.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : m_value(std::move(value)) {}
     Result(Status status) : m_status(std::move(status)) {}

@@ -103,10 +103,14 @@ Result<TableHeader> readHeader(const FileHandle& file, uint64_t fileSize) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
 
     uint32_t offset = 1;  // after the deletion mark
+    size_t terminator = 0;
     for (size_t pos = kHeaderSize;; pos += kFieldDescriptorSize) {
         if (pos >= h.headerLength)
             return damaged(file, "the field descriptors have no end mark inside the header");
-        if (bytes[pos] == kHeaderTerminator) break;
+        if (bytes[pos] == kHeaderTerminator) {
+            terminator = pos;
+            break;
+        }
         if (pos + kFieldDescriptorSize > h.headerLength)
             return damaged(file, "a field descriptor runs past the end of the header");
         const unsigned char* d = bytes + pos;
@@ -135,6 +139,13 @@ Result<TableHeader> readHeader(const FileHandle& file, uint64_t fileSize) {
         h.fields.push_back(std::move(f));
     }
     if (h.fields.empty()) return damaged(file, "the table declares no fields");
+    // What other writers put between the end mark and the rows is zeros; a header length that
+    // ends on anything else points into the rows, which would all be read out of line.
+    if (size_t(h.headerLength) - 1 > terminator && bytes[h.headerLength - 1] != 0)
+        return damaged(file, "the header length " + std::to_string(h.headerLength) +
+                                 " points past the end of the header (" +
+                                 std::to_string(terminator + 1) + " bytes for " +
+                                 std::to_string(h.fields.size()) + " fields) into the rows");
     if (offset != h.recordLength)
         return damaged(file, "the header says " + std::to_string(h.recordLength) +
                                  " bytes per record but the fields take " + std::to_string(offset));

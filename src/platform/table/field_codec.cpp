@@ -22,39 +22,53 @@ __int128 powerOfTen(int n) {
 }  // namespace
 
 std::optional<__int128> parseMillionths(std::string_view s) {
-    size_t i = 0, n = s.size();
-    while (i < n && isBlank(s[i])) ++i;
-    if (i == n) return __int128(0);
+    static_assert(text::Decimal::kScale == 6);
+    // Scans read a number from every row: up to 18 significant digits are gathered in 64 bits,
+    // only longer numbers in 128.
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end && isBlank(*p)) ++p;
+    if (p == end) return __int128(0);
     bool negative = false;
-    if (s[i] == '-' || s[i] == '+') negative = s[i++] == '-';
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    uint64_t narrow = 0;
     __int128 whole = 0;
-    int wholeDigits = 0, fractionDigits = 0;
-    bool anyDigit = false;
-    while (i < n && isDigit(s[i])) {
+    int significant = 0;
+    bool wide = false, anyDigit = false;
+    while (p < end && isDigit(*p)) {
         anyDigit = true;
-        if (whole != 0 && ++wholeDigits > kMaxWholeDigits) return std::nullopt;
-        whole = whole * 10 + (s[i++] - '0');
-    }
-    __int128 fraction = 0;
-    bool roundUp = false;
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (i < n && isDigit(s[i])) {
-            anyDigit = true;
-            if (fractionDigits < text::Decimal::kScale) {
-                fraction = fraction * 10 + (s[i] - '0');
-            } else if (fractionDigits == text::Decimal::kScale) {
-                roundUp = s[i] >= '5';
+        const int digit = *p++ - '0';
+        if (significant == 0 && digit == 0) continue;  // a leading zero
+        if (++significant > kMaxWholeDigits + 1) return std::nullopt;
+        if (!wide) {
+            if (significant <= 18) {
+                narrow = narrow * 10 + uint64_t(digit);
+                continue;
             }
-            ++fractionDigits;
-            ++i;
+            wide = true;
+            whole = narrow;
+        }
+        whole = whole * 10 + digit;
+    }
+    if (!wide) whole = narrow;
+    uint32_t fraction = 0;
+    int fractionDigits = 0;
+    bool roundUp = false;
+    if (p < end && *p == '.') {
+        ++p;
+        for (; p < end && isDigit(*p); ++p, ++fractionDigits) {
+            anyDigit = true;
+            if (fractionDigits < text::Decimal::kScale)
+                fraction = fraction * 10 + uint32_t(*p - '0');
+            else if (fractionDigits == text::Decimal::kScale)
+                roundUp = *p >= '5';
         }
     }
-    while (i < n && isBlank(s[i])) ++i;
-    if (i != n || !anyDigit) return std::nullopt;
-    if (fractionDigits < text::Decimal::kScale)
-        fraction *= powerOfTen(text::Decimal::kScale - fractionDigits);
-    __int128 units = whole * powerOfTen(text::Decimal::kScale) + fraction + (roundUp ? 1 : 0);
+    while (p < end && isBlank(*p)) ++p;
+    if (p != end || !anyDigit) return std::nullopt;
+    static constexpr uint32_t kScaleUp[] = {1000000, 100000, 10000, 1000, 100, 10, 1};
+    if (fractionDigits < text::Decimal::kScale) fraction *= kScaleUp[fractionDigits];
+    const __int128 units = whole * 1000000 + fraction + (roundUp ? 1 : 0);
     return negative ? -units : units;
 }
 

@@ -24,6 +24,7 @@ class FileHandle {
     static Result<FileHandle> open(const std::filesystem::path& file, int flags, int mode = 0644);
 
     bool isOpen() const { return m_fd >= 0; }
+    int descriptor() const { return m_fd; }
     const std::filesystem::path& path() const { return m_path; }
     void setPath(std::filesystem::path file) { m_path = std::move(file); }  // after a rename
 

@@ -33,7 +33,18 @@ Result<MemoFile> MemoFile::open(const std::filesystem::path& file, bool writable
     memo.m_blockSize = readBe16(header + kMemoBlockSizeOffset);
     if (memo.m_blockSize == 0) return damaged("the block size is 0");
     memo.m_nextFree = readBe32(header + kMemoNextFreeOffset);
+    if (Status s = memo.checkNextFree(memo.m_nextFree, memo.m_size); !s) return s;
     return memo;
+}
+
+Status MemoFile::checkNextFree(uint64_t nextFree, uint64_t size) const {
+    const uint64_t endBlock = (size + m_blockSize - 1) / m_blockSize;
+    if (nextFree <= endBlock) return Status::ok();
+    return Status::error(path().string() + ": not a readable memo file: the next free block " +
+                         std::to_string(nextFree) + " lies past the end of the file (block " +
+                         std::to_string(endBlock) + ", " + std::to_string(size) +
+                         " bytes); a memo written there would grow the file to " +
+                         std::to_string(nextFree * m_blockSize) + " bytes");
 }
 
 Result<MemoFile> MemoFile::create(const std::filesystem::path& file) {
@@ -72,6 +83,15 @@ Result<std::string> MemoFile::read(uint32_t block) const {
 }
 
 Result<uint32_t> MemoFile::append(std::string_view data, uint32_t type) {
+    // The file's own size and next free block, as they are now: a damaged or shortened file is
+    // refused before anything is written.
+    auto size = m_file.size();
+    if (!size) return size.status();
+    unsigned char stored[4];
+    if (Status s = m_file.readAt(stored, sizeof stored, kMemoNextFreeOffset); !s) return s;
+    m_size = *size;
+    m_nextFree = std::max<uint64_t>(m_nextFree, readBe32(stored));
+    if (Status s = checkNextFree(m_nextFree, m_size); !s) return s;
     const uint64_t used = kMemoBlockHeaderSize + data.size();
     const uint64_t blocks = (used + m_blockSize - 1) / m_blockSize;
     const uint64_t start =

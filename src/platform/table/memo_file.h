@@ -33,6 +33,9 @@ class MemoFile {
 
   private:
     uint32_t firstBlock() const;
+    // A next free block past the end of the file (in blocks, rounded up) is damage: a memo
+    // written there would grow the file by as much as the block number says.
+    Status checkNextFree(uint64_t nextFree, uint64_t size) const;
 
     FileHandle m_file;
     uint32_t m_blockSize = 0;

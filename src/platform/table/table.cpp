@@ -38,25 +38,28 @@ uint32_t Table::recordCount() const { return m_impl->recordCount(); }
 size_t Table::count() const { return m_impl->count(); }
 
 std::string Table::getString(std::string_view field) const {
-    return std::string(m_impl->currentRaw(m_impl->fieldIndex(field)));
+    return std::string(m_impl->currentRaw(m_impl->readField(field)));
 }
 text::Decimal Table::getNumber(std::string_view field) const {
-    return getNumber(m_impl->fieldIndex(field));
+    return getNumber(m_impl->readField(field));
 }
 Date Table::getDate(std::string_view field) const {
-    auto date = Date::fromStored(m_impl->currentRaw(m_impl->fieldIndex(field)));
+    auto date = Date::fromStored(m_impl->currentRaw(m_impl->readField(field)));
     return date ? *date : Date();
 }
 bool Table::getLogical(std::string_view field) const {
-    return codec::parseLogical(m_impl->currentRaw(m_impl->fieldIndex(field)));
+    return codec::parseLogical(m_impl->currentRaw(m_impl->readField(field)));
 }
 std::string Table::getMemo(std::string_view field) const {
-    auto memo = m_impl->readMemo(m_impl->fieldIndex(field));
+    auto memo = readMemo(field);
     return memo ? std::move(*memo) : std::string();
 }
 Result<std::string> Table::readMemo(std::string_view field) const {
-    return m_impl->readMemo(m_impl->fieldIndex(field));
+    const int index = m_impl->readField(field);
+    if (index < 0) return m_impl->fieldStatus();
+    return m_impl->readMemo(index);
 }
+const Status& Table::fieldStatus() const { return m_impl->fieldStatus(); }
 std::string_view Table::raw(int fieldIndex) const { return m_impl->currentRaw(fieldIndex); }
 text::Decimal Table::getNumber(int fieldIndex) const {
     return codec::parseNumber(m_impl->currentRaw(fieldIndex));

@@ -1,8 +1,8 @@
 // A dBase-format table file (FoxPro 2 flavour, .FPT memo file beside it) opened as a cursor:
 // the current row, an order (physical, a named tag of the layout, or a temporary order), an
 // optional filter, and reads and writes of fields by name. Deleted rows are invisible to every
-// read, seek, scan and count until pack. Writes reach the file at once. FORMAT.md draws the
-// bytes.
+// read, seek, scan and count until pack. Rows are read in place from a read-only mapping of the
+// file (row_mapping.h); writes reach the file at once. FORMAT.md draws the bytes.
 #pragma once
 
 #include <cstdint>
@@ -68,19 +68,26 @@ public:
     uint32_t recordCount() const;  // physical rows in the file, deleted ones included
     size_t count() const;          // visible rows: not deleted, passing the filter
 
-    // The current row. Requires: !eof(). An unknown field name reads as empty.
+    // The current row. Requires: !eof(). Reading a field the table does not have is an error:
+    // it reads as empty, and the table keeps the first such error (naming the file and the
+    // field) in fieldStatus(), which close() returns too; the first one is also written to
+    // stderr, so that a misspelt field is never silent.
     std::string getString(std::string_view field) const;  // C: the bytes, trailing blanks kept
     text::Decimal getNumber(std::string_view field) const;
     Date getDate(std::string_view field) const;
     bool getLogical(std::string_view field) const;
     std::string getMemo(std::string_view field) const;  // M and G: the block's bytes
-    // The same, with the error when the memo pointer is damaged or outside the memo file
-    // (getMemo reads such a memo as empty).
+    // The same, with the error when the memo pointer is damaged or outside the memo file, or
+    // the table has no such field (getMemo reads such a memo as empty).
     Result<std::string> readMemo(std::string_view field) const;
-    std::string_view raw(int fieldIndex) const;  // fast path for scans
+    // Fast path for scans: the stored bytes, in place; good until this table writes, packs,
+    // zaps or closes.
+    std::string_view raw(int fieldIndex) const;
     text::Decimal getNumber(int fieldIndex) const;
     const RecordView& current() const;
     RowValues row() const;
+    // Ok, or the first read by name of a field the table does not have (it stays until close).
+    const Status& fieldStatus() const;
 
     // Writes to the current row; a value that does not fit its field is refused, never cut
     // (numbers round half away from zero to the field's decimals; text may only lose trailing
@@ -113,6 +120,7 @@ public:
     bool locate(const RowPredicate& condition);
     bool continueLocate(const RowPredicate& condition);  // the next one after the current row
 
+    // Closes the files; the error of fieldStatus() when a read named an unknown field.
     Status close();
 
 private:

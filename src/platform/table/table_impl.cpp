@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,7 @@ namespace quvel::table {
 
 namespace {
 constexpr uint32_t kParallelBuildRows = 50'000;  // below this one thread builds every tag
+constexpr uint32_t kScanAhead = 8;               // rows a scan in physical order fetches ahead
 }  // namespace
 
 std::string_view RowView::raw(std::string_view fieldName) const {
@@ -86,7 +88,13 @@ Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* la
     std::vector<std::string> names;
     for (const auto& f : m_header.fields) names.push_back(f.name);
     m_names.assign(names);
-    if (Status s = readRows(m_fileSize); !s) return s;
+    if (Status s = checkRowsFit(m_fileSize); !s) return s;
+    if (Status s = readRows(m_fileSize, layout && !layout->tags.empty()); !s) return s;
+    if (m_count > 0 && !(record(1)[0] == format::kLiveMark || record(1)[0] == format::kDeletedMark))
+        return Status::error(file.string() +
+                             ": not a readable table: the first row does not start with a "
+                             "deletion mark, so the header length " +
+                             std::to_string(m_header.headerLength) + " does not point at the rows");
 
     if (m_header.hasMemoFields()) {
         const std::filesystem::path memoPath = memoFileFor(file);
@@ -112,22 +120,56 @@ Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* la
     return Status::ok();
 }
 
-Status TableImpl::readRows(uint64_t fileSize) {
+Status TableImpl::checkRowsFit(uint64_t fileSize) const {
+    const uint64_t recordLength = m_header.recordLength;
+    const uint64_t complete = (fileSize - m_header.headerLength) / recordLength;
+    const uint64_t tail = (fileSize - m_header.headerLength) % recordLength;
+    const uint64_t counted = m_header.recordCount;
+    // What one crash while appending can leave: the counted rows and part of the next one (or
+    // the end mark); the next row complete but not yet counted, then perhaps the end mark; the
+    // count already raised for a last row not yet complete.
+    if (complete == counted) return Status::ok();
+    if (complete == counted + 1 && tail <= 1) return Status::ok();
+    if (counted > 0 && complete == counted - 1) return Status::ok();
+    const std::string sizes = "the header counts " + std::to_string(counted) + " rows of " +
+                              std::to_string(recordLength) + " bytes after " +
+                              std::to_string(m_header.headerLength) + " header bytes, but the " +
+                              "file is " + std::to_string(fileSize) + " bytes long and holds " +
+                              std::to_string(complete) + " complete rows";
+    if (complete < counted)
+        return Status::error(m_path.string() + ": not a readable table: " + sizes +
+                             " (truncated); opening it would lose the rows that are missing");
+    return Status::error(m_path.string() + ": not a readable table: " + sizes +
+                         " (the header's count or lengths are damaged)");
+}
+
+Status TableImpl::readRows(uint64_t fileSize, bool readsAll) {
     const uint64_t recordLength = m_header.recordLength;
     const uint64_t present = (fileSize - m_header.headerLength) / recordLength;
-    // A crash between writing a row and counting it in the header leaves either more rows than
+    // A crash between writing a row and counting it in the header leaves either a row more than
     // the count (not shown) or a count that includes a row never finished (not shown either).
     m_count = uint32_t(std::min<uint64_t>(m_header.recordCount, present));
     m_diskCount = m_header.recordCount;
-    char* data = m_rows.reset(size_t(m_count * recordLength));
-    if (m_count > 0)
-        if (Status s = m_file.readAt(data, size_t(m_count * recordLength), m_header.headerLength);
-            !s)
-            return s;
-    m_deleted = 0;
-    for (uint32_t r = 1; r <= m_count; ++r)
-        if (isDeleted(r)) ++m_deleted;
-    return Status::ok();
+    m_deleted = -1;
+    return m_rows.map(m_file, m_header.headerLength + uint64_t(m_count) * recordLength,
+                      m_mode == OpenMode::ReadOnly, readsAll);
+}
+
+uint32_t TableImpl::deletedRows() const {
+    if (m_deleted < 0) {
+        uint32_t deleted = 0;
+        for (uint32_t r = 1; r <= m_count; ++r) deleted += isDeleted(r) ? 1 : 0;
+        m_deleted = deleted;
+    }
+    return uint32_t(m_deleted);
+}
+
+int TableImpl::readField(std::string_view name) const {
+    const int index = fieldIndex(name);
+    if (index >= 0 || !m_fieldStatus.isOk()) return index;
+    m_fieldStatus = Status::error(m_path.string() + " has no field " + std::string(name));
+    std::fprintf(stderr, "quvel: %s (read as empty)\n", m_fieldStatus.message().c_str());
+    return index;
 }
 
 Result<std::unique_ptr<IndexTag>> TableImpl::makeTag(const TagDef& def, bool strict) const {
@@ -247,7 +289,7 @@ void TableImpl::settleAt(IndexTag::Position p) {
 
 IndexTag::Position TableImpl::orderPosition() {
     if (m_positionTag != m_order || m_positionVersion != m_order->version()) {
-        m_position = m_order->locate(m_recno);
+        m_position = m_order->locate(*this, m_recno);
         m_positionTag = m_order;
         m_positionVersion = m_order->version();
     }
@@ -294,6 +336,11 @@ bool TableImpl::stepForward() {
     m_bof = false;
     if (!m_order) {
         uint32_t r = m_recno + 1;
+        // A scan reads the rows in the file's order: the rows a few ahead are fetched meanwhile.
+        if (r + kScanAhead <= m_count) {
+            const char* ahead = record(r + kScanAhead);
+            for (size_t at = 0; at < m_header.recordLength; at += 64) __builtin_prefetch(ahead + at);
+        }
         while (r <= m_count && !visible(r)) ++r;
         settle(r <= m_count ? r : 0);
         return !m_eof;
@@ -362,7 +409,7 @@ bool TableImpl::go(uint32_t recno) {
 }
 
 size_t TableImpl::count() const {
-    if (!m_filter) return m_order ? m_order->size() : size_t(m_count - m_deleted);
+    if (!m_filter) return m_order ? m_order->size() : size_t(m_count - deletedRows());
     size_t n = 0;
     if (!m_order) {
         for (uint32_t r = 1; r <= m_count; ++r) n += visible(r) ? 1 : 0;
@@ -422,7 +469,7 @@ bool TableImpl::seek(std::string_view key, SeekMode mode) {
     for (IndexTag::Position p = m_order->lowerBound(sought); p != m_order->end();
          p = m_order->next(p)) {
         uint32_t r = m_order->at(p);
-        if (std::memcmp(m_order->keyOf(r).data(), sought.data(), sought.size()) != 0) break;
+        if (std::memcmp(m_order->keyAt(p).data(), sought.data(), sought.size()) != 0) break;
         if (visible(r)) {
             settleAt(p);
             return true;
@@ -447,16 +494,17 @@ bool TableImpl::continueLocate(const RowPredicate& condition) {
 Status TableImpl::close() {
     m_file.close();
     m_memo.close();
-    m_rows.clear();
+    m_rows.release();
     m_tags.clear();
     m_temporary.reset();
     m_order = nullptr;
     m_filter = nullptr;
-    m_count = m_deleted = 0;
+    m_count = 0;
+    m_deleted = 0;
     m_open = false;
     toEof();
     m_bof = true;
-    return Status::ok();
+    return m_fieldStatus;
 }
 
 }  // namespace quvel::table

@@ -1,5 +1,5 @@
-// The state behind a Table: the open files, the rows held in memory, the index tags, the order,
-// the filter and the cursor. table_impl.cpp opens, reads and moves; table_write.cpp writes,
+// The state behind a Table: the open files, the mapping its rows are read through, the index
+// tags, the order, the filter and the cursor. table_impl.cpp opens, reads and moves; table_write.cpp writes,
 // packs and zaps. Only table.cpp and those two include this header.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include "platform/table/file_handle.h"
 #include "platform/table/index_tag.h"
 #include "platform/table/memo_file.h"
-#include "platform/table/record_buffer.h"
+#include "platform/table/row_mapping.h"
 #include "platform/table/table.h"
 
 namespace quvel::table {
@@ -49,7 +49,7 @@ class TableImpl : public RowAccess {
     // RowAccess
     uint32_t rowCount() const override { return m_count; }
     const char* record(uint32_t recno) const override {
-        return m_rows.data() + size_t(recno - 1) * m_header.recordLength;
+        return m_rows.data() + m_header.headerLength + size_t(recno - 1) * m_header.recordLength;
     }
     const RecordView& view(uint32_t recno) const override {
         m_scanView.point(recno);
@@ -72,6 +72,10 @@ class TableImpl : public RowAccess {
         return rawOf(m_recno, field);
     }
     Result<std::string> readMemo(int field) const;
+    // The field `name` for a read by name: its index, or -1 after noting the unknown name in
+    // fieldStatus (and, the first time, on stderr).
+    int readField(std::string_view name) const;
+    const Status& fieldStatus() const { return m_fieldStatus; }
     const RecordView& current() const {
         m_currentView.point(hasRow() ? m_recno : 0);
         return m_currentView;
@@ -116,13 +120,20 @@ class TableImpl : public RowAccess {
 
     // Opening.
     Status load(const std::filesystem::path& file, const RecordLayout* layout, OpenMode mode);
-    Status readRows(uint64_t fileSize);
+    Status readRows(uint64_t fileSize, bool readsAll);
+    // The rows the file holds fit the count in its header, but for what a crash while appending
+    // leaves; else the error, naming the file.
+    Status checkRowsFit(uint64_t fileSize) const;
+    uint32_t deletedRows() const;  // counted when first asked
     // `strict`: a field the table lacks is an error (a layout's tag), else it reads as empty.
     Result<std::unique_ptr<IndexTag>> makeTag(const TagDef& def, bool strict) const;
     void rebuildTags();
 
     // Cursor.
     bool isDeleted(uint32_t recno) const { return record(recno)[0] == '*'; }
+    uint64_t rowOffset(uint32_t recno) const {
+        return m_header.headerLength + uint64_t(recno - 1) * m_header.recordLength;
+    }
     bool visible(uint32_t recno) const;
     void settle(uint32_t recno);  // makes `recno` current (0: eof)
     void settleAt(IndexTag::Position p);
@@ -139,6 +150,9 @@ class TableImpl : public RowAccess {
     // Checks `bytes` for a field that is not a memo and writes its stored form (width bytes).
     Status encodeValue(uint32_t recno, int field, std::string_view bytes, char* out) const;
     Status writeRecord(uint32_t recno, const std::string& bytes, int onlyField);
+    // A write of the table file's rows: the read-only tables of this file that show those bytes
+    // take their copies first, and the mapping follows the write.
+    Status writeRows(const void* bytes, size_t size, uint64_t offset, uint64_t shown);
     Status writeAppended(const std::string& bytes);
     Status touchHeader();
     Date today();  // the system's date, looked up at most once a second
@@ -153,6 +167,9 @@ class TableImpl : public RowAccess {
     Status rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMemo);
     // The rows `keep` as the new table file stores them, their memos copied into `memo`.
     Result<std::string> rewrittenRows(const std::vector<uint32_t>& keep, MemoFile& memo) const;
+    // Around a write of row `recno` (of `onlyField`, or all of it for -1): the tags that read
+    // what changes note the row before and move it after.
+    void beforeRowChange(uint32_t recno, int onlyField);
     void afterRowChange(uint32_t recno, int onlyField);
     std::filesystem::path memoPathFor(const std::filesystem::path& file) const;
 
@@ -163,9 +180,10 @@ class TableImpl : public RowAccess {
     MemoFile m_memo;
     TableHeader m_header;
     FieldNames m_names;
-    RecordBuffer m_rows;
-    uint32_t m_count = 0;    // complete rows the header counts
-    uint32_t m_deleted = 0;  // of them, marked deleted
+    RowMapping m_rows;
+    uint32_t m_count = 0;              // complete rows the header counts
+    mutable int64_t m_deleted = -1;    // of them, marked deleted; -1 until counted
+    mutable Status m_fieldStatus;      // the first read of a field the table does not have
     uint64_t m_fileSize = 0;
     uint32_t m_diskCount = 0;  // the count and date the file's header holds
     Date m_diskDate;

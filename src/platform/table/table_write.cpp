@@ -140,6 +140,14 @@ Status TableImpl::touchHeader() {
     return Status::ok();
 }
 
+void TableImpl::beforeRowChange(uint32_t recno, int onlyField) {
+    const uint32_t offset = onlyField >= 0 ? m_header.offsets[size_t(onlyField)] : 0;
+    for (auto& tag : m_tags)
+        if (onlyField < 0 || tag->readsField(offset)) tag->beforeChange(*this, recno);
+    if (m_temporary && (onlyField < 0 || m_temporary->readsField(offset)))
+        m_temporary->beforeChange(*this, recno);
+}
+
 void TableImpl::afterRowChange(uint32_t recno, int onlyField) {
     const uint32_t offset = onlyField >= 0 ? m_header.offsets[size_t(onlyField)] : 0;
     for (auto& tag : m_tags)
@@ -148,30 +156,38 @@ void TableImpl::afterRowChange(uint32_t recno, int onlyField) {
         m_temporary->update(*this, recno);
 }
 
+Status TableImpl::writeRows(const void* bytes, size_t size, uint64_t offset, uint64_t shown) {
+    m_rows.beforeWrite(offset);
+    if (Status s = m_file.writeAt(bytes, size, offset); !s) return s;
+    return m_rows.wrote(m_file, offset, bytes, size, shown);
+}
+
 Status TableImpl::writeRecord(uint32_t recno, const std::string& bytes, int onlyField) {
-    const uint64_t start = m_header.headerLength + uint64_t(recno - 1) * m_header.recordLength;
+    const uint64_t start = rowOffset(recno);
     size_t from = 0, length = bytes.size();
     if (onlyField >= 0) {
         from = m_header.offsets[size_t(onlyField)];
         length = size_t(m_header.fields[size_t(onlyField)].width);
     }
-    if (Status s = m_file.writeAt(bytes.data() + from, length, start + from); !s) return s;
-    std::memcpy(const_cast<char*>(record(recno)) + from, bytes.data() + from, length);
+    // The row is read from the file's mapping, which shows the write at once: the tags note the
+    // row before it changes and move it after, whether the write went through or not.
+    beforeRowChange(recno, onlyField);
+    Status written = writeRows(bytes.data() + from, length, start + from, m_rows.shown());
     afterRowChange(recno, onlyField);
+    if (!written) return written;
     return touchHeader();
 }
 
 Status TableImpl::writeAppended(const std::string& bytes) {
-    const uint64_t start = m_header.headerLength + uint64_t(m_count) * m_header.recordLength;
+    const uint64_t start = rowOffset(m_count + 1);
     std::string out = bytes;
     out += char(format::kEndOfFile);
     // The row reaches the file before the count that shows it.
-    if (Status s = m_file.writeAt(out.data(), out.size(), start); !s) return s;
+    if (Status s = writeRows(out.data(), out.size(), start, start + bytes.size()); !s) return s;
     const uint64_t end = start + out.size();
     if (m_fileSize > end)  // bytes of a row that a crash left uncounted
         if (Status s = m_file.truncate(end); !s) return s;
     m_fileSize = end;
-    m_rows.append(bytes.data(), bytes.size());
     ++m_count;
     afterRowChange(m_count, -1);
     m_bof = false;
@@ -276,13 +292,11 @@ Status TableImpl::deleteCurrent() {
     int index;
     if (Status s = needWritableRow("", index); !s) return s;
     if (isDeleted(m_recno)) return Status::ok();
-    const uint64_t start = m_header.headerLength + uint64_t(m_recno - 1) * m_header.recordLength;
     const char mark = format::kDeletedMark;
-    if (Status s = m_file.writeAt(&mark, 1, start); !s) return s;
-    const_cast<char*>(record(m_recno))[0] = mark;
-    ++m_deleted;
-    for (auto& tag : m_tags) tag->remove(m_recno);
-    if (m_temporary) m_temporary->remove(m_recno);
+    if (Status s = writeRows(&mark, 1, rowOffset(m_recno), m_rows.shown()); !s) return s;
+    if (m_deleted >= 0) ++m_deleted;
+    for (auto& tag : m_tags) tag->remove(*this, m_recno);
+    if (m_temporary) m_temporary->remove(*this, m_recno);
     return touchHeader();
 }
 
@@ -303,7 +317,7 @@ RowValues TableImpl::row() const {
 
 Status TableImpl::pack() {
     std::vector<uint32_t> keep;
-    keep.reserve(m_count - m_deleted);
+    keep.reserve(m_count);
     for (uint32_t r = 1; r <= m_count; ++r)
         if (!isDeleted(r)) keep.push_back(r);
     return rewriteFiles(keep, false);
@@ -395,7 +409,7 @@ Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMe
     if (!memoPath.empty()) std::filesystem::rename(newMemo, memoPath, ec);
     syncFolderOf(m_path);
     if (ec) {
-        close();
+        static_cast<void>(close());  // the rename error is the one to report
         return Status::error(memoPath.string() + ": cannot replace the memo file: " + ec.message() +
                              "; the table is closed");
     }
@@ -415,9 +429,12 @@ Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMe
     m_fileSize = header.block.size() + rows->size();
     m_diskCount = header.recordCount;
     m_diskDate = today;
-    std::memcpy(m_rows.reset(rows->size() - 1), rows->data(), rows->size() - 1);
     m_count = header.recordCount;
     m_deleted = 0;
+    if (Status s = m_rows.map(m_file, m_fileSize - 1, false, !m_tags.empty()); !s) {
+        static_cast<void>(close());
+        return Status::error(s.message() + "; the table is closed");
+    }
     rebuildTags();
     goTop();
     return Status::ok();

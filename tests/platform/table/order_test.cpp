@@ -262,6 +262,63 @@ TEST(LargeOrderTest, ManyWritesKeepTheOrderSorted) {
     EXPECT_TRUE(std::is_sorted(back.rbegin(), back.rend()));
 }
 
+// A key function whose keys are longer than the key of a blank row (its trimmed account number,
+// a slash and the voucher number): the order widens its keys as longer ones come, when it is
+// built and when rows are written, and stays the order a fresh build gives.
+TEST(LargeOrderTest, KeysLongerThanABlankRowsKeyWidenTheOrder) {
+    quvel::testing::TempDir dir;
+    RecordLayout layout = testing::lineLayout();
+    TagDef trimmed;
+    trimmed.name = "trimmed";
+    trimmed.key = [](const RecordView& r) {
+        std::string account(r.raw("tkno"));
+        account.erase(account.find_last_not_of(' ') + 1);
+        return account + "/" + std::string(r.raw("soct"));
+    };
+    layout.tags.push_back(trimmed);
+    auto created = Table::create(dir / "W.DBF", layout);
+    ASSERT_TRUE(created.isOk());
+    Table& t = **created;
+    for (uint32_t i = 0; i < 3000; ++i) {
+        const std::string account = std::to_string(1 + (i * 7919u) % (i < 1500 ? 9 : 99999));
+        char soct[8];
+        std::snprintf(soct, sizeof soct, "%04u", (i * 2654435761u >> 8) % 10000);
+        ASSERT_TRUE(t.appendRow({{"soct", "tkno"}, {soct, account}}).isOk());
+    }
+    auto recnos = [](Table& table) {
+        std::vector<uint32_t> out;
+        for (table.goTop(); !table.eof(); table.skip()) out.push_back(table.recno());
+        return out;
+    };
+    auto keys = [](Table& table) {
+        std::vector<std::string> out;
+        for (table.goTop(); !table.eof(); table.skip()) {
+            std::string account = table.getString("tkno");
+            account.erase(account.find_last_not_of(' ') + 1);
+            out.push_back(account + "/" + table.getString("soct"));
+        }
+        return out;
+    };
+    ASSERT_TRUE(t.setOrder("trimmed").isOk());
+    std::vector<std::string> written = keys(t);
+    EXPECT_EQ(written.size(), 3000u);
+    EXPECT_TRUE(std::is_sorted(written.begin(), written.end()));
+    ASSERT_TRUE(t.go(17));
+    ASSERT_TRUE(t.replace("tkno", "99999").isOk());  // the longest key yet
+    ASSERT_TRUE(t.setOrder("trimmed").isOk());
+    ASSERT_TRUE(t.seek("99999/"));
+    EXPECT_EQ(t.recno(), 17u);
+    const std::vector<uint32_t> kept = recnos(t);
+    ASSERT_TRUE(t.close().isOk());
+
+    auto reopened = Table::open(dir / "W.DBF", &layout);  // built with the longer keys
+    ASSERT_TRUE(reopened.isOk());
+    ASSERT_TRUE((*reopened)->setOrder("trimmed").isOk());
+    EXPECT_EQ(recnos(**reopened), kept);
+    std::vector<std::string> read = keys(**reopened);
+    EXPECT_TRUE(std::is_sorted(read.begin(), read.end()));
+}
+
 // A table large enough that its tags build on several threads gives the orders that a tag built
 // alone gives.
 TEST(LargeOrderTest, TagsBuiltTogetherMatchATagBuiltAlone) {

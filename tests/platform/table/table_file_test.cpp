@@ -360,5 +360,78 @@ TEST(TableFileTest, ATableWithoutMemoFieldsIsAPlainDBaseFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Q.DBF"));
 }
 
+// Reading a field the table does not have: each read by name notes the first unknown field in
+// the table's field status (naming the file and the field), which stays through good reads and
+// is what close returns; stderr hears of it once.
+struct UnknownRead {
+    const char* what;
+    void (*read)(const Table& t, const char* name);
+};
+
+class UnknownFieldTest : public ::testing::TestWithParam<UnknownRead> {};
+
+TEST_P(UnknownFieldTest, IsAnErrorKeptUntilClose) {
+    quvel::testing::TempDir dir;
+    auto t = testing::makeTable(dir / "CTCT122026.DBF", testing::lineLayout(),
+                                {{"0001", "131", 5}, {"0002", "331", 7}});
+    ASSERT_TRUE(t);
+    t->goTop();
+    EXPECT_TRUE(t->fieldStatus().isOk());
+    ::testing::internal::CaptureStderr();
+    GetParam().read(*t, "tknoo");
+    EXPECT_EQ(t->getString("tkno"), "131  ");  // a good read after it
+    GetParam().read(*t, "sotienn");            // a second unknown field: the first stays
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const Status& status = t->fieldStatus();
+    ASSERT_FALSE(status.isOk()) << GetParam().what;
+    EXPECT_NE(status.message().find("CTCT122026.DBF has no field tknoo"), std::string::npos)
+        << status.message();
+    EXPECT_EQ(status.message().find("sotienn"), std::string::npos) << status.message();
+    EXPECT_NE(said.find("CTCT122026.DBF has no field tknoo"), std::string::npos) << said;
+    EXPECT_EQ(said.find("sotienn"), std::string::npos) << said;  // once per table
+    t->skip();
+    EXPECT_EQ(t->getNumber("sotien"), Decimal(7));
+    EXPECT_FALSE(t->fieldStatus().isOk());
+    Status closed = t->close();
+    ASSERT_FALSE(closed.isOk());
+    EXPECT_EQ(closed.message(), status.message());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, UnknownFieldTest,
+    ::testing::Values(
+        UnknownRead{"getString",
+                    [](const Table& t, const char* n) { EXPECT_EQ(t.getString(n), ""); }},
+        UnknownRead{"getNumber",
+                    [](const Table& t, const char* n) { EXPECT_EQ(t.getNumber(n), Decimal()); }},
+        UnknownRead{"getDate",
+                    [](const Table& t, const char* n) { EXPECT_TRUE(t.getDate(n).isBlank()); }},
+        UnknownRead{"getLogical",
+                    [](const Table& t, const char* n) { EXPECT_FALSE(t.getLogical(n)); }},
+        UnknownRead{"getMemo", [](const Table& t, const char* n) { EXPECT_EQ(t.getMemo(n), ""); }},
+        UnknownRead{"readMemo", [](const Table& t, const char* n) {
+                        auto memo = t.readMemo(n);
+                        ASSERT_FALSE(memo.isOk());
+                        EXPECT_NE(memo.message().find("has no field"), std::string::npos);
+                    }}));
+
+TEST(UnknownFieldWriteTest, KnownReadsLeaveTheStatusOkAndAWriteOfAnUnknownFieldIsRefused) {
+    quvel::testing::TempDir dir;
+    auto t = testing::makeTable(dir / "L.DBF", testing::lineLayout(), {{"0001", "131", 5}});
+    ASSERT_TRUE(t);
+    t->goTop();
+    EXPECT_EQ(t->getString("SOCT"), "0001");  // names match without regard to case
+    EXPECT_EQ(t->getMemo("ghichu"), "");
+    EXPECT_TRUE(t->fieldStatus().isOk());
+    Status s = t->replace("tknoo", "111");
+    ASSERT_FALSE(s.isOk());
+    EXPECT_NE(s.message().find("L.DBF"), std::string::npos) << s.message();
+    EXPECT_NE(s.message().find("tknoo"), std::string::npos) << s.message();
+    EXPECT_FALSE(t->replace("sotienn", Decimal(1)).isOk());
+    EXPECT_FALSE(t->replace("ngayy", Date()).isOk());
+    EXPECT_FALSE(t->replace("co", true).isOk());
+    EXPECT_TRUE(t->close().isOk());
+}
+
 }  // namespace
 }  // namespace quvel::table
