@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/text/compare.h"
+#include "shell/reports/report_run.h"
 #include "vouchers/print_words.h"
 
 namespace quvel::vouchers {
@@ -18,10 +18,8 @@ std::string twoDigits(int value) {
 }  // namespace
 
 Status emptyPrintTables(VoucherList& list) {
-    for (table::Table* work : {&list.nd1(), &list.nd111(), &list.nd11()}) {
-        work->setFilter({});
-        if (Status emptied = work->zap(); !emptied) return emptied;
-    }
+    for (table::Table* work : {&list.nd1(), &list.nd111(), &list.nd11()})
+        if (Status emptied = shell::emptyWorkTable(*work); !emptied) return emptied;
     return Status::ok();
 }
 
@@ -59,16 +57,7 @@ Status writePrintHeader(VoucherList& list, std::string_view loaict) {
 }
 
 report::ReportParameters headerParameters(const table::Table& nd11, report::ReportParameters base) {
-    const bool row = !nd11.eof() && !nd11.bof();
-    for (const table::FieldDef& field : nd11.fields()) {
-        std::string value;
-        if (row)
-            value = field.type == table::FieldType::Numeric
-                        ? nd11.getNumber(field.name).toFixed(field.decimals)
-                        : text::trimRight(nd11.getString(field.name));
-        base.set(std::string(kHeaderParameterPrefix) + field.name, std::move(value));
-    }
-    return base;
+    return shell::rowParameters(nd11, std::move(base), kHeaderParameterPrefix);
 }
 
 }  // namespace quvel::vouchers

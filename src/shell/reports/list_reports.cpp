@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "data/account_table.h"
@@ -11,13 +10,11 @@
 #include "data/customer_tables.h"
 #include "data/list_report_tables.h"
 #include "data/period.h"
-#include "platform/report/table_row_source.h"
-#include "platform/table/table.h"
-#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "shell/drive_path.h"
+#include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
+#include "shell/reports/report_run.h"
 
 namespace quvel::shell {
 
@@ -44,27 +41,29 @@ struct ListReport {
     bool exported;
 };
 
-// Rebuilds the menu on every way out of a run.
-class MenuDisabled {
-public:
-    explicit MenuDisabled(MainFrame& frame) : m_frame(frame) { m_frame.RefreshMenu(true); }
-    ~MenuDisabled() { m_frame.RefreshMenu(false); }
-    MenuDisabled(const MenuDisabled&) = delete;
-    MenuDisabled& operator=(const MenuDisabled&) = delete;
-
-private:
-    MainFrame& m_frame;
-};
-
-std::string vniOrAscii(std::string_view utf8) {
-    auto encoded = text::encode(text::Code::Vni, utf8);
-    return encoded ? *encoded : std::string(utf8);
-}
-
-Status reportFailure(ShellContext& context, std::string_view utf8Lead, const Status& failure) {
-    context.prompter.ThongBao(vniOrAscii(std::string(utf8Lead) + failure.message()),
-                              context.session.m_tenct, 1);
-    return failure;
+const ListReport& listReport(CatalogList list) {
+    static const ListReport customers{
+        &data::customerLayout(), "makh", "makh", 15, 15, &data::customerListLayout(),
+        {"makh", "tenkh", "diachi", "mst", "dienthoai"}, "tumakh", "denmakh",
+        text::vni("Chöông trình ñang laäp danh muïc khaùch haøng: "), "DMKH", true};
+    static const ListReport accounts{
+        &data::accountLayout(), "sotk", "sotk", 8, 8, &data::accountListLayout(),
+        {"sotk", "tentk", "maxl"}, "tutk", "dentk",
+        text::vni("Chöông trình ñang laäp danh muïc taøi khoaûn: "), "DMTK", true};
+    // The range variables start as 8 blanks although the group code is 15 wide.
+    static const ListReport groups{
+        &data::goodsGroupLayout(), "manhom", "manhom", 15, 8, &data::goodsGroupListLayout(),
+        {"manhom", "tennhom", "ts"}, "tunhom", "dennhom",
+        text::vni("Chöông trình ñang laäp danh muïc nhoùm haøng: "), "DMnhom", false};
+    switch (list) {
+        case CatalogList::Customers:
+            return customers;
+        case CatalogList::Accounts:
+            return accounts;
+        case CatalogList::GoodsGroups:
+            break;
+    }
+    return groups;
 }
 
 Result<std::unique_ptr<table::Table>> openOrdered(const std::filesystem::path& file,
@@ -88,9 +87,59 @@ Result<Range> catalogEnds(const std::filesystem::path& file, const ListReport& l
     return range;
 }
 
-Status fillWorkTable(ShellContext& context, table::Table& catalog, table::Table& work,
-                     const ListReport& list, const Range& range) {
-    if (Status emptied = work.zap(); !emptied) return emptied;
+// Requires: the program's frame (ProgramRun) stands around the call.
+Status runList(ShellContext& context, report::ReportService& reports, CatalogList which,
+               const std::filesystem::path& catalogFile, const RangePicker& pick) {
+    const ListReport& list = listReport(which);
+    const Session& session = context.session;
+    Prompter& prompter = context.prompter;
+    auto ends = catalogEnds(catalogFile, list);
+    if (!ends) return reportFailure(prompter, session, "Không mở được danh mục: ", ends.status());
+    const Range range = pick(*ends);
+    if (!range.btv) return Status::ok();
+    if (text::trimmed(range.from).empty() || text::trimmed(range.to).empty()) return Status::ok();
+
+    if (Status saved = writeSettings(session.ddata1, {{list.fromSetting, range.from},
+                                                      {list.toSetting, range.to}});
+        !saved)
+        return reportFailure(prompter, session, "Không ghi được khoảng đã chọn: ", saved);
+
+    auto rows = catalogListRows(catalogFile, which, {range.from, range.to}, prompter);
+    if (!rows) return reportFailure(prompter, session, "Không mở được danh mục: ", rows.status());
+
+    const auto workFile = table::resolveTableFile(session.ddata1, list.listLayout->stem + ".DBF");
+    {
+        auto work = table::Table::open(workFile, list.listLayout, table::OpenMode::ReadWrite);
+        if (!work) return reportFailure(prompter, session, "Không mở được bảng in: ", work.status());
+        if (Status filled = refillWorkTable(**work, *rows); !filled)
+            return reportFailure(prompter, session, "Không lập được danh mục: ", filled);
+        report::ShowOptions options;
+        options.mode = report::ShowMode::PreviewThenPrint;
+        options.parameters = monthParameters(session);
+        if (Status printed = showWorkTable(reports, session.drepo, list.reportName, **work, options);
+            !printed)
+            return reportFailure(prompter, session, "Không in được báo cáo: ", printed);
+        if (Status closed = (*work)->close(); !closed)
+            return reportFailure(prompter, session, "Không đóng được bảng in: ", closed);
+    }
+    if (list.exported) return exportWorkTable(prompter, session, workFile, kListExportFolder);
+    return Status::ok();
+}
+
+Status badMonth(const ProgramRun& run) {
+    return reportFailure(run.context().prompter, run.context().session,
+                         "Tháng làm việc không hợp lệ: ", run.month().status());
+}
+
+}  // namespace
+
+Result<std::vector<table::RowValues>> catalogListRows(const std::filesystem::path& catalogFile,
+                                                      CatalogList which, const CodeRange& range,
+                                                      Prompter& prompter) {
+    const ListReport& list = listReport(which);
+    auto opened = openOrdered(catalogFile, *list.catalogLayout, list.tag);
+    if (!opened) return opened.status();
+    table::Table& catalog = **opened;
     const std::string from = text::padRight(range.from, list.keyWidth);
     const std::string to = text::padRight(range.to, list.keyWidth);
     const std::string key = list.keyField;
@@ -100,103 +149,33 @@ Status fillWorkTable(ShellContext& context, table::Table& catalog, table::Table&
     });
     catalog.goTop();
     // The bar counts against every stored row, so a partial range never fills it.
-    Progress progress = context.prompter.startProgress(static_cast<long>(catalog.recordCount()));
-    long number = 0;
+    Progress progress = prompter.startProgress(static_cast<long>(catalog.recordCount()));
+    std::vector<table::RowValues> rows;
     for (; !catalog.eof(); catalog.skip()) {
-        ++number;
-        progress.step(number, list.progressText + text::trimmed(catalog.getString(key)));
-        if (Status added = work.append(); !added) return added;
-        if (Status set = work.replace("stt", text::Decimal(number)); !set) return set;
+        const long number = static_cast<long>(rows.size()) + 1;
+        progress.step(number, list.progressText + text::trimmed(catalog.getString(list.keyField)));
+        table::RowValues row;
+        row.names.push_back("stt");
+        row.values.push_back(std::to_string(number));
         for (const auto& field : list.copiedFields) {
             const int index = catalog.fieldIndex(field);
-            const bool numeric = index >= 0 && catalog.fields()[index].type == table::FieldType::Numeric;
-            Status copied = numeric ? work.replace(field, catalog.getNumber(field))
-                                    : work.replace(field, catalog.getString(field));
-            if (!copied) return copied;
+            const table::FieldDef* def = index >= 0 ? &catalog.fields()[index] : nullptr;
+            const bool numeric = def && def->type == table::FieldType::Numeric;
+            row.names.push_back(field);
+            row.values.push_back(numeric ? catalog.getNumber(field).toFixed(def->decimals)
+                                         : catalog.getString(field));
         }
+        rows.push_back(std::move(row));
     }
     progress.finish();
-    return Status::ok();
+    return rows;
 }
-
-report::ReportParameters reportParameters(const Session& session) {
-    report::ReportParameters parameters;
-    parameters.set("tencongty", session.m_tencongty);
-    parameters.set("diachi", session.m_diachi);
-    parameters.set("masothue", session.m_masothue);
-    parameters.set("thang", session._th);
-    parameters.set("nam", session._nm);
-    parameters.set("kybc", vniOrAscii("Tháng " + session._th + " năm " + session._nm));
-    return parameters;
-}
-
-Status exportCopy(const Session& session, const std::filesystem::path& workFile) {
-    const std::filesystem::path folder = mapDrivePath(session.droot, kExportFolder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return Status::error(folder.string() + ": " + error.message());
-    const std::string name = workFile.filename().string();
-    return table::copyTableFile(workFile, table::resolveTableFile(folder, name));
-}
-
-Status runList(ShellContext& context, report::ReportService& reports, const ListReport& list,
-               const std::filesystem::path& catalogFile, const RangePicker& pick) {
-    MenuDisabled menu(context.frame);
-    const Session& session = context.session;
-    auto ends = catalogEnds(catalogFile, list);
-    if (!ends) return reportFailure(context, "Không mở được danh mục: ", ends.status());
-    const Range range = pick(*ends);
-    if (!range.btv) return Status::ok();
-    if (text::trimmed(range.from).empty() || text::trimmed(range.to).empty()) return Status::ok();
-
-    if (Status saved = writeSettings(session.ddata1, {{list.fromSetting, range.from},
-                                                      {list.toSetting, range.to}});
-        !saved)
-        return reportFailure(context, "Không ghi được khoảng đã chọn: ", saved);
-
-    const auto workFile = table::resolveTableFile(session.ddata1, list.listLayout->stem + ".DBF");
-    {
-        auto catalog = openOrdered(catalogFile, *list.catalogLayout, list.tag);
-        if (!catalog) return reportFailure(context, "Không mở được danh mục: ", catalog.status());
-        auto work = table::Table::open(workFile, list.listLayout, table::OpenMode::ReadWrite);
-        if (!work) return reportFailure(context, "Không mở được bảng in: ", work.status());
-        if (Status filled = fillWorkTable(context, **catalog, **work, list, range); !filled)
-            return reportFailure(context, "Không lập được danh mục: ", filled);
-        (*catalog)->close();
-
-        (*work)->goTop();
-        report::TableRowSource rows(**work);
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = reportParameters(session);
-        if (Status printed = reports.show(session.drepo, list.reportName, rows, options); !printed)
-            return reportFailure(context, "Không in được báo cáo: ", printed);
-        if (Status closed = (*work)->close(); !closed)
-            return reportFailure(context, "Không đóng được bảng in: ", closed);
-    }
-    if (list.exported) {
-        if (Status copied = exportCopy(session, workFile); !copied)
-            return reportFailure(context, "Không chép được bảng in vào thư mục xuất: ", copied);
-    }
-    return Status::ok();
-}
-
-Result<data::Period> workingMonth(ShellContext& context) {
-    auto month = data::parsePeriod(context.session._th, context.session._nm);
-    if (!month) reportFailure(context, "Tháng làm việc không hợp lệ: ", month.status());
-    return month;
-}
-
-}  // namespace
 
 Status dmkh(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
-    auto month = workingMonth(context);
-    if (!month) return month.status();
-    static const ListReport list{
-        &data::customerLayout(), "makh", "makh", 15, 15, &data::customerListLayout(),
-        {"makh", "tenkh", "diachi", "mst", "dienthoai"}, "tumakh", "denmakh",
-        text::vni("Chöông trình ñang laäp danh muïc khaùch haøng: "), "DMKH", true};
-    return runList(context, reports, list, data::periodFile(context.session.ddata1, "KHDM", *month),
+    ProgramRun run(context);
+    if (!run.month()) return badMonth(run);
+    return runList(context, reports, CatalogList::Customers,
+                   data::periodFile(context.session.ddata1, "KHDM", *run.month()),
                    [&](const Range& start) {
                        const KhoangKh1 chosen = dialogs.khoang_kh1({start.from, start.to, false});
                        return Range{chosen.makh1, chosen.makh2, chosen.btv};
@@ -204,13 +183,10 @@ Status dmkh(ShellContext& context, report::ReportService& reports, RangeDialogs&
 }
 
 Status dmtk(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
-    auto month = workingMonth(context);
-    if (!month) return month.status();
-    static const ListReport list{
-        &data::accountLayout(), "sotk", "sotk", 8, 8, &data::accountListLayout(),
-        {"sotk", "tentk", "maxl"}, "tutk", "dentk",
-        text::vni("Chöông trình ñang laäp danh muïc taøi khoaûn: "), "DMTK", true};
-    return runList(context, reports, list, data::periodFile(context.session.ddata1, "TK", *month),
+    ProgramRun run(context);
+    if (!run.month()) return badMonth(run);
+    return runList(context, reports, CatalogList::Accounts,
+                   data::periodFile(context.session.ddata1, "TK", *run.month()),
                    [&](const Range& start) {
                        const KhoangTk1 chosen = dialogs.khoang_tk1({start.from, start.to, false});
                        return Range{chosen.sotk1, chosen.sotk2, chosen.btv};
@@ -218,12 +194,8 @@ Status dmtk(ShellContext& context, report::ReportService& reports, RangeDialogs&
 }
 
 Status dmnhom(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
-    // The range variables start as 8 blanks although the group code is 15 wide.
-    static const ListReport list{
-        &data::goodsGroupLayout(), "manhom", "manhom", 15, 8, &data::goodsGroupListLayout(),
-        {"manhom", "tennhom", "ts"}, "tunhom", "dennhom",
-        text::vni("Chöông trình ñang laäp danh muïc nhoùm haøng: "), "DMnhom", false};
-    return runList(context, reports, list,
+    ProgramRun run(context);  // the goods groups are not a month's table
+    return runList(context, reports, CatalogList::GoodsGroups,
                    table::resolveTableFile(context.session.ddata1, "NHOMDM.DBF"),
                    [&](const Range& start) {
                        const KhoangNhom chosen = dialogs.khoang_nhom({start.from, start.to, false});

@@ -11,16 +11,34 @@
 // message box and returned.
 #pragma once
 
-#include <string_view>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/base/prompter.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "platform/table/table.h"
 #include "shell/reports/range_dialogs.h"
 #include "shell/shell_context.h"
 
 namespace quvel::shell {
 
-inline constexpr std::string_view kExportFolder = "d:\\qv2007\\bc_xls";
+// The catalog each list is made from: KHDM of the month, TK of the month, NHOMDM.
+enum class CatalogList { Customers, Accounts, GoodsGroups };
+
+struct CodeRange {
+    std::string from, to;  // both ends included
+};
+
+// The rows of a list: every row of the catalog file whose code lies in `range` (codes compared
+// as stored, padded to the code's width), in code order, each with its running number `stt` from
+// 1 and the list's fields as stored (numbers as digits): makh, tenkh, diachi, mst, dienthoai;
+// sotk, tentk, maxl; manhom, tennhom, ts. A progress form steps once per row, counted against
+// every stored row of the catalog, with the list's message and the row's code.
+Result<std::vector<table::RowValues>> catalogListRows(const std::filesystem::path& catalogFile,
+                                                      CatalogList list, const CodeRange& range,
+                                                      Prompter& prompter);
 
 Status dmkh(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs);
 Status dmtk(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs);

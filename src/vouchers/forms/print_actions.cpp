@@ -1,5 +1,7 @@
 #include "vouchers/forms/print_actions.h"
 
+#include "shell/program_run.h"
+#include "shell/reports/report_run.h"
 #include "vouchers/filter_procedure.h"
 #include "vouchers/print_invoice_list.h"
 #include "vouchers/print_voucher.h"
@@ -9,31 +11,24 @@ namespace quvel::vouchers::forms {
 namespace {
 
 PrintTarget printTarget(const PrintFilterServices& services) {
-    report::ReportParameters company;
-    company.set("tencongty", services.session.m_tencongty);
-    company.set("diachi", services.session.m_diachi);
-    company.set("masothue", services.session.m_masothue);
-    return {*services.reports, services.session.drepo, company};
-}
-
-void tell(Prompter& prompter, const Status& status) {
-    if (!status) prompter.ThongBao(status.message());
+    return {*services.reports, services.session.drepo, shell::companyParameters(services.session)};
 }
 
 }  // namespace
 
 void addPrintAndFilterActions(ListKeyActions& actions, VoucherList& list,
                               const PrintFilterServices& services) {
+    // A key's action has no caller to hand a failure to: it is shown, and that is all.
     const PrintFilterServices* s = &services;
     VoucherList* l = &list;
     if (!actions.print && services.reports)
         actions.print = [s, l] {
-            tell(s->prompter, BC51_khac(*l, s->prompter, printTarget(*s)));
+            (void)shell::tellFailure(s->prompter, BC51_khac(*l, s->prompter, printTarget(*s)));
             l->followCurrent();
         };
     if (!actions.invoiceList && services.reports)
         actions.invoiceList = [s, l] {
-            tell(s->prompter, BC51_bangke(*l, s->prompter, printTarget(*s)));
+            (void)shell::tellFailure(s->prompter, BC51_bangke(*l, s->prompter, printTarget(*s)));
             l->followCurrent();
         };
     if (!actions.filter)
@@ -41,7 +36,7 @@ void addPrintAndFilterActions(ListKeyActions& actions, VoucherList& list,
             auto outcome = trichloc(*l, s->prompter, [s, l](const FilterValues& start) {
                 return askFilter(*l, s->prompter, s->lookups, start, s->parent);
             });
-            if (!outcome) tell(s->prompter, outcome.status());
+            if (!outcome) (void)shell::tellFailure(s->prompter, outcome.status());
         };
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "data/customer_tables.h"
 #include "data/period.h"
 #include "platform/table/table.h"
@@ -11,6 +15,7 @@
 #include "quvel-dataset/run_tool.h"
 #include "shell/drive_path.h"
 #include "shell/reports/list_reports.h"
+#include "shell/reports/report_run.h"
 #include "shell/reports/range_settings.h"
 
 namespace quvel::testing {
@@ -54,7 +59,7 @@ ListReportDataSet::ListReportDataSet() {
 }
 
 std::filesystem::path ListReportDataSet::exportFolder() const {
-    return shell::mapDrivePath(session.droot, shell::kExportFolder);
+    return shell::mapDrivePath(session.droot, shell::kListExportFolder);
 }
 
 void ListReportDataSet::addCustomers(const std::vector<Customer>& customers) {
@@ -89,6 +94,49 @@ std::vector<std::vector<std::string>> tableRows(const std::filesystem::path& fil
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::string lineDiff(const std::string& expected, const std::string& actual) {
+    const std::vector<std::string> a = linesOf(expected), b = linesOf(actual);
+    // Longest common subsequence of lines, from the end.
+    std::vector<std::vector<size_t>> common(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+    for (size_t i = a.size(); i-- > 0;)
+        for (size_t j = b.size(); j-- > 0;)
+            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1
+                                        : std::max(common[i + 1][j], common[i][j + 1]);
+    std::string diff;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            ++i, ++j;
+        } else if (i < a.size() && (j == b.size() || common[i + 1][j] >= common[i][j + 1])) {
+            diff += "-" + a[i++] + "\n";
+        } else {
+            diff += "+" + b[j++] + "\n";
+        }
+    }
+    if (diff.empty() && expected != actual) diff = "(the texts differ in their line ends)\n";
+    return diff;
+}
+
+void expectText(const std::filesystem::path& expected, const std::string& actual) {
+    std::ifstream in(expected, std::ios::binary);
+    ASSERT_TRUE(in) << "cannot read " << expected;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string diff = lineDiff(text.str(), actual);
+    EXPECT_TRUE(diff.empty()) << "the text differs from " << expected.string() << ":\n" << diff;
 }
 
 }  // namespace quvel::testing

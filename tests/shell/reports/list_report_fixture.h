@@ -21,6 +21,7 @@ class RecordingFrame : public shell::MainFrame {
 public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
+    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
     std::vector<bool> calls;
 };
 
@@ -97,5 +98,12 @@ std::vector<std::vector<std::string>> tableRows(const std::filesystem::path& fil
                                                 const std::vector<std::string>& fields);
 
 std::string vniOf(std::string_view utf8);
+
+// The lines that differ between two texts, as a diff: "-" the expected line, "+" the actual one,
+// each as it reads (UTF-8 unescaped); empty when the texts are the same.
+std::string lineDiff(const std::string& expected, const std::string& actual);
+
+// Fails the test, with the diff, unless `actual` is the text of the file `expected`.
+void expectText(const std::filesystem::path& expected, const std::string& actual);
 
 }  // namespace quvel::testing

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/report/composer.h"
+#include "platform/report/page_dump.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/recording_report_service.h"
 #include "platform/report/table_row_source.h"
@@ -124,6 +125,20 @@ std::string readAll(const fs::path& file) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// The whole page of the customer list over four customers, against the text kept beside this
+// test: the layout's places on a landscape A4 with margins of 15 mm left and 12 mm top, the
+// customers in code order, the company's name and address and the working month in the title.
+TEST(ListReportPages, TheCustomerListsPageReadsAsExpected) {
+    testing::ListReportDataSet set;
+    set.addCustomers(testing::sampleCustomers());
+    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
+    const ComposedList customers = composeList(set, "DMKH", [&](report::ReportService& reports) {
+        return dmkh(set.context, reports, set.dialogs);
+    });
+    testing::expectText(testing::sourceDir() / "tests" / "shell" / "reports" / "expected" / "dmkh_page1.txt",
+                        report::dumpPages(customers.report));
 }
 
 TEST(ListReportPages, EachListWritesAPdfWhoseVietnameseTextReadsBack) {

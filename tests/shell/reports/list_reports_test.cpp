@@ -50,6 +50,73 @@ std::vector<std::string> chartNumbers(const testing::ListReportDataSet& set) {
     return numbers;
 }
 
+// The values of a computed row, texts without their trailing blanks.
+std::vector<std::string> trimmedValues(const table::RowValues& row) {
+    std::vector<std::string> values;
+    for (const auto& value : row.values) values.push_back(text::trimRight(value));
+    return values;
+}
+
+TEST(ListReport, TheRowsOfAListAreTheCatalogsRowsInTheRangeInCodeOrderWithTheirRunningNumber) {
+    testing::ListReportDataSet set;
+    set.addCustomers(testing::sampleCustomers());  // stored KH003, KH001, NCC01, KH002
+    struct Case {
+        CodeRange range;
+        std::vector<std::string> codes;
+    };
+    const std::vector<Case> cases{
+        {{"KH001", "NCC01"}, {"KH001", "KH002", "KH003", "NCC01"}},
+        {{"KH002", "KH003"}, {"KH002", "KH003"}},
+        {{"KH001", "KH001"}, {"KH001"}},
+        {{"KH", "KH999"}, {"KH001", "KH002", "KH003"}},
+        {{"NCC01", "KH001"}, {}},
+    };
+    const auto khdm = data::periodFile(set.dataFolder(), "KHDM", {5, 2026});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range.from + ".." + c.range.to);
+        auto rows = catalogListRows(khdm, CatalogList::Customers, c.range, set.prompter);
+        ASSERT_TRUE(rows) << rows.message();
+        ASSERT_EQ(rows->size(), c.codes.size());
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const table::RowValues& row = (*rows)[i];
+            EXPECT_EQ(row.names, (std::vector<std::string>{"stt", "makh", "tenkh", "diachi", "mst", "dienthoai"}));
+            ASSERT_EQ(row.values.size(), 6u);
+            EXPECT_EQ(row.values[0], std::to_string(i + 1));
+            EXPECT_EQ(text::trimRight(row.values[1]), c.codes[i]);
+        }
+    }
+    auto rows = catalogListRows(khdm, CatalogList::Customers, {"KH002", "KH002"}, set.prompter);
+    ASSERT_TRUE(rows) << rows.message();
+    ASSERT_EQ(rows->size(), 1u);
+    const auto& kh002 = testing::sampleCustomers()[3];
+    EXPECT_EQ(trimmedValues((*rows)[0]),
+              (std::vector<std::string>{"1", "KH002", testing::vniOf(kh002.tenkh),
+                                        testing::vniOf(kh002.diachi), kh002.mst, kh002.dienthoai}));
+}
+
+TEST(ListReport, TheGroupListsRowsCarryTheRateAsDigitsAndAMissingCatalogIsAnError) {
+    testing::ListReportDataSet set;
+    const auto nhomdm = table::resolveTableFile(set.dataFolder(), "NHOMDM.DBF");
+    const auto groups = tableRows(nhomdm, {"manhom", "tennhom", "ts"});
+    ASSERT_FALSE(groups.empty());
+    auto rows = catalogListRows(nhomdm, CatalogList::GoodsGroups, {"", "ZZZ"}, set.prompter);
+    ASSERT_TRUE(rows) << rows.message();
+    std::vector<std::vector<std::string>> read;
+    for (const auto& row : *rows) {
+        EXPECT_EQ(row.names, (std::vector<std::string>{"stt", "manhom", "tennhom", "ts"}));
+        const auto values = trimmedValues(row);
+        read.push_back({values.begin() + 1, values.end()});
+    }
+    auto sorted = groups;  // the catalog's rows in code order
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(read, sorted);
+
+    const auto missing = set.dataFolder() / "NOTHERE.DBF";
+    auto failed = catalogListRows(missing, CatalogList::Accounts, {"111", "911"}, set.prompter);
+    ASSERT_FALSE(failed);
+    EXPECT_NE(failed.message().find("NOTHERE.DBF"), std::string::npos) << failed.message();
+}
+
 TEST(ListReport, AccountListAtItsStartValuesListsTheWholeChartAndExportsIt) {
     testing::ListReportDataSet set;
     set.dialogs.tk1.push_back(acceptAsIs<KhoangTk1>);

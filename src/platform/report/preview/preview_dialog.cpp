@@ -1,6 +1,8 @@
 #include "platform/report/preview/preview_dialog.h"
 
+#include <QAction>
 #include <QPrinter>
+#include <QScreen>
 #include <filesystem>
 
 #include "platform/report/page_painter.h"
@@ -17,6 +19,12 @@ PreviewDialog::PreviewDialog(const ComposedReport& report, QPrinter& printer, co
         // stays blank.
         (void)paintReport(report, *target);
     });
+    // Maximised, the page as wide as the window: a voucher or a list reads without zooming. The
+    // screen's whole free area first, for a window system that does not maximise.
+    if (const QScreen* shown = parent ? parent->screen() : screen())
+        setGeometry(shown->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (auto* fitWidth = findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
 }
 
 void preparePrinter(QPrinter& printer, const ComposedReport& report) {

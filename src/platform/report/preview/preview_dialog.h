@@ -1,5 +1,6 @@
 // The print preview window of a composed report: Qt's print preview with its own print button,
-// titled as the caller asks; Esc closes it.
+// titled as the caller asks, opening maximised with the page fitted to the window's width; Esc
+// closes it.
 #pragma once
 
 #include <QPrintPreviewDialog>

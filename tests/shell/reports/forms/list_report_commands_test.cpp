@@ -1,4 +1,6 @@
-#include "shell/reports/forms/list_report_commands.h"
+#include "shell/catalog/forms/catalog_programs.h"
+#include "shell/reports/forms/qt_range_dialogs.h"
+#include "shell/shell_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,13 @@
 
 #include "platform/report/recording_report_service.h"
 #include "platform/text/compare.h"
+#include "platform/text/literal.h"
 #include "platform/ui/key_levels.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "shell/menu/menu_rows.h"
 #include "shell/reports/list_report_fixture.h"
+#include "shell/run_command.h"
+#include "support/temp_dir.h"
 
 namespace quvel::shell::forms {
 namespace {
@@ -20,9 +26,13 @@ namespace {
 TEST(ListReportCommands, TheMenuRunsTheListsByName) {
     testing::ListReportDataSet set;
     ui::KeyLevels keys;
-    CatalogHost host{set.context, nullptr, keys};
     report::RecordingReportService reports;
-    registerListReportCommands(host, reports, catalogLookupLists(host));
+    // The catalogs' lists need a host with keys; the programs' host has the Qt dialogs.
+    ProgramHost listsHost(set.context, reports, set.dialogs);
+    listsHost.keys = &keys;
+    QtRangeDialogs dialogs(nullptr, set.session, set.prompter, catalogLookupLists(listsHost));
+    ProgramHost host(set.context, reports, dialogs);
+    registerShellPrograms(host);
     for (const char* name : {"dmkh", "DMTK", "DmNhom"})
         EXPECT_TRUE(set.registry.contains(CommandKind::Program, name)) << name;
     // Closing the dialog by its window box runs nothing further.
@@ -30,6 +40,44 @@ TEST(ListReportCommands, TheMenuRunsTheListsByName) {
     (*set.registry.find(CommandKind::Program, "dmnhom"))();
     EXPECT_TRUE(reports.shown().empty());
     EXPECT_EQ(set.frame.calls, (std::vector<bool>{true, false}));
+}
+
+// The installed menu reaches the three lists: each has a bar of its own, under its own prompt,
+// whose command runs the list (its range dialog, then its report).
+TEST(ListReportCommands, TheInstalledMenuHasABarThatRunsEachList) {
+    testing::ListReportDataSet set;
+    set.addCustomers(testing::sampleCustomers());
+    report::RecordingReportService reports;
+    ProgramHost host(set.context, reports, set.dialogs);
+    registerShellPrograms(host);
+    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
+    set.dialogs.tk1.push_back(testing::acceptAsIs<KhoangTk1>);
+    set.dialogs.nhom.push_back(testing::acceptAsIs<KhoangNhom>);
+    auto rows = readMenuRows(quvel::testing::sourceDir() / "resources" / "data" / kMenuSource);
+    ASSERT_TRUE(rows.isOk()) << rows.message();
+    struct Expected {
+        const char* program;
+        const char* prompt;  // TCVN3, as written
+        const char* report;
+    };
+    for (const Expected& list : {Expected{"dmkh", "In danh môc kh¸ch hµng", "DMKH"},
+                                 Expected{"dmtk", "In danh môc tµi kho¶n", "DMTK"},
+                                 Expected{"dmnhom", "In danh môc nhãm hµng", "DMnhom"}}) {
+        const MenuRowSource* bar = nullptr;
+        for (const MenuRowSource& row : *rows) {
+            const auto command = parseCommandText(row.procedure);
+            if (command && text::upperAscii(command->name) == text::upperAscii(list.program))
+                bar = &row;
+        }
+        ASSERT_NE(bar, nullptr) << list.program;
+        EXPECT_EQ(bar->bar, text::tcvn3(list.prompt)) << list.program;
+        EXPECT_TRUE(bar->visible && !bar->skip) << list.program;
+        const size_t before = reports.shown().size();
+        PCommand(set.context, bar->procedure);
+        ASSERT_EQ(reports.shown().size(), before + 1) << list.program;
+        EXPECT_EQ(reports.shown().back().name, list.report);
+    }
+    EXPECT_TRUE(set.prompter.boxes().empty());
 }
 
 // Closes the first catalog list that shows, after writing down the account it stands on.
@@ -52,7 +100,9 @@ void closeListWhenShown(std::vector<std::string>& shownOn) {
 TEST(ListReportCommands, TheAccountRangeOpensTheChartInLookupModeOnTheNearestAccount) {
     testing::ListReportDataSet set;
     ui::KeyLevels keys;
-    CatalogHost host{set.context, nullptr, keys};
+    report::RecordingReportService reports;
+    ProgramHost host(set.context, reports, set.dialogs);
+    host.keys = &keys;
     QtRangeDialogs dialogs(nullptr, set.session, set.prompter, catalogLookupLists(host));
     std::vector<std::string> shownOn;
     QTimer::singleShot(0, [&shownOn] {

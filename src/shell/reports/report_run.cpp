@@ -1,0 +1,102 @@
+#include "shell/reports/report_run.h"
+
+#include <string>
+#include <system_error>
+
+#include "platform/report/table_row_source.h"
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "shell/drive_path.h"
+#include "shell/program_run.h"
+
+namespace quvel::shell {
+
+namespace {
+
+// Messages are VNI; a text the code cannot hold (a file name, say) is shown as it is.
+std::string vniOrAscii(std::string_view utf8) {
+    auto encoded = text::encode(text::Code::Vni, utf8);
+    return encoded ? *encoded : std::string(utf8);
+}
+
+}  // namespace
+
+report::ReportParameters companyParameters(const Session& session) {
+    report::ReportParameters parameters;
+    parameters.set("tencongty", session.m_tencongty);
+    parameters.set("diachi", session.m_diachi);
+    parameters.set("masothue", session.m_masothue);
+    return parameters;
+}
+
+report::ReportParameters monthParameters(const Session& session) {
+    report::ReportParameters parameters = companyParameters(session);
+    parameters.set("thang", session._th);
+    parameters.set("nam", session._nm);
+    parameters.set("kybc", vniOrAscii("Tháng " + session._th + " năm " + session._nm));
+    return parameters;
+}
+
+report::ReportParameters rowParameters(const table::Table& row, report::ReportParameters base,
+                                       std::string_view prefix) {
+    const bool current = !row.eof() && !row.bof();
+    for (const table::FieldDef& field : row.fields()) {
+        std::string value;
+        if (current)
+            value = field.type == table::FieldType::Numeric
+                        ? row.getNumber(field.name).toFixed(field.decimals)
+                        : text::trimRight(row.getString(field.name));
+        base.set(std::string(prefix) + field.name, std::move(value));
+    }
+    return base;
+}
+
+Status emptyWorkTable(table::Table& work) {
+    work.setFilter({});
+    return work.zap();
+}
+
+Status refillWorkTable(table::Table& work, const std::vector<table::RowValues>& rows) {
+    if (Status emptied = emptyWorkTable(work); !emptied) return emptied;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // The table store passes over names it does not hold; a report's row must not.
+        for (const std::string& name : rows[i].names)
+            if (work.fieldIndex(name) < 0)
+                return Status::error(work.path().string() + ", row " + std::to_string(i + 1) +
+                                     ": the table has no field " + name);
+        if (Status added = work.appendRow(rows[i]); !added) return added;
+    }
+    return Status::ok();
+}
+
+Status showWorkTable(report::ReportService& reports, const std::filesystem::path& reportFolder,
+                     std::string_view reportName, table::Table& work,
+                     const report::ShowOptions& options) {
+    work.goTop();
+    report::TableRowSource rows(work);
+    return reports.show(reportFolder, reportName, rows, options);
+}
+
+Status reportFailure(Prompter& prompter, const Session& session, std::string_view lead,
+                     const Status& failure) {
+    if (failure) return failure;
+    (void)tellFailure(prompter, Status::error(std::string(lead) + failure.message()),
+                      session.m_tenct);
+    return failure;
+}
+
+Status exportWorkTable(Prompter& prompter, const Session& session,
+                       const std::filesystem::path& workFile, std::string_view exportFolder) {
+    const std::filesystem::path folder = mapDrivePath(session.droot, exportFolder);
+    Status copied;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        copied = Status::error(folder.string() + ": " + error.message());
+    else
+        copied = table::copyTableFile(
+            workFile, table::resolveTableFile(folder, workFile.filename().string()));
+    return reportFailure(prompter, session, "Không chép được bảng in vào thư mục xuất: ", copied);
+}
+
+}  // namespace quvel::shell
