@@ -74,7 +74,7 @@ void BM_SaveLines(benchmark::State& state) {
                 draft->tkco = line % 2 ? "5111" : "131";
                 draft->stno = draft->stco = 1000 + line;
                 draft->diengiai = "Thu tien";
-                saved += vouchers::saveLine(list, *draft, prompter) == vouchers::kSaved;
+                saved += vouchers::saveLine(list, *draft, prompter) == vouchers::EditResult::Saved;
             }
         }
         state.PauseTiming();

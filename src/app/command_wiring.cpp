@@ -2,36 +2,42 @@
 
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
-#include "shell/catalog/forms/catalog_host.h"
 #include "shell/catalog/forms/catalog_programs.h"
-#include "shell/reports/forms/list_report_commands.h"
+#include "shell/program_host.h"
+#include "shell/reports/forms/qt_range_dialogs.h"
+#include "shell/shell_programs.h"
 #include "shell/start/forms/main_window.h"
 #include "shell/start/forms/shell_commands.h"
-#include "shell/roll/month_roll.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
 namespace {
 
-// What the registered functions hold on to for the whole run: it lives as long as the main
-// window, which outlives every function.
-struct ProgramServices : QObject {
-    ProgramServices(shell::ShellContext& context, shell::forms::MainWindow& window)
+// The program's one ProgramHost with the Qt services it refers to (the preview's report service,
+// the range dialogs' forms). It lives as long as the main window, which outlives every function.
+// The members are made in this order: the host refers to the range dialogs before they are made,
+// and the dialogs take the host's lookup lists, which use only its window and keys.
+struct QtProgramHost : QObject {
+    QtProgramHost(shell::ShellContext& context, shell::forms::MainWindow& window)
         : QObject(&window),
-          host{context, &window, window.keys()},
           reports(&window),
-          lists(shell::forms::catalogLookupLists(host)),
-          vouchers{context, window.keys(), &window, lists.customers, {}} {
-        vouchers.reports = &reports;
-        vouchers.accounts = lists.accounts;
-        vouchers.goodsGroups = lists.goodsGroups;
-        vouchers.activities = lists.activities;
+          host(context, reports, dialogs),
+          dialogs(&window, context.session, context.prompter, attachWindow(window)) {}
+
+    // The host's window, keys, caption and lookup lists; gives the lists.
+    shell::LookupLists attachWindow(shell::forms::MainWindow& window) {
+        host.mainWindow = &window;
+        host.keys = &window.keys();
+        host.setCaption = [shown = &window](const std::string& caption) {
+            shown->setWindowTitle(ui::screenText(text::Code::Tcvn3, caption));
+        };
+        host.lists = shell::forms::catalogLookupLists(host);
+        return host.lists;
     }
 
-    shell::forms::CatalogHost host;
     report::preview::QtReportService reports;
-    shell::forms::LookupLists lists;
-    vouchers::forms::VoucherProgramEnv vouchers;
+    shell::ProgramHost host;
+    shell::forms::QtRangeDialogs dialogs;
 };
 
 }  // namespace
@@ -39,20 +45,11 @@ struct ProgramServices : QObject {
 void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWindow) {
     shell::forms::registerShellCommands(context, mainWindow);
 
-    auto* services = new ProgramServices(context, mainWindow);
-    shell::forms::registerCatalogCommands(services->host);
-    shell::forms::registerListReportCommands(services->host, services->reports, services->lists);
-    vouchers::forms::registerVoucherPrograms(services->vouchers);
-
-    shell::forms::MainWindow* window = &mainWindow;
-    const shell::CaptionSink setCaption = [window](const std::string& caption) {
-        window->setWindowTitle(ui::screenText(text::Code::Tcvn3, caption));
-    };
-    shell::ShellContext* shell = &context;
-    context.registry.add(shell::CommandKind::Program, "ThangTiep",
-                         [shell, setCaption] { shell::ThangTiep(*shell, setCaption); });
-    context.registry.add(shell::CommandKind::Program, "ThangTruoc",
-                         [shell, setCaption] { shell::ThangTruoc(*shell, setCaption); });
+    auto* qtHost = new QtProgramHost(context, mainWindow);
+    shell::ProgramHost& host = qtHost->host;
+    shell::registerShellPrograms(host);
+    shell::forms::registerCatalogPrograms(host);
+    vouchers::forms::registerVoucherPrograms(host);
 }
 
 }  // namespace quvel::app

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "data/account_table.h"
+#include "data/book_tables.h"
 #include "data/catalog_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
@@ -70,6 +71,7 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &printBodyLayout(),
         &printHeaderLayout(),
         &printGroupedLayout(),
+        &ledgerRowsLayout(), &cashBookLayout(), &debtSummaryLayout(),
     });
     // The side components' tables.
     for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})

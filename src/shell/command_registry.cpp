@@ -53,11 +53,34 @@ std::string formCommand(const std::filesystem::path& folder, std::string_view na
 }
 
 void CommandRegistry::add(CommandKind kind, std::string_view name, Function function) {
-    m_functions[{kind, folded(name)}] = Entry{std::move(function), false};
+    m_functions[{kind, folded(name)}] = Entry{std::move(function), false, std::string(name), {}};
+}
+
+void CommandRegistry::addProgram(std::string_view name, std::vector<std::string> fields, Run run) {
+    Function function = [run] {
+        // The program has shown its failure; the outcome counts only for the headless runner.
+        (void)run();
+    };
+    m_functions[{CommandKind::Program, folded(name)}] =
+        Entry{std::move(function), false, std::string(name),
+              Runnable{std::move(fields), std::move(run)}};
 }
 
 void CommandRegistry::addLaunchScreen(CommandKind kind, std::string_view name, Function open) {
-    m_functions[{kind, folded(name)}] = Entry{std::move(open), true};
+    m_functions[{kind, folded(name)}] = Entry{std::move(open), true, std::string(name), {}};
+}
+
+const CommandRegistry::Runnable* CommandRegistry::runnable(std::string_view name) const {
+    const auto found = m_functions.find({CommandKind::Program, folded(name)});
+    if (found == m_functions.end() || !found->second.runnable) return nullptr;
+    return &*found->second.runnable;
+}
+
+std::vector<std::string> CommandRegistry::runnableNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, entry] : m_functions)
+        if (entry.runnable) names.push_back(entry.name);
+    return names;
 }
 
 bool CommandRegistry::isLaunchScreen(CommandKind kind, std::string_view name) const {

@@ -3,7 +3,9 @@
 // name); only the name counts, folded to one case, and it resolves to a function compiled into
 // the program. Nothing named by a command text is ever loaded from a folder or a table: a name
 // that nobody registered is simply not available. A launch screen is registered as one: it is
-// not a function, so the runners do not hold the busy flag while it is open.
+// not a function, so the runners do not hold the busy flag while it is open. A program added with
+// addProgram can also be run headless (quvel-dataset run): it gives back its outcome, and it
+// names the fields the runner may answer for it.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +15,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "platform/base/status.h"
 
 namespace quvel::shell {
 
@@ -35,9 +40,23 @@ std::string formCommand(const std::filesystem::path& folder, std::string_view na
 class CommandRegistry {
   public:
     using Function = std::function<void()>;
+    // A program's run as the headless runner starts it: its outcome, a failure already shown.
+    using Run = std::function<Status()>;
+
+    // What the headless runner may start.
+    struct Runnable {
+        // The names its FIELD=VALUE answers may use: the variables of the dialogs it opens (or
+        // of its own choice, for a list key's print), in the order the usage shows them.
+        std::vector<std::string> fields;
+        Run run;
+    };
 
     // Registers (or replaces) the function of a name.
     void add(CommandKind kind, std::string_view name, Function function);
+    // Registers (or replaces) the program `name` for the menus and launch screens, whose
+    // function runs it and lets its outcome go (the program has shown a failure itself), and
+    // for the headless runner.
+    void addProgram(std::string_view name, std::vector<std::string> fields, Run run);
     // Registers (or replaces) a launch screen: `open` shows it and returns once it has closed.
     void addLaunchScreen(CommandKind kind, std::string_view name, Function open);
     // Requires nothing; null for a name nobody registered.
@@ -47,11 +66,17 @@ class CommandRegistry {
     }
     // True when the name was registered by addLaunchScreen.
     bool isLaunchScreen(CommandKind kind, std::string_view name) const;
+    // The program added under the name by addProgram; null for any other.
+    const Runnable* runnable(std::string_view name) const;
+    // The names of the programs added by addProgram, as written, in case-folded order.
+    std::vector<std::string> runnableNames() const;
 
   private:
     struct Entry {
         Function function;
         bool launchScreen = false;
+        std::string name;                    // as written
+        std::optional<Runnable> runnable;    // set by addProgram
     };
     std::map<std::pair<CommandKind, std::string>, Entry> m_functions;
 };

@@ -8,10 +8,12 @@
 
 #include "platform/base/date.h"
 #include "platform/table/table.h"
+#include "shell/edit_result.h"
 
 namespace quvel::vouchers {
 
-enum class EditMode { Add, Edit };  // "M" and "S"
+using shell::EditMode;
+using shell::EditResult;
 
 struct HeaderDraft {
     EditMode mode = EditMode::Add;

@@ -1,10 +1,12 @@
 #include "vouchers/header_procedures.h"
 
-#include "data/voucher_tables.h"
+#include "ledger/renumber.h"
+#include "ledger/row_write.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "shell/working_month.h"
+#include "vouchers/save_refusal.h"
 #include "vouchers/voucher_notes.h"
 #include "vouchers/voucher_number.h"
 
@@ -12,60 +14,17 @@ namespace quvel::vouchers {
 
 namespace {
 
-constexpr int kNoteMode = 301;
-
-int refuse(Prompter& prompter, const std::string& note) {
-    prompter.ThongBao1(note, kNoteMode);
-    return kRefused;
-}
-
-// A failure of the tables themselves: shown in full, never taken for a save.
-int fail(Prompter& prompter, const Status& status) {
-    prompter.ThongBao(status.message());
-    return kRefused;
-}
-
-// The value does not fit its CT field: refused before anything is written, never cut.
-Status checkWidth(std::string_view field, std::string_view value) {
-    const table::FieldDef* def = data::voucherHeaderLayout().field(field);
-    if (def && static_cast<int>(text::trimRight(value).size()) > def->width)
-        return Status::error("the field " + std::string(field) + " holds at most " +
-                             std::to_string(def->width) + " characters");
-    return Status::ok();
-}
-
-// Every row of `table` whose number field holds `from` exactly takes `to`.
-Status renumberRows(table::Table& table, std::string_view field, const std::string& from,
-                    const std::string& to) {
-    table.setFilter({});
-    while (table.seek(from, table::SeekMode::Exact))
-        if (Status status = table.replace(field, to); !status) return status;
-    return Status::ok();
-}
-
-// The stamp of the header's lines: kind code, number and date.
-Status stampRows(table::Table& table, std::string_view field, const std::string& number,
-                 std::string_view lineCode, Date date) {
-    table.setFilter({});
-    for (bool found = table.seek(number, table::SeekMode::Exact);
-         found && !table.eof() && table.getString(field) == number; table.skip(1)) {
-        Status status = table.replace("loaict", lineCode);
-        if (status) status = table.replace("soct", number);
-        if (status) status = table.replace("ngayct", date);
-        if (!status) return status;
-    }
-    return Status::ok();
-}
-
-Status writeHeader(VoucherList& list, const HeaderDraft& draft, const std::string& number) {
-    table::Table& ct = list.ct();
-    Status status = draft.row.names.empty() ? Status::ok() : ct.setRow(draft.row);
-    if (status) status = ct.replace(list.numberField(), number);
-    if (status) status = ct.replace("ngay", draft.ngay);
-    if (status) status = ct.replace("makh", text::padRight(draft.makh, 15));
-    if (status) status = ct.replace("lydo", text::padRight(draft.lydo, 105));
-    if (status) status = ct.replace("ctkemtheo", text::padRight(draft.ctkemtheo, 60));
-    return status;
+// The whole header row as the save writes it: the row copied when the form opened (an edit),
+// with the form's values and the stored number over it.
+ledger::RowWrite headerRow(VoucherList& list, const HeaderDraft& draft, const std::string& number) {
+    ledger::RowWrite row;
+    row.merge(draft.row)
+        .text(list.numberField(), number)
+        .date("ngay", draft.ngay)
+        .text("makh", draft.makh)
+        .text("lydo", draft.lydo)
+        .text("ctkemtheo", draft.ctkemtheo);
+    return row;
 }
 
 }  // namespace
@@ -113,65 +72,72 @@ std::optional<HeaderDraft> prepareHeader(VoucherList& list, EditMode mode, Promp
     return blank;
 }
 
-int saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter) {
+EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter) {
     const ListKind& texts = list.texts();
-    if (text::trimmed(draft.number).empty()) return refuse(prompter, noNumberNote(texts));
+    if (text::trimmed(draft.number).empty()) return refuseWithNote(prompter, noNumberNote(texts));
 
     auto rule = list.monthRule();
-    if (!rule) return fail(prompter, rule.status());
+    if (!rule) return failWithMessage(prompter, rule.status());
     if (!shell::inWorkingMonth(draft.ngay, rule->working, rule->closingDay))
-        return refuse(prompter, dateOutsideMonthNote());
+        return refuseWithNote(prompter, dateOutsideMonthNote());
 
     const bool editing = draft.mode == EditMode::Edit;
-    const bool unchanged = editing && text::padRight(draft.number, kNumberWidth) == draft.oldNumber;
-    const std::string number = unchanged ? draft.oldNumber : storedVoucherNumber(draft.number);
+    // A number wider than the field goes to the write as typed, which refuses it: never cut.
+    const std::string typed = text::trimRight(draft.number);
+    const bool tooWide = typed.size() > static_cast<size_t>(kNumberWidth);
+    const bool unchanged =
+        editing && !tooWide && text::padRight(typed, kNumberWidth) == draft.oldNumber;
+    const std::string number = tooWide     ? typed
+                               : unchanged ? draft.oldNumber
+                                           : storedVoucherNumber(draft.number);
     if (!unchanged) {
-        if (list.numberTaken(number)) return refuse(prompter, numberTakenNote(texts));
-        if (editing && !list.them()) return refuse(prompter, filterModeMessage());
+        if (list.numberTaken(number)) return refuseWithNote(prompter, numberTakenNote(texts));
+        if (editing && !list.them()) return refuseWithNote(prompter, filterModeMessage());
     }
-    for (auto [field, value] : {std::pair<std::string_view, std::string_view>{"makh", draft.makh},
-                                {"lydo", draft.lydo},
-                                {"ctkemtheo", draft.ctkemtheo}})
-        if (Status status = checkWidth(field, value); !status) return fail(prompter, status);
 
+    const ledger::RowWrite row = headerRow(list, draft, number);
     table::Table& ct = list.ct();
+    Status written;
     if (editing) {
         if (!ct.go(draft.recno))
-            return fail(prompter,
-                        Status::error(ct.path().string() + ", row " + std::to_string(draft.recno) +
-                                      ": the voucher is no longer there"));
-    } else if (Status status = ct.append(); !status) {
-        return fail(prompter, status);
+            return failWithMessage(prompter, Status::error(ct.path().string() + ", row " +
+                                                           std::to_string(draft.recno) +
+                                                           ": the voucher is no longer there"));
+        written = row.writeTo(ct);
+    } else {
+        written = row.appendTo(ct);
     }
+    if (!written) return refuseStoredRow(prompter, written);
     const uint32_t recno = ct.recno();
-    Status status = writeHeader(list, draft, number);
 
-    const std::string field(list.numberField());
+    // The lines follow the header that was written.
+    Status carried;
     table::Table* invoices = list.ctcthd();
-    if (status && editing && !unchanged) {
-        status = renumberRows(list.ctct(), field, draft.oldNumber, number);
-        if (status && invoices) status = renumberRows(*invoices, field, draft.oldNumber, number);
+    const data::VoucherKindInfo& kind = list.kind();
+    if (editing && !unchanged) {
+        carried = ledger::renumberRows(list.ctct(), kind, draft.oldNumber, number);
+        if (carried && invoices)
+            carried = ledger::renumberRows(*invoices, kind, draft.oldNumber, number);
     }
-    if (status && editing) {
-        const auto lineCode = list.kind().lineCode;
-        status = stampRows(list.ctct(), field, number, lineCode, draft.ngay);
-        if (status && invoices) status = stampRows(*invoices, field, number, lineCode, draft.ngay);
+    if (carried && editing) {
+        carried = ledger::restampRows(list.ctct(), kind, number, draft.ngay);
+        if (carried && invoices) carried = ledger::restampRows(*invoices, kind, number, draft.ngay);
     }
     ct.go(recno);
     list.followCurrent();
-    if (!status) return fail(prompter, status);
-    return kSaved;
+    if (!carried) return failWithMessage(prompter, carried);
+    return EditResult::Saved;
 }
 
 void deleteHeader(VoucherList& list, Prompter& prompter, std::string_view programTitle) {
     if (!list.hasCurrent()) return;
     const ListKind& texts = list.texts();
     if (list.currentHasLines()) {
-        prompter.ThongBao1(hasLinesNote(texts), kNoteMode);
+        prompter.ThongBao1(hasLinesNote(texts), kRefusalNoteMode);
         return;
     }
     if (list.currentHasInvoices()) {
-        prompter.ThongBao1(hasInvoicesNote(texts), kNoteMode);
+        prompter.ThongBao1(hasInvoicesNote(texts), kRefusalNoteMode);
         return;
     }
     if (!prompter.confirm(deleteQuestion(texts, list.currentNumber()), programTitle)) return;
@@ -192,7 +158,7 @@ void deleteHeader(VoucherList& list, Prompter& prompter, std::string_view progra
 
 void checkNumberField(const VoucherList& list, std::string_view number, Prompter& prompter) {
     if (text::trimRight(number).size() < static_cast<size_t>(kNumberWidth))
-        prompter.ThongBao1(text::vni(list.texts().shortNumberNote), kNoteMode);
+        prompter.ThongBao1(text::vni(list.texts().shortNumberNote), kRefusalNoteMode);
 }
 
 void checkDateField(VoucherList& list, Date date, const Clock& clock, Prompter& prompter) {
@@ -202,7 +168,7 @@ void checkDateField(VoucherList& list, Date date, const Clock& clock, Prompter& 
         return;
     }
     if (!shell::inWorkingMonth(date, rule->working, rule->closingDay)) {
-        prompter.ThongBao1(dateOutsideMonthNote(), kNoteMode);
+        prompter.ThongBao1(dateOutsideMonthNote(), kRefusalNoteMode);
         return;
     }
     const Date today = clock.today();

@@ -13,22 +13,20 @@
 
 namespace quvel::vouchers {
 
-inline constexpr int kSaved = 0;    // the form closes
-inline constexpr int kRefused = 3;  // a note was shown; the form stays open
-
 // F2 (Add) and F3 (Edit): the draft the header form opens on, or nothing when no form opens:
 // editing without a current voucher, adding while a filter is in force (message shown), or no
 // four-digit number left to propose (message shown). A new voucher gets the current row's
 // number plus one and its date and customer, every other value blank.
 std::optional<HeaderDraft> prepareHeader(VoucherList& list, EditMode mode, Prompter& prompter);
 
-// OK of the header form: kSaved or kRefused. Refuses, in this order, a blank number, a date
+// OK of the header form: Saved or Refused. Refuses, in this order, a blank number, a date
 // outside the working month by the closing-day rule, a new or changed number that a voucher of
-// the kind holds, a changed number while a filter is in force; nothing is written before every
-// test passed. A number of fewer than four digits is stored with its leading zeros. A changed
-// number carries the voucher's posting and invoice lines along, and every edit stamps them
-// with the kind's line code, the number and the date.
-int saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter);
+// the kind holds, a changed number while a filter is in force; then the whole header row is
+// written in one call, and a value that does not fit its field (save_refusal.h) refuses it with
+// nothing written. A number of fewer than four digits is stored with its leading zeros. A
+// changed number carries the voucher's posting and invoice lines along, and every edit stamps
+// them with the kind's line code, the number and the date (ledger/renumber.h).
+EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter);
 
 // F8: deletes the current voucher after the question (titled `programTitle`, TCVN3), refusing
 // one that has posting lines or invoice lines. The list then stands on the next voucher, or on

@@ -7,9 +7,12 @@
 
 #include "platform/base/date.h"
 #include "platform/text/decimal.h"
-#include "vouchers/header_draft.h"
+#include "shell/edit_result.h"
 
 namespace quvel::vouchers {
+
+using shell::EditMode;
+using shell::EditResult;
 
 struct InvoiceDraft {
     EditMode mode = EditMode::Add;

@@ -1,9 +1,13 @@
 #include "vouchers/invoice_procedures.h"
 
+#include "ledger/header_totals.h"
+#include "ledger/line_stamp.h"
+#include "ledger/row_write.h"
+#include "ledger/voucher_rows.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "vouchers/header_procedures.h"
 #include "vouchers/invoice_kind.h"
+#include "vouchers/save_refusal.h"
 
 namespace quvel::vouchers {
 
@@ -11,14 +15,8 @@ namespace {
 
 using text::Decimal;
 
-constexpr int kNoteMode = 301;
 constexpr std::string_view kLegend = " (F2 hoÆc Enter-Thªm | F3-Söa | F8-Xãa)";
 constexpr std::string_view kNoAmount = "Chöa nhaäp tieàn haøng hoaëc VAT";
-
-int fail(Prompter& prompter, const Status& status) {
-    prompter.ThongBao(status.message());
-    return kRefused;
-}
 
 std::string settingNamed(VoucherList& list, std::string_view field) {
     table::Table& settings = list.bienchung();
@@ -26,69 +24,29 @@ std::string settingNamed(VoucherList& list, std::string_view field) {
     return settings.eof() ? std::string() : settings.getString(field);
 }
 
-// `count` right-aligned in `width` positions; asterisks when it does not fit.
-std::string rightAligned(int count, int width) {
-    const std::string digits = std::to_string(count);
-    if (static_cast<int>(digits.size()) > width) return std::string(width, '*');
-    return std::string(width - digits.size(), ' ') + digits;
-}
-
-// The purchase side names its documents by the type of the first counted line.
-std::string purchasePrefix(std::string_view type) {
-    const std::string_view first = type.substr(0, std::min<size_t>(2, type.size()));
-    if (first == "GT") return text::vni("Hoaù ñôn: ");
-    if (first == "GN") return text::vni("Giaáy noäp tieàn: ");
-    if (first == "BL") return text::vni("Bieân lai: ");
-    if (first == "TK") return text::vni("Tôø khai HQ: ");
-    return text::vni("Soá CT: ");
-}
-
 bool isCurrentLine(table::Table& table) { return !table.eof() && !table.bof(); }
 
-Status writeInvoice(VoucherList& list, table::Table& table, const InvoiceDraft& draft) {
+// The whole invoice line as the save writes it, under the voucher's number. The three tables'
+// fields differ a little: tennhom and ghichu are HDDR's only, phanloai HDDV's.
+ledger::RowWrite invoiceRow(VoucherList& list, const table::Table& table,
+                            const InvoiceDraft& draft) {
+    ledger::RowWrite row;
+    row.text(list.numberField(), list.currentNumber()).date("ngayhd", draft.ngayhd);
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"loaihd", &draft.loaihd}, {"kyhieu", &draft.kyhieu},     {"sohd", &draft.sohd},
         {"makh", &draft.makh},     {"manhom", &draft.manhom},     {"tennhom", &draft.tennhom},
         {"dvnt", &draft.dvnt},     {"khaithue", &draft.khaithue}, {"phanloai", &draft.phanloai},
         {"ghichu", &draft.ghichu}};
-    const std::pair<std::string_view, Decimal> amounts[] = {{"tienhang", draft.tienhang},
-                                                            {"ts", draft.ts},
-                                                            {"thuevat", draft.thuevat},
-                                                            {"tongcongnt", draft.tongcongnt}};
-    Status status = table.replace(list.numberField(), list.currentNumber());
-    if (status) status = table.replace("ngayhd", draft.ngayhd);
-    for (const auto& [field, value] : texts) {
-        if (!status) break;
-        const int index = table.fieldIndex(field);
-        if (index < 0) continue;  // tennhom on HDDR only, phanloai on HDDV, ghichu on HDDR
-        const int width = table.fields()[static_cast<size_t>(index)].width;
-        if (static_cast<int>(text::trimRight(*value).size()) > width)
-            return Status::error("the field " + std::string(field) + " holds at most " +
-                                 std::to_string(width) + " characters");
-        status = table.replace(field, text::padRight(*value, width));
-    }
-    for (const auto& [field, value] : amounts) {
-        if (!status) break;
-        status = table.replace(field, value);
-    }
-    return status;
+    for (const auto& [field, value] : texts)
+        if (table.fieldIndex(field) >= 0) row.text(field, *value);
+    row.number("tienhang", draft.tienhang)
+        .number("ts", draft.ts)
+        .number("thuevat", draft.thuevat)
+        .number("tongcongnt", draft.tongcongnt);
+    return row;
 }
 
 }  // namespace
-
-std::string attachedDocuments(std::string_view listText, int count) {
-    std::string result(listText);
-    if (result.size() < 45)
-        result = text::padRight(result, 45) + "(";
-    else
-        result = result.substr(0, 41) + "... (";
-    return result + rightAligned(count, 3) + ")";
-}
-
-std::string invoiceCountText(int count) {
-    if (count < 1) return {};
-    return text::vni("Toång coäng (") + rightAligned(count, 4) + text::vni(" HÑ") + ")";
-}
 
 std::string invoiceListTitle(VoucherList& list) {
     const InvoiceKind* kind = invoiceKind(list.kind().kind);
@@ -153,15 +111,13 @@ std::optional<InvoiceDraft> prepareInvoice(VoucherList& list, EditMode mode) {
     return draft;
 }
 
-int saveInvoice(VoucherList& list, InvoiceDraft& draft, Prompter& prompter,
-                std::string_view programTitle) {
+EditResult saveInvoice(VoucherList& list, InvoiceDraft& draft, Prompter& prompter,
+                       std::string_view programTitle) {
     const InvoiceKind* kind = invoiceKind(list.kind().kind);
     table::Table* table = list.ctcthd();
-    if (!kind || !table || !list.hasCurrent()) return kRefused;
-    if (text::trimmed(draft.sohd).empty()) {
-        prompter.ThongBao1(text::vni("Chöa nhaäp soá hoùa ñôn"), kNoteMode);
-        return kRefused;
-    }
+    if (!kind || !table || !list.hasCurrent()) return EditResult::Refused;
+    if (text::trimmed(draft.sohd).empty())
+        return refuseWithNote(prompter, text::vni("Chöa nhaäp soá hoùa ñôn"));
     if (kind->salesSide) {
         // Only an invoice without amount and VAT is a cancelled one; amounts that merely add up
         // to zero are an ordinary invoice.
@@ -169,35 +125,30 @@ int saveInvoice(VoucherList& list, InvoiceDraft& draft, Prompter& prompter,
             prompter.ThongBao(text::vni(kNoAmount));
             const std::string question = text::vni("Baïn coù muoán keâ khai huûy hoùa ñôn: ") +
                                          text::trimmed(draft.sohd) + text::vni(" naøy khoâng?");
-            if (!prompter.confirm(question, programTitle)) {
-                prompter.ThongBao1(text::vni(kNoAmount), kNoteMode);
-                return kRefused;
-            }
+            if (!prompter.confirm(question, programTitle))
+                return refuseWithNote(prompter, text::vni(kNoAmount));
             draft.ghichu = text::vni("Huûy");
         } else {
             draft.ghichu.clear();
         }
     } else if ((draft.tienhang + draft.thuevat).isZero()) {
-        prompter.ThongBao1(text::vni(kNoAmount), kNoteMode);
-        return kRefused;
+        return refuseWithNote(prompter, text::vni(kNoAmount));
     }
 
+    const ledger::RowWrite row = invoiceRow(list, *table, draft);
+    Status written;
     if (draft.mode == EditMode::Edit) {
         if (!table->go(draft.recno))
-            return fail(prompter, Status::error(table->path().string() + ", row " +
-                                                std::to_string(draft.recno) +
-                                                ": the invoice line is no longer there"));
-    } else if (Status status = table->append(); !status) {
-        return fail(prompter, status);
+            return failWithMessage(
+                prompter,
+                Status::error(table->path().string() + ", row " + std::to_string(draft.recno) +
+                              ": the invoice line is no longer there"));
+        written = row.writeTo(*table);
+    } else {
+        written = row.appendTo(*table);
     }
-    const uint32_t recno = table->recno();
-    if (Status status = writeInvoice(list, *table, draft); !status) {
-        // A new row that could not be filled is taken back.
-        if (draft.mode == EditMode::Add) table->deleteCurrent();
-        return fail(prompter, status);
-    }
-    table->go(recno);
-    return kSaved;
+    if (!written) return refuseStoredRow(prompter, written);
+    return EditResult::Saved;
 }
 
 void deleteInvoice(VoucherList& list, Prompter& prompter, std::string_view programTitle) {
@@ -224,50 +175,25 @@ Status closeInvoices(VoucherList& list) {
     if (!kind || !table || !list.hasCurrent()) return Status::ok();
     table::Table& ct = list.ct();
     const std::string number = list.currentNumber();
-    const Date date = ct.getDate("ngay");
-    const std::string_view lineCode = list.kind().lineCode;
-    Decimal goods, vat;
-    int count = 0;
-    std::string listText;
-    for (table->goTop(); !table->eof(); table->skip(1)) {
-        const Decimal lineGoods = table->getNumber("tienhang");
-        const Decimal lineVat = table->getNumber("thuevat");
-        goods += lineGoods;
-        vat += lineVat;
-        if (!(lineGoods + lineVat).isZero()) {
-            if (++count == 1)
-                listText = kind->salesSide ? text::vni("Hoaù ñôn: ")
-                                           : purchasePrefix(table->getString("loaihd"));
-            else
-                listText += ", ";
-            listText += text::trimRight(table->getString("sohd"));
-        }
-        Status status = table->replace("loaict", lineCode);
-        if (status) status = table->replace("soct", number);
-        if (status) status = table->replace("ngayct", date);
-        if (status) status = table->replace("tongcong", lineGoods + lineVat);
-        if (status && kind->closingNamesGroup) {
-            table::Table& nhom = list.nhom();
+    const table::RowValues stamp = ledger::voucherStamp(list.kind(), number, ct.getDate("ngay"));
+    table::Table& nhom = list.nhom();
+    Status closed = ledger::forEachVoucherRow(*table, list.kind(), number, [&] {
+        ledger::RowWrite line;
+        line.merge(stamp).number("tongcong",
+                                 table->getNumber("tienhang") + table->getNumber("thuevat"));
+        if (kind->closingNamesGroup) {
             const std::string group = table->getString("manhom");
             const bool found =
                 !text::trimmed(group).empty() && nhom.seek(group, table::SeekMode::Exact);
-            status =
-                table->replace("tennhom", found ? nhom.getString("tennhom") : std::string(25, ' '));
+            line.text("tennhom", found ? nhom.getString("tennhom") : std::string());
         }
-        if (!status) return status;
-    }
+        return line.writeTo(*table);
+    });
+    if (!closed) return closed;
+    auto totals = ledger::invoiceTotals(*table, list.kind(), number, kind->salesSide);
     table->goTop();
-    const Decimal total = goods + vat;
-    Status status = Status::ok();
-    if (count > 0)
-        status = ct.replace("ctkemtheo", text::padRight(attachedDocuments(listText, count), 60));
-    if (status) status = ct.replace("tienhang", goods);
-    if (status) status = ct.replace("thuevat", vat);
-    if (status) status = ct.replace("tongcong", total);
-    const bool mismatch = !total.isZero() && ct.getNumber("sotien").abs() != total.abs();
-    if (status) status = ct.replace("ks", Decimal(mismatch ? 1 : 0));
-    if (status) status = ct.replace("tong_sohd", text::padRight(invoiceCountText(count), 21));
-    return status;
+    if (!totals) return totals.status();
+    return ledger::RowWrite().merge(ledger::invoiceTotalsRow(*totals, ct)).writeTo(ct);
 }
 
 }  // namespace quvel::vouchers

@@ -24,25 +24,21 @@ std::string invoiceListTitle(VoucherList& list);
 // settings (sales side) or from that line (purchase side, with its class, "01" when blank).
 std::optional<InvoiceDraft> prepareInvoice(VoucherList& list, EditMode mode);
 
-// OK of the invoice form: kSaved or kRefused. Refuses a blank invoice number. A zero invoice
+// OK of the invoice form: Saved or Refused. Refuses a blank invoice number. A zero invoice
 // is refused on the purchase side; on the sales side an invoice whose amount and VAT are both
 // zero may be declared cancelled after the question (titled `programTitle`), and any other
-// save clears the mark.
-int saveInvoice(VoucherList& list, InvoiceDraft& draft, Prompter& prompter,
-                std::string_view programTitle);
+// save clears the mark. Then the whole row is written in one call; a value that does not fit
+// its field (save_refusal.h) refuses it and leaves the invoice table as it was.
+EditResult saveInvoice(VoucherList& list, InvoiceDraft& draft, Prompter& prompter,
+                       std::string_view programTitle);
 
 // F8: deletes the current invoice line after the question; the next line becomes current, or
 // the previous one at the end.
 void deleteInvoice(VoucherList& list, Prompter& prompter, std::string_view programTitle);
 
 // Closing the invoice list: every invoice line of the current voucher is stamped and takes its
-// total; the header takes the sums tienhang, thuevat and tongcong, ks, the count text tong_sohd
-// and, when some invoice counts, the 50-character list of their numbers in ctkemtheo.
+// total tongcong (and, for the kinds that name it, its goods group's name), each line in one
+// write; the header takes the sums of its invoices (ledger/header_totals.h) in one write.
 Status closeInvoices(VoucherList& list);
-
-// The 50 characters of ctkemtheo from the list text and the count of its invoices.
-std::string attachedDocuments(std::string_view listText, int count);
-// tong_sohd for `count` invoices; empty for none.
-std::string invoiceCountText(int count);
 
 }  // namespace quvel::vouchers

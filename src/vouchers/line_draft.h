@@ -6,9 +6,12 @@
 #include <string>
 
 #include "platform/text/decimal.h"
-#include "vouchers/header_draft.h"
+#include "shell/edit_result.h"
 
 namespace quvel::vouchers {
+
+using shell::EditMode;
+using shell::EditResult;
 
 struct LineDraft {
     EditMode mode = EditMode::Add;

@@ -1,10 +1,12 @@
 #include "vouchers/line_procedures.h"
 
-#include "data/voucher_tables.h"
+#include "ledger/header_totals.h"
+#include "ledger/line_stamp.h"
+#include "ledger/row_write.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "vouchers/header_procedures.h"
 #include "vouchers/line_kind.h"
+#include "vouchers/save_refusal.h"
 
 namespace quvel::vouchers {
 
@@ -13,16 +15,8 @@ namespace {
 using data::RoleAccount;
 using text::Decimal;
 
-constexpr int kNoteMode = 301;
-
-int refuse(Prompter& prompter, std::string_view shown) {
-    prompter.ThongBao1(text::vni(shown), kNoteMode);
-    return kRefused;
-}
-
-int fail(Prompter& prompter, const Status& status) {
-    prompter.ThongBao(status.message());
-    return kRefused;
+EditResult refuse(Prompter& prompter, std::string_view shown) {
+    return refuseWithNote(prompter, text::vni(shown));
 }
 
 std::string setting(VoucherList& list, RoleAccount role) {
@@ -78,46 +72,24 @@ bool foreignCustomer(VoucherList& list, const LineKind& kind, const LineDraft& d
     return text::trimRight(kh.getString("khnt")) == "C";
 }
 
-Status checkWidth(std::string_view field, std::string_view value) {
-    const table::FieldDef* def = data::postingLineLayout().field(field);
-    if (def && static_cast<int>(text::trimRight(value).size()) > def->width)
-        return Status::error("the field " + std::string(field) + " holds at most " +
-                             std::to_string(def->width) + " characters");
-    return Status::ok();
-}
-
-Status stampLine(table::Table& ctct, const data::VoucherKindInfo& info, const std::string& number,
-                 Date date) {
-    Status status = ctct.replace("loaict", info.lineCode);
-    if (status) status = ctct.replace("soct", number);
-    if (status) status = ctct.replace("ngayct", date);
-    if (status) status = ctct.replace("sapxep", info.sortCode);
-    return status;
-}
-
-Status writeLine(VoucherList& list, const LineDraft& draft) {
-    table::Table& ctct = list.ctct();
-    const std::pair<std::string_view, const std::string*> texts[] = {
-        {"tkno", &draft.tkno}, {"tkco", &draft.tkco},         {"dvnt", &draft.dvnt},
-        {"makh", &draft.makh}, {"diengiai", &draft.diengiai}, {"mahd", &draft.mahd}};
-    const std::pair<std::string_view, Decimal> amounts[] = {{"stno", draft.stno},
-                                                            {"stco", draft.stco},
-                                                            {"stnont", draft.stnont},
-                                                            {"stcont", draft.stcont},
-                                                            {"tygia", draft.tygia}};
-    Status status = ctct.replace(list.numberField(), list.currentNumber());
-    for (const auto& [field, value] : texts) {
-        if (!status) break;
-        const table::FieldDef* def = data::postingLineLayout().field(field);
-        status = ctct.replace(field, text::padRight(*value, def ? def->width : 0));
-    }
-    for (const auto& [field, value] : amounts) {
-        if (!status) break;
-        status = ctct.replace(field, value);
-    }
-    if (status)
-        status = stampLine(ctct, list.kind(), list.currentNumber(), list.ct().getDate("ngay"));
-    return status;
+// The whole posting line as the save writes it: the draft's values under the voucher's number,
+// with the voucher's stamp.
+ledger::RowWrite lineRow(VoucherList& list, const LineDraft& draft) {
+    ledger::RowWrite row;
+    row.text(list.numberField(), list.currentNumber())
+        .text("tkno", draft.tkno)
+        .text("tkco", draft.tkco)
+        .text("dvnt", draft.dvnt)
+        .text("makh", draft.makh)
+        .text("diengiai", draft.diengiai)
+        .text("mahd", draft.mahd)
+        .number("stno", draft.stno)
+        .number("stco", draft.stco)
+        .number("stnont", draft.stnont)
+        .number("stcont", draft.stcont)
+        .number("tygia", draft.tygia)
+        .merge(ledger::lineStamp(list.kind(), list.currentNumber(), list.ct().getDate("ngay")));
+    return row;
 }
 
 }  // namespace
@@ -164,8 +136,8 @@ std::optional<LineDraft> prepareLine(VoucherList& list, EditMode mode) {
     return draft;
 }
 
-int saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter) {
-    if (!list.hasCurrent()) return kRefused;
+EditResult saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter) {
+    if (!list.hasCurrent()) return EditResult::Refused;
     draft.tkno = text::trimmed(draft.tkno);
     draft.tkco = text::trimmed(draft.tkco);
     const LineKind& kind = lineKind(list.kind().kind);
@@ -237,25 +209,20 @@ int saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter) {
     }
     if (draft.stno != draft.stco) return refuse(prompter, "Soá tieàn nôï coù khoâng caân baèng");
 
-    for (auto [field, value] : {std::pair<std::string_view, std::string_view>{"dvnt", draft.dvnt},
-                                {"makh", draft.makh},
-                                {"diengiai", draft.diengiai},
-                                {"mahd", draft.mahd}})
-        if (Status status = checkWidth(field, value); !status) return fail(prompter, status);
-
+    const ledger::RowWrite row = lineRow(list, draft);
     table::Table& ctct = list.ctct();
+    Status written;
     if (draft.mode == EditMode::Edit) {
         if (!ctct.go(draft.recno))
-            return fail(prompter, Status::error(ctct.path().string() + ", row " +
-                                                std::to_string(draft.recno) +
-                                                ": the line is no longer there"));
-    } else if (Status status = ctct.append(); !status) {
-        return fail(prompter, status);
+            return failWithMessage(prompter, Status::error(ctct.path().string() + ", row " +
+                                                           std::to_string(draft.recno) +
+                                                           ": the line is no longer there"));
+        written = row.writeTo(ctct);
+    } else {
+        written = row.appendTo(ctct);
     }
-    const uint32_t recno = ctct.recno();
-    if (Status status = writeLine(list, draft); !status) return fail(prompter, status);
-    ctct.go(recno);
-    return kSaved;
+    if (!written) return refuseStoredRow(prompter, written);
+    return EditResult::Saved;
 }
 
 void deleteLine(VoucherList& list, Prompter& prompter, std::string_view programTitle) {
@@ -281,29 +248,12 @@ Status closeLines(VoucherList& list) {
     table::Table& ct = list.ct();
     table::Table& ctct = list.ctct();
     const std::string number = list.currentNumber();
-    const Date date = ct.getDate("ngay");
-    Decimal total, foreignTotal;
-    std::string firstDescription;
-    std::string currency = "   ";
-    bool first = true;
-    for (ctct.goTop(); !ctct.eof(); ctct.skip(1)) {
-        total += ctct.getNumber("stco");
-        foreignTotal += ctct.getNumber("stcont");
-        if (Status status = stampLine(ctct, list.kind(), number, date); !status) return status;
-        if (first) firstDescription = ctct.getString("diengiai");
-        first = false;
-        if (!ctct.getNumber("stnont").isZero()) currency = ctct.getString("dvnt");
-    }
+    Status stamped = ledger::stampVoucherLines(ctct, list.kind(), number, ct.getDate("ngay"));
+    if (!stamped) return stamped;
+    auto totals = ledger::lineTotals(ctct, list.kind(), number);
     ctct.goTop();
-    const Decimal invoices = ct.getNumber("tienhang") + ct.getNumber("thuevat");
-    const bool mismatch = !invoices.isZero() && invoices.abs() != total.abs();
-    Status status = ct.replace("sotien", total);
-    if (status) status = ct.replace("sotiennt", foreignTotal);
-    if (status) status = ct.replace("dvnt", text::padRight(currency, 3));
-    if (status && text::trimmed(ct.getString("lydo")).empty())
-        status = ct.replace("lydo", text::padRight(firstDescription, 105));
-    if (status) status = ct.replace("ks", Decimal(mismatch ? 1 : 0));
-    return status;
+    if (!totals) return totals.status();
+    return ledger::RowWrite().merge(ledger::lineTotalsRow(*totals, ct)).writeTo(ct);
 }
 
 }  // namespace quvel::vouchers

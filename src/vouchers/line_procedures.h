@@ -23,21 +23,20 @@ std::string lineListTitle(VoucherList& list);
 // account; everything else blank.
 std::optional<LineDraft> prepareLine(VoucherList& list, EditMode mode);
 
-// OK of the line form: kSaved or kRefused. The accounts are trimmed, then refused in the
-// kind's order: a missing account, an account that is a parent or not in the chart, the
-// kind's rule on the cash and bank accounts, the foreign-currency rules, a missing customer on
-// a receivable or payable account (other voucher), unbalanced amounts. The saved row carries
-// the voucher's stamp at once.
-int saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter);
+// OK of the line form: Saved or Refused. The accounts are trimmed, then refused in the kind's
+// order: a missing account, an account that is a parent or not in the chart, the kind's rule on
+// the cash and bank accounts, the foreign-currency rules, a missing customer on a receivable or
+// payable account (other voucher), unbalanced amounts. Then the whole row, carrying the
+// voucher's stamp, is written in one call; a value that does not fit its field (save_refusal.h)
+// refuses it and leaves the line table as it was.
+EditResult saveLine(VoucherList& list, LineDraft& draft, Prompter& prompter);
 
 // F8: deletes the current line after the question (titled `programTitle`, TCVN3); the next line
 // becomes current, or the previous one at the end.
 void deleteLine(VoucherList& list, Prompter& prompter, std::string_view programTitle);
 
 // Closing the line list: every line of the current voucher is stamped, and the header takes
-// the sums sotien and sotiennt, the currency of the last foreign line, a blank lydo the first
-// line's description, and ks = 1 when the invoice total is not 0 and differs (by absolute
-// value) from the line total.
+// the sums of its lines (ledger/header_totals.h), in one write.
 Status closeLines(VoucherList& list);
 
 }  // namespace quvel::vouchers

@@ -55,7 +55,8 @@ const table::RecordLayout& invoiceLayout(data::InvoiceTable table) {
 
 }  // namespace
 
-VoucherList::~VoucherList() { close(); }
+// A failure to close has no one to tell here; a caller who cares closes first and reads it.
+VoucherList::~VoucherList() { static_cast<void>(close()); }
 
 Result<std::unique_ptr<VoucherList>> VoucherList::open(const fs::path& dataFolder,
                                                        data::Period period,

@@ -73,5 +73,29 @@ TEST(CommandRegistry, AddingANameAgainReplacesItsFunction) {
     EXPECT_EQ(ran, "second");
 }
 
+TEST(CommandRegistry, AProgramForTheHeadlessRunnerAlsoRunsFromTheMenus) {
+    CommandRegistry registry;
+    int runs = 0;
+    registry.addProgram("dmkh", {"makh1", "makh2"}, [&] {
+        ++runs;
+        return Status::error("DMKH.DBF: cannot be written");
+    });
+    registry.add(CommandKind::Program, "cn_phieuthu", [] {});
+
+    const auto* runnable = registry.runnable("DMKH");
+    ASSERT_NE(runnable, nullptr);
+    EXPECT_EQ(runnable->fields, (std::vector<std::string>{"makh1", "makh2"}));
+    EXPECT_EQ(runnable->run().message(), "DMKH.DBF: cannot be written");
+    // The menus' function runs the same program and lets the shown failure go.
+    (*registry.find(CommandKind::Program, "dmkh"))();
+    EXPECT_EQ(runs, 2);
+    // A form program is not runnable headless; the names are as written.
+    EXPECT_EQ(registry.runnable("cn_phieuthu"), nullptr);
+    EXPECT_EQ(registry.runnableNames(), std::vector<std::string>{"dmkh"});
+    // Added again by add, it is a menu function only.
+    registry.add(CommandKind::Program, "DMKH", [] {});
+    EXPECT_EQ(registry.runnable("dmkh"), nullptr);
+}
+
 }  // namespace
 }  // namespace quvel::shell

@@ -164,7 +164,7 @@ TEST_F(FilterTest, ConfirmedFilterEntersFilterModeWhereAddingAndRenumberingAreRe
     auto draft = prepareHeader(*list, EditMode::Edit, m_prompter);
     ASSERT_TRUE(draft);
     draft->number = "0009";
-    EXPECT_EQ(saveHeader(*list, *draft, m_prompter), kRefused);
+    EXPECT_EQ(saveHeader(*list, *draft, m_prompter), EditResult::Refused);
     EXPECT_EQ(m_prompter.boxes().back().text, filterModeMessage());
 
     // F7 and Cancel: every voucher again, adding allowed.

@@ -111,7 +111,7 @@ TEST_P(HeaderTest, AProposalThatIsTakenIsRefusedOnSave) {
     ASSERT_TRUE(draft.has_value());
     EXPECT_EQ(draft->number, "0006");
     draft->ngay = kInMonth;
-    EXPECT_EQ(saveHeader(list, *draft, m_prompter), kRefused);
+    EXPECT_EQ(saveHeader(list, *draft, m_prompter), EditResult::Refused);
     EXPECT_EQ(lastNote(), numberTakenNote(listKind(GetParam())));
 }
 
@@ -129,7 +129,7 @@ TEST_P(HeaderTest, SaveRefusesABlankNumberAWrongDateAndATakenNumber) {
                           Case{newDraft("0005"), numberTakenNote(texts)},
                           Case{newDraft("5"), numberTakenNote(texts)}}) {
         SCOPED_TRACE(c.draft.number);
-        EXPECT_EQ(saveHeader(list, c.draft, m_prompter), kRefused);
+        EXPECT_EQ(saveHeader(list, c.draft, m_prompter), EditResult::Refused);
         EXPECT_EQ(lastNote(), c.note);
         EXPECT_EQ(m_prompter.notes().back().mode, 301);
     }
@@ -143,7 +143,7 @@ TEST_P(HeaderTest, SaveAddsTheHeaderWithAFourDigitNumber) {
     draft.makh = "KH01";
     draft.lydo = "Thu tien";
     draft.ctkemtheo = "2 chung tu";
-    ASSERT_EQ(saveHeader(list, draft, m_prompter), kSaved);
+    ASSERT_EQ(saveHeader(list, draft, m_prompter), EditResult::Saved);
     EXPECT_EQ(list.currentNumber(), "0012");
     EXPECT_EQ(list.ct().getDate("ngay"), kInMonth);
     EXPECT_EQ(text::trimmed(list.ct().getString("lydo")), "Thu tien");
@@ -170,7 +170,7 @@ TEST_P(HeaderTest, RenumberCarriesLinesAndInvoicesAndStampsThem) {
     EXPECT_EQ(draft.caption, text::tcvn3(listKind(GetParam()).editCaption));
     draft.number = "0007";
     draft.ngay = Date(2024, 3, 20);
-    ASSERT_EQ(saveHeader(list, draft, m_prompter), kSaved) << lastNote();
+    ASSERT_EQ(saveHeader(list, draft, m_prompter), EditResult::Saved) << lastNote();
     EXPECT_EQ(list.currentNumber(), "0007");
     EXPECT_EQ(list.ctct().count(), 2u);  // the lines came along
     m_list.reset();
@@ -198,7 +198,7 @@ TEST_P(HeaderTest, AnEditThatKeepsTheNumberStampsTheNewDate) {
     HeaderDraft draft = editDraft(list, "0005");
     draft.ngay = Date(2024, 3, 9);
     draft.makh = "KH02";
-    ASSERT_EQ(saveHeader(list, draft, m_prompter), kSaved) << lastNote();
+    ASSERT_EQ(saveHeader(list, draft, m_prompter), EditResult::Saved) << lastNote();
     m_list.reset();
     EXPECT_EQ(m_month.column("CTCT", "ngayct"), (std::vector<std::string>{"20240309"}));
     EXPECT_EQ(m_month.column("CT", "makh"),
@@ -218,15 +218,15 @@ TEST_P(HeaderTest, AFilterRefusesAddingAndRenumberingButNotEditing) {
 
     HeaderDraft draft = editDraft(list, "0005");
     draft.number = "0009";
-    EXPECT_EQ(saveHeader(list, draft, m_prompter), kRefused);
+    EXPECT_EQ(saveHeader(list, draft, m_prompter), EditResult::Refused);
     EXPECT_EQ(lastNote(), filterModeMessage());
     draft.number = "0006";  // taken: that note comes first
-    EXPECT_EQ(saveHeader(list, draft, m_prompter), kRefused);
+    EXPECT_EQ(saveHeader(list, draft, m_prompter), EditResult::Refused);
     EXPECT_EQ(lastNote(), numberTakenNote(listKind(GetParam())));
 
     draft.number = "0005";
     draft.lydo = "edited";
-    EXPECT_EQ(saveHeader(list, draft, m_prompter), kSaved);
+    EXPECT_EQ(saveHeader(list, draft, m_prompter), EditResult::Saved);
     m_list.reset();
     EXPECT_EQ(m_month.column("CT", field()), (std::vector<std::string>{"0005", "0006"}));
     EXPECT_EQ(text::trimmed(m_month.column("CT", "lydo").front()), "edited");
@@ -318,7 +318,8 @@ TEST_P(ClosingDayTest, TheSaveAcceptsOnlyDatesOfTheWorkingMonth) {
     HeaderDraft draft;
     draft.number = "0001";
     draft.ngay = c.date;
-    EXPECT_EQ(saveHeader(**opened, draft, prompter), c.accepted ? kSaved : kRefused);
+    EXPECT_EQ(saveHeader(**opened, draft, prompter),
+              c.accepted ? EditResult::Saved : EditResult::Refused);
     if (!c.accepted) {
         ASSERT_EQ(prompter.notes().size(), 1u);
         EXPECT_EQ(prompter.notes()[0].text, dateOutsideMonthNote());

@@ -120,15 +120,6 @@ TEST_P(InvoiceTest, HeaderFlagAndTextFollowTheCases) {
     }
 }
 
-TEST(InvoiceText, LongListsAreCutAndLargeCountsShowAsterisks) {
-    EXPECT_EQ(attachedDocuments(std::string(44, 'x'), 2), std::string(44, 'x') + " (  2)");
-    EXPECT_EQ(attachedDocuments(std::string(45, 'x'), 2), std::string(41, 'x') + "... (  2)");
-    EXPECT_EQ(attachedDocuments("a", 1000), text::padRight("a", 45) + "(***)");
-    EXPECT_EQ(attachedDocuments(std::string(53, 'x'), 5).size(), 50u);
-    EXPECT_EQ(invoiceCountText(0), "");
-    EXPECT_EQ(invoiceCountText(12), text::vni("Toång coäng (") + "  12" + text::vni(" HÑ") + ")");
-}
-
 TEST_P(InvoiceTest, PurchaseTextIsNamedByTheFirstCountedType) {
     if (sales()) GTEST_SKIP() << "sales invoices are always named invoices";
     struct Case {
@@ -194,12 +185,12 @@ TEST_P(InvoiceTest, SaveRefusesABlankNumberAndAZeroInvoice) {
     VoucherList& list = openList();
     auto draft = prepareInvoice(list, EditMode::Add);
     ASSERT_TRUE(draft.has_value());
-    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), kRefused);
+    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), EditResult::Refused);
     EXPECT_EQ(lastNote(), text::vni("Chöa nhaäp soá hoùa ñôn"));
 
     draft->sohd = " 77 ";
     if (sales()) m_prompter.queueAnswers({kAnswerYes, kAnswerNo});  // the message, the question
-    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), kRefused);
+    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), EditResult::Refused);
     EXPECT_EQ(lastNote(), text::vni("Chöa nhaäp tieàn haøng hoaëc VAT"));
     EXPECT_EQ(m_prompter.notes().back().mode, 301);
     if (sales()) {
@@ -217,7 +208,8 @@ TEST_P(InvoiceTest, SaveRefusesABlankNumberAndAZeroInvoice) {
     draft->tienhang = 100;
     draft->thuevat = -100;
     const size_t boxes = m_prompter.boxes().size();
-    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"), sales() ? kSaved : kRefused);
+    EXPECT_EQ(saveInvoice(list, *draft, m_prompter, "t"),
+              sales() ? EditResult::Saved : EditResult::Refused);
     EXPECT_EQ(m_prompter.boxes().size(), boxes);
     if (sales()) {
         EXPECT_EQ(text::trimmed(list.ctcthd()->getString("ghichu")), "");
@@ -231,12 +223,12 @@ TEST_P(InvoiceTest, ACancelledSalesInvoiceIsMarkedAndAnAmountClearsTheMark) {
     auto draft = prepareInvoice(list, EditMode::Add);
     draft->sohd = "88";
     m_prompter.queueAnswers({kAnswerYes, kAnswerYes});
-    ASSERT_EQ(saveInvoice(list, *draft, m_prompter, "t"), kSaved);
+    ASSERT_EQ(saveInvoice(list, *draft, m_prompter, "t"), EditResult::Saved);
     EXPECT_EQ(list.ctcthd()->getString("ghichu"), text::vni("Huûy"));
     auto edit = prepareInvoice(list, EditMode::Edit);
     ASSERT_TRUE(edit.has_value());
     edit->tienhang = 5;
-    ASSERT_EQ(saveInvoice(list, *edit, m_prompter, "t"), kSaved);
+    ASSERT_EQ(saveInvoice(list, *edit, m_prompter, "t"), EditResult::Saved);
     EXPECT_EQ(list.ctcthd()->count(), 1u);
     EXPECT_EQ(text::trimmed(list.ctcthd()->getString("ghichu")), "");
     EXPECT_EQ(list.ctcthd()->getNumber("tienhang"), Decimal(5));

@@ -143,16 +143,16 @@ TEST_P(LineSaveTest, RefusesInTheKindsOrderOrSavesTheStampedLine) {
     draft->makh = c.makh;
     list.seekCustomer(c.makh);  // leaving the form's customer field
 
-    const int result = saveLine(list, *draft, m_prompter);
+    const EditResult result = saveLine(list, *draft, m_prompter);
     const auto field = std::string(data::kindInfo(c.kind).numberField);
     if (!c.note.empty()) {
-        EXPECT_EQ(result, kRefused);
+        EXPECT_EQ(result, EditResult::Refused);
         EXPECT_EQ(lastNote(), text::vni(c.note));
         EXPECT_EQ(m_prompter.notes().back().mode, 301);
         EXPECT_EQ(list.ctct().recordCount(), 0u);
         return;
     }
-    EXPECT_EQ(result, kSaved);
+    EXPECT_EQ(result, EditResult::Saved);
     EXPECT_TRUE(m_prompter.notes().empty());
     ASSERT_TRUE(list.close().isOk());
     m_list.reset();
@@ -252,7 +252,7 @@ TEST_P(LineKindTest, EditRewritesTheRememberedLine) {
     draft->tkno = pair.at(GetParam()).first;
     draft->tkco = pair.at(GetParam()).second;
     draft->stno = draft->stco = 70;
-    ASSERT_EQ(saveLine(list, *draft, m_prompter), kSaved) << lastNote();
+    ASSERT_EQ(saveLine(list, *draft, m_prompter), EditResult::Saved) << lastNote();
     ASSERT_TRUE(list.close().isOk());
     m_list.reset();
     EXPECT_EQ(m_month.column("CTCT", "tkno"),

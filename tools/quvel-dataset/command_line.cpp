@@ -94,7 +94,22 @@ std::string usageText() {
            "  quvel-dataset demo --root DIR --vouchers N\n"
            "\n"
            "Fills the working month of the data set under DIR with N vouchers of the seven\n"
-           "kinds, with their posting lines, invoices and a few customers.\n";
+           "kinds, with their posting lines, invoices and a few customers.\n"
+           "\n"
+           "  quvel-dataset run --root DIR PROGRAM [FIELD=VALUE ...] [--pdf FOLDER]\n"
+           "                    [--answer N] [--today DD/MM/YYYY]\n"
+           "\n"
+           "Runs one program on the data set under DIR without a window, as the menu runs it:\n"
+           "dmkh, dmtk, dmnhom (the catalog lists), ThangTiep, ThangTruoc (the month roll), or\n"
+           "BC51_khac (the print of one voucher). Its dialog takes the FIELD=VALUE answers by\n"
+           "the dialog's own variable names (dmkh makh1=KH001 makh2=KH099, dmtk sotk1=111\n"
+           "sotk2=911, dmnhom manhom1=A manhom2=Z); what is not given stays as the settings\n"
+           "remember it. BC51_khac names the voucher by its kind's number field: sophieut,\n"
+           "sophieuc, sophieubc, sophieubn, sophieubt, sophieumt or sophieuk (BC51_khac\n"
+           "sophieut=0001). Questions take the answer N (1 Dong y, 0 Khong, -1 Bo qua; default:\n"
+           "the box's default button); messages go to the standard output. Every report is\n"
+           "written as a PDF named after its layout into FOLDER (default: DIR/PDF). Today is\n"
+           "the system's date unless --today is given. Refuses a data folder in use.\n";
 }
 
 Result<Command> parseCommandLine(const std::vector<std::string>& args,

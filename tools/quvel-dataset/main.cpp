@@ -1,4 +1,5 @@
-// quvel-dataset: makes the data folder of a new company (see command_line.h).
+// quvel-dataset: makes the data folder of a new company, fills a demo month, or runs one
+// program headless (see command_line.h and run_program.h).
 #include <iostream>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-// The whole of quvel-dataset behind its main(): parses the command line, runs the command and
-// turns the outcome into a message and an exit status.
+// The whole of quvel-dataset behind its main(): parses the command line, runs the command (the
+// command run in run_program.h) and turns the outcome into a message and an exit status.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 namespace quvel::dataset {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;      // the data set could not be made (the message says why)
+inline constexpr int kExitFailed = 1;      // the command failed (the message says why)
 inline constexpr int kExitBadCommand = 2;  // the command line is wrong
 
 // `args` without the program name. Messages go to `err`, the usage on --help to `out`.

@@ -1,6 +1,6 @@
-// One column of a browse list: its VNI header, where its text comes from, and its own
-// background, which is either a fixed colour or a rule evaluated on each row (a named rule, so
-// that two columns can be told to share it).
+// One column of a browse list: its VNI header, where its text comes from, how many characters
+// wide it is, and its own background, which is either a fixed colour or a rule evaluated on each
+// row (a named rule, so that two columns can be told to share it).
 #pragma once
 
 #include <QColor>
@@ -31,6 +31,8 @@ struct BrowseColumn {
     text::Code code = text::Code::Vni;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool isDate = false;
+    // Characters the column shows; 0: as many as the field holds (a date ten).
+    int width = 0;
     ColumnBackground background;
 };
 

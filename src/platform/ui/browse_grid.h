@@ -1,6 +1,9 @@
 // The grid of a browse list (grdBrowse): a read-only table view over a BrowseModel whose
 // current row is the table's current row. Moving in the grid moves the table and runs
-// HighLightRow; after a procedure moved the table, followTable() brings the grid along.
+// HighLightRow; after a procedure moved the table, followTable() brings the grid along. Each
+// column is as wide as its field (or the width its column gives), at most kWidestColumn
+// characters, wide enough for the texts of its first rows (within half as much again) and never
+// narrower than its header; no column stretches over the rest.
 #pragma once
 
 #include <QTableView>
@@ -8,6 +11,9 @@
 namespace quvel::ui {
 
 class BrowseModel;
+
+// The widest a column grows, in characters: a long description leaves room for the others.
+inline constexpr int kWidestColumn = 32;
 
 class BrowseGrid : public QTableView {
     Q_OBJECT
@@ -20,6 +26,10 @@ class BrowseGrid : public QTableView {
     BrowseModel* browseModel() const { return m_model; }
     // Makes the table's current row the grid's current row and highlights it.
     void followTable();
+    // Gives every column its width again (the model's columns, the grid's font).
+    void sizeColumns();
+    // The characters column `column` shows: its own width, or its field's.
+    int columnCharacters(int column) const;
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -1,10 +1,12 @@
 #include "platform/ui/frm_wait1.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/base/prompter.h"
 #include "platform/ui/message_icon.h"
@@ -40,6 +42,35 @@ FrmWait1::FrmWait1(std::string_view text, int mode, int timeoutMs, QWidget* main
     placeForm(this, mainWindow, x, y);
     if (!m_modalNote) setAttribute(Qt::WA_DeleteOnClose);
     if (m_timeoutMs > 0) QTimer::singleShot(m_timeoutMs, this, &QWidget::close);
+
+    m_closesWithWork = !m_modalNote && m_timeoutMs == 0;
+    if (!m_closesWithWork) return;
+    qApp->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (!window || window == windowHandle()) return;
+        if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
+        closeForWork();
+    });
+    // Direct: the loop is about to wait for the user, and nothing is posted unless it closes.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!isActiveWindow()) closeForWork();
+        });
+}
+
+void FrmWait1::closeForWork() {
+    if (isVisible()) close();
+}
+
+// Another window of the program coming up: the work the note told of has gone on to it.
+bool FrmWait1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || watched == this || !watched->isWidgetType()) return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow()) return false;
+    const Qt::WindowType type = widget->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip) return false;
+    closeForWork();
+    return false;
 }
 
 void FrmWait1::present() {
@@ -52,7 +83,7 @@ void FrmWait1::present() {
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     // The caller may go on without returning to the event loop: let the note appear now.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // A held key's repeats are left over from whatever the user did before the note.

@@ -2,7 +2,11 @@
 // bar, above the other windows. It closes on any key, on a click, when its time-out elapses and,
 // without a time-out, as soon as it stops being the active window. Units 1 of the mode make
 // it modal (the caller waits until it is gone); a modeless note lives on beside the caller's
-// work and deletes itself when it closes.
+// work and deletes itself when it closes. A modeless note without a time-out tells of work in
+// progress: it also closes when another window of the program comes up or becomes active (the
+// print preview, a message box, a later note, even where the window system never made the note
+// active), and when the work is over and the program waits for the user while the note is not
+// the active window, so it never stays over the windows that follow nor holds up their input.
 #pragma once
 
 #include <QDialog>
@@ -33,18 +37,22 @@ class FrmWait1 : public QDialog {
     void present();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void closeForWork();  // the work the note told of is over
+
     QString m_text;
     QPixmap m_icon;
     NoteLayout m_layout;
     bool m_modalNote = false;
     int m_timeoutMs = 0;
     bool m_wasActive = false;
+    bool m_closesWithWork = false;  // modeless, without a time-out
 };
 
 }  // namespace quvel::ui

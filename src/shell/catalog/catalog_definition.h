@@ -13,17 +13,11 @@
 #include "platform/base/status.h"
 #include "platform/table/record_layout.h"
 #include "shell/catalog/catalog_record.h"
+#include "shell/edit_result.h"
 
 namespace quvel::shell {
 
 class CatalogWorkspace;
-
-// The mode of the add/edit procedure: "M" add, "S" edit.
-enum class EditMode { Add, Edit };
-
-// Results of the save procedure: 0 saved (the form closes), 3 refused (the form stays as it is),
-// 4 refused with the focus put back on the key field.
-enum class EditResult { Saved = 0, Refused = 3, RefusedKey = 4 };
 
 // A key value: the catalog's key fields, each padded to its width.
 using CatalogKey = std::vector<std::string>;

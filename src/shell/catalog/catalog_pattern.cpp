@@ -22,7 +22,7 @@ Status CatalogPattern::setKeyOrder() {
 
 Status CatalogPattern::purgeBlankKeys() {
     if (!m_definition.purgeBlankKeys) return Status::ok();
-    m_table->setOrder("");
+    if (Status physical = m_table->setOrder(""); !physical) return physical;
     for (m_table->goTop(); !m_table->eof(); m_table->skip(1)) {
         bool blank = true;
         for (const auto& field : m_definition.keyFields)
@@ -52,8 +52,12 @@ CatalogKey CatalogPattern::keyOf(const RecordVariables& variables) const {
         const std::string value = m_definition.trimLeadingBlanks
                                       ? text::trimmed(variables.text(field))
                                       : text::trimRight(variables.text(field));
+        // Padded to the field's width but never cut: a key longer than its field is refused by
+        // the write.
         const table::FieldDef* def = variables.fieldDef(field);
-        key.push_back(text::padRight(value, def ? def->width : static_cast<int>(value.size())));
+        const size_t width = def ? static_cast<size_t>(def->width) : value.size();
+        key.push_back(value.size() < width ? value + std::string(width - value.size(), ' ')
+                                           : value);
     }
     return key;
 }
@@ -132,17 +136,19 @@ EditResult CatalogPattern::checkAndWrite(CatalogEdit& edit) {
             }
         }
     }
+    // The whole row in one call, after every test: a value the store cannot hold refuses it,
+    // and the table stays as it was.
+    Status written;
     if (edit.mode == EditMode::Add) {
-        if (Status appended = m_table->append(); !appended) {
-            fail(appended);
-            return EditResult::Refused;
-        }
+        written = edit.variables.appendTo(*m_table);
     } else if (!m_table->go(edit.recno)) {
         fail(Status::error("the edited row is no longer in " + m_table->path().filename().string()));
         return EditResult::Refused;
+    } else {
+        written = edit.variables.writeInto(*m_table);
     }
-    if (Status written = edit.variables.writeInto(*m_table); !written) {
-        fail(written);
+    if (!written) {
+        note(vniNote(written.message()));
         return EditResult::Refused;
     }
     runFollowUp();

@@ -1,7 +1,8 @@
 // The catalog pattern: the procedures every catalog of the program shares, run from its
 // CatalogDefinition. X_F3 is beginEdit (before the form) and afterForm (after it), X_Edit is
 // save, X_Xoa is remove; X_Browse's table side is startList. Every refusal is a transient note
-// (mode 301); a failure of the table store is shown in a message box and refuses the save.
+// (mode 301), the store's refusal of a value that does not fit its field among them; any other
+// failure of the table store is shown in a message box and refuses the save.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,9 @@ public:
 
     // X_F3 up to the form: nothing to edit in edit mode on an empty list or past its end.
     std::optional<CatalogEdit> beginEdit(EditMode mode);
-    // X_Edit.
+    // X_Edit: the catalog's tests in order, then the whole row written in one call; a value
+    // that does not fit its field is refused with the store's words as the note, and nothing is
+    // written.
     EditResult save(CatalogEdit& edit);
     // X_F3 after the form, saved or cancelled: the catalog's follow-up.
     void afterForm();

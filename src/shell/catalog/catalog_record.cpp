@@ -17,6 +17,13 @@ bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && text::upperAscii(a) == text::upperAscii(b);
 }
 
+// Blanks up to `width`; a longer text stays as it is.
+std::string padded(std::string_view bytes, int width) {
+    std::string text(bytes);
+    if (static_cast<int>(text.size()) < width) text.resize(static_cast<size_t>(width), ' ');
+    return text;
+}
+
 }  // namespace
 
 RecordVariables RecordVariables::blank(const std::vector<table::FieldDef>& fields) {
@@ -68,7 +75,7 @@ text::Decimal RecordVariables::number(std::string_view field) const {
 
 void RecordVariables::setText(std::string_view field, std::string_view bytes) {
     if (Variable* variable = find(field); variable && variable->def.type == table::FieldType::Character)
-        variable->text = text::padRight(bytes, variable->def.width);
+        variable->text = padded(bytes, variable->def.width);
 }
 
 void RecordVariables::setNumber(std::string_view field, text::Decimal value) {
@@ -76,15 +83,23 @@ void RecordVariables::setNumber(std::string_view field, text::Decimal value) {
         variable->number = value;
 }
 
-Status RecordVariables::writeInto(table::Table& table) const {
+table::RowValues RecordVariables::rowFor(const table::Table& table) const {
+    table::RowValues row;
     for (const auto& variable : m_variables) {
         if (table.fieldIndex(variable.def.name) < 0) continue;
-        Status written = variable.def.type == table::FieldType::Character
-                             ? table.replace(variable.def.name, std::string_view(variable.text))
-                             : table.replace(variable.def.name, variable.number);
-        if (!written) return written;
+        row.names.push_back(variable.def.name);
+        row.values.push_back(
+            variable.def.type == table::FieldType::Character
+                ? variable.text
+                : variable.number.toFixed(std::min(variable.def.decimals, text::Decimal::kScale)));
     }
-    return Status::ok();
+    return row;
 }
+
+Status RecordVariables::appendTo(table::Table& table) const {
+    return table.appendRow(rowFor(table));
+}
+
+Status RecordVariables::writeInto(table::Table& table) const { return table.setRow(rowFor(table)); }
 
 }  // namespace quvel::shell

@@ -13,6 +13,7 @@
 
 namespace quvel::table {
 class Table;
+struct RowValues;
 }
 
 namespace quvel::shell {
@@ -30,14 +31,20 @@ public:
     // A text as stored (padded); empty for an unknown field.
     std::string text(std::string_view field) const;
     text::Decimal number(std::string_view field) const;
-    // Texts are padded or cut to the field's width; unknown fields are ignored.
+    // Texts are padded to the field's width, never cut: a text longer than its field is kept
+    // as it is, for the write to refuse. Unknown fields are ignored.
     void setText(std::string_view field, std::string_view bytes);
     void setNumber(std::string_view field, text::Decimal value);
 
-    // Writes every variable into the current row; a number too wide for its field is refused.
-    Status writeInto(table::Table& table) const;
+    // The variables as one row's stored values, the fields `table` has.
+    table::RowValues rowFor(const table::Table& table) const;
+    // The row written in one call: appended as a new row, or into the current row. A value that
+    // does not fit its field (a number too wide, a text longer than the field in its bytes)
+    // refuses the whole row, and the table stays as it was.
+    [[nodiscard]] Status appendTo(table::Table& table) const;
+    [[nodiscard]] Status writeInto(table::Table& table) const;
 
-private:
+  private:
     struct Variable {
         table::FieldDef def;
         std::string text;

@@ -82,11 +82,10 @@ CatalogNote storeSettingText(table::Table& settings, const SettingField& field,
     const std::string value = field.entry == SettingEntry::Account || field.entry == SettingEntry::Group
                                   ? text::trimmed(bytes)
                                   : std::string(bytes);
-    const table::FieldDef* def = nullptr;
-    for (const auto& f : settings.fields())
-        if (text::upperAscii(f.name) == text::upperAscii(field.field)) def = &f;
-    if (!def) return vniNote("BienChung: no field " + std::string(field.field));
-    return failed(settings.replace(field.field, text::padRight(value, def->width)));
+    if (settings.fieldIndex(field.field) < 0)
+        return vniNote("BienChung: no field " + std::string(field.field));
+    // A text longer than the field is refused by the store, never cut.
+    return failed(settings.replace(field.field, value));
 }
 
 CatalogNote storeSettingNumber(table::Table& settings, const SettingField& field,

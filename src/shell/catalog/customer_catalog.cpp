@@ -51,12 +51,16 @@ Status setAccountOpenings(table::Table& accounts, std::string_view setting,
         return Status::ok();
     }
     const auto& [debit, credit, debitForeign, creditForeign] = sums;
+    // The four openings in one write: a sum too wide for its field leaves the account as it was.
+    table::RowValues openings;
     for (auto [field, value] : {std::pair{"sdno", positivePart(debit - credit)},
                                 std::pair{"sdco", positivePart(credit - debit)},
                                 std::pair{"sdnont", positivePart(debitForeign - creditForeign)},
-                                std::pair{"sdcont", positivePart(creditForeign - debitForeign)}})
-        if (Status written = accounts.replace(field, value); !written) return written;
-    return Status::ok();
+                                std::pair{"sdcont", positivePart(creditForeign - debitForeign)}}) {
+        openings.names.emplace_back(field);
+        openings.values.push_back(value.toFixed(text::Decimal::kScale));
+    }
+    return accounts.setRow(openings);
 }
 
 bool customerUsed(CatalogWorkspace& ws, const std::string& code) {

@@ -3,6 +3,7 @@
 #include "data/menu_table.h"
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 
 namespace quvel::shell {
 
@@ -47,12 +48,11 @@ Status replaceActivityCode(const std::filesystem::path& tableFile) {
 }
 
 void lenh_replace(ShellContext& context, const TablePicker& pickTable) {
-    context.frame.RefreshMenu(true);
+    const ProgramRun run(context);
     if (const auto file = pickTable()) {
         if (auto status = replaceActivityCode(*file); !status)
             context.prompter.ThongBao(status.message(), context.session.m_tenct, 101);
     }
-    context.frame.RefreshMenu(false);
 }
 
 }  // namespace quvel::shell

@@ -10,6 +10,7 @@
 #include "shell/roll/month_roll_settings.h"
 #include "shell/roll/month_roll_staging.h"
 #include "shell/period_files.h"
+#include "shell/program_run.h"
 #include "shell/working_month.h"
 
 namespace quvel::shell {
@@ -122,14 +123,14 @@ MonthRollResult rollBack(Session& session, Prompter& prompter, const CaptionSink
     return *moved;
 }
 
-void ThangTiep(ShellContext& context, const CaptionSink& setCaption) {
-    context.frame.RefreshMenu(true);
-    rollForward(context.session, context.prompter, context.clock, setCaption);
-    context.frame.RefreshMenu(false);
+MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption) {
+    ProgramRun run(context);
+    return rollForward(context.session, context.prompter, context.clock, setCaption);
 }
 
-void ThangTruoc(ShellContext& context, const CaptionSink& setCaption) {
-    rollBack(context.session, context.prompter, setCaption);
+MonthRollResult ThangTruoc(ShellContext& context, const CaptionSink& setCaption) {
+    ProgramRun run(context, ProgramRun::Menu::Left);
+    return rollBack(context.session, context.prompter, setCaption);
 }
 
 }  // namespace quvel::shell

@@ -30,9 +30,6 @@ struct MonthRollResult {
     std::string caption;  // TCVN3; when Moved, the main window's new caption
 };
 
-// Receives the main window's caption after a move; the shell sets it and redraws the window.
-using CaptionSink = std::function<void(const std::string& tcvn3Caption)>;
-
 // The work of ThangTiep without the menu: reads the working month and closing day from the
 // session, asks and tells through the prompter; when it moves, the session's _th and _nm and
 // the settings change together, then the caption goes to `setCaption` (when given) before the
@@ -42,9 +39,10 @@ MonthRollResult rollForward(Session& session, Prompter& prompter, const Clock& c
 // The work of ThangTruoc.
 MonthRollResult rollBack(Session& session, Prompter& prompter, const CaptionSink& setCaption = {});
 
-// The programs started from the month buttons of the launch screens. ThangTiep disables the
-// menu while it runs and rebuilds it at the end; ThangTruoc leaves the menu alone.
-void ThangTiep(ShellContext& context, const CaptionSink& setCaption);
-void ThangTruoc(ShellContext& context, const CaptionSink& setCaption);
+// The programs started from the month buttons of the launch screens, each in the program frame
+// (program_run.h): ThangTiep with the menu disabled while it runs and rebuilt at the end,
+// ThangTruoc leaving the menu alone.
+MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption);
+MonthRollResult ThangTruoc(ShellContext& context, const CaptionSink& setCaption);
 
 }  // namespace quvel::shell

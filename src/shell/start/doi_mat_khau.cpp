@@ -6,6 +6,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/start/khoi_tao.h"
 #include "shell/start/password.h"
 
@@ -45,7 +46,7 @@ std::optional<std::string> passwordChangeRefusal(const PasswordChange& entries) 
 
 void DoiMatKhau(ShellContext& context, const PasswordChangeForm& form) {
     Prompter& prompter = context.prompter;
-    context.frame.RefreshMenu(true);
+    const ProgramRun run(context);
     {
         const auto file = table::resolveTableFile(context.session.ddata1, kSettingsTableFile);
         auto opened = table::Table::open(file, &data::settingsLayout(), table::OpenMode::ReadWrite);
@@ -68,7 +69,6 @@ void DoiMatKhau(ShellContext& context, const PasswordChangeForm& form) {
             }
         }
     }
-    context.frame.RefreshMenu(false);
 }
 
 }  // namespace quvel::shell

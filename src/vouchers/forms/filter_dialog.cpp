@@ -11,6 +11,8 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 
 namespace quvel::vouchers::forms {
@@ -72,8 +74,19 @@ FilterDialog::FilterDialog(VoucherList& list, Prompter& prompter, FilterLookups 
     for (const FieldSpec& spec : fieldSpecs()) {
         auto* input = new QLineEdit(this);
         input->setObjectName(spec.name);
-        input->setMaxLength(spec.entry == Entry::Amount ? 20 : spec.width);
-        if (spec.entry == Entry::Date) input->setInputMask("99/99/9999;_");
+        switch (spec.entry) {
+            case Entry::Amount:
+                input->setMaxLength(20);
+                ui::fitPictureBox(input, kAmountPicture);
+                break;
+            case Entry::Date:
+                input->setInputMask("99/99/9999;_");
+                break;
+            case Entry::Text:
+            case Entry::Upper:
+                ui::fitTextBox(input, spec.width);
+                break;
+        }
         const std::string name = spec.name;
         connect(input, &QLineEdit::editingFinished, this, [this, name] { leaveField(name); });
         form->addRow(ui::screenText(text::Code::Vni, text::vni(spec.label)), input);
@@ -82,6 +95,7 @@ FilterDialog::FilterDialog(VoucherList& list, Prompter& prompter, FilterLookups 
     auto* buttons = new ui::CmgNhanHuy(this);
     column->addWidget(buttons, 0, Qt::AlignCenter);
     connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
+        if (!readable()) return;
         m_accepted = true;
         accept();
     });
@@ -89,6 +103,33 @@ FilterDialog::FilterDialog(VoucherList& list, Prompter& prompter, FilterLookups 
         m_accepted = false;
         reject();
     });
+    ui::EntryRules::install(this);
+}
+
+bool FilterDialog::readable() {
+    for (const FieldSpec& spec : fieldSpecs()) {
+        QLineEdit* input = box(spec.name);
+        switch (spec.entry) {
+            case Entry::Date:
+                if (!ui::takeBoxDate(input, m_prompter)) return false;
+                break;
+            case Entry::Amount: {
+                const std::string typed = text::trimmed(input->text().toStdString());
+                if (typed.empty()) break;
+                if (!text::parsePictured(typed, kAmountPicture)) {
+                    m_prompter.ThongBao1(text::vni("Soá khoâng hôïp leä!"), ui::kEntryRefusalMode);
+                    input->setFocus(Qt::OtherFocusReason);
+                    return false;
+                }
+                break;
+            }
+            case Entry::Text:
+            case Entry::Upper:
+                if (!ui::takeBoxBytes(input, spec.width, m_prompter)) return false;
+                break;
+        }
+    }
+    return true;
 }
 
 // The window's close box answers as Cancel does.

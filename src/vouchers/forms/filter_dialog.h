@@ -2,7 +2,8 @@
 // labelled boxes over the accept/cancel pair. Leaving an account or customer box looks the code up
 // in the month's catalog, leaving the goods-group box in the goods groups, each only when the box
 // is not empty; leaving a to-box warns when it is below its from-box, without refusing anything.
-// Accept gives the values back; Cancel, Esc and the window's close box give nothing.
+// Accept gives the values back, once every box holds what it can take (a text its bytes, a date
+// a day of its month, an amount a number); Cancel, Esc and the window's close box give nothing.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +46,8 @@ class FilterDialog : public QDialog {
 
   private:
     QLineEdit* box(const std::string& name) const;
+    // Every box holds what its criterion can take; the first that does not is told and refused.
+    bool readable();
     std::string bytes(const std::string& name) const;  // VNI, trailing blanks off
 
     VoucherList& m_list;

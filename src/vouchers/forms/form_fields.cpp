@@ -3,8 +3,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
 
@@ -24,6 +26,25 @@ QLineEdit* editBox(QWidget* parent, const char* name, int maxLength, bool shown)
     return edit;
 }
 
+const table::FieldDef& fieldOf(const table::Table& table, std::string_view name) {
+    const std::string wanted = text::upperAscii(name);
+    for (const table::FieldDef& field : table.fields())
+        if (text::upperAscii(field.name) == wanted) return field;
+    static const table::FieldDef kNone{"", table::FieldType::Character, 0, 0};
+    return kNone;
+}
+
+QLineEdit* fieldBox(QWidget* parent, const table::Table& table, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    const table::FieldDef& field = fieldOf(table, name);
+    if (field.type == table::FieldType::Numeric)
+        ui::fitNumberBox(edit, field.width, field.decimals);
+    else
+        ui::fitTextBox(edit, field.width);
+    return edit;
+}
+
 void upperCase(QLineEdit* edit) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
         const int cursor = edit->cursorPosition();
@@ -37,8 +58,26 @@ text::Decimal typedNumber(const QLineEdit* edit) {
     return value ? *value : text::Decimal();
 }
 
-QString shownNumber(text::Decimal value, int decimals) {
-    return value.isZero() ? QString() : QString::fromStdString(text::formatNumber(value, decimals));
+QString shownNumber(text::Decimal value, int decimals) { return ui::numberText(value, decimals); }
+
+std::optional<std::string> takeText(QLineEdit* box, const table::Table& table, Prompter& prompter) {
+    return ui::takeBoxBytes(box, fieldOf(table, box->objectName().toStdString()).width, prompter);
+}
+
+bool readTexts(const table::Table& table,
+               std::initializer_list<std::pair<QLineEdit*, std::string*>> boxes,
+               Prompter& prompter) {
+    for (auto [edit, into] : boxes) {
+        auto bytes = takeText(edit, table, prompter);
+        if (!bytes) return false;
+        *into = std::move(*bytes);
+    }
+    return true;
+}
+
+std::string lookupText(const QLineEdit* box, const table::Table& table) {
+    auto bytes = ui::boxBytes(*box, fieldOf(table, box->objectName().toStdString()).width);
+    return bytes ? *bytes : std::string();
 }
 
 bool leftForAnotherField(QEvent* event) {
@@ -72,14 +111,13 @@ std::string lookupCustomer(VoucherList& list, const std::string& code,
         .code;
 }
 
-bool readTypedNumbers(std::initializer_list<std::pair<const QLineEdit*, text::Decimal*>> boxes,
+bool readTypedNumbers(const table::Table& table,
+                      std::initializer_list<std::pair<QLineEdit*, text::Decimal*>> boxes,
                       Prompter& prompter) {
     for (auto [edit, into] : boxes) {
-        auto value = text::parseNumber(edit->text().toStdString());
-        if (!value) {
-            prompter.ThongBao(value.message());
-            return false;
-        }
+        const table::FieldDef& field = fieldOf(table, edit->objectName().toStdString());
+        auto value = ui::takeBoxNumber(edit, field.width, field.decimals, prompter);
+        if (!value) return false;
         *into = *value;
     }
     return true;

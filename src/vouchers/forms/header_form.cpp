@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "platform/text/codec.h"
@@ -12,6 +11,8 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
@@ -46,12 +47,12 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     bigger.setPointSize(bigger.pointSize() + 4);
     title->setFont(bigger);
 
+    table::Table& headers = list.ct();
     m_number = editBox(this, "sophieu", 4);
-    m_number->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+    ui::fitTextBox(m_number, 4, true);
     m_date = editBox(this, "ngay", 10);
     m_date->setInputMask(QStringLiteral("99/99/9999"));
-    m_customer = editBox(this, "makh", kCustomerWidth);
+    m_customer = fieldBox(this, headers, "makh");
     connect(m_customer, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const int cursor = m_customer->cursorPosition();
         m_customer->setText(typed.toUpper());
@@ -60,8 +61,8 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     m_name = editBox(this, "tenkh", 60, true);
     m_address = editBox(this, "diachi", 60, true);
     m_taxCode = editBox(this, "mst", 16, true);
-    m_reason = editBox(this, "lydo", 105);
-    m_attached = editBox(this, "ctkemtheo", 60);
+    m_reason = fieldBox(this, headers, "lydo");
+    m_attached = fieldBox(this, headers, "ctkemtheo");
 
     // The number shows as stored; a closing entry's "KC01" is kept unless it is retyped.
     m_number->setText(QString::fromLatin1(text::trimRight(m_draft.number).c_str()));
@@ -90,6 +91,7 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     layout->addWidget(m_buttons, 0, Qt::AlignHCenter);
 
     for (QLineEdit* watched : {m_number, m_date, m_customer}) watched->installEventFilter(this);
+    ui::EntryRules::install(this);
 }
 
 void HeaderForm::showEvent(QShowEvent* event) {
@@ -109,16 +111,16 @@ bool HeaderForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-Date HeaderForm::typedDate() const {
-    auto parsed = text::parseDate(m_date->text().toStdString());
-    return parsed ? *parsed : Date();
-}
-
 void HeaderForm::leaveNumber() {
     checkNumberField(m_list, m_number->text().toStdString(), m_prompter);
 }
 
-void HeaderForm::leaveDate() { checkDateField(m_list, typedDate(), m_clock, m_prompter); }
+// A day the month does not have is told as such, not as a date outside the working month.
+void HeaderForm::leaveDate() {
+    auto date = ui::boxDate(*m_date);
+    if (!date) return m_prompter.ThongBao1(date.message(), ui::kEntryRefusalMode);
+    checkDateField(m_list, *date, m_clock, m_prompter);
+}
 
 void HeaderForm::showCustomer() {
     table::Table& kh = m_list.kh();
@@ -135,8 +137,7 @@ void HeaderForm::clearCustomer() {
 }
 
 void HeaderForm::leaveCustomer() {
-    auto typed = text::encode(text::Code::Vni, m_customer->text().toStdString());
-    const std::string code = typed ? *typed : std::string();
+    const std::string code = lookupText(m_customer, m_list.ct());
     if (m_list.texts().customerOptional && text::trimmed(code).empty()) {
         m_customer->clear();
         m_list.seekCustomer("");
@@ -157,29 +158,19 @@ void HeaderForm::leaveCustomer() {
     showCustomer();
 }
 
-int HeaderForm::save() {
+EditResult HeaderForm::save() {
     discardPendingKeys();
     HeaderDraft draft = m_draft;
     draft.number = m_number->text().toStdString();
-    draft.ngay = typedDate();
-    struct Typed {
-        QLineEdit* edit;
-        std::string* into;
-        int width;
-    };
-    for (const Typed& typed :
-         {Typed{m_customer, &draft.makh, kCustomerWidth}, Typed{m_reason, &draft.lydo, 105},
-          Typed{m_attached, &draft.ctkemtheo, 60}}) {
-        auto bytes =
-            text::encodeForField(text::Code::Vni, typed.edit->text().toStdString(), typed.width);
-        if (!bytes) {
-            m_prompter.ThongBao(bytes.message());
-            return kRefused;
-        }
-        *typed.into = *bytes;
-    }
-    const int result = saveHeader(m_list, draft, m_prompter);
-    if (result == kSaved) QDialog::accept();
+    const auto date = ui::takeBoxDate(m_date, m_prompter);
+    if (!date) return EditResult::Refused;
+    draft.ngay = *date;
+    if (!readTexts(m_list.ct(),
+                   {{m_customer, &draft.makh}, {m_reason, &draft.lydo}, {m_attached, &draft.ctkemtheo}},
+                   m_prompter))
+        return EditResult::Refused;
+    const EditResult result = saveHeader(m_list, draft, m_prompter);
+    if (result == EditResult::Saved) QDialog::accept();
     return result;
 }
 

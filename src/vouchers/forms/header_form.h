@@ -30,8 +30,8 @@ class HeaderForm : public QDialog {
     HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter, const Clock& clock,
                shell::LookupList customers, QWidget* parent = nullptr);
 
-    // Accept: the save's result (kSaved closes the form).
-    int save();
+    // Accept: the save's result (Saved closes the form).
+    EditResult save();
 
     // The field checks run when the focus leaves a field; tests call them directly.
     void leaveNumber();
@@ -43,7 +43,6 @@ class HeaderForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    Date typedDate() const;
     void showCustomer();  // the display fields from kh's current row
     void clearCustomer();
 

@@ -14,6 +14,8 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
@@ -54,6 +56,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
     auto* title = new QLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
     title->setAlignment(Qt::AlignCenter);
 
+    const table::Table& invoices = *list.ctcthd();
     QWidget* typeBox = nullptr;
     if (payrollCopy) {
         m_type = nullptr;
@@ -66,30 +69,30 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
             m_typeChoice->findText(QString::fromStdString(text::trimmed(m_draft.loaihd))));
         typeBox = m_typeChoice;
     } else {
-        m_type = editBox(this, "loaihd", 12);
+        m_type = fieldBox(this, invoices, "loaihd");
         typeBox = m_type;
     }
-    m_series = editBox(this, "kyhieu", 10);
+    m_series = fieldBox(this, invoices, "kyhieu");
     upperCase(m_series);
-    m_number = editBox(this, "sohd", 7);
+    m_number = fieldBox(this, invoices, "sohd");
     m_date = editBox(this, "ngayhd", 10);
     m_date->setInputMask(QStringLiteral("99/99/9999"));
-    m_customer = editBox(this, "makh", 15);
+    m_customer = fieldBox(this, invoices, "makh");
     upperCase(m_customer);
     m_customerName = editBox(this, "tenkh", 60, true);
     m_customerAddress = editBox(this, "diachi", 60, true);
     m_taxCode = editBox(this, "mst", 16, true);
-    m_group = editBox(this, "manhom", 15);
+    m_group = fieldBox(this, invoices, "manhom");
     upperCase(m_group);
     m_groupName = editBox(this, "tennhom", 25, true);
-    m_goods = editBox(this, "tienhang", 19);
-    m_rate = editBox(this, "ts", 2);
-    m_vatBox = editBox(this, "thuevat", 19);
+    m_goods = fieldBox(this, invoices, "tienhang");
+    m_rate = fieldBox(this, invoices, "ts");
+    m_vatBox = fieldBox(this, invoices, "thuevat");
     m_declaration = new QComboBox(this);
     m_declaration->setObjectName(QStringLiteral("khaithue"));
     m_declaration->addItems({QStringLiteral("C"), QStringLiteral("K")});
     m_declarationText = editBox(this, "khaithue_text", 10, true);
-    m_foreign = editBox(this, "tongcongnt", 19);
+    m_foreign = fieldBox(this, invoices, "tongcongnt");
     m_currency = editBox(this, "dvnt", 3, true);
 
     if (m_type) m_type->setText(trimmedVni(m_draft.loaihd));
@@ -138,6 +141,9 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
         m_classText = editBox(this, "phanloai_text", 90, true);
         fields->addRow(vniText(text::vni("Phaân loaïi keâ khai:")), pair(m_class, m_classText));
         m_class->installEventFilter(this);
+        // Tab and Enter go down the form as it reads: the class stands above the foreign total.
+        QWidget::setTabOrder(m_declaration, m_class);
+        QWidget::setTabOrder(m_class, m_foreign);
     }
     m_foreignLabel = new QLabel(vniText(text::vni("Toång ngoaïi teä:")), this);
     fields->addRow(m_foreignLabel, pair(m_foreign, m_currency));
@@ -153,6 +159,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
     for (QWidget* watched : std::initializer_list<QWidget*>{m_customer, m_group, m_rate, m_vatBox,
                                                             m_declaration, m_foreign})
         watched->installEventFilter(this);
+    ui::EntryRules::install(this);
 }
 
 bool InvoiceForm::event(QEvent* event) {
@@ -176,11 +183,6 @@ bool InvoiceForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::string InvoiceForm::bytesOf(QLineEdit* edit, int width) const {
-    auto bytes = text::encodeForField(text::Code::Vni, edit->text().toStdString(), width);
-    return bytes ? *bytes : std::string();
-}
-
 void InvoiceForm::showForeign(bool shown) {
     m_foreignLabel->setVisible(shown);
     m_foreign->setVisible(shown);
@@ -197,7 +199,7 @@ void InvoiceForm::activate() {
 }
 
 void InvoiceForm::leaveCustomer() {
-    const std::string code = bytesOf(m_customer, 15);
+    const std::string code = lookupText(m_customer, *m_list.ctcthd());
     m_customer->setText(trimmedVni(lookupCustomer(m_list, code, m_lookups.customers)));
     table::Table& kh = m_list.kh();
     const bool found = !kh.eof() && !kh.bof();
@@ -212,7 +214,7 @@ void InvoiceForm::leaveCustomer() {
 void InvoiceForm::leaveGroup() {
     table::Table& nhom = m_list.nhom();
     lookupCodeField(nhom, "manhom", "tennhom", 15, shell::LookupVariant::Short,
-                    bytesOf(m_group, 15), m_lookups.goodsGroups);
+                    lookupText(m_group, *m_list.ctcthd()), m_lookups.goodsGroups);
     if (nhom.eof() || nhom.bof()) return;
     m_group->setText(trimmedVni(nhom.getString("manhom")));
     m_groupName->setText(trimmedVni(nhom.getString("tennhom")));
@@ -222,7 +224,7 @@ void InvoiceForm::leaveGroup() {
 
 void InvoiceForm::enterRate() {
     table::Table& nhom = m_list.nhom();
-    const std::string code = bytesOf(m_group, 15);
+    const std::string code = lookupText(m_group, *m_list.ctcthd());
     if (!text::trimmed(code).empty() &&
         nhom.seek(text::padRight(code, 15), table::SeekMode::Exact)) {
         m_rate->setText(shownNumber(nhom.getNumber("ts"), 0));
@@ -263,30 +265,35 @@ void InvoiceForm::leaveForeignTotal() {
         m_currency->setText(trimmedVni(kh.getString("dvnt")));
 }
 
-int InvoiceForm::save() {
+EditResult InvoiceForm::save() {
     discardPendingKeys();
     InvoiceDraft draft = m_draft;
-    if (m_type)
-        draft.loaihd = bytesOf(m_type, 12);
-    else if (m_typeChoice->currentIndex() >= 0)
+    const table::Table& invoices = *m_list.ctcthd();
+    if (m_type) {
+        if (!readTexts(invoices, {{m_type, &draft.loaihd}}, m_prompter)) return EditResult::Refused;
+    } else if (m_typeChoice->currentIndex() >= 0) {
         draft.loaihd = m_typeChoice->currentText().toStdString();
-    draft.kyhieu = bytesOf(m_series, 10);
-    draft.sohd = bytesOf(m_number, 7);
-    auto date = text::parseDate(m_date->text().toStdString());
-    draft.ngayhd = date ? *date : Date();
-    draft.makh = bytesOf(m_customer, 15);
-    draft.manhom = bytesOf(m_group, 15);
-    if (!readTypedNumbers({{m_goods, &draft.tienhang},
+    }
+    if (!readTexts(invoices, {{m_series, &draft.kyhieu}, {m_number, &draft.sohd}}, m_prompter))
+        return EditResult::Refused;
+    const auto date = ui::takeBoxDate(m_date, m_prompter);
+    if (!date) return EditResult::Refused;
+    draft.ngayhd = *date;
+    std::string currency;
+    if (!readTexts(invoices, {{m_customer, &draft.makh}, {m_group, &draft.manhom}}, m_prompter) ||
+        !readTypedNumbers(invoices,
+                          {{m_goods, &draft.tienhang},
                            {m_rate, &draft.ts},
                            {m_vatBox, &draft.thuevat},
                            {m_foreign, &draft.tongcongnt}},
-                          m_prompter))
-        return kRefused;
-    draft.dvnt = text::padRight(bytesOf(m_currency, 3), 3);
+                          m_prompter) ||
+        !readTexts(invoices, {{m_currency, &currency}}, m_prompter))
+        return EditResult::Refused;
+    draft.dvnt = text::padRight(currency, 3);
     draft.khaithue = m_declaration->currentText().toStdString();
     if (m_class) draft.phanloai = m_class->currentText().toStdString();
-    const int result = saveInvoice(m_list, draft, m_prompter, m_programTitle);
-    if (result == kSaved) QDialog::accept();
+    const EditResult result = saveInvoice(m_list, draft, m_prompter, m_programTitle);
+    if (result == EditResult::Saved) QDialog::accept();
     return result;
 }
 

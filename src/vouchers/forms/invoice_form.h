@@ -48,7 +48,7 @@ class InvoiceForm : public QDialog {
                 std::string programTitle, QWidget* parent = nullptr,
                 InvoiceFormVariant variant = InvoiceFormVariant::Standard);
 
-    int save();
+    EditResult save();
 
     // The field rules; tests call them directly.
     void activate();  // the foreign boxes follow the current customer
@@ -66,7 +66,6 @@ class InvoiceForm : public QDialog {
     bool event(QEvent* event) override;
 
   private:
-    std::string bytesOf(QLineEdit* edit, int width) const;
     void showForeign(bool shown);
 
     VoucherList& m_list;

@@ -12,6 +12,7 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
@@ -64,18 +65,19 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
 
-    m_debit = editBox(this, "tkno", 8);
+    table::Table& lines = list.ctct();
+    m_debit = fieldBox(this, lines, "tkno");
     upperCase(m_debit);
     m_debitName = editBox(this, "tentkno", 80, true);
-    m_credit = editBox(this, "tkco", 8);
+    m_credit = fieldBox(this, lines, "tkco");
     m_creditName = editBox(this, "tentkco", 80, true);
-    m_debitAmount = editBox(this, "stno", 19);
-    m_creditAmount = editBox(this, "stco", 19);
-    m_description = editBox(this, "diengiai", 85);
-    m_rate = editBox(this, "tygia", 15);
-    m_currency = editBox(this, "dvnt", 3);
-    m_foreign = editBox(this, "stnont", 19);
-    m_customer = editBox(this, "makh", 15);
+    m_debitAmount = fieldBox(this, lines, "stno");
+    m_creditAmount = fieldBox(this, lines, "stco");
+    m_description = fieldBox(this, lines, "diengiai");
+    m_rate = fieldBox(this, lines, "tygia");
+    m_currency = fieldBox(this, lines, "dvnt");
+    m_foreign = fieldBox(this, lines, "stnont");
+    m_customer = fieldBox(this, lines, "makh");
     upperCase(m_customer);
     m_customerName = editBox(this, "tenkh", 80, true);
     m_customerAddress = editBox(this, "diachi", 80, true);
@@ -104,7 +106,7 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
     fields->addRow(vniText(text::vni("Dieãn giaûi:")), m_description);
     const bool activities = kind != VoucherKind::BT && kind != VoucherKind::MT;
     if (activities) {
-        m_activity = editBox(this, "mahd", 2);
+        m_activity = fieldBox(this, lines, "mahd");
         upperCase(m_activity);
         m_activityName = editBox(this, "tenhd", 80, true);
         m_activity->setText(trimmedVni(m_draft.mahd));
@@ -129,7 +131,13 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
 
     for (QLineEdit* watched : {m_debit, m_credit, m_customer, m_foreign, m_currency})
         watched->installEventFilter(this);
-    if (m_activity) m_activity->installEventFilter(this);
+    if (m_activity) {
+        m_activity->installEventFilter(this);
+        // Tab and Enter go down the form as it reads: the activity stands under the description.
+        QWidget::setTabOrder(m_description, m_activity);
+        QWidget::setTabOrder(m_activity, m_rate);
+    }
+    ui::EntryRules::install(this);
 }
 
 void LineForm::showEvent(QShowEvent* event) {
@@ -154,11 +162,6 @@ bool LineForm::eventFilter(QObject* watched, QEvent* event) {
             leaveForeignAmount();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-std::string LineForm::bytesOf(QLineEdit* edit, int width) const {
-    auto bytes = text::encodeForField(text::Code::Vni, edit->text().toStdString(), width);
-    return bytes ? *bytes : std::string();
 }
 
 void LineForm::lookupAccount(QLineEdit* code, QLineEdit* name) {
@@ -206,13 +209,13 @@ void LineForm::leaveCredit() {
 void LineForm::leaveActivity() {
     const shell::LookupChoice choice =
         lookupCodeField(m_list.hd(), "mahd", "tenhd", 2, shell::LookupVariant::Short,
-                        bytesOf(m_activity, 2), m_lookups.activities);
+                        lookupText(m_activity, m_list.ctct()), m_lookups.activities);
     m_activity->setText(trimmedVni(choice.code));
     m_activityName->setText(trimmedVni(choice.name));
 }
 
 void LineForm::leaveCustomer() {
-    const std::string code = bytesOf(m_customer, 15);
+    const std::string code = lookupText(m_customer, m_list.ctct());
     if (m_list.kind().kind == VoucherKind::PK && text::trimmed(code).empty()) {
         m_customer->clear();
         m_customerName->clear();
@@ -234,28 +237,28 @@ void LineForm::leaveForeignAmount() {
 }
 
 void LineForm::enterCurrency() {
-    const std::string proposal = proposedCurrency(m_list, bytesOf(m_currency, 3));
+    const std::string proposal = proposedCurrency(m_list, lookupText(m_currency, m_list.ctct()));
     m_currency->setText(trimmedVni(proposal));
 }
 
-int LineForm::save() {
+EditResult LineForm::save() {
     discardPendingKeys();
     LineDraft draft = m_draft;
-    draft.tkno = bytesOf(m_debit, 8);
-    draft.tkco = bytesOf(m_credit, 8);
-    if (!readTypedNumbers({{m_debitAmount, &draft.stno},
-                           {m_creditAmount, &draft.stco},
-                           {m_rate, &draft.tygia},
-                           {m_foreign, &draft.stnont}},
-                          m_prompter))
-        return kRefused;
+    const table::Table& lines = m_list.ctct();
+    // The boxes in the form's order: the first one refused takes the focus back.
+    if (!readTexts(lines, {{m_debit, &draft.tkno}, {m_credit, &draft.tkco}}, m_prompter) ||
+        !readTypedNumbers(lines, {{m_debitAmount, &draft.stno}, {m_creditAmount, &draft.stco}},
+                          m_prompter) ||
+        !readTexts(lines, {{m_description, &draft.diengiai}}, m_prompter) ||
+        (m_activity && !readTexts(lines, {{m_activity, &draft.mahd}}, m_prompter)) ||
+        !readTypedNumbers(lines, {{m_rate, &draft.tygia}}, m_prompter) ||
+        !readTexts(lines, {{m_currency, &draft.dvnt}}, m_prompter) ||
+        !readTypedNumbers(lines, {{m_foreign, &draft.stnont}}, m_prompter) ||
+        !readTexts(lines, {{m_customer, &draft.makh}}, m_prompter))
+        return EditResult::Refused;
     draft.stcont = draft.stnont;
-    draft.diengiai = bytesOf(m_description, 85);
-    if (m_activity) draft.mahd = bytesOf(m_activity, 2);
-    draft.dvnt = bytesOf(m_currency, 3);
-    draft.makh = bytesOf(m_customer, 15);
-    const int result = saveLine(m_list, draft, m_prompter);
-    if (result == kSaved) QDialog::accept();
+    const EditResult result = saveLine(m_list, draft, m_prompter);
+    if (result == EditResult::Saved) QDialog::accept();
     return result;
 }
 

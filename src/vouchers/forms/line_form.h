@@ -36,7 +36,7 @@ class LineForm : public QDialog {
     LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineLookups lookups,
              QWidget* parent = nullptr);
 
-    int save();  // Accept: the save's result
+    EditResult save();  // Accept: the save's result
 
     // The rules run when the focus leaves (or enters) a field; tests call them directly.
     void leaveDebit();
@@ -51,7 +51,6 @@ class LineForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    std::string bytesOf(QLineEdit* edit, int width) const;
     void lookupAccount(QLineEdit* field, QLineEdit* name);
     bool onCashOrBank(const QString& account);
     void setActivityShown(bool shown);  // the other voucher only

@@ -1,6 +1,5 @@
 #include "vouchers/forms/line_list_screen.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "platform/table/table.h"
@@ -25,7 +24,6 @@ LineListScreen::LineListScreen(table::Table& rows, std::vector<ui::BrowseColumn>
     m_grid->setBrowseModel(m_model.get());
     m_model->rememberColours();
     ui::PreBrowse(m_grid);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     resize(800, 300);

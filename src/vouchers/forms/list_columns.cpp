@@ -42,9 +42,18 @@ std::string related(table::Table& catalog, std::string_view code, std::string_vi
     return value;
 }
 
+// The width of a catalog's field, for a column that shows it in place of the code.
+int widthIn(const table::Table& catalog, std::string_view field) {
+    const std::string wanted = text::upperAscii(field);
+    for (const table::FieldDef& def : catalog.fields())
+        if (text::upperAscii(def.name) == wanted) return def.width;
+    return 0;
+}
+
 BrowseColumn relatedName(std::string_view header, table::Table& catalog, std::string key,
                          std::string field) {
     BrowseColumn column = plainColumn(header, key);
+    column.width = widthIn(catalog, field);
     column.value = [&catalog, key, field](const table::Table& row) {
         return related(catalog, row.getString(key), field);
     };
@@ -77,6 +86,8 @@ BrowseColumn amountColumn(std::string_view header, std::string field, const char
         return text::formatPicture(row.getNumber(field), picture);
     };
     column.alignment = kRight;
+    auto shape = text::readPicture(picture);
+    column.width = shape ? shape->width() : 0;
     return column;
 }
 

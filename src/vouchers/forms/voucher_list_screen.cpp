@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,7 +33,6 @@ ui::BrowseGrid* makeGrid(QWidget* parent, const char* name, ui::BrowseModel* mod
     grid->setBrowseModel(model);
     model->rememberColours();
     ui::PreBrowse(grid);
-    grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
 

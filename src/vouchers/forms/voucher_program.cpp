@@ -1,7 +1,7 @@
 #include "vouchers/forms/voucher_program.h"
 
+#include "shell/program_run.h"
 #include "shell/start/forms/resource_images.h"
-#include "shell/working_month.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/invoice_list_program.h"
 #include "vouchers/forms/line_list_program.h"
@@ -11,74 +11,78 @@
 
 namespace quvel::vouchers::forms {
 
-void runVoucherProgram(data::VoucherKind kind, const VoucherProgramEnv& env) {
-    shell::ShellContext& shell = env.shell;
-    shell.frame.RefreshMenu(true);
+void runVoucherProgram(data::VoucherKind kind, const shell::ProgramHost& host,
+                       ListKeyActions actions) {
+    shell::ShellContext& shell = host.context;
+    ui::KeyLevels& keys = *host.keys;
     // The keys of everything below rest while the list's own level is on top.
-    ui::KeyLevel suspended = env.keys.suspend();
+    const shell::ProgramRun run(shell);
     discardPendingKeys();
 
-    auto period = shell::periodFromTexts(shell.session._th, shell.session._nm);
-    if (!period) {
-        shell.prompter.ThongBao(period.message());
-        shell.frame.RefreshMenu(false);
+    if (!run.month()) {
+        (void)shell::tellFailure(shell.prompter, run.month().status());
         return;
     }
+    const data::Period period = *run.month();
     const auto& dataFolder = shell.session.ddata1;
-    auto opened = VoucherList::open(dataFolder, *period, kind);
+    auto opened = VoucherList::open(dataFolder, period, kind);
     if (!opened) {
-        shell.prompter.ThongBao(opened.message());
-        shell.frame.RefreshMenu(false);
+        (void)shell::tellFailure(shell.prompter, opened.status());
         return;
     }
     {
         VoucherList& list = **opened;
-        ListKeyActions actions = env.actions;
-        const PrintFilterServices printing{shell.session,
-                                           shell.prompter,
-                                           env.reports,
-                                           {env.accounts, env.customers, env.goodsGroups},
-                                           env.mainWindow};
+        const shell::LookupLists& lookups = host.lists;
+        const PrintFilterServices printing{
+            shell.session,
+            shell.prompter,
+            &host.reports,
+            {lookups.accounts, lookups.customers, lookups.goodsGroups},
+            host.mainWindow};
         addPrintAndFilterActions(actions, list, printing);
-        const LineListServices lines{
-            shell.prompter, env.keys, shell.session.m_tenct, {env.accounts, env.customers, env.activities}};
+        const LineListServices lines{shell.prompter,
+                                     keys,
+                                     shell.session.m_tenct,
+                                     {lookups.accounts, lookups.customers, lookups.activities}};
         if (!actions.postingLines)
-            actions.postingLines = [&list, &lines, &env] {
-                runPostingLines(list, lines, env.mainWindow);
+            actions.postingLines = [&list, &lines, &host] {
+                runPostingLines(list, lines, host.mainWindow);
             };
         const InvoiceListServices invoices{
-            shell.prompter, env.keys, shell.session.m_tenct, {env.customers, env.goodsGroups}};
+            shell.prompter, keys, shell.session.m_tenct, {lookups.customers, lookups.goodsGroups}};
         if (!actions.invoices)
-            actions.invoices = [&list, &invoices, &env] {
-                runInvoiceLines(list, invoices, env.mainWindow);
+            actions.invoices = [&list, &invoices, &host] {
+                runInvoiceLines(list, invoices, host.mainWindow);
             };
         VoucherListScreen screen(
             list,
-            {shell.prompter, shell.clock, env.keys, shell.session.m_tenct, env.customers, actions},
-            env.mainWindow);
+            {shell.prompter, shell.clock, keys, shell.session.m_tenct, lookups.customers, actions},
+            host.mainWindow);
         screen.setWindowIcon(shell::forms::programIcon(shell.session));
         screen.exec();
     }
-    if (Status closed = (*opened)->close(); !closed) shell.prompter.ThongBao(closed.message());
+    (void)shell::tellFailure(shell.prompter, (*opened)->close());
     opened->reset();
-    finishVoucherList(dataFolder, *period, shell.prompter);
-    suspended.release();
-    shell.frame.RefreshMenu(false);
+    // The exit steps show their own failure.
+    (void)finishVoucherList(dataFolder, period, shell.prompter);
 }
 
-void cn_phieuthu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PT, env); }
-void cn_phieuchi(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PC, env); }
-void cn_baoco(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BC, env); }
-void cn_baono(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BN, env); }
-void cn_banthieu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::BT, env); }
-void cn_muathieu(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::MT, env); }
-void cn_phieukhac(const VoucherProgramEnv& env) { runVoucherProgram(data::VoucherKind::PK, env); }
+void cn_phieuthu(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::PT, host); }
+void cn_phieuchi(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::PC, host); }
+void cn_baoco(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::BC, host); }
+void cn_baono(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::BN, host); }
+void cn_banthieu(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::BT, host); }
+void cn_muathieu(const shell::ProgramHost& host) { runVoucherProgram(data::VoucherKind::MT, host); }
+void cn_phieukhac(const shell::ProgramHost& host) {
+    runVoucherProgram(data::VoucherKind::PK, host);
+}
 
-void registerVoucherPrograms(const VoucherProgramEnv& env) {
+void registerVoucherPrograms(shell::ProgramHost& host) {
+    const shell::ProgramHost* h = &host;
     for (const auto& kind : data::voucherKinds()) {
         const data::VoucherKind which = kind.kind;
-        env.shell.registry.add(shell::CommandKind::Program, listKind(which).program,
-                               [env, which] { runVoucherProgram(which, env); });
+        host.context.registry.add(shell::CommandKind::Program, listKind(which).program,
+                                  [h, which] { runVoucherProgram(which, *h); });
     }
 }
 

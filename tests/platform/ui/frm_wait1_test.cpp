@@ -94,6 +94,30 @@ INSTANTIATE_TEST_SUITE_P(Table, NoteDeactivation,
                                     std::to_string(info.param.timeoutMs);
                          });
 
+// A note without a time-out tells of work in progress: the next note or window of the program
+// (a preview, a box) takes its place, so notes never pile up over the windows that follow. A note
+// with a time-out stays for its time.
+TEST_F(NoteTest, AWorkNoteGivesWayToTheNextNoteOrWindow) {
+    const std::string preparing = text::vni("Chöông trình ñang chuaån bò soá lieäu in ");
+    m_prompter.ThongBao1(preparing, 400, 0);
+    QPointer<FrmWait1> first = openNote();
+    ASSERT_TRUE(first);
+    m_prompter.ThongBao1(preparing, 400, 0);
+    EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
+    QPointer<FrmWait1> second = openNote();
+    ASSERT_TRUE(second);
+    m_prompter.ThongBao1(kDone, 400, 5000);
+    QPointer<FrmWait1> timed;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* note = qobject_cast<FrmWait1*>(window); note && note->timeoutMs() > 0)
+            timed = note;
+    ASSERT_TRUE(timed);
+    QWidget other;
+    other.show();
+    EXPECT_TRUE(waitUntil([&] { return second.isNull(); }));
+    EXPECT_TRUE(timed && timed->isVisible());
+}
+
 TEST_F(NoteTest, ModalNoteHoldsItsCallerUntilAKey) {
     bool keySent = false;
     bool wasModal = false;

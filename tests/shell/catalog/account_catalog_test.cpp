@@ -92,7 +92,9 @@ TEST_F(AccountCatalogTest, RenamingAnAccountOfThisMonthsPostingsIsRefused) {
         ASSERT_TRUE(edit.has_value());
         edit->variables.setText("sotk", c.to);
         EXPECT_EQ(catalog->save(*edit), c.refused ? EditResult::Refused : EditResult::Saved);
-        if (c.refused) EXPECT_EQ(lastNote(), text::vni("Taøi khoaûn ñaõ coù maët trong chöùng töø"));
+        if (c.refused) {
+            EXPECT_EQ(lastNote(), text::vni("Taøi khoaûn ñaõ coù maët trong chöùng töø"));
+        }
         EXPECT_EQ(goTo(*catalog, c.to), !c.refused);
         EXPECT_EQ(goTo(*catalog, c.from), c.refused);
     }

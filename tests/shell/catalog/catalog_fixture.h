@@ -82,7 +82,9 @@ protected:
         auto opened = table::Table::open(file, &layout, table::OpenMode::ReadOnly);
         EXPECT_TRUE(opened.isOk()) << opened.message();
         if (!opened) return nullptr;
-        if (!order.empty()) EXPECT_TRUE((*opened)->setOrder(order).isOk());
+        if (!order.empty()) {
+            EXPECT_TRUE((*opened)->setOrder(order).isOk());
+        }
         return std::move(opened.value());
     }
 

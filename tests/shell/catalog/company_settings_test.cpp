@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog_fixture.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/catalog/catalog_pattern.h"
 
@@ -80,6 +81,25 @@ TEST_F(CompanySettingsTest, TextsAreStoredAsTypedAndTheCompanyVariablesTrimmed) 
     EXPECT_EQ(session.m_tencongty, "Cong ty A");
     EXPECT_EQ(session.m_dienthoai, "0901");
     EXPECT_EQ(session.m_diachi, "");
+}
+
+// As many letters as the field holds characters, in twice as many VNI bytes: refused, not cut.
+TEST_F(CompanySettingsTest, AValueThatDoesNotFitItsFieldIsRefusedAndTheOldOneKept) {
+    const SettingCatalogs catalogs{m_tk.get(), m_groups.get()};
+    ASSERT_FALSE(storeSettingText(*m_settings, field("tencongty"), "Cong ty A", catalogs));
+    std::string letters;
+    for (int i = 0; i < 50; ++i) letters += "ệ";
+    const std::string bytes = text::encode(text::Code::Vni, letters).value();
+    ASSERT_EQ(bytes.size(), 100u);
+    CatalogNote note = storeSettingText(*m_settings, field("tencongty"), bytes, catalogs);
+    ASSERT_TRUE(note.has_value());
+    EXPECT_NE(text::upperAscii(*note).find("TENCONGTY"), std::string::npos) << *note;
+    EXPECT_EQ(stored("tencongty"), "Cong ty A");
+
+    note = storeSettingNumber(*m_settings, field("sdmax"), 100);  // two digits
+    ASSERT_TRUE(note.has_value());
+    m_settings->goTop();
+    EXPECT_TRUE(m_settings->getNumber("sdmax").isZero());
 }
 
 }  // namespace

@@ -329,6 +329,7 @@ class RecordingFrame : public MainFrame {
 public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
+    std::unique_ptr<KeySuspension> suspendKeys() override { return nullptr; }
     std::vector<bool> calls;
 };
 

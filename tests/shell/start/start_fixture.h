@@ -46,6 +46,7 @@ class RecordingFrame : public shell::MainFrame {
   public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override { ++captions; }
+    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
 
     std::vector<bool> calls;  // the RefreshMenu arguments, in order
     int captions = 0;

@@ -86,7 +86,7 @@ TEST_F(HeaderFormTest, AShortNumberIsWarnedAboutAndSavedWithLeadingZeros) {
     edit(*form, "ngay")->setText("10/03/2024");
     edit(*form, "makh")->setText("KH01");
     edit(*form, "lydo")->setText("Thu tiền hàng");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     EXPECT_EQ(m_list->currentNumber(), "0012");
     EXPECT_EQ(text::trimRight(m_list->ct().getString("lydo")), text::vni("Thu tieàn haøng"));
 }
@@ -96,7 +96,7 @@ TEST_F(HeaderFormTest, ARefusedSaveKeepsTheFormAndWhatWasTyped) {
     auto form = openForm(VoucherKind::PT);
     edit(*form, "sophieu")->setText("0001");
     edit(*form, "ngay")->setText("10/03/2024");
-    EXPECT_EQ(form->save(), kRefused);
+    EXPECT_EQ(form->save(), EditResult::Refused);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(edit(*form, "sophieu")->text(), "0001");
     EXPECT_EQ(m_prompter.notes().back().text, numberTakenNote(listKind(VoucherKind::PT)));
@@ -115,6 +115,19 @@ TEST_F(HeaderFormTest, TheDateFieldWarnsAboutADayThatIsNotToday) {
     form->leaveDate();
     EXPECT_EQ(m_prompter.boxes().size(), 1u);
     EXPECT_EQ(m_prompter.notes().back().text, dateOutsideMonthNote());
+}
+
+// Leaving a date the month does not have tells that the date is invalid, not that it lies
+// outside the working month, and asks nothing about today.
+TEST_F(HeaderFormTest, LeavingADayTheMonthDoesNotHaveTellsTheDateIsInvalid) {
+    auto form = openForm(VoucherKind::PT);
+    edit(*form, "ngay")->setText("31/02/2024");
+    form->leaveDate();
+    ASSERT_EQ(m_prompter.notes().size(), 1u);
+    EXPECT_EQ(m_prompter.notes()[0].mode, 301);
+    EXPECT_EQ(m_prompter.notes()[0].text, text::vni("Ngaøy khoâng hôïp leä: 31/02/2024"));
+    EXPECT_NE(m_prompter.notes()[0].text, dateOutsideMonthNote());
+    EXPECT_TRUE(m_prompter.boxes().empty());
 }
 
 TEST_F(HeaderFormTest, ACustomerFoundExactlyOpensNoLookup) {
@@ -145,7 +158,7 @@ TEST_F(HeaderFormTest, TheOtherVoucherMayStayWithoutACustomer) {
     EXPECT_EQ(m_lookups, 0);
     EXPECT_EQ(edit(*form, "tenkh")->text(), "");
     edit(*form, "ngay")->setText("10/03/2024");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     EXPECT_EQ(text::trimmed(m_list->ct().getString("makh")), "");
 }
 

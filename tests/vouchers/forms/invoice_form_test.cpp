@@ -101,7 +101,7 @@ TEST_F(InvoiceFormTest, ATypedVatIsKeptAndWarnedAbout) {
     form->enterVat();
     EXPECT_EQ(edit(*form, "thuevat")->text(), "99.999");  // typed by the user: kept
     edit(*form, "sohd")->setText("5");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     EXPECT_EQ(list.ctcthd()->getNumber("thuevat"), text::Decimal(99999));
 }
 

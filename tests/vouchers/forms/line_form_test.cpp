@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,12 +113,12 @@ TEST_F(LineFormTest, ARefusedSaveKeepsTheFormOpenWithItsValues) {
     edit(*form, "tkno")->setText("6421");
     edit(*form, "stno")->setText("10");
     edit(*form, "stco")->setText("9");
-    EXPECT_EQ(form->save(), kRefused);
+    EXPECT_EQ(form->save(), EditResult::Refused);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(m_prompter.notes().back().text, text::vni("Soá tieàn nôï coù khoâng caân baèng"));
     EXPECT_EQ(edit(*form, "stco")->text(), "9");
     edit(*form, "stco")->setText("10");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     EXPECT_EQ(list.ctct().count(), 1u);
 }
 
@@ -172,6 +173,57 @@ TEST_F(LineFormTest, TheOtherVoucherShowsItsActivityOnlyOnCashOrBankLines) {
     edit(*form, "tkco")->setText("331");
     form->leaveCredit();
     EXPECT_TRUE(activity->isVisible());  // the credit side never hides it
+}
+
+// Enter moves on as Tab does, running each field's rules on the way (the credit account's
+// standard description, the currency's proposal, the lookups); the last field's Enter reaches OK
+// and Enter there saves what the boxes show.
+TEST_F(LineFormTest, EnterWalksTheFormFieldByFieldToOkAndSavesTheLine) {
+    m_month.addVoucher(VoucherKind::PT, "0001");
+    VoucherList& list = openList(VoucherKind::PT);
+    auto form = openForm(list);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QLineEdit* debit = edit(*form, "tkno");
+    debit->setFocus();
+    debit->selectAll();
+    QTest::keyClicks(debit, "1111");
+    struct Step {
+        const char* reached;
+        const char* typed;
+    };
+    const Step steps[] = {{"tkco", "5111"}, {"stno", "1250000"}, {"stco", "1250000"},
+                          {"diengiai", ""}, {"mahd", ""},        {"tygia", ""},
+                          {"dvnt", ""},     {"stnont", ""},      {"makh", ""},
+                          {"Command1", ""}};
+    std::vector<std::string> expected, walked;
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        expected.push_back(step.reached);
+        walked.push_back(QApplication::focusWidget()->objectName().toStdString());
+        if (*step.typed) QTest::keyClicks(QApplication::focusWidget(), step.typed);
+    }
+    EXPECT_EQ(walked, expected);
+    // A typed amount shows its thousands points once left, and reads back as typed.
+    EXPECT_EQ(edit(*form, "stno")->text(), "1.250.000");
+    EXPECT_EQ(edit(*form, "stco")->text(), "1.250.000");
+    const QString description = edit(*form, "diengiai")->text();
+    EXPECT_FALSE(description.isEmpty());  // the standard entry of 1111 / 5111
+    const QString customer = edit(*form, "makh")->text();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter on OK
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(m_prompter.notes().empty()) << m_prompter.notes().back().text;
+    ASSERT_EQ(list.ctct().count(), 1u);
+    table::Table& line = list.ctct();
+    line.goTop();
+    EXPECT_EQ(text::trimmed(line.getString("tkno")), "1111");
+    EXPECT_EQ(text::trimmed(line.getString("tkco")), "5111");
+    EXPECT_EQ(line.getNumber("stno"), text::Decimal(1250000));
+    EXPECT_EQ(line.getNumber("stco"), text::Decimal(1250000));
+    EXPECT_EQ(ui::screenText(text::Code::Vni, text::trimRight(line.getString("diengiai"))),
+              description);
+    EXPECT_EQ(ui::screenText(text::Code::Vni, text::trimRight(line.getString("makh"))), customer);
 }
 
 TEST_F(LineFormTest, TheDetailListsShowTheKindsColumns) {

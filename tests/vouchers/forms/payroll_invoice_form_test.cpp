@@ -83,7 +83,7 @@ TEST_F(PayrollInvoiceFormTest, SavingWritesTheChosenTypeAndKeepsTheOpenersClass)
     edit(*form, "sohd")->setText("77");
     edit(*form, "tienhang")->setText("500.000");
     edit(*form, "thuevat")->setText("50.000");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     EXPECT_FALSE(form->isVisible());
     ASSERT_EQ(invoiceRows(), 1);
     table::Table& hd = *m_list->ctcthd();
@@ -99,7 +99,7 @@ TEST_F(PayrollInvoiceFormTest, ATypeOutsideTheSixIsKeptUnlessOneIsChosen) {
     EXPECT_EQ(typeBox(*form)->currentIndex(), -1);
     edit(*form, "sohd")->setText("8");
     edit(*form, "tienhang")->setText("1.000");
-    EXPECT_EQ(form->save(), kSaved);
+    EXPECT_EQ(form->save(), EditResult::Saved);
     table::Table& hd = *m_list->ctcthd();
     hd.goTop();
     EXPECT_EQ(text::trimmed(hd.getString("loaihd")), "HDBH");
@@ -109,7 +109,7 @@ TEST_F(PayrollInvoiceFormTest, ARefusedSaveKeepsTheFormOpenWithItsValues) {
     auto form = openForm("GTKT", "01");
     typeBox(*form)->setCurrentText("TKHQ");
     edit(*form, "tienhang")->setText("1.000");
-    EXPECT_EQ(form->save(), kRefused);  // no invoice number
+    EXPECT_EQ(form->save(), EditResult::Refused);  // no invoice number
     ASSERT_EQ(m_prompter.notes().size(), 1u);
     EXPECT_EQ(m_prompter.notes()[0].text, text::vni("Chöa nhaäp soá hoùa ñôn"));
     EXPECT_EQ(m_prompter.notes()[0].mode, 301);
@@ -119,7 +119,7 @@ TEST_F(PayrollInvoiceFormTest, ARefusedSaveKeepsTheFormOpenWithItsValues) {
 
     edit(*form, "sohd")->setText("9");
     edit(*form, "tienhang")->setText("0");
-    EXPECT_EQ(form->save(), kRefused);  // no amount: the purchase side refuses it
+    EXPECT_EQ(form->save(), EditResult::Refused);  // no amount: the purchase side refuses it
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(invoiceRows(), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
+#include "support/test_program_host.h"
 #include "vouchers/list_kind.h"
 #include "support/voucher_month.h"
 
@@ -20,6 +21,7 @@ class RecordingFrame : public shell::MainFrame {
   public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
+    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
     std::vector<bool> calls;
 };
 
@@ -31,7 +33,6 @@ class VoucherProgramTest : public ::testing::Test {
         m_session._nm = "2024";
         m_session.m_tenct = "Quvel";
     }
-    VoucherProgramEnv env() { return VoucherProgramEnv{m_context, m_keys, nullptr, {}, {}}; }
 
     VoucherMonth m_month;
     shell::Session m_session;
@@ -41,10 +42,12 @@ class VoucherProgramTest : public ::testing::Test {
     FixedClock m_clock{Date(2024, 3, 10)};
     shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
     ui::KeyLevels m_keys;
+    testing::TestProgramHost m_hosted{m_context, &m_keys};
+    const shell::ProgramHost& host() const { return m_hosted.host; }
 };
 
 TEST_F(VoucherProgramTest, EveryKindsProgramIsRegisteredByName) {
-    registerVoucherPrograms(env());
+    registerVoucherPrograms(m_hosted.host);
     for (const char* name : {"cn_phieuthu", "CN_PHIEUCHI", "cn_baoco", "cn_baono", "cn_banthieu",
                              "cn_muathieu", "cn_phieukhac"})
         EXPECT_TRUE(m_registry.contains(shell::CommandKind::Program, name)) << name;
@@ -59,7 +62,7 @@ TEST_F(VoucherProgramTest, TheRunDisablesTheMenuAndBacksUpTheMonthWhenTheListClo
         EXPECT_EQ(modal->objectName(), "cn_muathieu");
         modal->close();
     });
-    cn_muathieu(env());
+    cn_muathieu(host());
     EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
     EXPECT_GT(depthWhileOpen, levels);
     EXPECT_EQ(m_keys.depth(), levels);
@@ -72,7 +75,7 @@ TEST_F(VoucherProgramTest, TheRunDisablesTheMenuAndBacksUpTheMonthWhenTheListClo
 
 TEST_F(VoucherProgramTest, AMonthThatCannotOpenIsReportedAndTheMenuComesBack) {
     std::filesystem::remove(m_month.file("CTCT"));
-    cn_phieuthu(env());
+    cn_phieuthu(host());
     ASSERT_EQ(m_prompter.boxes().size(), 1u);
     EXPECT_NE(m_prompter.boxes()[0].text.find("CTCT"), std::string::npos);
     EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));

@@ -14,7 +14,8 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/field_row.h"
-#include "platform/ui/field_width_validator.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 
 namespace quvel::shell::forms {
 
@@ -66,9 +67,7 @@ void CatalogForm::build() {
             case FormField::Kind::Currency:
             case FormField::Kind::Lookup: {
                 auto* edit = new QLineEdit(shown(value), this);
-                const table::FieldDef* def = m_edit.variables.fieldDef(f.variable);
-                const int width = f.width > 0 ? f.width : (def ? def->width : 0);
-                edit->setValidator(new ui::FieldWidthValidator(width, f.digitsOnly, edit));
+                ui::fitTextBox(edit, textWidth(f), f.digitsOnly);
                 edit->setReadOnly(f.readOnly);
                 if (f.upper) forceUpper(edit);
                 widget = edit;
@@ -81,6 +80,7 @@ void CatalogForm::build() {
                         text::formatPicture(m_edit.variables.number(f.variable), f.picture))),
                     this);
                 edit->setAlignment(Qt::AlignRight);
+                ui::fitPictureBox(edit, f.picture);
                 widget = edit;
                 break;
             }
@@ -107,6 +107,13 @@ void CatalogForm::build() {
     outer->addWidget(m_buttons);
     connect(m_buttons, &ui::CmgNhanHuy::accepted, this, &CatalogForm::accept);
     connect(m_buttons, &ui::CmgNhanHuy::cancelled, this, &QDialog::reject);
+    ui::EntryRules::install(this);
+}
+
+int CatalogForm::textWidth(const FormField& f) const {
+    if (f.width > 0) return f.width;
+    const table::FieldDef* def = m_edit.variables.fieldDef(f.variable);
+    return def ? def->width : 0;
 }
 
 QWidget* CatalogForm::field(const std::string& variable) const {
@@ -191,13 +198,9 @@ bool CatalogForm::collect() {
             const int index = static_cast<QComboBox*>(widget)->currentIndex();
             m_edit.variables.setText(f.variable, index < 0 ? "" : f.choices[static_cast<size_t>(index)]);
         } else {
-            auto bytes = text::encode(text::Code::Vni, static_cast<QLineEdit*>(widget)->text().toStdString());
-            if (!bytes) {
-                m_prompter.ThongBao1(vniNote(bytes.message()), kRefusalNoteMode);
-                widget->setFocus();
-                return false;
-            }
-            m_edit.variables.setText(f.variable, f.upper ? text::upperAscii(bytes.value()) : bytes.value());
+            auto bytes = ui::takeBoxBytes(static_cast<QLineEdit*>(widget), textWidth(f), m_prompter);
+            if (!bytes) return false;
+            m_edit.variables.setText(f.variable, f.upper ? text::upperAscii(*bytes) : *bytes);
         }
     }
     return true;

@@ -81,6 +81,7 @@ protected:
 
 private:
     void build();
+    int textWidth(const FormField& field) const;  // the bytes a text field takes
     void leaveField(const FormField& field);
     void runLookup(const FormField& field);
     bool collect();

@@ -1,6 +1,5 @@
 #include "shell/catalog/forms/catalog_list.h"
 
-#include <QHeaderView>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -32,12 +31,15 @@ std::vector<ui::BrowseColumn> browseColumns(const std::vector<CatalogColumn>& co
             };
             browse.code = text::Code::Ascii;
             browse.alignment = Qt::AlignRight | Qt::AlignVCenter;
+            auto shape = text::readPicture(column.picture);
+            browse.width = shape ? shape->width() : 0;
         } else if (column.editableMemo) {
             browse.value = [field = column.field](const table::Table& t) {
                 std::string memo = t.getMemo(field);
                 if (auto end = memo.find_first_of("\r\n"); end != std::string::npos) memo.resize(end);
                 return memo;
             };
+            browse.width = ui::kWidestColumn;  // the memo's first line, not its block number
         }
         shown.push_back(std::move(browse));
     }
@@ -55,7 +57,6 @@ CatalogList::CatalogList(table::Table& table, const QString& title,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
     m_grid->setBrowseModel(m_model);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &CatalogList::editMemo);
     m_bindings.emplace_back(QKeyCombination(Qt::ControlModifier, Qt::Key_W), [this] { accept(); });
     resize(small ? kSmallWindow : kFullWindow);

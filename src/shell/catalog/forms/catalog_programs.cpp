@@ -15,7 +15,7 @@
 #include "shell/catalog/standard_entry_catalog.h"
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/cau_hinh_form.h"
-#include "shell/start/forms/main_window.h"
+#include "shell/program_run.h"
 
 namespace quvel::shell::forms {
 
@@ -30,8 +30,8 @@ const char* const kForeign = "999,999,999.99";
 QString tcvn3Text(std::string_view bytes) { return ui::screenText(text::Code::Tcvn3, bytes); }
 QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
 
-void showFailure(const CatalogHost& host, const Status& status) {
-    host.context.prompter.ThongBao(vniNote(status.message()), host.context.session.m_tenct);
+void showFailure(const ProgramHost& host, const Status& status) {
+    (void)tellFailure(host.context.prompter, status, host.context.session.m_tenct);
 }
 
 FormField text(std::string variable, const char* label, int width, bool upper = false) {
@@ -72,47 +72,46 @@ FormField currency(const char* label, std::string flag) {
     return f;
 }
 
-// The maintenance program of a catalog: the menu off and the keys saved while it runs.
-void runProgram(const CatalogHost& host, const Opener& open,
+// The place of a run: the data folder and the month the frame read.
+Result<CatalogPlace> placeOf(const ProgramRun& run) {
+    if (!run.month()) return run.month().status();
+    return CatalogPlace{run.context().session.ddata1, *run.month()};
+}
+
+// The maintenance program of a catalog, in the program frame.
+void runProgram(const ProgramHost& host, const Opener& open,
                 const std::function<FormDescription(CatalogPattern&)>& form, bool small = false) {
-    host.context.frame.RefreshMenu(true);
-    {
-        auto suspended = host.keys.suspend();
-        auto place = catalogPlace(host.context.session);
-        auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
-        if (!opened) {
-            showFailure(host, opened.status());
-        } else {
-            CatalogPattern& catalog = *opened.value();
-            catalog.setProgramTitle(host.context.session.m_tenct);
-            if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
-            const FormDescription description = form(catalog);
-            X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
-        }
-    }
-    host.context.frame.RefreshMenu(false);
+    const ProgramRun run(host.context);
+    auto place = placeOf(run);
+    auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
+    if (!opened) return showFailure(host, opened.status());
+    CatalogPattern& catalog = *opened.value();
+    catalog.setProgramTitle(host.context.session.m_tenct);
+    if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
+    const FormDescription description = form(catalog);
+    X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
 }
 
 // A list that only chooses: Enter and Esc close it on the current row.
-void lookupOnly(const CatalogHost& host, table::Table& catalog, std::string_view tag,
+void lookupOnly(const ProgramHost& host, table::Table& catalog, std::string_view tag,
                 const QString& title, const std::vector<CatalogColumn>& columns) {
     if (catalog.order() != tag)
         if (Status ordered = catalog.setOrder(tag); !ordered) return showFailure(host, ordered);
-    CatalogList list(catalog, title, columns, host.keys, host.context.prompter, host.mainWindow);
+    CatalogList list(catalog, title, columns, *host.keys, host.context.prompter, host.mainWindow);
     list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
     list.wait();
 }
 
 }  // namespace
 
-std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& catalog,
+std::unique_ptr<CatalogList> X_Browse(const ProgramHost& host, CatalogPattern& catalog,
                                       const FormDescription& form, ListMode mode, const QString& title,
                                       bool small) {
     if (Status started = catalog.startList(mode); !started) showFailure(host, started);
     const CatalogDefinition& d = catalog.definition();
     auto list = std::make_unique<CatalogList>(catalog.table(),
                                               title.isEmpty() ? tcvn3Text(d.title) : title,
-                                              d.columns, host.keys, host.context.prompter,
+                                              d.columns, *host.keys, host.context.prompter,
                                               host.mainWindow, small);
     CatalogList* shown = list.get();
     list->bindKey(QKeyCombination(Qt::Key_F2), [&host = host, &catalog, form, shown] {
@@ -132,12 +131,12 @@ std::unique_ptr<CatalogList> X_Browse(const CatalogHost& host, CatalogPattern& c
     return list;
 }
 
-void X_F3(const CatalogHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
+void X_F3(const ProgramHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
           CatalogList* list) {
     auto edit = catalog.beginEdit(mode);
     if (!edit) return;
     {
-        auto suspended = host.keys.suspend();
+        auto suspended = host.keys->suspend();
         CatalogForm dialog(*edit, form, [&catalog](CatalogEdit& e) { return catalog.save(e); },
                            host.context.prompter,
                            list ? static_cast<QWidget*>(list) : host.mainWindow);
@@ -216,7 +215,7 @@ FormDescription hoatdongForm() {
     return description;
 }
 
-FormDescription buttoanForm(const CatalogHost& host, CatalogPattern& accounts) {
+FormDescription buttoanForm(const ProgramHost& host, CatalogPattern& accounts) {
     FormDescription description;
     description.heading = text::vni("DANH MUÏC BUÙT TOAÙN");
     description.keyVariable = "diengiai";
@@ -251,7 +250,7 @@ FormDescription ghichuForm() {
     return description;
 }
 
-std::optional<LookupAnswer> runFieldLookup(const CatalogHost& host, CatalogPattern& catalog,
+std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPattern& catalog,
                                            const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty) {
@@ -266,51 +265,72 @@ std::optional<LookupAnswer> runFieldLookup(const CatalogHost& host, CatalogPatte
         positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty);
     if (outcome == LookupOutcome::StayEmpty) return std::nullopt;
     if (outcome == LookupOutcome::OpenList) {
-        auto suspended = host.keys.suspend();
+        auto suspended = host.keys->suspend();
         X_Browse(host, catalog, form, ListMode::Lookup)->wait();
     }
     if (t.eof() || t.bof()) return LookupAnswer{};
     return LookupAnswer{t.getString(keyField), text::trimRight(t.getString(nameField))};
 }
 
-void KH_DanhMuc_tracuu(const CatalogHost& host, table::Table& customers) {
+void KH_DanhMuc_tracuu(const ProgramHost& host, table::Table& customers) {
     const CatalogDefinition d = khDefinition();
     lookupOnly(host, customers, "makh", tcvn3Text(text::tcvn3("Danh môc kh¸ch hµng")),
                {d.columns.begin(), d.columns.begin() + 4});
 }
 
-void NHOM_DanhMuc_tracuu(const CatalogHost& host, table::Table& groups) {
+void NHOM_DanhMuc_tracuu(const ProgramHost& host, table::Table& groups) {
     lookupOnly(host, groups, "manhom", tcvn3Text(text::tcvn3("Danh môc nhãm hµng")),
                nhomDefinition().columns);
 }
 
-void taikhoan_danhmuc(const CatalogHost& host) {
+namespace {
+
+using LookupOpener = Result<std::unique_ptr<CatalogPattern>> (*)(const CatalogPlace&, Prompter&,
+                                                                 table::Table*);
+
+// The catalog's own list in lookup mode over the dialog's open table, with its add and edit keys
+// and the tables their rules need.
+template <class MakeForm>
+LookupList lookupModeList(const ProgramHost& host, LookupOpener open, MakeForm makeForm) {
+    return [host, open, makeForm](table::Table& catalog) {
+        auto place = catalogPlace(host.context.session);
+        if (!place) return host.context.prompter.ThongBao1(place.message(), kRefusalNoteMode);
+        auto pattern = open(*place, host.context.prompter, &catalog);
+        if (!pattern) return host.context.prompter.ThongBao1(pattern.message(), kRefusalNoteMode);
+        auto suspended = host.keys->suspend();
+        X_Browse(host, **pattern, makeForm(), ListMode::Lookup)->wait();
+    };
+}
+
+}  // namespace
+
+void taikhoan_danhmuc(const ProgramHost& host) {
     runProgram(host, [&](const CatalogPlace& place) { return openTaikhoanCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return taikhoanForm(); });
 }
 
-void KH_danhmuc(const CatalogHost& host) {
+void KH_danhmuc(const ProgramHost& host) {
     runProgram(host, [&](const CatalogPlace& place) { return openKhCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return khForm(); });
 }
 
-void nhom_danhmuc(const CatalogHost& host) {
+void nhom_danhmuc(const ProgramHost& host) {
     runProgram(host, [&](const CatalogPlace& place) { return openNhomCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return nhomForm(); });
 }
 
-void hoatdong_danhmuc(const CatalogHost& host) {
+void hoatdong_danhmuc(const ProgramHost& host) {
     runProgram(host,
                [&](const CatalogPlace& place) { return openHoatdongCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return hoatdongForm(); });
 }
 
-void giupdo(const CatalogHost& host) {
+void giupdo(const ProgramHost& host) {
     runProgram(host, [&](const CatalogPlace& place) { return openMucCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return mucForm(); }, true);
 }
 
-void buttoan_danhmuc(const CatalogHost& host) {
+void buttoan_danhmuc(const ProgramHost& host) {
     std::unique_ptr<CatalogPattern> accounts;
     runProgram(
         host,
@@ -324,11 +344,10 @@ void buttoan_danhmuc(const CatalogHost& host) {
         [&](CatalogPattern&) { return buttoanForm(host, *accounts); });
 }
 
-void KH_ghichu(const CatalogHost& host) {
-    host.context.frame.RefreshMenu(true);
+void KH_ghichu(const ProgramHost& host) {
+    const ProgramRun run(host.context);
     {
-        auto suspended = host.keys.suspend();
-        auto place = catalogPlace(host.context.session);
+        auto place = placeOf(run);
         auto customers = place ? table::Table::open(data::periodFile(place->dataFolder, "KHDM", place->period),
                                                     &data::customerLayout())
                                : Result<std::unique_ptr<table::Table>>(place.status());
@@ -343,7 +362,7 @@ void KH_ghichu(const CatalogHost& host) {
                 const CatalogDefinition d = khDefinition();
                 CatalogList list(kh, tcvn3Text(text::tcvn3(
                                          "Danh môc kh¸ch hµng (Enter-CËp nhËt ghi chó kh¸ch hµng)")),
-                                 {d.columns.begin(), d.columns.begin() + 4}, host.keys,
+                                 {d.columns.begin(), d.columns.begin() + 4}, *host.keys,
                                  host.context.prompter, host.mainWindow);
                 list.bindKey(QKeyCombination(Qt::Key_Return), [&] {
                     if (kh.eof() || kh.bof() || kh.count() == 0) return;
@@ -371,23 +390,29 @@ void KH_ghichu(const CatalogHost& host) {
             showFailure(host, customers ? Status::error("KHDM: no makh order") : customers.status());
         }
     }
-    host.context.frame.RefreshMenu(false);
 }
 
-void registerCatalogCommands(const CatalogHost& host) {
-    const std::pair<const char*, void (*)(const CatalogHost&)> programs[] = {
+LookupLists catalogLookupLists(const ProgramHost& host) {
+    LookupLists lists;
+    // Each list holds a copy of the host: it needs the window and the keys, not the lists.
+    lists.customers = [host](table::Table& customers) { KH_DanhMuc_tracuu(host, customers); };
+    lists.accounts = lookupModeList(host, &openTaikhoanCatalog, &taikhoanForm);
+    lists.goodsGroups = lookupModeList(host, &openNhomCatalog, &nhomForm);
+    lists.activities = lookupModeList(host, &openHoatdongCatalog, &hoatdongForm);
+    return lists;
+}
+
+void registerCatalogPrograms(ProgramHost& host) {
+    const std::pair<const char*, void (*)(const ProgramHost&)> programs[] = {
         {"taikhoan_danhmuc", taikhoan_danhmuc}, {"KH_danhmuc", KH_danhmuc},
         {"KH_ghichu", KH_ghichu},               {"nhom_danhmuc", nhom_danhmuc},
         {"hoatdong_danhmuc", hoatdong_danhmuc}, {"buttoan_danhmuc", buttoan_danhmuc},
         {"giupdo", giupdo},
     };
+    const ProgramHost* h = &host;
     for (const auto& [name, program] : programs)
-        host.context.registry.add(CommandKind::Program, name, [host, program] { program(host); });
-    host.context.registry.add(CommandKind::Form, "CauHinh", [host] { CauHinh(host); });
-}
-
-void registerCatalogCommands(ShellContext& context, MainWindow& mainWindow) {
-    registerCatalogCommands(CatalogHost{context, &mainWindow, mainWindow.keys()});
+        host.context.registry.add(CommandKind::Program, name, [h, program] { program(*h); });
+    host.context.registry.add(CommandKind::Form, "CauHinh", [h] { CauHinh(*h); });
 }
 
 }  // namespace quvel::shell::forms

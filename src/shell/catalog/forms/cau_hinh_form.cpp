@@ -21,8 +21,10 @@
 #include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "platform/ui/field_row.h"
-#include "platform/ui/field_width_validator.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 #include "shell/catalog/goods_group_catalog.h"
+#include "shell/program_run.h"
 
 namespace quvel::shell::forms {
 
@@ -57,8 +59,10 @@ CauHinhForm::CauHinhForm(table::Table& settings, SettingCatalogs catalogs, Group
             widget = combo;
         } else {
             auto* edit = new QLineEdit(body);
-            if (f.entry != SettingEntry::Rate)
-                edit->setValidator(new ui::FieldWidthValidator(f.width, f.entry == SettingEntry::Digits, edit));
+            if (f.entry == SettingEntry::Rate)
+                ui::fitPictureBox(edit, kRatePicture);
+            else
+                ui::fitTextBox(edit, f.width, f.entry == SettingEntry::Digits);
             widget = edit;
         }
         widget->setObjectName(QString::fromUtf8(f.field.data(), static_cast<int>(f.field.size())));
@@ -82,6 +86,7 @@ CauHinhForm::CauHinhForm(table::Table& settings, SettingCatalogs catalogs, Group
     layout->addWidget(scroll);
     layout->addWidget(m_accept, 0, Qt::AlignCenter);
     resize(720, 640);
+    ui::EntryRules::install(this);
 }
 
 QWidget* CauHinhForm::field(const std::string& name) const {
@@ -158,9 +163,9 @@ void CauHinhForm::store(const SettingField& f) {
         refused = value ? storeSettingNumber(m_settings, f, value.value())
                         : CatalogNote(vniNote(value.message()));
     } else {
-        auto bytes = text::encode(text::Code::Vni, static_cast<QLineEdit*>(widget)->text().toStdString());
+        auto bytes = ui::boxBytes(*static_cast<QLineEdit*>(widget), f.width);
         refused = bytes ? storeSettingText(m_settings, f, bytes.value(), m_catalogs)
-                        : CatalogNote(vniNote(bytes.message()));
+                        : CatalogNote(bytes.message());
     }
     if (refused) {
         m_prompter.ThongBao1(*refused, kRefusalNoteMode);
@@ -174,9 +179,9 @@ void CauHinhForm::accept() {
     QDialog::accept();
 }
 
-void CauHinh(const CatalogHost& host) {
+void CauHinh(const ProgramHost& host) {
     Prompter& prompter = host.context.prompter;
-    auto fail = [&](const Status& status) { prompter.ThongBao(vniNote(status.message())); };
+    auto fail = [&](const Status& status) { (void)tellFailure(prompter, status); };
     auto place = catalogPlace(host.context.session);
     if (!place) return fail(place.status());
     auto settings = table::Table::open(
@@ -192,7 +197,7 @@ void CauHinh(const CatalogHost& host) {
     CatalogPattern& nhom = *groups.value();
     nhom.setProgramTitle(host.context.session.m_tenct);
     const FormDescription groupForm = nhomForm();
-    auto suspended = host.keys.suspend();
+    auto suspended = host.keys->suspend();
     CauHinhForm form(**settings, SettingCatalogs{accounts->get(), &nhom.table()},
                      [&](const std::string& typed) {
                          return runFieldLookup(host, nhom, groupForm, typed, "tennhom",

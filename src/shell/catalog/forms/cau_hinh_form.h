@@ -13,7 +13,7 @@
 
 #include "shell/catalog/company_settings.h"
 #include "shell/catalog/forms/catalog_form.h"
-#include "shell/catalog/forms/catalog_host.h"
+#include "shell/program_host.h"
 
 class QLineEdit;
 class QPushButton;
@@ -57,6 +57,6 @@ private:
 
 // The form as the launch screens open it: BienChung, the working month's chart and the goods
 // groups opened for it, and closed again when it closes.
-void CauHinh(const CatalogHost& host);
+void CauHinh(const ProgramHost& host);
 
 }  // namespace quvel::shell::forms

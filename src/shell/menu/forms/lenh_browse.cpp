@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/table/table.h"
+#include "shell/program_run.h"
 #include "shell/start/forms/browse_window.h"
 #include "shell/menu/forms/raw_table_model.h"
 
@@ -40,10 +41,9 @@ void browseTable(const std::filesystem::path& file, ShellContext& context, QWidg
 }
 
 void lenh_browse(ShellContext& context, QWidget* mainWindow) {
-    context.frame.RefreshMenu(true);
+    const ProgramRun run(context);
     if (const auto file = pickTableFile(context.session, mainWindow))
         browseTable(*file, context, mainWindow);
-    context.frame.RefreshMenu(false);
 }
 
 }  // namespace quvel::shell::forms

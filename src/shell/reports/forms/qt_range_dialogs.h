@@ -7,19 +7,13 @@
 #include <QWidget>
 
 #include "platform/base/prompter.h"
+#include "shell/lookup_lists.h"
 #include "shell/reports/range_dialogs.h"
 #include "shell/session.h"
 
 namespace quvel::shell::forms {
 
 struct RangeField;
-
-struct LookupLists {
-    LookupList customers;    // the lookup-only customer list (KHDM or KHTH)
-    LookupList accounts;     // the chart of accounts in lookup mode
-    LookupList goodsGroups;  // the goods groups in lookup mode
-    LookupList activities;   // the activities in lookup mode (voucher lines)
-};
 
 class QtRangeDialogs : public RangeDialogs {
 public:

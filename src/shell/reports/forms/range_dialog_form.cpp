@@ -13,7 +13,8 @@
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/screen_text.h"
-#include "platform/ui/field_width_validator.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
 
 namespace quvel::shell::forms {
 
@@ -44,14 +45,14 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
             case RangeField::Kind::Month:
             case RangeField::Kind::Year: {
                 const int width = row.spec.kind == RangeField::Kind::Month ? 2 : 4;
-                row.input->setValidator(new ui::FieldWidthValidator(width, true, row.input));
+                ui::fitTextBox(row.input, width, true);
                 break;
             }
             case RangeField::Kind::Date:
                 row.input->setInputMask(QStringLiteral("99/99/9999"));
                 break;
             case RangeField::Kind::Code: {
-                row.input->setValidator(new ui::FieldWidthValidator(row.spec.catalog.width, false, row.input));
+                ui::fitTextBox(row.input, row.spec.catalog.width);
                 QLineEdit* edit = row.input;
                 connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
                     const int cursor = edit->cursorPosition();
@@ -79,6 +80,7 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
     m_buttons = buttons;
     column->addWidget(buttons, 0, Qt::AlignCenter);
     connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
+        if (!readable()) return;
         m_outcome = Outcome::Accepted;
         accept();
     });
@@ -86,6 +88,17 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
         m_outcome = Outcome::Cancelled;
         reject();
     });
+    ui::EntryRules::install(this);
+}
+
+bool RangeDialogForm::readable() {
+    for (Row& row : m_rows) {
+        const bool read = row.spec.kind == RangeField::Kind::Date
+                              ? ui::takeBoxDate(row.input, m_prompter).has_value()
+                              : ui::takeBoxBytes(row.input, widthOf(row), m_prompter).has_value();
+        if (!read) return false;
+    }
+    return true;
 }
 
 RangeDialogForm::Row* RangeDialogForm::rowOf(const std::string& field) {

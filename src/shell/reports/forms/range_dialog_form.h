@@ -1,6 +1,7 @@
 // The form of every range dialog ("Chän th«ng sè"): labelled fields in a column (months,
 // years, dates, catalog codes with a read-only name box beside them that Tab skips) over the
-// accept/cancel pair. Accept and Cancel (also Esc) close it and say so; the window box closes it
+// accept/cancel pair. Accept (once every box holds what its field can take: a code its bytes, a
+// date a day of its month) and Cancel (also Esc) close it and say so; the window box closes it
 // without saying either, so the caller's btv stays as it was. A code field runs the field lookup
 // when the focus leaves it for another field.
 #pragma once
@@ -65,6 +66,8 @@ private:
     Row* rowOf(const std::string& field);
     const Row* rowOf(const std::string& field) const;
     int widthOf(const Row& row) const;
+    // Every box holds what its field can take; the first that does not is told and refused.
+    bool readable();
 
     std::vector<Row> m_rows;
     Prompter& m_prompter;

@@ -100,6 +100,8 @@ LaunchScreen::LaunchScreen(ShellContext& context, MainWindow& mainWindow, bool w
     }
     for (QPushButton* button : m_monthButtons) setCaptionColour(button, kButtonText);
     buildMonthLabel();
+    // A month roll writes the main caption again: the label follows the month it names.
+    connect(&m_mainWindow, &QWidget::windowTitleChanged, this, [this] { buildMonthLabel(); });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &LaunchScreen::focusWindowChanged);
 }
 
@@ -197,12 +199,9 @@ bool LaunchScreen::eventFilter(QObject* watched, QEvent* event) {
         const bool in = event->type() == QEvent::FocusIn;
         const bool month =
             std::find(m_monthButtons.begin(), m_monthButtons.end(), button) != m_monthButtons.end();
-        if (!in)
-            setCaptionColour(button, kButtonText);
-        else if (month)
-            setCaptionColour(button, palette().color(QPalette::Disabled, QPalette::ButtonText));
-        else
-            setCaptionColour(button, palette().color(QPalette::WindowText));
+        // A focused button, a month button too, shows the form's text colour: never the washed-out
+        // disabled one, which would make an enabled button look as if it could not be pressed.
+        setCaptionColour(button, in ? palette().color(QPalette::WindowText) : kButtonText);
         if (in && month) buildMonthLabel();
     }
     return QDialog::eventFilter(watched, event);

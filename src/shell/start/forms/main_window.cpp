@@ -13,7 +13,17 @@
 namespace quvel::shell::forms {
 
 namespace {
+
 const QColor kBackground(64, 128, 128);
+
+class LevelSuspension : public KeySuspension {
+  public:
+    explicit LevelSuspension(ui::KeyLevel level) : m_level(std::move(level)) {}
+
+  private:
+    ui::KeyLevel m_level;
+};
+
 }  // namespace
 
 MainWindow::MainWindow(Session& session) : m_session(session) {
@@ -51,6 +61,10 @@ void MainWindow::RefreshMenu(bool disable) {
         m_menu->disableTableBars();
     else
         m_menu->defi_menu();
+}
+
+std::unique_ptr<KeySuspension> MainWindow::suspendKeys() {
+    return std::make_unique<LevelSuspension>(m_keys.suspend());
 }
 
 void MainWindow::refreshCaption() {

@@ -1,8 +1,8 @@
 // The program's one main window: the caption with the working month, the menu bar made from the
 // Menu table, the icon and the background colour. It is the MainFrame that functions ask to
-// disable or rebuild the menu and to write the caption again. Its close box ends the program
-// only while the launch screen is the active form (or after the launch screen has gone), and
-// never while a function runs.
+// disable or rebuild the menu, to write the caption again and to rest the function keys. Its
+// close box ends the program only while the launch screen is the active form (or after the
+// launch screen has gone), and never while a function runs.
 #pragma once
 
 #include <QMainWindow>
@@ -32,6 +32,8 @@ class MainWindow : public QMainWindow, public MainFrame {
 
     void RefreshMenu(bool disable) override;
     void refreshCaption() override;
+    // A level without bindings on its key levels.
+    std::unique_ptr<KeySuspension> suspendKeys() override;
 
     // The launch screens switch the close box on while they are the active form.
     void setCloseBoxEnabled(bool enabled) { m_closeBoxEnabled = enabled; }

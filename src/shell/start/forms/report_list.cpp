@@ -93,8 +93,8 @@ void ReportList::showFocus(int index, bool focused) {
     QLabel* label = m_labels.at(index);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     button->palette().color(focused ? QPalette::Active : QPalette::Disabled,
-                                             QPalette::ButtonText));
+                     focused ? button->palette().color(QPalette::Active, QPalette::ButtonText)
+                             : kReportEntryText);
     label->setPalette(palette);
 }
 

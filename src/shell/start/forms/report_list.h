@@ -2,9 +2,11 @@
 // entry's text under an invisible button that takes the clicks, the keys and the focus. The
 // entry under the mouse is drawn bold until the mouse leaves the list (the hover timer looks
 // every 200 ms); the entry whose button has the focus is drawn in the normal text colour, the
-// others in the disabled one.
+// others in the caption colour of the launch screen's buttons (every entry can be chosen: none is
+// drawn in the disabled colour).
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <vector>
 
@@ -17,6 +19,8 @@ class QTimer;
 namespace quvel::shell::forms {
 
 inline constexpr int kHoverTickMs = 200;
+// An entry without the focus: as the launch screen's buttons write their captions.
+inline const QColor kReportEntryText(0, 0, 128);
 
 class ReportList : public QFrame {
     Q_OBJECT

@@ -28,6 +28,7 @@
 #include "shell/catalog/forms/cau_hinh_form.h"
 #include "shell/catalog/goods_group_catalog.h"
 #include "shell/catalog/standard_entry_catalog.h"
+#include "support/test_program_host.h"
 
 namespace quvel::shell::testing {
 namespace {
@@ -40,6 +41,7 @@ class RecordingFrame : public MainFrame {
 public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
+    std::unique_ptr<KeySuspension> suspendKeys() override { return nullptr; }
     std::vector<bool> calls;
 };
 
@@ -80,7 +82,8 @@ protected:
     FixedClock m_clock{Date()};
     ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
     ui::KeyLevels m_keys;
-    forms::CatalogHost m_host{m_context, nullptr, m_keys};
+    ::quvel::testing::TestProgramHost m_hosted{m_context, &m_keys};
+    ProgramHost& m_host = m_hosted.host;
 };
 
 TEST_F(CatalogFormsTest, F2OnAnAccountProposesItAndRefusesItUnchanged) {
@@ -379,7 +382,7 @@ TEST_F(CatalogFormsTest, TheLookupOnlyCustomerListChoosesAndChangesNothing) {
 TEST_F(CatalogFormsTest, TheAccountProgramRunsWithTheMenuOffAndDropsBlankNumbers) {
     addAccount("111", "Con");
     addAccount("", "Con");
-    forms::registerCatalogCommands(m_host);
+    forms::registerCatalogPrograms(m_host);
     for (const char* name : {"TAIKHOAN_DANHMUC", "kh_danhmuc", "KH_ghichu", "nhom_danhmuc",
                              "hoatdong_danhmuc", "buttoan_danhmuc", "giupdo"})
         EXPECT_TRUE(m_registry.contains(CommandKind::Program, name)) << name;

@@ -127,8 +127,9 @@ TEST_F(MainLaunchScreenTest, EnterOnAFocusedReportEntryRunsItAndItsLabelStandsOu
         const QPalette buttons = list->button(4)->palette();
         EXPECT_EQ(list->label(4)->palette().color(QPalette::WindowText),
                   buttons.color(QPalette::Active, QPalette::ButtonText));
-        EXPECT_EQ(list->label(5)->palette().color(QPalette::WindowText),
-                  buttons.color(QPalette::Disabled, QPalette::ButtonText));
+        // The others keep the buttons' caption colour: enabled entries never look disabled.
+        EXPECT_EQ(list->label(5)->palette().color(QPalette::WindowText), kReportEntryText);
+        EXPECT_NE(kReportEntryText, buttons.color(QPalette::Disabled, QPalette::ButtonText));
         QTest::keyClick(list->button(4), Qt::Key_Return);
     });
     EXPECT_EQ(f.ran, (std::vector<std::string>{"so_nkc"}));
@@ -158,6 +159,42 @@ TEST_F(MainLaunchScreenTest, TheMonthLabelIsBuiltAgainWhenAMonthButtonTakesTheFo
         EXPECT_TRUE(waitUntil([&] {
             return screen.monthLabel()->text() == utf8("Tháng đang làm việc 06 năm 2007");
         }));
+    });
+}
+
+// The roll writes the main window's caption again (MainFrame::refreshCaption); the label follows
+// at once, with the focus still on the button that rolled.
+TEST_F(MainLaunchScreenTest, TheMonthLabelFollowsARollAsTheMainCaptionDoes) {
+    for (const auto& [name, month] : {std::pair<const char*, const char*>{"ThangTiep", "06"},
+                                      {"ThangTruoc", "04"}})
+        f.base.registry.add(CommandKind::Program, name, [this, month = month] {
+            f.base.session._th = month;
+            f.window.refreshCaption();
+        });
+    MainLaunchScreen screen(f.context, f.window);
+    run(screen, [&] {
+        screen.button("cmdThangTiep")->setFocus();
+        QTest::keyClick(screen.button("cmdThangTiep"), Qt::Key_Space);
+        EXPECT_EQ(screen.monthLabel()->text(), utf8("Tháng đang làm việc 06 năm 2007"));
+        EXPECT_TRUE(f.window.windowTitle().contains(QStringLiteral("06")));
+        QTest::mouseClick(screen.button("cmdThangTruoc"), Qt::LeftButton);
+        EXPECT_EQ(screen.monthLabel()->text(), utf8("Tháng đang làm việc 04 năm 2007"));
+    });
+}
+
+// An enabled button never shows the disabled caption colour, focused or not.
+TEST_F(MainLaunchScreenTest, AFocusedMonthButtonLooksAsEnabledAsTheOthers) {
+    MainLaunchScreen screen(f.context, f.window);
+    run(screen, [&] {
+        for (const char* name : {"cmdThangTiep", "cmdThangTruoc", "cmdCauHinh"}) {
+            QPushButton* button = screen.button(QString::fromLatin1(name));
+            button->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return button->hasFocus(); })) << name;
+            const QColor caption = button->palette().color(QPalette::ButtonText);
+            EXPECT_EQ(caption, screen.palette().color(QPalette::WindowText)) << name;
+            EXPECT_NE(caption, screen.palette().color(QPalette::Disabled, QPalette::ButtonText))
+                << name;
+        }
     });
 }
 

@@ -1,0 +1,35 @@
+#include "books/book_programs.h"
+
+#include "books/cash_books.h"
+#include "books/debt_books.h"
+#include "books/ledger_books.h"
+#include "shell/reports/range_variables.h"
+
+namespace quvel::books {
+
+void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs) {
+    using Program = Status (*)(shell::ShellContext&, report::ReportService&, ledger::BookDialogs&);
+    struct Entry {
+        const char* name;
+        std::vector<std::string> fields;
+        Program program;
+    };
+    const Entry entries[] = {
+        {"socai_chitiet", shell::rangeVariableNames<ledger::KhoangTk>(), socai_chitiet},
+        {"socai_tonghop", shell::rangeVariableNames<ledger::KhoangTk>(), socai_tonghop},
+        {"so_quy", shell::rangeVariableNames<ledger::ChitietSoquy>(), so_quy},
+        {"so_tiengoi", shell::rangeVariableNames<ledger::ChitietSoquy>(), so_tiengoi},
+        {"chitiet_cn", shell::rangeVariableNames<ledger::ChitietCn>(), chitiet_cn},
+        {"tonghop_cn", shell::rangeVariableNames<ledger::ChitietCn>(), tonghop_cn},
+    };
+    shell::ProgramHost* h = &host;
+    ledger::BookDialogs* d = &dialogs;
+    for (const Entry& entry : entries) {
+        const Program program = entry.program;
+        host.context.registry.addProgram(entry.name, entry.fields, [h, d, program] {
+            return program(h->context, h->reports, *d);
+        });
+    }
+}
+
+}  // namespace quvel::books

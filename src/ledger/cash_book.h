@@ -1,0 +1,66 @@
+// The cash book and the bank book: the book's account (a parent or a leaf, both levels taken) is
+// first written into SOCAI_CT as one block by the balance rule, one row per posting line in date,
+// sort code, kind and number order; then the rows of each voucher are summed into one SOQUY row
+// with the running balance after it. The two books differ only in the points of CashBookKind.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ledger/balance_month.h"
+#include "ledger/ledger_row.h"
+#include "platform/base/prompter.h"
+#include "platform/table/table.h"
+
+namespace quvel::ledger {
+
+// Cash: the SOQUY numbers go into sophieut (money in) and sophieuc (money out). Bank: a line of
+// kind "PC" is written with the sort code "01" and one of kind "PT" with "07", the vouchers are
+// taken in date, sort code as written and number order, and the numbers go into sophieubc and
+// sophieubn.
+enum class CashBookKind { Cash, Bank };
+
+// One SOQUY row: one voucher of the book, or the opening alone of an account without lines.
+struct CashBookRow {
+    std::string sotk, tentk;
+    std::string loaict;
+    std::string sophieut, sophieuc, sophieubc, sophieubn;
+    Date ngay;
+    std::string lydo;
+    Decimal stno, stco;
+    Decimal tondk, tonlk;  // signed: debit minus credit
+    std::string dvnt;
+    Decimal tygia;
+    Decimal stnont, stcont;
+    Decimal tondknt, tonlknt;
+    std::string tieude;
+    std::string thang;
+};
+
+table::RowValues toRowValues(const CashBookRow& row);
+std::vector<table::RowValues> toRowValues(const std::vector<CashBookRow>& rows);
+
+// The book's account: the first account of the chart, in number order, whose number begins with
+// the chosen one (blanks around it aside), which is the chosen account itself when it exists.
+std::optional<uint32_t> cashBookAccount(const BookPeriod& period, std::string_view chosen);
+
+// The account's SOCAI_CT block (empty when the skip rule leaves it out). A parent's opening sums
+// all its leaves of the chart. Each line's row carries the line's customer and the description
+// followed by the customer code in parentheses, empty ones included.
+std::vector<LedgerRow> cashBookLedgerRows(const BookPeriod& period, uint32_t account,
+                                          CashBookKind kind, BookCurrency currency);
+
+// The SOQUY rows from the block: one voucher is a run of rows with the same sort code, kind,
+// number and date in the book's order; its movements are the run's sums, and the running balance
+// starts at the opening (opening debit minus opening credit). The progress counts against the
+// block's rows and steps once per voucher with its kind and number; `tieude` is the title
+// "Thaùng 03/2024" every row carries.
+std::vector<CashBookRow> cashBookRows(const std::vector<LedgerRow>& block, CashBookKind kind,
+                                      std::string_view tieude, Progress& progress);
+
+// "Thaùng " followed by the month, a slash and the year (VNI).
+std::string monthTitle(std::string_view thang, std::string_view nam);
+
+}  // namespace quvel::ledger

@@ -1,0 +1,225 @@
+#include "ledger/forms/book_dialog_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
+#include "platform/ui/screen_text.h"
+
+namespace quvel::ledger::forms {
+
+namespace {
+
+std::string storedVni(const QString& shown) {
+    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
+    return bytes ? *bytes : std::string();
+}
+
+QLineEdit* sideBox(QWidget* parent, const std::string& name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromStdString(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+}  // namespace
+
+BookDialogForm::BookDialogForm(QWidget* parent, Prompter& prompter)
+    : QDialog(parent), m_prompter(prompter) {
+    setObjectName(QStringLiteral("BookDialog"));
+    setWindowTitle(ui::screenText(text::Code::Tcvn3, text::tcvn3("Chän th«ng sè")));
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    m_form = new QFormLayout;
+    column->addLayout(m_form);
+}
+
+void BookDialogForm::addCode(BookCodeRow spec) {
+    Row row;
+    row.name = spec.name;
+    row.input = new QLineEdit(this);
+    row.input->setObjectName(QString::fromStdString(spec.name));
+    ui::fitTextBox(row.input, spec.catalog.width);
+    QLineEdit* edit = row.input;
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(typed.toUpper());
+        edit->setCursorPosition(cursor);
+    });
+    row.input->installEventFilter(this);
+    row.side = sideBox(this, spec.nameBox);
+    row.line = new QWidget(this);
+    auto* line = new QHBoxLayout(row.line);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(row.input, 1);
+    line->addWidget(row.side, 3);
+    row.label = new QLabel(ui::screenText(spec.labelCode, spec.label), this);
+    m_form->addRow(row.label, row.line);
+    row.code = std::move(spec);
+    m_rows.push_back(std::move(row));
+}
+
+void BookDialogForm::addChoice(BookChoiceRow spec) {
+    Row row;
+    row.name = spec.name;
+    row.list = new QComboBox(this);
+    row.list->setObjectName(QString::fromStdString(spec.name));
+    for (const std::string& choice : spec.choices) row.list->addItem(QString::fromStdString(choice));
+    row.list->installEventFilter(this);
+    row.side = sideBox(this, spec.wordBox);
+    row.word = std::move(spec.word);
+    row.line = new QWidget(this);
+    auto* line = new QHBoxLayout(row.line);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(row.list, 1);
+    line->addWidget(row.side, 3);
+    row.label = new QLabel(ui::screenText(spec.labelCode, spec.label), this);
+    m_form->addRow(row.label, row.line);
+    const std::string name = row.name;
+    connect(row.list, &QComboBox::currentIndexChanged, this, [this, name] {
+        if (Row* changed = rowOf(name)) writeWord(*changed);
+    });
+    m_rows.push_back(std::move(row));
+}
+
+void BookDialogForm::finish() {
+    auto* buttons = new ui::CmgNhanHuy(this);
+    m_buttons = buttons;
+    layout()->addWidget(buttons);
+    layout()->setAlignment(buttons, Qt::AlignCenter);
+    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
+        for (Row& row : m_rows)
+            if (row.input && !ui::takeBoxBytes(row.input, row.code.catalog.width, m_prompter)) return;
+        m_outcome = Outcome::Accepted;
+        accept();
+    });
+    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
+        m_outcome = Outcome::Cancelled;
+        reject();
+    });
+    ui::EntryRules::install(this);
+}
+
+BookDialogForm::Row* BookDialogForm::rowOf(const std::string& field) {
+    for (Row& row : m_rows)
+        if (row.name == field) return &row;
+    return nullptr;
+}
+
+const BookDialogForm::Row* BookDialogForm::rowOf(const std::string& field) const {
+    return const_cast<BookDialogForm*>(this)->rowOf(field);
+}
+
+void BookDialogForm::writeWord(Row& row) {
+    if (row.list && row.word)
+        row.side->setText(ui::screenText(text::Code::Vni, row.word(row.list->currentText().toStdString())));
+}
+
+void BookDialogForm::setText(const std::string& field, std::string_view bytes) {
+    if (Row* row = rowOf(field); row && row->input)
+        row->input->setText(ui::screenText(text::Code::Vni, text::trimRight(bytes)));
+}
+
+std::string BookDialogForm::text(const std::string& field) const {
+    const Row* row = rowOf(field);
+    if (!row || !row->input) return {};
+    return text::padRight(storedVni(row->input->text()), row->code.catalog.width);
+}
+
+std::string BookDialogForm::name(const std::string& field) const {
+    const Row* row = rowOf(field);
+    return row && row->input ? storedVni(row->side->text()) : std::string();
+}
+
+void BookDialogForm::setChoice(const std::string& field, std::string_view choice) {
+    Row* row = rowOf(field);
+    if (!row || !row->list) return;
+    const QString shown = QString::fromStdString(text::trimmed(choice));
+    int index = row->list->findText(shown);
+    if (index < 0) {
+        row->list->addItem(shown);
+        index = row->list->count() - 1;
+    }
+    row->list->setCurrentIndex(index);
+}
+
+std::string BookDialogForm::choice(const std::string& field) const {
+    const Row* row = rowOf(field);
+    return row && row->list ? row->list->currentText().toStdString() : std::string();
+}
+
+std::string BookDialogForm::word(const std::string& field) const {
+    const Row* row = rowOf(field);
+    return row && row->list ? storedVni(row->side->text()) : std::string();
+}
+
+void BookDialogForm::setRowShown(const std::string& field, bool shown) {
+    if (Row* row = rowOf(field)) {
+        row->label->setVisible(shown);
+        row->line->setVisible(shown);
+    }
+}
+
+bool BookDialogForm::isRowShown(const std::string& field) const {
+    const Row* row = rowOf(field);
+    return row && !row->line->isHidden();
+}
+
+bool BookDialogForm::btv(bool before) const {
+    switch (m_outcome) {
+        case Outcome::Accepted: return true;
+        case Outcome::Cancelled: return false;
+        case Outcome::Closed: return before;
+    }
+    return before;
+}
+
+void BookDialogForm::lookup(const std::string& field) {
+    Row* row = rowOf(field);
+    if (!row || !row->input || m_lookingUp) return;
+    m_lookingUp = true;
+    auto choice = shell::lookupInCatalog(row->code.catalog, text(field), row->code.list);
+    m_lookingUp = false;
+    if (!choice) {
+        m_prompter.ThongBao1(choice.message(), ui::kEntryRefusalMode);
+        return;
+    }
+    row->input->setText(ui::screenText(text::Code::Vni, text::trimRight(choice->code)));
+    row->side->setText(ui::screenText(text::Code::Vni, choice->name));
+    if (m_afterLookup) m_afterLookup(field);
+}
+
+// A code row's lookup runs, once the focus has moved, when it moves on within the dialog, the
+// accept button included (with the switches hidden, the book's account has no other field to
+// go to); leaving for Cancel, another window or the lookup list runs none. A choice row writes
+// its word when it is left.
+bool BookDialogForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (Row& row : m_rows) {
+            if (row.list == watched) writeWord(row);
+            if (row.input != watched) continue;
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            QWidget* next = QApplication::focusWidget();
+            const bool toCancel = m_buttons && next == m_buttons->command2();
+            const bool inDialog = next && next->window() == this && !toCancel;
+            if (inDialog && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                QMetaObject::invokeMethod(
+                    this, [this, field = row.name] { lookup(field); }, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quvel::ledger::forms

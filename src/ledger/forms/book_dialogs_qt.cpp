@@ -1,0 +1,99 @@
+#include "ledger/forms/book_dialogs_qt.h"
+
+#include "ledger/book_dialog_variables.h"
+#include "ledger/forms/book_dialog_form.h"
+#include "platform/text/literal.h"
+
+namespace quvel::ledger::forms {
+
+namespace {
+
+const std::vector<std::string> kYesNo = {"C", "K"};
+
+BookChoiceRow yesNo(const char* name, const char* labelVni, const char* wordBox) {
+    return {name, text::vni(labelVni), text::Code::Vni, kYesNo, switchWord, wordBox};
+}
+
+// The two currency switches, hidden until a foreign-currency account or customer is left.
+void addCurrencySwitches(BookDialogForm& form, const std::string& bcnt1, const std::string& bcnt2) {
+    form.addChoice(yesNo("bcnt1", "Baùo caùo ngoaïi teä:", "txtNT1"));
+    form.addChoice(yesNo("bcnt2", "Baùo caùo noäi teä:", "txtNT2"));
+    form.setChoice("bcnt1", bcnt1);
+    form.setChoice("bcnt2", bcnt2);
+    form.setRowShown("bcnt1", false);
+    form.setRowShown("bcnt2", false);
+}
+
+void showCurrencySwitches(BookDialogForm& form, bool shown) {
+    form.setRowShown("bcnt1", shown);
+    form.setRowShown("bcnt2", shown);
+}
+
+}  // namespace
+
+data::Period QtBookDialogs::workingMonth() const {
+    auto month = data::parsePeriod(m_session._th, m_session._nm);
+    return month ? *month : data::Period{1, data::kFirstYear};
+}
+
+KhoangTk QtBookDialogs::khoang_tk(KhoangTk values) {
+    values = khoangTkOnOpening(std::move(values));
+    const shell::LookupCatalog accounts = bookAccountCatalog(m_session.ddata1, workingMonth());
+    BookDialogForm form(m_parent, m_prompter);
+    form.addCode({"sotk1", text::vni("Töø taøi khoaûn:"), text::Code::Vni, "txtTen1", accounts, m_lists.accounts});
+    form.addCode({"sotk2", text::vni("Ñeán taøi khoaûn:"), text::Code::Vni, "txtTen2", accounts, m_lists.accounts});
+    form.addChoice(yesNo("cap1", "Taát caû taøi khoaûn meï:", "txtCap1"));
+    form.addChoice(yesNo("cap2", "Taát caû taøi khoaûn con:", "txtCap2"));
+    addCurrencySwitches(form, values.bcnt1, values.bcnt2);
+    form.finish();
+    form.setText("sotk1", values.sotk1);
+    form.setText("sotk2", values.sotk2);
+    form.setChoice("cap1", values.cap1);
+    form.setChoice("cap2", values.cap2);
+    form.setAfterLookup([&](const std::string& field) {
+        if (field == "sotk1")
+            showCurrencySwitches(form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
+    });
+    form.exec();
+    return {form.text("sotk1"), form.text("sotk2"), form.choice("cap1"), form.choice("cap2"),
+            form.choice("bcnt1"), form.choice("bcnt2"), form.btv(values.btv)};
+}
+
+ChitietSoquy QtBookDialogs::chitiet_soquy(ChitietSoquy values) {
+    BookDialogForm form(m_parent, m_prompter);
+    form.addCode({"sotk1", text::vni("Taøi khoaûn soå quõy:"), text::Code::Vni, "txtTen1",
+                  bookAccountCatalog(m_session.ddata1, workingMonth()), m_lists.accounts});
+    addCurrencySwitches(form, values.bcnt1, values.bcnt2);
+    form.finish();
+    form.setText("sotk1", values.sotk1);
+    form.setAfterLookup([&](const std::string&) {
+        showCurrencySwitches(form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
+    });
+    form.exec();
+    return {form.text("sotk1"), form.choice("bcnt1"), form.choice("bcnt2"), form.btv(values.btv)};
+}
+
+ChitietCn QtBookDialogs::chitiet_cn(ChitietCn values) {
+    const shell::LookupCatalog customers = bookCustomerCatalog(m_session.ddata1, workingMonth());
+    BookDialogForm form(m_parent, m_prompter);
+    form.addChoice({"loaicn1", text::vni("Coâng nôï:"), text::Code::Vni,
+                    {std::string(kReceivables), std::string(kPayables)}, debtKindWord, "txtLoai"});
+    form.addCode({"makh1", text::tcvn3("Tõ m· kh¸ch hµng:"), text::Code::Tcvn3, "Tensp1", customers,
+                  m_lists.customers});
+    form.addCode({"makh2", text::tcvn3("§Õn m· kh¸ch hµng:"), text::Code::Tcvn3, "Tensp2", customers,
+                  m_lists.customers});
+    addCurrencySwitches(form, values.bcnt1, values.bcnt2);
+    form.finish();
+    form.setChoice("loaicn1", values.loaicn1);
+    form.setText("makh1", values.makh1);
+    form.setText("makh2", values.makh2);
+    form.setAfterLookup([&](const std::string& field) {
+        if (field == "makh1")
+            showCurrencySwitches(form, isForeignCustomer(m_session.ddata1, workingMonth(), form.text("makh1")));
+    });
+    form.exec();
+    return {form.choice("loaicn1"), form.text("makh1"), form.text("makh2"), form.choice("bcnt1"),
+            form.choice("bcnt2"), form.btv(values.btv)};
+}
+
+}  // namespace quvel::ledger::forms

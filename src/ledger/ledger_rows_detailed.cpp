@@ -1,0 +1,71 @@
+#include "ledger/ledger_rows_detailed.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+
+namespace quvel::ledger {
+
+std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines) {
+    std::vector<uint32_t> order = storedOrder(lines);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const BookLine& x = lines[a];
+        const BookLine& y = lines[b];
+        return std::tie(x.ngayct, x.soct, x.sapxep) < std::tie(y.ngayct, y.soct, y.sapxep);
+    });
+    return order;
+}
+
+std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const LedgerChoice& choice,
+                                          Progress& progress) {
+    const std::vector<uint32_t> range = accountsInRange(period.accounts, choice.range);
+    std::vector<BookSubject> subjects;
+    std::vector<uint32_t> subjectAccounts;
+    std::vector<int> subjectOf(range.size(), -1);
+    for (size_t i = 0; i < range.size(); ++i) {
+        const BookAccount& account = period.accounts[range[i]];
+        if (!takesLevel(account, choice.levels)) continue;
+        subjectOf[i] = static_cast<int>(subjects.size());
+        subjects.push_back({text::trimmed(account.sotk), account.parent});
+        subjectAccounts.push_back(range[i]);
+    }
+    const SubjectIndex index(subjects);
+    const std::vector<SubjectLines> moved = index.walk(period.lines, detailedLineOrder(period.lines));
+    const std::vector<BookAmounts> openings = index.openings(period.accounts, subjectAccounts);
+
+    static const std::string message =
+        text::vni("Chöông trình ñang laäp soå caùi chi tieát taøi khoaûn: ");
+    progress.setUpper(static_cast<long>(range.size()));
+    std::vector<LedgerRow> rows;
+    for (size_t i = 0; i < range.size(); ++i) {
+        const BookAccount& account = period.accounts[range[i]];
+        progress.step(static_cast<long>(i + 1), message + account.sotk);
+        if (subjectOf[i] < 0) continue;
+        const auto s = static_cast<size_t>(subjectOf[i]);
+        const SubjectLines& lines = moved[s];
+        if (!showsBlock(openings[s], lines.movement, choice.currency)) continue;
+
+        LedgerRow head;
+        head.sotk = account.sotk;
+        head.tentk = account.tentk;
+        head.dvnt = account.dvnt;
+        head.thang = period.thang;
+        std::vector<LedgerRow> block;
+        block.reserve(lines.lines.size());
+        for (const auto& entry : lines.lines) {
+            const BookLine& line = period.lines[entry.line];
+            LedgerRow row = lineRow(head, line, entry.sides);
+            row.diengiai = describedLine(line.diengiai, line.makh, false);
+            markNumbers(row);
+            block.push_back(std::move(row));
+        }
+        appendBlock(rows, std::move(block), head, openings[s],
+                    oneSidedClosing(openings[s], lines.movement));
+    }
+    progress.finish();
+    return rows;
+}
+
+}  // namespace quvel::ledger

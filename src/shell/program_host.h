@@ -1,0 +1,56 @@
+// What the programs of the command registry are given by the running program, or by the
+// headless runner (quvel-dataset run): the shell's context, the report service, the range
+// dialogs, and, in the program only, the main window, its function keys and the catalogs'
+// lookup lists. Each subsystem registers its programs from one function over a host:
+//
+//   - programs whose only dialogue with the user goes through the Prompter and the RangeDialogs
+//     (reports, the month roll) are registered from the procedure library, so the headless runner
+//     can start them too: shell::registerShellPrograms(host) (shell_programs.h), one
+//     registerXPrograms(host) per subsystem, each adding its programs with
+//     registry.addProgram(name, the dialogs' variable names, run);
+//   - programs that open Qt forms (catalog lists, voucher lists) are registered from the forms
+//     library, which requires the window and the keys.
+//
+// No Qt header is included here, so the procedure libraries can hold a host.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "shell/lookup_lists.h"
+#include "shell/shell_context.h"
+
+class QWidget;
+
+namespace quvel::ui {
+class KeyLevels;
+}
+
+namespace quvel::report {
+class ReportService;
+}
+
+namespace quvel::shell {
+
+class RangeDialogs;
+
+// The FIELD=VALUE answers of a headless run, by name: values as given (UTF-8).
+using FieldAnswers = std::map<std::string, std::string>;
+
+struct ProgramHost {
+    ProgramHost(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs)
+        : context(context), reports(reports), dialogs(dialogs) {}
+
+    ShellContext& context;
+    report::ReportService& reports;
+    RangeDialogs& dialogs;
+    QWidget* mainWindow = nullptr;  // what the forms open over; null headless
+    ui::KeyLevels* keys = nullptr;  // the main window's key levels; null headless
+    LookupLists lists;              // empty headless
+    CaptionSink setCaption;         // the main window's caption after a month move; none headless
+    // The headless runner's answers, for the programs it alone starts (a list key's print,
+    // which takes its voucher from them); null in the program.
+    const FieldAnswers* answers = nullptr;
+};
+
+}  // namespace quvel::shell

@@ -1,0 +1,29 @@
+#include "shell/program_run.h"
+
+#include "platform/text/codec.h"
+#include "shell/working_month.h"
+
+namespace quvel::shell {
+
+ProgramRun::ProgramRun(ShellContext& context, Menu menu)
+    : m_context(context),
+      m_menu(menu),
+      m_month(periodFromTexts(context.session._th, context.session._nm)) {
+    if (m_menu == Menu::Disabled) m_context.frame.RefreshMenu(true);
+    m_keys = m_context.frame.suspendKeys();
+}
+
+ProgramRun::~ProgramRun() {
+    m_keys.reset();
+    if (m_menu == Menu::Disabled) m_context.frame.RefreshMenu(false);
+}
+
+Status tellFailure(Prompter& prompter, const Status& status, std::string_view title) {
+    if (status) return status;
+    // Messages built by code are UTF-8; one that already holds stored bytes goes as it is.
+    auto stored = text::encode(text::Code::Vni, status.message());
+    prompter.ThongBao(stored ? *stored : status.message(), title);
+    return status;
+}
+
+}  // namespace quvel::shell

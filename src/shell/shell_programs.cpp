@@ -1,0 +1,36 @@
+#include "shell/shell_programs.h"
+
+#include "shell/reports/list_reports.h"
+#include "shell/reports/range_variables.h"
+#include "shell/roll/month_roll.h"
+
+namespace quvel::shell {
+
+namespace {
+
+// A roll that could not be done has said why; the others end as the user was told.
+Status rollOutcome(const MonthRollResult& result, std::string_view program) {
+    if (result.outcome != MonthRollResult::Outcome::Failed) return Status::ok();
+    return Status::error(std::string(program) + ": the working month was not moved");
+}
+
+}  // namespace
+
+void registerShellPrograms(ProgramHost& host) {
+    CommandRegistry& registry = host.context.registry;
+    ProgramHost* h = &host;
+    registry.addProgram("dmkh", rangeVariableNames<KhoangKh1>(),
+                        [h] { return dmkh(h->context, h->reports, h->dialogs); });
+    registry.addProgram("dmtk", rangeVariableNames<KhoangTk1>(),
+                        [h] { return dmtk(h->context, h->reports, h->dialogs); });
+    registry.addProgram("dmnhom", rangeVariableNames<KhoangNhom>(),
+                        [h] { return dmnhom(h->context, h->reports, h->dialogs); });
+    registry.addProgram("ThangTiep", {}, [h] {
+        return rollOutcome(ThangTiep(h->context, h->setCaption), "ThangTiep");
+    });
+    registry.addProgram("ThangTruoc", {}, [h] {
+        return rollOutcome(ThangTruoc(h->context, h->setCaption), "ThangTruoc");
+    });
+}
+
+}  // namespace quvel::shell

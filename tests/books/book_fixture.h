@@ -1,0 +1,106 @@
+// A working month for the book programs' tests: the installed data of March 2024 made by the
+// data-set tool (tests/support VoucherMonth), a session over it whose report folder is the
+// source tree's DREPORT, a scripted prompter, a recording main frame, and book dialogs that
+// answer from a script. Lines, openings and customers are added in code, one call each.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/voucher_kind.h"
+#include "ledger/book_dialogs.h"
+#include "platform/base/clock.h"
+#include "platform/report/recording_report_service.h"
+#include "shell/command_registry.h"
+#include "shell/shell_context.h"
+#include "support/scripted_prompter.h"
+#include "support/voucher_month.h"
+
+namespace quvel::testing {
+
+class RecordingBookFrame : public shell::MainFrame {
+public:
+    void RefreshMenu(bool disable) override { calls.push_back(disable); }
+    void refreshCaption() override {}
+    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
+    std::vector<bool> calls;
+};
+
+// Each dialog writes down the values it was opened with and answers with the next scripted
+// change, a function that edits the values (and sets btv) as the user would; without one it
+// answers Cancel.
+class ScriptedBookDialogs : public ledger::BookDialogs {
+public:
+    template <class T>
+    using Answer = std::function<void(T&)>;
+
+    std::vector<ledger::KhoangTk> openedTk;
+    std::vector<ledger::ChitietSoquy> openedSoquy;
+    std::vector<ledger::ChitietCn> openedCn;
+    std::deque<Answer<ledger::KhoangTk>> tk;
+    std::deque<Answer<ledger::ChitietSoquy>> soquy;
+    std::deque<Answer<ledger::ChitietCn>> cn;
+
+    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override { return answer(openedTk, tk, values); }
+    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
+        return answer(openedSoquy, soquy, values);
+    }
+    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override { return answer(openedCn, cn, values); }
+
+private:
+    template <class T>
+    static T answer(std::vector<T>& opened, std::deque<Answer<T>>& script, T values) {
+        opened.push_back(values);
+        if (!script.empty()) {
+            script.front()(values);
+            script.pop_front();
+        }
+        return values;
+    }
+};
+
+template <class T>
+void acceptAsIs(T& values) {
+    values.btv = true;
+}
+
+class BookDataSet {
+public:
+    BookDataSet();
+
+    const std::filesystem::path& dataFolder() const { return month.dataFolder(); }
+    std::filesystem::path exportFolder() const;
+    std::filesystem::path workFile(std::string_view stem) const;
+
+    // The account's openings in the month's chart.
+    void setOpening(std::string_view sotk, const char* sdno, const char* sdco,
+                    const char* sdnont = "0", const char* sdcont = "0");
+    // A posting line of `kind` numbered `number`, stamped with the kind's line code and sort
+    // code and the date (day of March 2024), on tkno/tkco for `amount`, with more fields.
+    void line(data::VoucherKind kind, std::string number, int day, std::string tkno,
+              std::string tkco, std::string amount, Fields more = {});
+    // A customer of the month's KHDM with more fields (openings, currency).
+    void customer(std::string makh, std::string tenkhUtf8, Fields more = {});
+    void setSetting(std::string_view field, std::string_view bytes);
+    std::string setting(std::string_view field) const;  // trailing blanks off
+
+    // The rows of a work table (or any table file) as stored bytes without trailing blanks.
+    std::vector<std::vector<std::string>> rows(const std::filesystem::path& file,
+                                               const std::vector<std::string>& fields) const;
+
+    VoucherMonth month;
+    shell::Session session;
+    ScriptedPrompter prompter;
+    RecordingBookFrame frame;
+    shell::CommandRegistry registry;
+    FixedClock clock{Date(2024, 3, 20)};
+    shell::ShellContext context{session, prompter, frame, registry, clock};
+    ScriptedBookDialogs dialogs;
+    report::RecordingReportService reports;
+};
+
+std::string vni(std::string_view utf8);  // the VNI bytes of a UTF-8 text
+
+}  // namespace quvel::testing

@@ -1,0 +1,86 @@
+// The dialogs of a headless run. DialogAnswers answers any dialog's values struct from the
+// FIELD=VALUE answers of the command line, named by the dialog's own variables (the
+// rangeVariables overload beside each struct, found by its namespace), as OK would accept it:
+// a variable that is not answered keeps the value the program opened the dialog with (the range
+// the settings remember); answers for other names are left to the program's other dialogs; a
+// code's name box is filled from its catalog as the form fills it. A value its variable cannot
+// hold cancels the dialog and is kept as the run's failure.
+//
+// Each dialog interface has its answered implementation here, one line per dialog:
+// AnsweredDialogs for the shell's range dialogs; a subsystem with its own dialog interface adds
+// its class beside it over the same DialogAnswers.
+#pragma once
+
+#include <vector>
+
+#include "platform/base/status.h"
+#include "shell/program_host.h"
+#include "shell/reports/range_dialogs.h"
+#include "shell/reports/range_variables.h"
+#include "shell/session.h"
+
+namespace quvel::dataset {
+
+class DialogAnswers {
+  public:
+    // Requires: `answers` and `session` outlive this object.
+    DialogAnswers(const shell::FieldAnswers& answers, const shell::Session& session)
+        : m_answers(answers), m_session(session) {}
+
+    template <class Values>
+    Values answer(Values values) {
+        using shell::rangeVariables;
+        std::vector<shell::RangeVariable> variables = rangeVariables(values, place());
+        const Status taken = fill(variables);
+        if (!taken && m_failure) m_failure = taken;
+        values.btv = taken.isOk();
+        return values;
+    }
+
+    // The first answer a dialog could not take; ok when every one was taken.
+    const Status& failure() const { return m_failure; }
+
+  private:
+    shell::RangePlace place() const;
+    Status fill(std::vector<shell::RangeVariable>& variables) const;
+
+    const shell::FieldAnswers& m_answers;
+    const shell::Session& m_session;
+    Status m_failure;
+};
+
+class AnsweredDialogs : public shell::RangeDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    shell::KhoangThang khoang_thang(shell::KhoangThang values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt values) override {
+        return m_answers.answer(values);
+    }
+    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 values) override {
+        return m_answers.answer(values);
+    }
+    shell::KhoangNhom khoang_nhom(shell::KhoangNhom values) override {
+        return m_answers.answer(values);
+    }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+}  // namespace quvel::dataset
