@@ -18,6 +18,11 @@
 
 namespace {
 
+// The fixture's writes cannot fail on a fresh data set; one that does ends the benchmark.
+void must(const quvel::Status& status) {
+    if (!status) std::abort();
+}
+
 using namespace quvel;
 
 constexpr int kVouchers = 1'000;
@@ -52,9 +57,9 @@ void BM_SaveLines(benchmark::State& state) {
                                               nullptr, table::OpenMode::ReadWrite);
             if (!headers) std::abort();
             for (int i = 1; i <= kVouchers; ++i) {
-                (*headers)->append();
-                (*headers)->replace("sophieut", number4(i));
-                (*headers)->replace("ngay", Date(2024, 3, 10));
+                must((*headers)->append());
+                must((*headers)->replace("sophieut", number4(i)));
+                must((*headers)->replace("ngay", Date(2024, 3, 10)));
             }
         }
         auto opened = vouchers::VoucherList::open(dataFolder, options.month, data::VoucherKind::PT);
@@ -81,7 +86,7 @@ void BM_SaveLines(benchmark::State& state) {
         if (saved != long(kVouchers) * kLinesPerVoucher) state.SkipWithError("a line was refused");
         state.counters["lines/s"] =
             benchmark::Counter(double(saved), benchmark::Counter::kIsRate);
-        list.close();
+        must(list.close());
         opened->reset();
         state.ResumeTiming();
     }

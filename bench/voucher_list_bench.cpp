@@ -19,6 +19,11 @@
 
 namespace {
 
+// The fixture's writes cannot fail on a fresh data set; one that does ends the benchmark.
+void must(const quvel::Status& status) {
+    if (!status) std::abort();
+}
+
 using namespace quvel;
 
 constexpr int kVouchers = 20'000;
@@ -75,13 +80,13 @@ struct LargeMonth {
             const std::string field(kind.numberField);
             const std::string number = number4(i / int(kinds.size()) + 1);
             const std::string day = "202403" + number4(i % 28 + 1).substr(2);
-            headers->appendRow(rowOf({{field, number},
+            must(headers->appendRow(rowOf({{field, number},
                                       {"ngay", day},
                                       {"makh", text::padRight("KH" + std::to_string(i % 50), 15)},
                                       {"lydo", text::padRight("Thu tien hang", 105)},
-                                      {"sotien", amount(500000)}}));
+                                      {"sotien", amount(500000)}})));
             for (int line = 0; line < kLinesPerVoucher; ++line)
-                lines->appendRow(rowOf({{field, number},
+                must(lines->appendRow(rowOf({{field, number},
                                         {"loaict", std::string(kind.lineCode)},
                                         {"soct", number},
                                         {"ngayct", day},
@@ -89,12 +94,12 @@ struct LargeMonth {
                                         {"tkco", text::padRight("5111", 8)},
                                         {"stno", amount(100000)},
                                         {"stco", amount(100000)},
-                                        {"diengiai", text::padRight("Dien giai", 85)}}));
+                                        {"diengiai", text::padRight("Dien giai", 85)}})));
             if (kind.kind == data::VoucherKind::PT)
-                invoices->appendRow(rowOf({{field, number},
+                must(invoices->appendRow(rowOf({{field, number},
                                            {"sohd", number + "   "},
                                            {"tienhang", amount(454545)},
-                                           {"thuevat", amount(45455)}}));
+                                           {"thuevat", amount(45455)}})));
         }
     }
 };
@@ -124,7 +129,7 @@ void BM_OpenCashReceiptList(benchmark::State& state) {
         readFirstRows(linesModel);
         readFirstRows(invoicesModel);
         state.PauseTiming();
-        list.close();
+        must(list.close());
         state.ResumeTiming();
     }
 }

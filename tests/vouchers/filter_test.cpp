@@ -141,7 +141,7 @@ TEST_F(FilterTest, AccountRangeTestsTheKindsContraSide) {
         customer.makh3 = "KH9";
         EXPECT_EQ(buildFilter(*list, customer)->criteria, c.customerOnLines ? 1 : 0);
         list->setUserFilter({});
-        list->close();
+        EXPECT_TRUE(list->close().isOk());
     }
 }
 

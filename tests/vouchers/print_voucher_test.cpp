@@ -236,7 +236,7 @@ TEST_F(PrintVoucherTest, CreditSaleGroupsWithTheFirstDescriptionAndPadsToTheSett
         ASSERT_TRUE(settings.isOk());
         (*settings)->goTop();
         ASSERT_TRUE((*settings)->replace("sdmax", text::Decimal(c.bodyRows)).isOk());
-        (*settings)->close();
+        ASSERT_TRUE((*settings)->close().isOk());
         month.addVoucher(VoucherKind::BT, "0001", "20240305",
                          {{"sotien", "160"}, {"ctkemtheo", "HD 12"}});
         for (const Fields& fields : c.lines) month.addLine(VoucherKind::BT, "0001", fields);

@@ -39,7 +39,8 @@ Result<MonthMovements> sumPostings(const CarryMonths& months, const LedgerAccoun
     const std::string payable = text::trimRight(accounts.payable);
 
     MonthMovements sums;
-    for (ctct.setOrder(""), ctct.goTop(); !ctct.eof(); ctct.skip()) {
+    (void)ctct.setOrder("");  // the physical order is always there
+    for (ctct.goTop(); !ctct.eof(); ctct.skip()) {
         const std::string debitAccount = keyOf(ctct, tkno);
         const std::string creditAccount = keyOf(ctct, tkco);
         const Decimal debit = ctct.getNumber(stno), credit = ctct.getNumber(stco);
