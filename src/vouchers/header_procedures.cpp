@@ -5,6 +5,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/working_month.h"
 #include "vouchers/save_refusal.h"
 #include "vouchers/voucher_notes.h"
@@ -148,7 +149,7 @@ void deleteHeader(VoucherList& list, Prompter& prompter, std::string_view progra
     const uint32_t next = ct.eof() ? 0 : ct.recno();
     ct.go(recno);
     if (Status status = ct.deleteCurrent(); !status) {
-        prompter.ThongBao(status.message());
+        (void)shell::tellFailure(prompter, status);
         ct.go(recno);
     } else if (next == 0 || !ct.go(next)) {
         ct.goBottom();
@@ -164,7 +165,7 @@ void checkNumberField(const VoucherList& list, std::string_view number, Prompter
 void checkDateField(VoucherList& list, Date date, const Clock& clock, Prompter& prompter) {
     auto rule = list.monthRule();
     if (!rule) {
-        prompter.ThongBao(rule.message());
+        (void)shell::tellFailure(prompter, rule.status());
         return;
     }
     if (!shell::inWorkingMonth(date, rule->working, rule->closingDay)) {

@@ -6,6 +6,7 @@
 #include "ledger/voucher_rows.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "vouchers/invoice_kind.h"
 #include "vouchers/save_refusal.h"
 
@@ -162,7 +163,7 @@ void deleteInvoice(VoucherList& list, Prompter& prompter, std::string_view progr
     const uint32_t next = table->eof() ? 0 : table->recno();
     table->go(recno);
     if (Status status = table->deleteCurrent(); !status) {
-        prompter.ThongBao(status.message());
+        (void)shell::tellFailure(prompter, status);
         table->go(recno);
         return;
     }

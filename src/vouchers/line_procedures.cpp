@@ -5,6 +5,7 @@
 #include "ledger/row_write.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "vouchers/line_kind.h"
 #include "vouchers/save_refusal.h"
 
@@ -236,7 +237,7 @@ void deleteLine(VoucherList& list, Prompter& prompter, std::string_view programT
     const uint32_t next = ctct.eof() ? 0 : ctct.recno();
     ctct.go(recno);
     if (Status status = ctct.deleteCurrent(); !status) {
-        prompter.ThongBao(status.message());
+        (void)shell::tellFailure(prompter, status);
         ctct.go(recno);
         return;
     }

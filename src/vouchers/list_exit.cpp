@@ -8,6 +8,7 @@
 
 #include "data/voucher_maintenance.h"
 #include "platform/table/table.h"
+#include "shell/program_run.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers {
@@ -55,9 +56,9 @@ Status finishVoucherList(const std::filesystem::path& dataFolder, data::Period p
                          Prompter& prompter) {
     prompter.ThongBao1(backupNote(), kNoteMode, kNoteTimeoutMs, kNoteX, kNoteY);
     Status backedUp = backupMonthTables(dataFolder, period);
-    if (!backedUp) prompter.ThongBao(backedUp.message());
+    (void)shell::tellFailure(prompter, backedUp);
     Status reset = data::resetOriginMarksIfStandalone(dataFolder, period);
-    if (!reset) prompter.ThongBao(reset.message());
+    (void)shell::tellFailure(prompter, reset);
     return backedUp ? reset : backedUp;
 }
 
