@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <algorithm>
 #include <memory>
 
@@ -38,6 +42,13 @@ class GuiForPdf {
     GuiForPdf() {
         if (QCoreApplication::instance()) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a session (a script, CI) Qt would warn on every run that it picks its own
+        // runtime folder; take the same private folder and say so.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const std::string runtime = "/tmp/runtime-" + std::to_string(::getuid());
+            if (::mkdir(runtime.c_str(), 0700) == 0 || errno == EEXIST)
+                qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+        }
         m_application = std::make_unique<QGuiApplication>(s_argc, s_argv);
     }
 
