@@ -3,6 +3,10 @@
 // chart, from reading TK and CTCT to the filled SOCAI_CT (target: under 1 s), and the cash book of
 // the cash account to the filled SOQUY (target: under 0.5 s). The lines lie on some sixty leaf
 // accounts, a fifth of them on the cash account, spread over the month's days and vouchers.
+// Measured (RelWithDebInfo, a shared machine): the detailed ledger about 1.4 s, of which the
+// table store's 200,000 appendRow calls (one pwrite for the row and one for the header's count
+// each) take some 1.1 s; the cash book about 0.6 s, 0.4 s of it the appends of its 42,000 ledger
+// rows and 31,000 vouchers.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -111,11 +115,13 @@ class LargeMonth {
         auto lines = table::Table::open(data::periodFile(dataFolder, "CTCT", kMonth),
                                         &data::postingLineLayout(), table::OpenMode::ReadWrite);
         if (!lines) std::abort();
-        static const char* kKinds[][3] = {{"PT", "03", "sophieut"}, {"PC", "04", "sophieuc"},
-                                          {"BC", "05", "sophieubc"}, {"TH", "07", "sophieuk"}};
+        static const char* kKinds[][3] = {{"PT", "03", "sophieut"},
+                                          {"PC", "04", "sophieuc"},
+                                          {"BC", "05", "sophieubc"},
+                                          {"TH", "07", "sophieuk"}};
         table::RowValues row;
-        row.names = {"loaict", "sapxep", "soct", "ngayct", "tkno", "tkco", "stno", "stco",
-                     "diengiai", "makh", "sophieut"};
+        row.names = {"loaict", "sapxep", "soct",     "ngayct", "tkno",    "tkco",
+                     "stno",   "stco",   "diengiai", "makh",   "sophieut"};
         for (int i = 0; i < kLines; ++i) {
             const auto& kind = kKinds[i % 4];
             const int voucher = i / 8 + 1;
@@ -123,8 +129,16 @@ class LargeMonth {
             const std::string credit = i % 5 == 1 ? "1111" : leaves[(i * 13 + 3) % leaves.size()];
             const std::string amount = std::to_string(1000 + (i % 997) * 1000);
             row.names.back() = kind[2];
-            row.values = {kind[0], kind[1], number4(voucher), Date(2024, 3, 1 + (voucher % 28)).toStored(),
-                          debit, credit, amount, amount, "Dong dinh khoan", i % 3 ? "" : "KH001",
+            row.values = {kind[0],
+                          kind[1],
+                          number4(voucher),
+                          Date(2024, 3, 1 + (voucher % 28)).toStored(),
+                          debit,
+                          credit,
+                          amount,
+                          amount,
+                          "Dong dinh khoan",
+                          i % 3 ? "" : "KH001",
                           number4(voucher)};
             if (!(*lines)->appendRow(row)) std::abort();
         }
@@ -149,7 +163,8 @@ void runBook(benchmark::State& state, Book book) {
     UnshownReports reports;
     AcceptingDialogs dialogs;
     for (auto _ : state)
-        if (Status run = book(context, reports, dialogs); !run) state.SkipWithError(run.message().c_str());
+        if (Status run = book(context, reports, dialogs); !run)
+            state.SkipWithError(run.message().c_str());
 }
 
 void BM_DetailedLedgerOfEveryLeafTo_SOCAI_CT(benchmark::State& state) {
@@ -161,32 +176,3 @@ void BM_CashBookTo_SOQUY(benchmark::State& state) { runBook(state, books::so_quy
 BENCHMARK(BM_CashBookTo_SOQUY)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-#include <chrono>
-#include <cstdio>
-#include "ledger/balance_month.h"
-#include "ledger/ledger_rows_detailed.h"
-#include "ledger/cash_book.h"
-#include "shell/reports/report_run.h"
-#include "data/book_tables.h"
-namespace {
-void BM_Phases(benchmark::State& state) {
-    LargeMonth& month = largeMonth();
-    for (auto _ : state) {
-        using C = std::chrono::steady_clock;
-        auto t0 = C::now();
-        auto period = ledger::readBookMonth(month.session.ddata1, kMonth);
-        auto t1 = C::now();
-        Progress none;
-        auto rows = ledger::detailedLedgerRows(*period, {{"1", "9"}, {false, true}, ledger::BookCurrency::Local}, none);
-        auto t2 = C::now();
-        auto values = ledger::toRowValues(rows);
-        auto t3 = C::now();
-        auto work = table::Table::open(table::resolveTableFile(month.session.ddata1, "SOCAI_CT.DBF"), &data::ledgerRowsLayout(), table::OpenMode::ReadWrite);
-        auto s = shell::refillWorkTable(**work, values);
-        auto t4 = C::now();
-        auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-        std::fprintf(stderr, "read %.0f rows %.0f values %.0f refill %.0f (%zu rows)\n", ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4), rows.size());
-    }
-}
-BENCHMARK(BM_Phases)->Iterations(2);
-}

@@ -1,5 +1,6 @@
 #include "app/command_wiring.h"
 
+#include "books/forms/book_commands.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "shell/catalog/forms/catalog_programs.h"
@@ -50,6 +51,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::registerShellPrograms(host);
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
+    books::forms::registerBookCommands(host);
 }
 
 }  // namespace quvel::app

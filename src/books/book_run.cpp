@@ -45,17 +45,6 @@ Result<std::unique_ptr<table::Table>> openWorkTable(const fs::path& dataFolder,
     return table::Table::open(file, &layout, table::OpenMode::ReadWrite);
 }
 
-Status refillBookTable(shell::ShellContext& context, const table::RecordLayout& layout,
-                       const std::vector<table::RowValues>& rows) {
-    auto work = openWorkTable(context.session.ddata1, layout);
-    if (!work) return bookFailure(context, "Không mở được bảng in: ", work.status());
-    if (Status filled = shell::refillWorkTable(**work, rows); !filled)
-        return bookFailure(context, "Không ghi được bảng in: ", filled);
-    if (Status closed = (*work)->close(); !closed)
-        return bookFailure(context, "Không đóng được bảng in: ", closed);
-    return Status::ok();
-}
-
 report::ReportParameters bookParameters(const shell::ShellContext& context) {
     return shell::monthParameters(context.session);
 }
@@ -69,7 +58,8 @@ Status showBook(shell::ShellContext& context, report::ReportService& reports,
     report::ShowOptions options;
     options.mode = report::ShowMode::PreviewThenPrint;
     options.parameters = std::move(parameters);
-    if (Status shown = shell::showWorkTable(reports, context.session.drepo, reportName, **work, options);
+    if (Status shown =
+            shell::showWorkTable(reports, context.session.drepo, reportName, **work, options);
         !shown)
         return bookFailure(context, "Không in được báo cáo: ", shown);
     return Status::ok();

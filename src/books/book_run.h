@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ledger/ledger_row.h"
 #include "platform/base/prompter.h"
 #include "platform/base/status.h"
 #include "platform/report/report_parameters.h"
@@ -29,10 +30,22 @@ const std::string& noAccountMessage();
 Result<std::unique_ptr<table::Table>> openWorkTable(const std::filesystem::path& dataFolder,
                                                     const table::RecordLayout& layout);
 
-// Empties the work table and writes `rows` into it, then closes it. A failure is shown (with
-// what could not be done) and returned.
+// The message box of a failure: `lead` (UTF-8) followed by the failure's message.
+Status bookFailure(shell::ShellContext& context, std::string_view lead, const Status& failure);
+
+// Empties the work table and writes `rows` into it (ledger::refillRows), then closes it. A
+// failure is shown (with what could not be done) and returned.
+template <class Row>
 Status refillBookTable(shell::ShellContext& context, const table::RecordLayout& layout,
-                       const std::vector<table::RowValues>& rows);
+                       const std::vector<Row>& rows) {
+    auto work = openWorkTable(context.session.ddata1, layout);
+    if (!work) return bookFailure(context, "Không mở được bảng in: ", work.status());
+    if (Status filled = ledger::refillRows(**work, rows); !filled)
+        return bookFailure(context, "Không ghi được bảng in: ", filled);
+    if (Status closed = (*work)->close(); !closed)
+        return bookFailure(context, "Không đóng được bảng in: ", closed);
+    return Status::ok();
+}
 
 // The parameters of every book's layout: the company's particulars and the working month
 // (tencongty, diachi, masothue, thang, nam, kybc); each book adds its own.
@@ -45,11 +58,9 @@ Status showBook(shell::ShellContext& context, report::ReportService& reports,
                 report::ReportParameters parameters);
 
 // Copies the work table into the export folder d:\qv2007\vs_quvel\ddata1 under `exportName`
-// (made when missing; an earlier copy is replaced). A failure is shown and returned.
+// (made when missing; an earlier copy is replaced). Our rule, as the list reports: a copy that
+// cannot be made is shown and returned, not passed over.
 Status exportBook(shell::ShellContext& context, const table::RecordLayout& layout,
                   std::string_view exportName);
-
-// The message box of a failure: `lead` (UTF-8) followed by the failure's message.
-Status bookFailure(shell::ShellContext& context, std::string_view lead, const Status& failure);
 
 }  // namespace quvel::books

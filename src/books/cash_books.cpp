@@ -30,7 +30,9 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
 
     auto period = ledger::readBookMonth(session.ddata1, *run.month());
     if (!period) return bookFailure(context, "Không đọc được số liệu của tháng: ", period.status());
-    if (Status emptied = refillBookTable(context, data::ledgerRowsLayout(), {}); !emptied)
+    if (Status emptied =
+            refillBookTable(context, data::ledgerRowsLayout(), std::vector<ledger::LedgerRow>{});
+        !emptied)
         return emptied;
     const auto account = ledger::cashBookAccount(*period, chosen.sotk1);
     if (!account) {
@@ -44,8 +46,7 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
         context.prompter.ThongBao(noDataMessage());
         return Status::ok();
     }
-    if (Status filled = refillBookTable(context, data::ledgerRowsLayout(), ledger::toRowValues(block));
-        !filled)
+    if (Status filled = refillBookTable(context, data::ledgerRowsLayout(), block); !filled)
         return filled;
 
     std::vector<ledger::CashBookRow> rows;
@@ -54,17 +55,16 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
         rows = ledger::cashBookRows(block, kind, ledger::monthTitle(session._th, session._nm),
                                     progress);
     }
-    if (Status filled = refillBookTable(context, data::cashBookLayout(), ledger::toRowValues(rows));
-        !filled)
+    if (Status filled = refillBookTable(context, data::cashBookLayout(), rows); !filled)
         return filled;
 
     const bool cash = kind == CashBookKind::Cash;
     static constexpr std::array<std::string_view, 3> kCash = {"soquy", "soquy_NT", "soquy_NT1"};
     static constexpr std::array<std::string_view, 3> kBank = {"sotiengoi", "sotiengoi_NT",
                                                               "sotiengoi_NT1"};
-    if (Status shown = showBook(context, reports, data::cashBookLayout(),
-                                ledger::layoutFor(currency, cash ? kCash : kBank),
-                                bookParameters(context));
+    if (Status shown =
+            showBook(context, reports, data::cashBookLayout(),
+                     ledger::layoutFor(currency, cash ? kCash : kBank), bookParameters(context));
         !shown)
         return shown;
     return exportBook(context, data::cashBookLayout(), cash ? "soquy.dbf" : "sotiengoi.dbf");

@@ -28,7 +28,8 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
         return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
     const std::string kind = text::trimmed(chosen.loaicn1);
-    if (text::trimmed(chosen.makh1).empty() || text::trimmed(chosen.makh2).empty()) return Status::ok();
+    if (text::trimmed(chosen.makh1).empty() || text::trimmed(chosen.makh2).empty())
+        return Status::ok();
     if (kind != ledger::kReceivables && kind != ledger::kPayables) return Status::ok();
     const bool receivables = kind == ledger::kReceivables;
 
@@ -49,28 +50,29 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
 
     const table::RecordLayout& layout =
         book == DebtBook::Detail ? data::ledgerRowsLayout() : data::debtSummaryLayout();
-    std::vector<table::RowValues> rows;
-    std::vector<ledger::MissingCustomerLine> missing;
+    ledger::DebtDetail detail;
+    ledger::DebtSummary summary;
     {
         Progress progress = context.prompter.startProgress();
-        if (book == DebtBook::Detail) {
-            ledger::DebtDetail detail = ledger::debtDetailRows(*period, choice, progress);
-            rows = ledger::toRowValues(detail.rows);
-            missing = std::move(detail.missing);
-        } else {
-            ledger::DebtSummary summary = ledger::debtSummaryRows(
+        if (book == DebtBook::Detail)
+            detail = ledger::debtDetailRows(*period, choice, progress);
+        else
+            summary = ledger::debtSummaryRows(
                 *period, choice, ledger::monthTitle(session._th, session._nm), progress);
-            rows = ledger::toRowValues(summary.rows);
-            missing = std::move(summary.missing);
-        }
     }
-    if (Status filled = refillBookTable(context, layout, rows); !filled) return filled;
+    const bool empty = book == DebtBook::Detail ? detail.rows.empty() : summary.rows.empty();
+    const std::vector<ledger::MissingCustomerLine>& missing =
+        book == DebtBook::Detail ? detail.missing : summary.missing;
+    if (Status filled = book == DebtBook::Detail ? refillBookTable(context, layout, detail.rows)
+                                                 : refillBookTable(context, layout, summary.rows);
+        !filled)
+        return filled;
     // Our rule: lines left out for a customer missing from the catalog are named after the book.
     const auto tellMissing = [&] {
         if (!missing.empty())
             context.prompter.ThongBao(ledger::missingCustomersNote(missing, choice.account));
     };
-    if (rows.empty()) {
+    if (empty) {
         context.prompter.ThongBao(noDataMessage());
         tellMissing();
         return Status::ok();
@@ -88,7 +90,7 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
                            ledger::layoutFor(choice.currency, receivables ? k131 : k331),
                            std::move(parameters));
     } else {
-        // The summary has a local and a foreign layout; bcnt2 plays no part.
+        // The summary has a local and a foreign layout; bcnt2 does not count.
         static constexpr std::array<std::string_view, 3> k131 = {"tonghop_cn131", "tonghop_cn131NT",
                                                                  "tonghop_cn131NT"};
         static constexpr std::array<std::string_view, 3> k331 = {"tonghop_cn331", "tonghop_cn331NT",

@@ -46,8 +46,7 @@ Status runLedger(shell::ShellContext& context, report::ReportService& reports,
             rows = ledger::summaryLedgerRows(*period, *entries, choice, progress);
         }
     }
-    if (Status filled = refillBookTable(context, data::ledgerRowsLayout(), ledger::toRowValues(rows));
-        !filled)
+    if (Status filled = refillBookTable(context, data::ledgerRowsLayout(), rows); !filled)
         return filled;
     if (rows.empty()) context.prompter.ThongBao(noDataMessage());
 
@@ -58,9 +57,10 @@ Status runLedger(shell::ShellContext& context, report::ReportService& reports,
                                                                   "socai_ctnt1"};
     static constexpr std::array<std::string_view, 3> kSummary = {"socai_th", "socai_thnt",
                                                                  "socai_thnt1"};
-    return showBook(context, reports, data::ledgerRowsLayout(),
-                    ledger::layoutFor(choice.currency, book == Ledger::Detailed ? kDetailed : kSummary),
-                    std::move(parameters));
+    return showBook(
+        context, reports, data::ledgerRowsLayout(),
+        ledger::layoutFor(choice.currency, book == Ledger::Detailed ? kDetailed : kSummary),
+        std::move(parameters));
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 namespace quvel::data {
 
-const table::RecordLayout& ledgerRowsLayout();    // SOCAI_CT
-const table::RecordLayout& cashBookLayout();      // SOQUY
-const table::RecordLayout& debtSummaryLayout();   // CONGNO
+const table::RecordLayout& ledgerRowsLayout();   // SOCAI_CT
+const table::RecordLayout& cashBookLayout();     // SOQUY
+const table::RecordLayout& debtSummaryLayout();  // CONGNO
 
 // The widest description a ledger row carries: a posting line's description (85), a blank and
 // the line's customer code (15) in parentheses.

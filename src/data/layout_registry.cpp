@@ -12,8 +12,10 @@
 #include "data/payroll_tables.h"
 #include "data/period.h"
 #include "data/print_tables.h"
+#include "data/range_tables.h"
 #include "data/settings_table.h"
 #include "data/stock_tables.h"
+#include "data/trial_balance_tables.h"
 #include "data/voucher_tables.h"
 
 namespace quvel::data {
@@ -72,6 +74,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &printHeaderLayout(),
         &printGroupedLayout(),
         &ledgerRowsLayout(), &cashBookLayout(), &debtSummaryLayout(),
+        &trialBalanceLayout(), &checkResultLayout(), &rangeAccountLayout(),
+        &rangePostingLineLayout(), &rangeSalesInvoiceLayout(), &rangePurchaseInvoiceLayout(),
     });
     // The side components' tables.
     for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})

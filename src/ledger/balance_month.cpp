@@ -18,8 +18,8 @@ Result<std::unique_ptr<table::Table>> openRead(const fs::path& file,
                                                const table::RecordLayout& layout,
                                                std::string_view order) {
     // Read through the file's own fields: the tags are not needed for a plain scan.
-    auto opened = table::Table::open(file, order.empty() ? nullptr : &layout,
-                                     table::OpenMode::ReadOnly);
+    auto opened =
+        table::Table::open(file, order.empty() ? nullptr : &layout, table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     if (!order.empty())
         if (Status ordered = (*opened)->setOrder(order); !ordered) return ordered;
@@ -83,9 +83,8 @@ Status readCustomers(const fs::path& dataFolder, data::Period month, BookPeriod&
     Fields field(t);
     const int makh = field("makh"), tenkh = field("tenkh"), dvnt = field("dvnt"),
               khnt = field("khnt"), no131 = field("sdno131"), co131 = field("sdco131"),
-              no131nt = field("sdno131nt"), co131nt = field("sdco131nt"),
-              no331 = field("sdno331"), co331 = field("sdco331"), no331nt = field("sdno331nt"),
-              co331nt = field("sdco331nt");
+              no131nt = field("sdno131nt"), co131nt = field("sdco131nt"), no331 = field("sdno331"),
+              co331 = field("sdco331"), no331nt = field("sdno331nt"), co331nt = field("sdco331nt");
     if (Status s = field.status(); !s) return s;
     period.customerRecords = t.recordCount();
     for (t.goTop(); !t.eof(); t.skip()) {
@@ -104,7 +103,8 @@ Status readCustomers(const fs::path& dataFolder, data::Period month, BookPeriod&
 }
 
 Status readLines(const fs::path& dataFolder, data::Period month, BookPeriod& period) {
-    auto lines = openRead(data::periodFile(dataFolder, "CTCT", month), data::postingLineLayout(), "");
+    auto lines =
+        openRead(data::periodFile(dataFolder, "CTCT", month), data::postingLineLayout(), "");
     if (!lines) return lines.status();
     table::Table& t = **lines;
     Fields field(t);

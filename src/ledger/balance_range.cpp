@@ -121,8 +121,8 @@ std::vector<SubjectLines> SubjectIndex::walk(const std::vector<BookLine>& lines,
     return result;
 }
 
-std::vector<BookAmounts> SubjectIndex::openings(const std::vector<BookAccount>& chart,
-                                                const std::vector<uint32_t>& subjectAccounts) const {
+std::vector<BookAmounts> SubjectIndex::openings(
+    const std::vector<BookAccount>& chart, const std::vector<uint32_t>& subjectAccounts) const {
     std::vector<BookAmounts> result(m_subjects.size());
     for (size_t i = 0; i < m_subjects.size(); ++i)
         if (!m_subjects[i].parent) result[i] = chart[subjectAccounts[i]].opening;

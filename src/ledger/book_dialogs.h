@@ -12,7 +12,7 @@
 namespace quvel::ledger {
 
 class BookDialogs {
-public:
+  public:
     virtual ~BookDialogs() = default;
 
     virtual KhoangTk khoang_tk(KhoangTk values) = 0;

@@ -11,17 +11,6 @@ namespace quvel::ledger {
 
 namespace {
 
-std::string local(Decimal value) { return value.toFixed(0); }
-std::string foreign(Decimal value) { return value.toFixed(2); }
-
-const std::vector<std::string>& cashBookFieldNames() {
-    static const std::vector<std::string> names = {
-        "sotk",  "tentk",  "loaict", "sophieut", "sophieuc", "sophieubc", "sophieubn",
-        "ngay",  "lydo",   "stno",   "stco",     "tondk",    "tonlk",     "dvnt",
-        "tygia", "stnont", "stcont", "tondknt",  "tonlknt",  "tieude",    "thang"};
-    return names;
-}
-
 // The sort code the bank book writes: cash payments with the credit sales, cash receipts with
 // the other vouchers.
 std::string bankSortCode(const BookLine& line) {
@@ -30,41 +19,53 @@ std::string bankSortCode(const BookLine& line) {
     return line.sapxep;
 }
 
-std::vector<uint32_t> cashLineOrder(const std::vector<BookLine>& lines) {
-    std::vector<uint32_t> order = storedOrder(lines);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const BookLine& x = lines[a];
-        const BookLine& y = lines[b];
-        return std::tie(x.ngayct, x.sapxep, x.loaict, x.soct) <
-               std::tie(y.ngayct, y.sapxep, y.loaict, y.soct);
-    });
-    return order;
+// The subject's lines in date, sort code, kind and number order (equal keys in stored order).
+void sortCashLines(std::vector<SubjectLines::Entry>& entries, const std::vector<BookLine>& lines) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const SubjectLines::Entry& a, const SubjectLines::Entry& b) {
+                         const BookLine& x = lines[a.line];
+                         const BookLine& y = lines[b.line];
+                         return std::tie(x.ngayct, x.sapxep, x.loaict, x.soct) <
+                                std::tie(y.ngayct, y.sapxep, y.loaict, y.soct);
+                     });
 }
 
 bool sameVoucher(const LedgerRow& a, const LedgerRow& b) {
-    return a.sapxep == b.sapxep && a.loaict == b.loaict && a.soct == b.soct &&
-           a.ngayct == b.ngayct;
+    return a.sapxep == b.sapxep && a.loaict == b.loaict && a.soct == b.soct && a.ngayct == b.ngayct;
 }
 
 }  // namespace
 
-table::RowValues toRowValues(const CashBookRow& row) {
-    table::RowValues values;
-    values.names = cashBookFieldNames();
-    values.values = {row.sotk,          row.tentk,         row.loaict,        row.sophieut,
-                     row.sophieuc,      row.sophieubc,     row.sophieubn,     row.ngay.toStored(),
-                     row.lydo,          local(row.stno),   local(row.stco),   local(row.tondk),
-                     local(row.tonlk),  row.dvnt,          foreign(row.tygia), foreign(row.stnont),
-                     foreign(row.stcont), foreign(row.tondknt), foreign(row.tonlknt), row.tieude,
-                     row.thang};
-    return values;
+const std::vector<std::string>& CashBookRow::fieldNames() {
+    static const std::vector<std::string> names = {
+        "sotk",  "tentk",  "loaict", "sophieut", "sophieuc", "sophieubc", "sophieubn",
+        "ngay",  "lydo",   "stno",   "stco",     "tondk",    "tonlk",     "dvnt",
+        "tygia", "stnont", "stcont", "tondknt",  "tonlknt",  "tieude",    "thang"};
+    return names;
 }
 
-std::vector<table::RowValues> toRowValues(const std::vector<CashBookRow>& rows) {
-    std::vector<table::RowValues> values;
-    values.reserve(rows.size());
-    for (const CashBookRow& row : rows) values.push_back(toRowValues(row));
-    return values;
+void CashBookRow::storedValues(std::vector<std::string>& values) const {
+    values = {sotk,
+              tentk,
+              loaict,
+              sophieut,
+              sophieuc,
+              sophieubc,
+              sophieubn,
+              ngay.toStored(),
+              lydo,
+              stno.toFixed(0),
+              stco.toFixed(0),
+              tondk.toFixed(0),
+              tonlk.toFixed(0),
+              dvnt,
+              tygia.toFixed(2),
+              stnont.toFixed(2),
+              stcont.toFixed(2),
+              tondknt.toFixed(2),
+              tonlknt.toFixed(2),
+              tieude,
+              thang};
 }
 
 std::optional<uint32_t> cashBookAccount(const BookPeriod& period, std::string_view chosen) {
@@ -80,7 +81,9 @@ std::vector<LedgerRow> cashBookLedgerRows(const BookPeriod& period, uint32_t acc
     const std::vector<BookSubject> subjects = {
         {text::trimmed(subjectAccount.sotk), subjectAccount.parent}};
     const SubjectIndex index(subjects);
-    const SubjectLines moved = index.walk(period.lines, cashLineOrder(period.lines)).front();
+    // One walk in stored order; only the account's own lines are then put in the book's order.
+    SubjectLines moved = index.walk(period.lines, storedOrder(period.lines)).front();
+    sortCashLines(moved.lines, period.lines);
     const BookAmounts opening = index.openings(period.accounts, {account}).front();
     std::vector<LedgerRow> rows;
     if (!showsBlock(opening, moved.movement, currency)) return rows;
@@ -89,17 +92,16 @@ std::vector<LedgerRow> cashBookLedgerRows(const BookPeriod& period, uint32_t acc
     head.sotk = subjectAccount.sotk;
     head.tentk = subjectAccount.tentk;
     head.thang = period.thang;
-    std::vector<LedgerRow> block;
-    block.reserve(moved.lines.size());
+    rows.reserve(moved.lines.size() + 1);
+    BlockWriter block(rows);
     for (const auto& entry : moved.lines) {
         const BookLine& line = period.lines[entry.line];
-        LedgerRow row = lineRow(head, line, entry.sides);
+        LedgerRow& row = block.add(lineRow(head, line, entry.sides));
         row.makh = line.makh;
         row.diengiai = describedLine(line.diengiai, line.makh, true);
         if (kind == CashBookKind::Bank) row.sapxep = bankSortCode(line);
-        block.push_back(std::move(row));
     }
-    appendBlock(rows, std::move(block), head, opening, oneSidedClosing(opening, moved.movement));
+    block.close(head, opening, oneSidedClosing(opening, moved.movement));
     return rows;
 }
 

@@ -37,10 +37,11 @@ struct CashBookRow {
     Decimal tondknt, tonlknt;
     std::string tieude;
     std::string thang;
-};
 
-table::RowValues toRowValues(const CashBookRow& row);
-std::vector<table::RowValues> toRowValues(const std::vector<CashBookRow>& rows);
+    // SOQUY's field names, and the row's values in their order (see LedgerRow).
+    static const std::vector<std::string>& fieldNames();
+    void storedValues(std::vector<std::string>& values) const;
+};
 
 // The book's account: the first account of the chart, in number order, whose number begins with
 // the chosen one (blanks around it aside), which is the chosen account itself when it exists.

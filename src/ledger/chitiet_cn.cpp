@@ -33,9 +33,15 @@ Status saveChitietCn(const std::filesystem::path& dataFolder, const ChitietCn& v
     return shell::writeSettings(dataFolder, {{"tumakh", values.makh1}, {"denmakh", values.makh2}});
 }
 
-shell::LookupCatalog bookCustomerCatalog(const std::filesystem::path& dataFolder, data::Period month) {
-    return {data::periodFile(dataFolder, "KHDM", month), &data::customerLayout(), "makh", "makh",
-            "tenkh", kCustomerCodeWidth, shell::LookupVariant::Full};
+shell::LookupCatalog bookCustomerCatalog(const std::filesystem::path& dataFolder,
+                                         data::Period month) {
+    return {data::periodFile(dataFolder, "KHDM", month),
+            &data::customerLayout(),
+            "makh",
+            "makh",
+            "tenkh",
+            kCustomerCodeWidth,
+            shell::LookupVariant::Full};
 }
 
 bool isForeignCustomer(const std::filesystem::path& dataFolder, data::Period month,
@@ -56,12 +62,12 @@ std::string debtKindWord(std::string_view loaicn1) {
     return {};
 }
 
-std::vector<shell::RangeVariable> rangeVariables(ChitietCn& values, const shell::RangePlace& place) {
+std::vector<shell::RangeVariable> rangeVariables(ChitietCn& values,
+                                                 const shell::RangePlace& place) {
     const shell::LookupCatalog customers = bookCustomerCatalog(place.dataFolder, place.month);
     return {textVariable("loaicn1", values.loaicn1, kDebtKindWidth),
             codeVariable("makh1", values.makh1, customers),
-            codeVariable("makh2", values.makh2, customers),
-            textVariable("bcnt1", values.bcnt1),
+            codeVariable("makh2", values.makh2, customers), textVariable("bcnt1", values.bcnt1),
             textVariable("bcnt2", values.bcnt2)};
 }
 

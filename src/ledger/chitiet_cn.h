@@ -36,7 +36,8 @@ Result<ChitietCn> chitietCnStart(const std::filesystem::path& dataFolder, data::
 // tumakh, denmakh := makh1, makh2.
 Status saveChitietCn(const std::filesystem::path& dataFolder, const ChitietCn& values);
 
-shell::LookupCatalog bookCustomerCatalog(const std::filesystem::path& dataFolder, data::Period month);
+shell::LookupCatalog bookCustomerCatalog(const std::filesystem::path& dataFolder,
+                                         data::Period month);
 // True when the catalog holds the code (exactly) and its khnt is "C".
 bool isForeignCustomer(const std::filesystem::path& dataFolder, data::Period month,
                        std::string_view makh);

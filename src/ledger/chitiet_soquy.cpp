@@ -9,8 +9,8 @@ namespace quvel::ledger {
 
 Result<ChitietSoquy> chitietSoquyFromSettings(const std::filesystem::path& dataFolder,
                                               CashBookKind kind) {
-    auto account = shell::readSettingText(
-        dataFolder, kind == CashBookKind::Cash ? "tk_thuchi" : "tk_tiengoi");
+    auto account =
+        shell::readSettingText(dataFolder, kind == CashBookKind::Cash ? "tk_thuchi" : "tk_tiengoi");
     if (!account) return account.status();
     ChitietSoquy values;
     values.sotk1 = text::trimmed(*account);

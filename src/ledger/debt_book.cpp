@@ -24,7 +24,7 @@ struct CustomerLines {
 };
 
 struct DebtWalk {
-    std::vector<uint32_t> customers;  // the range's, as positions in the catalog
+    std::vector<uint32_t> customers;   // the range's, as positions in the catalog
     std::vector<CustomerLines> lines;  // beside them
     std::vector<MissingCustomerLine> missing;
 };
@@ -82,17 +82,6 @@ const BookAmounts& otherOpening(const BookCustomer& customer, DebtKind kind) {
     return kind == DebtKind::Receivable ? customer.payable : customer.receivable;
 }
 
-std::string local(Decimal value) { return value.toFixed(0); }
-std::string foreign(Decimal value) { return value.toFixed(2); }
-
-const std::vector<std::string>& summaryFieldNames() {
-    static const std::vector<std::string> names = {
-        "stt",    "makh",   "tenkh",  "dvnt",   "nodk",   "codk",   "psno",
-        "psco",   "nock",   "cock",   "nodknt", "codknt", "psnont", "pscont",
-        "nocknt", "cocknt", "gc",     "tieude"};
-    return names;
-}
-
 // Only one currency's figures of `amounts`: the other's become 0.
 BookAmounts onlyCurrency(const BookAmounts& amounts, bool foreignReport) {
     BookAmounts kept;
@@ -136,18 +125,15 @@ DebtDetail debtDetailRows(const BookPeriod& period, const DebtChoice& choice, Pr
         head.tentk = customer.tenkh;
         head.dvnt = customer.dvnt;
         head.thang = period.thang;
-        std::vector<LedgerRow> block;
-        block.reserve(lines.onAccount.size());
+        BlockWriter block(detail.rows);
         for (const auto& entry : lines.onAccount) {
             const BookLine& line = period.lines[entry.line];
-            LedgerRow row = lineRow(head, line, entry.sides);
+            LedgerRow& row = block.add(lineRow(head, line, entry.sides));
             row.sapxep.clear();
             row.diengiai = line.diengiai;
             markNumbers(row);
-            block.push_back(std::move(row));
         }
-        appendBlock(detail.rows, std::move(block), head, opening,
-                    oneSidedClosing(opening, lines.movement));
+        block.close(head, opening, oneSidedClosing(opening, lines.movement));
         detail.rows.back().dvnt = customer.dvnt;
     }
     progress.finish();
@@ -190,26 +176,32 @@ DebtSummary debtSummaryRows(const BookPeriod& period, const DebtChoice& choice,
     return summary;
 }
 
-table::RowValues toRowValues(const DebtSummaryRow& row) {
-    table::RowValues values;
-    values.names = summaryFieldNames();
-    values.values = {std::to_string(row.stt),   row.makh,
-                     row.tenkh,                 row.dvnt,
-                     local(row.opening.no),     local(row.opening.co),
-                     local(row.movement.no),    local(row.movement.co),
-                     local(row.closing.no),     local(row.closing.co),
-                     foreign(row.opening.nont), foreign(row.opening.cont),
-                     foreign(row.movement.nont), foreign(row.movement.cont),
-                     foreign(row.closing.nont), foreign(row.closing.cont),
-                     row.gc,                    row.tieude};
-    return values;
+const std::vector<std::string>& DebtSummaryRow::fieldNames() {
+    static const std::vector<std::string> names = {
+        "stt",  "makh",   "tenkh",  "dvnt",   "nodk",   "codk",   "psno",   "psco", "nock",
+        "cock", "nodknt", "codknt", "psnont", "pscont", "nocknt", "cocknt", "gc",   "tieude"};
+    return names;
 }
 
-std::vector<table::RowValues> toRowValues(const std::vector<DebtSummaryRow>& rows) {
-    std::vector<table::RowValues> values;
-    values.reserve(rows.size());
-    for (const DebtSummaryRow& row : rows) values.push_back(toRowValues(row));
-    return values;
+void DebtSummaryRow::storedValues(std::vector<std::string>& values) const {
+    values = {std::to_string(stt),
+              makh,
+              tenkh,
+              dvnt,
+              opening.no.toFixed(0),
+              opening.co.toFixed(0),
+              movement.no.toFixed(0),
+              movement.co.toFixed(0),
+              closing.no.toFixed(0),
+              closing.co.toFixed(0),
+              opening.nont.toFixed(2),
+              opening.cont.toFixed(2),
+              movement.nont.toFixed(2),
+              movement.cont.toFixed(2),
+              closing.nont.toFixed(2),
+              closing.cont.toFixed(2),
+              gc,
+              tieude};
 }
 
 std::string missingCustomersNote(const std::vector<MissingCustomerLine>& missing,

@@ -58,6 +58,10 @@ struct DebtSummaryRow {
     BookAmounts closing;   // nock, cock (nocknt, cocknt)
     std::string gc;        // "331" in the receivable summary, "131" in the payable one, or blank
     std::string tieude;
+
+    // CONGNO's field names, and the row's values in their order (see LedgerRow).
+    static const std::vector<std::string>& fieldNames();
+    void storedValues(std::vector<std::string>& values) const;
 };
 
 struct DebtSummary {
@@ -72,9 +76,6 @@ struct DebtSummary {
 // the detail book's with the summary's text.
 DebtSummary debtSummaryRows(const BookPeriod& period, const DebtChoice& choice,
                             std::string_view tieude, Progress& progress);
-
-table::RowValues toRowValues(const DebtSummaryRow& row);
-std::vector<table::RowValues> toRowValues(const std::vector<DebtSummaryRow>& rows);
 
 // The note after a book that left lines out (VNI): the account, then each missing customer code
 // with the vouchers of its lines.

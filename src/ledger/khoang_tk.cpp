@@ -11,8 +11,10 @@ namespace quvel::ledger {
 
 Result<KhoangTk> khoangTkFromSettings(const std::filesystem::path& dataFolder) {
     KhoangTk values;
-    for (auto [field, value] : {std::pair{"tutk", &values.sotk1}, {"dentk", &values.sotk2},
-                                {"tkcap1", &values.cap1}, {"tkcap2", &values.cap2}}) {
+    for (auto [field, value] : {std::pair{"tutk", &values.sotk1},
+                                {"dentk", &values.sotk2},
+                                {"tkcap1", &values.cap1},
+                                {"tkcap2", &values.cap2}}) {
         auto kept = shell::readSettingText(dataFolder, field);
         if (!kept) return kept.status();
         *value = *kept;
@@ -33,9 +35,15 @@ Status saveKhoangTk(const std::filesystem::path& dataFolder, const KhoangTk& val
                                              {"tkcap2", values.cap2}});
 }
 
-shell::LookupCatalog bookAccountCatalog(const std::filesystem::path& dataFolder, data::Period month) {
-    return {data::periodFile(dataFolder, "TK", month), &data::accountLayout(), "sotk", "sotk",
-            "tentk", kAccountWidth, shell::LookupVariant::Full};
+shell::LookupCatalog bookAccountCatalog(const std::filesystem::path& dataFolder,
+                                        data::Period month) {
+    return {data::periodFile(dataFolder, "TK", month),
+            &data::accountLayout(),
+            "sotk",
+            "sotk",
+            "tentk",
+            kAccountWidth,
+            shell::LookupVariant::Full};
 }
 
 bool isForeignAccount(const std::filesystem::path& dataFolder, data::Period month,

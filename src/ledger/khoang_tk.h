@@ -39,7 +39,8 @@ KhoangTk khoangTkOnOpening(KhoangTk values);
 Status saveKhoangTk(const std::filesystem::path& dataFolder, const KhoangTk& values);
 
 // The working month's chart for the account fields (full lookup).
-shell::LookupCatalog bookAccountCatalog(const std::filesystem::path& dataFolder, data::Period month);
+shell::LookupCatalog bookAccountCatalog(const std::filesystem::path& dataFolder,
+                                        data::Period month);
 // True when the chart holds the account (exactly) and its tknt is "C".
 bool isForeignAccount(const std::filesystem::path& dataFolder, data::Period month,
                       std::string_view sotk);

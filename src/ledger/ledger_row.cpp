@@ -4,58 +4,46 @@
 
 namespace quvel::ledger {
 
-namespace {
-
-const std::vector<std::string>& ledgerFieldNames() {
+const std::vector<std::string>& LedgerRow::fieldNames() {
     static const std::vector<std::string> names = {
-        "sotk",   "tentk", "makh",   "soct",   "ngayct", "loaict", "sapxep", "diengiai", "tkdu",
-        "stno",   "stco",  "stnont", "stcont", "dvnt",   "tygia",  "no",     "co",       "nodk",
-        "codk",   "nodknt", "codknt", "nock",  "cock",   "nocknt", "cocknt", "thang"};
+        "sotk", "tentk",  "makh",   "soct",   "ngayct", "loaict", "sapxep", "diengiai", "tkdu",
+        "stno", "stco",   "stnont", "stcont", "dvnt",   "tygia",  "no",     "co",       "nodk",
+        "codk", "nodknt", "codknt", "nock",   "cock",   "nocknt", "cocknt", "thang"};
     return names;
 }
 
-std::string local(Decimal value) { return value.toFixed(0); }
-std::string foreign(Decimal value) { return value.toFixed(2); }
-
-}  // namespace
-
-table::RowValues toRowValues(const LedgerRow& row) {
-    table::RowValues values;
-    values.names = ledgerFieldNames();
-    values.values = {row.sotk,
-                     row.tentk,
-                     row.makh,
-                     row.soct,
-                     row.ngayct.toStored(),
-                     row.loaict,
-                     row.sapxep,
-                     row.diengiai,
-                     row.tkdu,
-                     local(row.stno),
-                     local(row.stco),
-                     foreign(row.stnont),
-                     foreign(row.stcont),
-                     row.dvnt,
-                     foreign(row.tygia),
-                     row.no,
-                     row.co,
-                     local(row.opening.no),
-                     local(row.opening.co),
-                     foreign(row.opening.nont),
-                     foreign(row.opening.cont),
-                     local(row.closing.no),
-                     local(row.closing.co),
-                     foreign(row.closing.nont),
-                     foreign(row.closing.cont),
-                     row.thang};
-    return values;
-}
-
-std::vector<table::RowValues> toRowValues(const std::vector<LedgerRow>& rows) {
-    std::vector<table::RowValues> values;
-    values.reserve(rows.size());
-    for (const LedgerRow& row : rows) values.push_back(toRowValues(row));
-    return values;
+void LedgerRow::storedValues(std::vector<std::string>& values) const {
+    values.resize(fieldNames().size());
+    size_t i = 0;
+    const auto put = [&](const std::string& text) { values[i++].assign(text); };
+    const auto local = [&](Decimal value) { values[i++] = value.toFixed(0); };
+    const auto foreign = [&](Decimal value) { values[i++] = value.toFixed(2); };
+    put(sotk);
+    put(tentk);
+    put(makh);
+    put(soct);
+    values[i++] = ngayct.toStored();
+    put(loaict);
+    put(sapxep);
+    put(diengiai);
+    put(tkdu);
+    local(stno);
+    local(stco);
+    foreign(stnont);
+    foreign(stcont);
+    put(dvnt);
+    foreign(tygia);
+    put(no);
+    put(co);
+    local(opening.no);
+    local(opening.co);
+    foreign(opening.nont);
+    foreign(opening.cont);
+    local(closing.no);
+    local(closing.co);
+    foreign(closing.nont);
+    foreign(closing.cont);
+    put(thang);
 }
 
 LedgerRow lineRow(const LedgerRow& head, const BookLine& line, LineSides sides) {
@@ -80,12 +68,11 @@ void markNumbers(LedgerRow& row) {
     if (row.stco.sign() > 0) row.co = row.soct;
 }
 
-void appendBlock(std::vector<LedgerRow>& out, std::vector<LedgerRow> rows, const LedgerRow& head,
-                 const BookAmounts& opening, const BookAmounts& closing) {
-    if (rows.empty()) rows.push_back(head);
-    rows.front().opening = opening;
-    rows.back().closing = closing;
-    for (LedgerRow& row : rows) out.push_back(std::move(row));
+void BlockWriter::close(const LedgerRow& head, const BookAmounts& opening,
+                        const BookAmounts& closing) {
+    if (m_out.size() == m_first) m_out.push_back(head);
+    m_out[m_first].opening = opening;
+    m_out.back().closing = closing;
 }
 
 std::string describedLine(std::string_view diengiai, std::string_view makh, bool always) {

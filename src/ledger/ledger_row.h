@@ -27,11 +27,33 @@ struct LedgerRow {
     BookAmounts opening;  // nodk, codk, nodknt, codknt: on a block's first row only
     BookAmounts closing;  // nock, cock, nocknt, cocknt: on a block's last row only
     std::string thang;
+
+    // SOCAI_CT's field names, and the row's values in their order (numbers as their digits),
+    // written into `values` (its strings reused).
+    static const std::vector<std::string>& fieldNames();
+    void storedValues(std::vector<std::string>& values) const;
 };
 
-// The row's fields by SOCAI_CT's names, numbers as their digits.
-table::RowValues toRowValues(const LedgerRow& row);
-std::vector<table::RowValues> toRowValues(const std::vector<LedgerRow>& rows);
+// Empties the work table and writes `rows` into it in their order, one appendRow each through
+// one reused set of values: a book's thousands of rows cost what the table store's appends cost.
+// `Row` gives fieldNames() and storedValues() as LedgerRow does. A field the table lacks stops
+// the refill before it empties the table, with a message naming the table file and the field.
+// Requires: `work` is open for writing.
+template <class Row>
+Status refillRows(table::Table& work, const std::vector<Row>& rows) {
+    table::RowValues values;
+    values.names = Row::fieldNames();
+    for (const std::string& name : values.names)
+        if (work.fieldIndex(name) < 0)
+            return Status::error(work.path().string() + ": the table has no field " + name);
+    work.setFilter({});
+    if (Status emptied = work.zap(); !emptied) return emptied;
+    for (const Row& row : rows) {
+        row.storedValues(values.values);
+        if (Status added = work.appendRow(values); !added) return added;
+    }
+    return Status::ok();
+}
 
 // `head` (the block's account, name and customer) with the fields of `line` on the subject it
 // moves on `sides`: the stamp soct, ngayct, loaict, sapxep, the line's currency, the contra
@@ -42,10 +64,22 @@ LedgerRow lineRow(const LedgerRow& head, const BookLine& line, LineSides sides);
 // in `co` when its credit movement is; a line on both sides of a parent fills both.
 void markNumbers(LedgerRow& row);
 
-// Appends one block: `rows` (one per line, each made by lineRow) or, when there is none, `head`
-// alone; the opening goes into the first row and the closing into the last.
-void appendBlock(std::vector<LedgerRow>& out, std::vector<LedgerRow> rows, const LedgerRow& head,
-                 const BookAmounts& opening, const BookAmounts& closing);
+// Writes one block at the end of `out`: its rows (one per line or pair) go straight in; close()
+// puts the opening into the block's first row and the closing into its last, writing `head`
+// alone first when the block got no row.
+class BlockWriter {
+  public:
+    explicit BlockWriter(std::vector<LedgerRow>& out) : m_out(out), m_first(out.size()) {}
+    LedgerRow& add(LedgerRow row) {
+        m_out.push_back(std::move(row));
+        return m_out.back();
+    }
+    void close(const LedgerRow& head, const BookAmounts& opening, const BookAmounts& closing);
+
+  private:
+    std::vector<LedgerRow>& m_out;
+    size_t m_first;
+};
 
 // A line's description as the ledgers print it: without trailing blanks, then a blank and the
 // customer code in parentheses; `always` adds the parentheses for a line without customer too

@@ -32,13 +32,17 @@ std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const Ledger
         subjectAccounts.push_back(range[i]);
     }
     const SubjectIndex index(subjects);
-    const std::vector<SubjectLines> moved = index.walk(period.lines, detailedLineOrder(period.lines));
+    const std::vector<SubjectLines> moved =
+        index.walk(period.lines, detailedLineOrder(period.lines));
     const std::vector<BookAmounts> openings = index.openings(period.accounts, subjectAccounts);
 
     static const std::string message =
         text::vni("Chöông trình ñang laäp soå caùi chi tieát taøi khoaûn: ");
     progress.setUpper(static_cast<long>(range.size()));
     std::vector<LedgerRow> rows;
+    size_t most = 0;
+    for (const SubjectLines& lines : moved) most += lines.lines.size() + 1;
+    rows.reserve(most);
     for (size_t i = 0; i < range.size(); ++i) {
         const BookAccount& account = period.accounts[range[i]];
         progress.step(static_cast<long>(i + 1), message + account.sotk);
@@ -52,17 +56,14 @@ std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const Ledger
         head.tentk = account.tentk;
         head.dvnt = account.dvnt;
         head.thang = period.thang;
-        std::vector<LedgerRow> block;
-        block.reserve(lines.lines.size());
+        BlockWriter block(rows);
         for (const auto& entry : lines.lines) {
             const BookLine& line = period.lines[entry.line];
-            LedgerRow row = lineRow(head, line, entry.sides);
+            LedgerRow& row = block.add(lineRow(head, line, entry.sides));
             row.diengiai = describedLine(line.diengiai, line.makh, false);
             markNumbers(row);
-            block.push_back(std::move(row));
         }
-        appendBlock(rows, std::move(block), head, openings[s],
-                    oneSidedClosing(openings[s], lines.movement));
+        block.close(head, openings[s], oneSidedClosing(openings[s], lines.movement));
     }
     progress.finish();
     return rows;

@@ -87,7 +87,7 @@ std::vector<LedgerRow> summaryLedgerRows(const BookPeriod& period,
         head.tentk = account.tentk;
         head.dvnt = account.dvnt;
         head.thang = period.thang;
-        std::vector<LedgerRow> block;
+        BlockWriter block(rows);
         BookAmounts movement;
         for (const auto& [key, pair] : pairs) {
             LedgerRow row = head;
@@ -100,10 +100,9 @@ std::vector<LedgerRow> summaryLedgerRows(const BookPeriod& period,
             const auto found = texts.find(pairKey(key.tkno, key.tkco));
             row.diengiai = found == texts.end() ? noText : found->second;
             movement += pair.movement;
-            block.push_back(std::move(row));
+            block.add(std::move(row));
         }
-        appendBlock(rows, std::move(block), head, openings[s],
-                    oneSidedClosing(openings[s], movement));
+        block.close(head, openings[s], oneSidedClosing(openings[s], movement));
     }
     progress.finish();
     return rows;

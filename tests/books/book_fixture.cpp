@@ -40,11 +40,13 @@ std::filesystem::path BookDataSet::workFile(std::string_view stem) const {
 
 void BookDataSet::setOpening(std::string_view sotk, const char* sdno, const char* sdco,
                              const char* sdnont, const char* sdcont) {
-    auto chart = table::Table::open(month.file("TK"), &data::accountLayout(), table::OpenMode::ReadWrite);
+    auto chart =
+        table::Table::open(month.file("TK"), &data::accountLayout(), table::OpenMode::ReadWrite);
     ASSERT_TRUE(chart) << chart.message();
     ASSERT_TRUE((*chart)->setOrder("sotk"));
     ASSERT_TRUE((*chart)->seek(text::padRight(sotk, 8), table::SeekMode::Exact)) << sotk;
-    for (auto [field, value] : {std::pair{"sdno", sdno}, {"sdco", sdco}, {"sdnont", sdnont}, {"sdcont", sdcont}})
+    for (auto [field, value] :
+         {std::pair{"sdno", sdno}, {"sdco", sdco}, {"sdnont", sdnont}, {"sdcont", sdcont}})
         ASSERT_TRUE((*chart)->replace(field, *text::Decimal::parse(value)));
 }
 
@@ -53,10 +55,14 @@ void BookDataSet::line(data::VoucherKind kind, std::string number, int day, std:
     const auto& info = data::kindInfo(kind);
     char date[9];
     std::snprintf(date, sizeof date, "2024%02d%02d", 3, day);
-    Fields fields{{"loaict", std::string(info.lineCode)}, {"sapxep", std::string(info.sortCode)},
-                  {"soct", number},                       {"ngayct", date},
-                  {"tkno", tkno},                         {"tkco", tkco},
-                  {"stno", amount},                       {"stco", amount}};
+    Fields fields{{"loaict", std::string(info.lineCode)},
+                  {"sapxep", std::string(info.sortCode)},
+                  {"soct", number},
+                  {"ngayct", date},
+                  {"tkno", tkno},
+                  {"tkco", tkco},
+                  {"stno", amount},
+                  {"stco", amount}};
     fields.insert(fields.end(), more.begin(), more.end());
     month.addLine(kind, number, fields);
 }
@@ -77,8 +83,8 @@ std::string BookDataSet::setting(std::string_view field) const {
     return value ? text::trimRight(*value) : std::string();
 }
 
-std::vector<std::vector<std::string>> BookDataSet::rows(const std::filesystem::path& file,
-                                                        const std::vector<std::string>& fields) const {
+std::vector<std::vector<std::string>> BookDataSet::rows(
+    const std::filesystem::path& file, const std::vector<std::string>& fields) const {
     std::vector<std::vector<std::string>> result;
     auto opened = table::Table::open(file);
     EXPECT_TRUE(opened) << opened.message();

@@ -21,7 +21,7 @@
 namespace quvel::testing {
 
 class RecordingBookFrame : public shell::MainFrame {
-public:
+  public:
     void RefreshMenu(bool disable) override { calls.push_back(disable); }
     void refreshCaption() override {}
     std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
@@ -32,7 +32,7 @@ public:
 // change, a function that edits the values (and sets btv) as the user would; without one it
 // answers Cancel.
 class ScriptedBookDialogs : public ledger::BookDialogs {
-public:
+  public:
     template <class T>
     using Answer = std::function<void(T&)>;
 
@@ -43,13 +43,17 @@ public:
     std::deque<Answer<ledger::ChitietSoquy>> soquy;
     std::deque<Answer<ledger::ChitietCn>> cn;
 
-    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override { return answer(openedTk, tk, values); }
+    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
+        return answer(openedTk, tk, values);
+    }
     ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
         return answer(openedSoquy, soquy, values);
     }
-    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override { return answer(openedCn, cn, values); }
+    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
+        return answer(openedCn, cn, values);
+    }
 
-private:
+  private:
     template <class T>
     static T answer(std::vector<T>& opened, std::deque<Answer<T>>& script, T values) {
         opened.push_back(values);
@@ -67,7 +71,7 @@ void acceptAsIs(T& values) {
 }
 
 class BookDataSet {
-public:
+  public:
     BookDataSet();
 
     const std::filesystem::path& dataFolder() const { return month.dataFolder(); }

@@ -31,9 +31,11 @@ OracleFigures readFigures(std::istringstream& in) {
 bool OracleFigures::hasLocal() const { return ledger::hasLocalFigures(opening, movement); }
 bool OracleFigures::hasForeign() const { return ledger::hasForeignFigures(opening, movement); }
 
-std::optional<OracleMonth> runOracle(const std::filesystem::path& tk, const std::filesystem::path& khdm,
-                                     const std::filesystem::path& ctct, const std::string& receivable,
-                                     const std::string& payable, bool& missingPackage) {
+std::optional<OracleMonth> runOracle(const std::filesystem::path& tk,
+                                     const std::filesystem::path& khdm,
+                                     const std::filesystem::path& ctct,
+                                     const std::string& receivable, const std::string& payable,
+                                     bool& missingPackage) {
     missingPackage = false;
     std::string command = std::string("/usr/bin/python3 '") + BOOK_ORACLE_SCRIPT + "'";
     for (const auto& file : {tk, khdm, ctct}) command += " '" + file.string() + "'";

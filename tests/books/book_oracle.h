@@ -22,14 +22,16 @@ struct OracleFigures {
 };
 
 struct OracleMonth {
-    std::map<std::string, OracleFigures> accounts;                             // by sotk
+    std::map<std::string, OracleFigures> accounts;                           // by sotk
     std::map<std::pair<std::string, std::string>, OracleFigures> customers;  // by account, makh
 };
 
 // Runs the oracle over the month's TK, KHDM and CTCT of the data folder. Nothing when the python
 // dbf package is missing (`missingPackage` is then set); a failure of the script fails the test.
-std::optional<OracleMonth> runOracle(const std::filesystem::path& tk, const std::filesystem::path& khdm,
-                                     const std::filesystem::path& ctct, const std::string& receivable,
-                                     const std::string& payable, bool& missingPackage);
+std::optional<OracleMonth> runOracle(const std::filesystem::path& tk,
+                                     const std::filesystem::path& khdm,
+                                     const std::filesystem::path& ctct,
+                                     const std::string& receivable, const std::string& payable,
+                                     bool& missingPackage);
 
 }  // namespace quvel::testing

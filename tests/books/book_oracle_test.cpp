@@ -3,6 +3,8 @@
 // (opening on its first row, movements over its rows, closing on its last), the cash and bank
 // books' last running balance, and the receivable and payable summaries customer by customer,
 // whose closings add up to the account's (the customers stand on both sides).
+#include "books/book_oracle.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include <sstream>
 
 #include "books/book_fixture.h"
-#include "books/book_oracle.h"
 #include "books/cash_books.h"
 #include "books/debt_books.h"
 #include "books/ledger_books.h"
@@ -33,19 +34,21 @@ using testing::OracleFigures;
 using text::Decimal;
 
 class DemoMonthBooks : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const Status filled = dataset::fillDemoMonth(set.dataFolder().parent_path(), 2000);
         ASSERT_TRUE(filled) << filled.message();
         bool missing = false;
-        oracle = testing::runOracle(set.month.file("TK"), set.month.file("KHDM"), set.month.file("CTCT"),
-                                    "131", "331", missing);
+        oracle = testing::runOracle(set.month.file("TK"), set.month.file("KHDM"),
+                                    set.month.file("CTCT"), "131", "331", missing);
         if (missing) GTEST_SKIP() << "the python dbf package is not installed";
         ASSERT_TRUE(oracle.has_value());
         ASSERT_GT(oracle->accounts.size(), 200u);
     }
 
-    const OracleFigures& account(const std::string& sotk) const { return oracle->accounts.at(sotk); }
+    const OracleFigures& account(const std::string& sotk) const {
+        return oracle->accounts.at(sotk);
+    }
 
     testing::BookDataSet set;
     std::optional<testing::OracleMonth> oracle;
@@ -82,8 +85,8 @@ std::vector<Block> ledgerBlocks(const std::filesystem::path& file, bool byCustom
             blocks.back().opening = {number(t, "nodk"), number(t, "codk"), number(t, "nodknt"),
                                      number(t, "codknt")};
         }
-        blocks.back().movement += {number(t, "stno"), number(t, "stco"), number(t, "stnont"),
-                                   number(t, "stcont")};
+        blocks.back().movement +=
+            {number(t, "stno"), number(t, "stco"), number(t, "stnont"), number(t, "stcont")};
         blocks.back().closing = {number(t, "nock"), number(t, "cock"), number(t, "nocknt"),
                                  number(t, "cocknt")};
     }
@@ -204,7 +207,8 @@ TEST_F(DemoMonthBooks, TheDebtDetailBlocksMatchTheOracle) {
 TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    auto period = ledger::readBookMonth(set.dataFolder(), set.month.period(), {.customers = true, .lines = false});
+    auto period = ledger::readBookMonth(set.dataFolder(), set.month.period(),
+                                        {.customers = true, .lines = false});
     ASSERT_TRUE(period) << period.message();
     const auto nameOf = [&](const std::string& sotk) {
         for (const auto& account : period->accounts)
@@ -229,7 +233,8 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
         const table::RecordLayout* work;
         std::vector<std::string> words;
     };
-    std::vector<std::string> customers = {"BẢNG TỔNG HỢP CHI TIẾT PHẢI THU CỦA KHÁCH HÀNG", "Tổng cộng"};
+    std::vector<std::string> customers = {"BẢNG TỔNG HỢP CHI TIẾT PHẢI THU CỦA KHÁCH HÀNG",
+                                          "Tổng cộng"};
     Decimal net;
     for (const auto& customer : period->customers) {
         const auto found = oracle->customers.find({"131", customer.makh});
@@ -247,16 +252,16 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
              return socai_chitiet(set.context, set.reports, set.dialogs);
          },
          &data::ledgerRowsLayout(),
-         {"SỔ CÁI CHI TIẾT TÀI KHOẢN", nameOf("1111"), nameOf("1121"), "Số dư cuối kỳ", closing("1111"),
-          closing("1121"), closing("1122")}},
+         {"SỔ CÁI CHI TIẾT TÀI KHOẢN", nameOf("1111"), nameOf("1121"), "Số dư cuối kỳ",
+          closing("1111"), closing("1121"), closing("1122")}},
         {"socai_th",
          [&] {
              set.dialogs.tk.push_back(ledgerRange("511", "6428"));
              return socai_tonghop(set.context, set.reports, set.dialogs);
          },
          &data::ledgerRowsLayout(),
-         {"SỔ CÁI TỔNG HỢP TÀI KHOẢN", nameOf("5111"), nameOf("6428"), closing("5111"), closing("5113"),
-          closing("6428")}},
+         {"SỔ CÁI TỔNG HỢP TÀI KHOẢN", nameOf("5111"), nameOf("6428"), closing("5111"),
+          closing("5113"), closing("6428")}},
         {"soquy",
          [&] {
              set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
@@ -288,15 +293,18 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
         auto work = table::Table::open(set.workFile(c.work->stem));
         ASSERT_TRUE(work) << work.message();
         report::TableRowSource rows(**work);
-        auto composed = report::composeNamed(shownReport.folder, shownReport.name, rows, shownReport.parameters);
+        auto composed = report::composeNamed(shownReport.folder, shownReport.name, rows,
+                                             shownReport.parameters);
         ASSERT_TRUE(composed) << composed.message();
         const auto pdf = set.month.dataFolder().parent_path() / (std::string(c.layout) + ".pdf");
         const auto txt = set.month.dataFolder().parent_path() / (std::string(c.layout) + ".txt");
         ASSERT_TRUE(report::writePdf(*composed, pdf));
-        const std::string command = "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' '" + txt.string() + "'";
+        const std::string command =
+            "pdftotext -layout -enc UTF-8 '" + pdf.string() + "' '" + txt.string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
         const std::string extracted = readAll(txt);
-        for (const std::string& word : c.words) EXPECT_NE(extracted.find(word), std::string::npos) << word;
+        for (const std::string& word : c.words)
+            EXPECT_NE(extracted.find(word), std::string::npos) << word;
         EXPECT_NE(extracted.find("Trang 1"), std::string::npos);
     }
     // The summary's total closing: the customers' net is the receivable account's closing.

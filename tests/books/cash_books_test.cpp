@@ -15,14 +15,15 @@ namespace {
 using data::VoucherKind;
 using testing::BookDataSet;
 
-const std::vector<std::string> kSoquyFields = {"sotk", "loaict", "sophieut", "sophieuc", "sophieubc",
-                                               "sophieubn", "ngay", "stno", "stco", "tondk", "tonlk",
-                                               "lydo", "tieude"};
+const std::vector<std::string> kSoquyFields = {
+    "sotk", "loaict", "sophieut", "sophieuc", "sophieubc", "sophieubn", "ngay",
+    "stno", "stco",   "tondk",    "tonlk",    "lydo",      "tieude"};
 
 void sample(BookDataSet& set) {
     set.setOpening("1111", "1000", "0");
     set.setOpening("1121", "5000", "0");
-    set.line(VoucherKind::PT, "0001", 5, "1111", "131", "300", {{"makh", "KH01"}, {"diengiai", "Thu no"}});
+    set.line(VoucherKind::PT, "0001", 5, "1111", "131", "300",
+             {{"makh", "KH01"}, {"diengiai", "Thu no"}});
     set.line(VoucherKind::PT, "0001", 5, "1111", "3331", "30");
     set.line(VoucherKind::PC, "0002", 6, "1121", "1111", "400", {{"diengiai", "Nop tien"}});
     set.line(VoucherKind::BC, "0001", 6, "1121", "131", "70");
@@ -42,8 +43,10 @@ TEST(CashBookProgram, BooksTheCashAccountVoucherByVoucherAndExportsSoquy) {
 
     const std::string title = text::vni("Thaùng ") + "03/2024";
     const std::vector<std::vector<std::string>> expected = {
-        {"1111", "PT", "0001", "", "", "", "20240305", "330", "0", "1000", "1330", "Thu no (KH01)", title},
-        {"1111", "PC", "", "0002", "", "", "20240306", "0", "400", "1000", "930", "Nop tien ()", title},
+        {"1111", "PT", "0001", "", "", "", "20240305", "330", "0", "1000", "1330", "Thu no (KH01)",
+         title},
+        {"1111", "PC", "", "0002", "", "", "20240306", "0", "400", "1000", "930", "Nop tien ()",
+         title},
     };
     EXPECT_EQ(set.rows(set.workFile("SOQUY"), kSoquyFields), expected);
     EXPECT_EQ(set.rows(set.workFile("SOCAI_CT"), {"sotk"}).size(), 3u);
@@ -149,7 +152,9 @@ TEST(CashBookProgram, AFailedExportCopyIsReported) {
     EXPECT_FALSE(outcome);
     EXPECT_EQ(set.reports.shown().size(), 1u);
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
-    EXPECT_EQ(set.prompter.boxes()[0].text.rfind(testing::vni("Không chép được bảng in vào thư mục xuất: "), 0), 0u)
+    EXPECT_EQ(set.prompter.boxes()[0].text.rfind(
+                  testing::vni("Không chép được bảng in vào thư mục xuất: "), 0),
+              0u)
         << set.prompter.boxes()[0].text;
     EXPECT_EQ(set.frame.calls, (std::vector<bool>{true, false}));
 }

@@ -19,7 +19,8 @@ void sample(BookDataSet& set) {
     set.customer("KH02", "Công ty Hải Đăng", {{"sdno131", "200"}, {"sdco331", "40"}});
     set.customer("KH01", "Cửa hàng Ánh Dương", {{"sdno131", "500"}});
     set.customer("NCC01", "Xí nghiệp In", {{"sdco331", "900"}});
-    set.line(VoucherKind::PT, "0004", 9, "1111", "131", "50", {{"makh", "KH02"}, {"diengiai", "Thu no"}});
+    set.line(VoucherKind::PT, "0004", 9, "1111", "131", "50",
+             {{"makh", "KH02"}, {"diengiai", "Thu no"}});
     set.line(VoucherKind::BT, "0001", 3, "131", "5111", "120", {{"makh", "KH01"}});
     set.line(VoucherKind::PC, "0002", 4, "331", "1111", "300", {{"makh", "NCC01"}});
 }
@@ -93,9 +94,25 @@ TEST(DebtBookPrograms, KeepTheRangeBeforeTheChecksButNotOnCancel) {
         std::string tumakh;
     };
     const std::vector<Case> cases = {
-        {"Cancel", [](ledger::ChitietCn& v) { v.makh1 = "KH02"; v.btv = false; }, "ZZ"},
-        {"empty kind", [](ledger::ChitietCn& v) { v.loaicn1 = ""; v.makh1 = "KH02"; v.btv = true; }, "KH02"},
-        {"empty code", [](ledger::ChitietCn& v) { v.makh2 = ""; v.btv = true; }, "KH01"},
+        {"Cancel",
+         [](ledger::ChitietCn& v) {
+             v.makh1 = "KH02";
+             v.btv = false;
+         },
+         "ZZ"},
+        {"empty kind",
+         [](ledger::ChitietCn& v) {
+             v.loaicn1 = "";
+             v.makh1 = "KH02";
+             v.btv = true;
+         },
+         "KH02"},
+        {"empty code",
+         [](ledger::ChitietCn& v) {
+             v.makh2 = "";
+             v.btv = true;
+         },
+         "KH01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,17 +142,20 @@ TEST(DebtSummaryProgram, FillsCongnoMarksTheOtherAccountAndExportsIt) {
     sample(set);
     set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
     ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.dialogs));
-    const std::vector<std::string> fields = {"stt", "makh", "tenkh", "nodk", "codk", "psno", "psco",
-                                             "nock", "cock", "gc", "nodknt", "tieude"};
+    const std::vector<std::string> fields = {"stt",  "makh", "tenkh", "nodk", "codk",   "psno",
+                                             "psco", "nock", "cock",  "gc",   "nodknt", "tieude"};
     const std::string title = text::vni("Thaùng ") + "03/2024";
     const std::vector<std::vector<std::string>> expected = {
-        {"1", "KH01", testing::vni("Cửa hàng Ánh Dương"), "500", "0", "120", "0", "620", "0", "", "0.00", title},
-        {"2", "KH02", testing::vni("Công ty Hải Đăng"), "200", "0", "0", "50", "150", "0", "331", "0.00", title},
+        {"1", "KH01", testing::vni("Cửa hàng Ánh Dương"), "500", "0", "120", "0", "620", "0", "",
+         "0.00", title},
+        {"2", "KH02", testing::vni("Công ty Hải Đăng"), "200", "0", "0", "50", "150", "0", "331",
+         "0.00", title},
     };
     EXPECT_EQ(set.rows(set.workFile("CONGNO"), fields), expected);
     ASSERT_EQ(set.reports.shown().size(), 1u);
     EXPECT_EQ(set.reports.shown()[0].name, "tonghop_cn131");
-    EXPECT_EQ(set.rows(table::resolveTableFile(set.exportFolder(), "congno.dbf"), fields), expected);
+    EXPECT_EQ(set.rows(table::resolveTableFile(set.exportFolder(), "congno.dbf"), fields),
+              expected);
 }
 
 TEST(DebtSummaryProgram, TheForeignReportHasItsLayoutWhateverTheLocalSwitch) {
@@ -168,7 +188,8 @@ TEST(DebtBookPrograms, NothingToShowIsSaidWithoutReportOrCopy) {
         ASSERT_TRUE(summary ? tonghop_cn(set.context, set.reports, set.dialogs)
                             : chitiet_cn(set.context, set.reports, set.dialogs));
         ASSERT_EQ(set.prompter.boxes().size(), 1u);
-        EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
+        EXPECT_EQ(set.prompter.boxes()[0].text,
+                  text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
         EXPECT_TRUE(set.reports.shown().empty());
         EXPECT_FALSE(std::filesystem::exists(set.exportFolder()));
     }

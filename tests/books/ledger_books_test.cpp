@@ -21,7 +21,8 @@ const std::vector<std::string> kLineFields = {"sotk", "soct", "tkdu", "stno", "s
 void sample(BookDataSet& set) {
     set.setOpening("1111", "1000", "0");
     set.setOpening("1112", "0", "300");
-    set.line(VoucherKind::PT, "0001", 5, "1111", "5111", "500", {{"makh", "KH01"}, {"diengiai", "Ban le"}});
+    set.line(VoucherKind::PT, "0001", 5, "1111", "5111", "500",
+             {{"makh", "KH01"}, {"diengiai", "Ban le"}});
     set.line(VoucherKind::PC, "0001", 6, "331", "1111", "800", {{"diengiai", "Tra NCC"}});
     set.line(VoucherKind::PK, "0001", 7, "1111", "1112", "200");
 }
@@ -43,7 +44,8 @@ TEST(DetailedLedgerProgram, OpensWithTheKeptRangeWritesItBackAndFillsTheLedger) 
     const ledger::KhoangTk& opened = set.dialogs.openedTk[0];
     EXPECT_EQ(opened.sotk1, text::padRight("111", 8));
     EXPECT_EQ(opened.sotk2, text::padRight("1112", 8));
-    EXPECT_EQ(opened.cap1, "K");  // the dialog opens at parents "K" and leaves "C" whatever was kept
+    EXPECT_EQ(opened.cap1,
+              "K");  // the dialog opens at parents "K" and leaves "C" whatever was kept
     EXPECT_EQ(opened.cap2, "C");
     EXPECT_EQ(opened.bcnt1, "K");
     EXPECT_EQ(opened.bcnt2, "C");
@@ -91,9 +93,21 @@ TEST(DetailedLedgerProgram, CancelAndAnEmptyEndLeaveTheSettingsAndTheWorkTable) 
         std::function<void(ledger::KhoangTk&)> answer;
     };
     const std::vector<Case> cases = {
-        {"Cancel", [](ledger::KhoangTk& v) { v.sotk1 = "5"; v.btv = false; }},
-        {"empty from-account", [](ledger::KhoangTk& v) { v.sotk1 = "        "; v.btv = true; }},
-        {"empty to-account", [](ledger::KhoangTk& v) { v.sotk2 = ""; v.btv = true; }},
+        {"Cancel",
+         [](ledger::KhoangTk& v) {
+             v.sotk1 = "5";
+             v.btv = false;
+         }},
+        {"empty from-account",
+         [](ledger::KhoangTk& v) {
+             v.sotk1 = "        ";
+             v.btv = true;
+         }},
+        {"empty to-account",
+         [](ledger::KhoangTk& v) {
+             v.sotk2 = "";
+             v.btv = true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,10 +184,11 @@ TEST(SummaryLedgerProgram, FillsOneRowPerPairWithTheStandardTexts) {
         v.btv = true;
     });
     ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.dialogs));
-    const auto rows = set.rows(set.workFile("SOCAI_CT"),
-                               {"sotk", "tkdu", "stno", "stco", "nodk", "nock", "cock", "diengiai", "soct"});
+    const auto rows = set.rows(set.workFile("SOCAI_CT"), {"sotk", "tkdu", "stno", "stco", "nodk",
+                                                          "nock", "cock", "diengiai", "soct"});
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"1111", "1112", "200", "0", "1000", "0", "0", "", ""}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"1111", "1112", "200", "0", "1000", "0", "0", "", ""}));
     EXPECT_EQ(rows[1][1], "1121");
     EXPECT_EQ(rows[1][7], testing::vni("Rút tiền gửi ngân hàng về nhập quỹ"));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"1111", "5111", "600", "0", "0", "0", "0",

@@ -21,30 +21,48 @@ using testing::VoucherMonth;
 
 void setOpening(const VoucherMonth& month, const char* sotk, const char* sdno, const char* sdco,
                 const char* sdnont = "0", const char* sdcont = "0") {
-    auto chart = table::Table::open(month.file("TK"), &data::accountLayout(), table::OpenMode::ReadWrite);
+    auto chart =
+        table::Table::open(month.file("TK"), &data::accountLayout(), table::OpenMode::ReadWrite);
     ASSERT_TRUE(chart) << chart.message();
     ASSERT_TRUE((*chart)->setOrder("sotk"));
     ASSERT_TRUE((*chart)->seek(text::padRight(sotk, 8), table::SeekMode::Exact)) << sotk;
-    for (auto [field, value] : {std::pair{"sdno", sdno}, {"sdco", sdco}, {"sdnont", sdnont}, {"sdcont", sdcont}})
+    for (auto [field, value] :
+         {std::pair{"sdno", sdno}, {"sdco", sdco}, {"sdnont", sdnont}, {"sdcont", sdcont}})
         ASSERT_TRUE((*chart)->replace(field, *text::Decimal::parse(value)));
 }
 
 TEST(BookMonth, ReadsTheChartTheCustomersAndTheLinesOfTheMonth) {
     VoucherMonth month;
     setOpening(month, "1112", "2500000", "0", "100", "0");
-    month.add("KHDM", {{{"makh", "KH02"}, {"tenkh", "B"}, {"sdno131", "200"}, {"sdco331", "15"}},
-                       {{"makh", "KH01"}, {"tenkh", "A"}, {"khnt", "C"}, {"dvnt", "USD"},
-                        {"sdno131nt", "1.5"}}});
+    month.add(
+        "KHDM",
+        {{{"makh", "KH02"}, {"tenkh", "B"}, {"sdno131", "200"}, {"sdco331", "15"}},
+         {{"makh", "KH01"}, {"tenkh", "A"}, {"khnt", "C"}, {"dvnt", "USD"}, {"sdno131nt", "1.5"}}});
     const data::VoucherKind receipt = data::VoucherKind::PT;
-    month.addLine(receipt, "0002", {{"loaict", "PT"}, {"soct", "0002"}, {"sapxep", "03"},
-                                    {"ngayct", "20240305"}, {"tkno", "1111"}, {"tkco", "131"},
-                                    {"stno", "50"}, {"stco", "50"}, {"makh", "KH02"},
-                                    {"diengiai", "Thu tien"}});
-    month.addLine(receipt, "0001", {{"tkno", "1112"}, {"tkco", "131"}, {"stno", "25000"},
-                                    {"stco", "25000"}, {"stnont", "1"}, {"stcont", "1"}, {"dvnt", "USD"}});
-    month.addLine(receipt, "0003", {{"tkno", "1111"}, {"tkco", "5111"}, {"stno", "9"}, {"stco", "9"}});
+    month.addLine(receipt, "0002",
+                  {{"loaict", "PT"},
+                   {"soct", "0002"},
+                   {"sapxep", "03"},
+                   {"ngayct", "20240305"},
+                   {"tkno", "1111"},
+                   {"tkco", "131"},
+                   {"stno", "50"},
+                   {"stco", "50"},
+                   {"makh", "KH02"},
+                   {"diengiai", "Thu tien"}});
+    month.addLine(receipt, "0001",
+                  {{"tkno", "1112"},
+                   {"tkco", "131"},
+                   {"stno", "25000"},
+                   {"stco", "25000"},
+                   {"stnont", "1"},
+                   {"stcont", "1"},
+                   {"dvnt", "USD"}});
+    month.addLine(receipt, "0003",
+                  {{"tkno", "1111"}, {"tkco", "5111"}, {"stno", "9"}, {"stco", "9"}});
     {
-        auto lines = table::Table::open(month.file("CTCT"), data::findLayout("CTCT"), table::OpenMode::ReadWrite);
+        auto lines = table::Table::open(month.file("CTCT"), data::findLayout("CTCT"),
+                                        table::OpenMode::ReadWrite);
         ASSERT_TRUE(lines);
         ASSERT_TRUE((*lines)->go(3));
         ASSERT_TRUE((*lines)->deleteCurrent());
@@ -92,7 +110,8 @@ TEST(BookMonth, ReadsTheChartTheCustomersAndTheLinesOfTheMonth) {
     EXPECT_TRUE(period.lines[1].ngayct.isBlank());
     EXPECT_EQ(period.thang, "");
 
-    auto chartOnly = readBookMonth(month.dataFolder(), month.period(), {.customers = false, .lines = false});
+    auto chartOnly =
+        readBookMonth(month.dataFolder(), month.period(), {.customers = false, .lines = false});
     ASSERT_TRUE(chartOnly);
     EXPECT_TRUE(chartOnly->lines.empty());
     EXPECT_TRUE(chartOnly->customers.empty());
@@ -114,7 +133,8 @@ TEST(BookMonth, ReadsTheStandardEntriesInStoredOrder) {
     EXPECT_EQ((*entries)[0].tkno, "1111");
     EXPECT_EQ((*entries)[0].tkco, "1121");
     EXPECT_EQ((*entries)[0].diengiai.size(), 45u);
-    EXPECT_EQ(text::trimRight((*entries)[0].diengiai), *text::encode(text::Code::Vni, "Rút tiền gửi ngân hàng về nhập quỹ"));
+    EXPECT_EQ(text::trimRight((*entries)[0].diengiai),
+              *text::encode(text::Code::Vni, "Rút tiền gửi ngân hàng về nhập quỹ"));
 }
 
 }  // namespace

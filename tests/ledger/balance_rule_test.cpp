@@ -14,13 +14,14 @@ namespace {
 using testing::amounts;
 using testing::money;
 
-const std::vector<std::string> kChart = {"11",   "111",  "1111", "1112", "112", "1121",
-                                         "1122", "113",  "131",  "3331", "511", "5111"};
+const std::vector<std::string> kChart = {"11",   "111", "1111", "1112", "112", "1121",
+                                         "1122", "113", "131",  "3331", "511", "5111"};
 
 std::vector<std::string> taken(const std::string& from, const std::string& to) {
     std::vector<std::string> numbers;
     for (const std::string& sotk : kChart)
-        if (inAccountRange(text::padRight(sotk, 8), {text::padRight(from, 8), to})) numbers.push_back(sotk);
+        if (inAccountRange(text::padRight(sotk, 8), {text::padRight(from, 8), to}))
+            numbers.push_back(sotk);
     return numbers;
 }
 
@@ -130,15 +131,16 @@ TEST(RowRate, IsTheRowsLocalOverForeignAmountRoundedOnceOrZero) {
         {"0", "1000", "0", "3", "333.33"},
         {"2000", "0", "3", "0", "666.67"},
         {"100", "100", "3", "3", "33.33"},
-        {"500000", "0", "0", "0", "0.00"},          // no foreign amount: rate 0, no division
-        {"1", "0", "8", "0", "0.13"},               // 0.125 rounds half away from zero
+        {"500000", "0", "0", "0", "0.00"},  // no foreign amount: rate 0, no division
+        {"1", "0", "8", "0", "0.13"},       // 0.125 rounds half away from zero
         {"-1", "0", "8", "0", "-0.13"},
         {"26749996", "0", "10000000", "0", "2.67"},  // rounded once, not through six decimals
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stno) + "/" + c.stnont);
-        EXPECT_EQ(rowRate(money(c.stno), money(c.stco), money(c.stnont), money(c.stcont)).toFixed(2),
-                  c.rate);
+        EXPECT_EQ(
+            rowRate(money(c.stno), money(c.stco), money(c.stnont), money(c.stcont)).toFixed(2),
+            c.rate);
     }
 }
 

@@ -36,8 +36,9 @@ Book book(const BookPeriod& period, std::string_view chosen, CashBookKind kind,
 }
 
 std::vector<BookAccount> chart() {
-    return {parentAccount("111"), leaf("1111", 1000, 0), leaf("1112"), parentAccount("112"),
-            leaf("1121", 5000, 0), leaf("131"), leaf("331"), leaf("3331"), leaf("5111")};
+    return {parentAccount("111"), leaf("1111", 1000, 0), leaf("1112"),
+            parentAccount("112"), leaf("1121", 5000, 0), leaf("131"),
+            leaf("331"),          leaf("3331"),          leaf("5111")};
 }
 
 TEST(CashBookAccount, IsTheFirstAccountThatBeginsWithTheChosenOne) {
@@ -46,8 +47,11 @@ TEST(CashBookAccount, IsTheFirstAccountThatBeginsWithTheChosenOne) {
         const char* chosen;
         std::optional<std::string> account;
     };
-    for (const Case& c : std::vector<Case>{{"1111", "1111"}, {" 111 ", "111"}, {"11", "111"},
-                                           {"1121    ", "1121"}, {"999", std::nullopt}}) {
+    for (const Case& c : std::vector<Case>{{"1111", "1111"},
+                                           {" 111 ", "111"},
+                                           {"11", "111"},
+                                           {"1121    ", "1121"},
+                                           {"999", std::nullopt}}) {
         SCOPED_TRACE(c.chosen);
         const auto found = cashBookAccount(period, c.chosen);
         ASSERT_EQ(found.has_value(), c.account.has_value());
@@ -56,10 +60,10 @@ TEST(CashBookAccount, IsTheFirstAccountThatBeginsWithTheChosenOne) {
 }
 
 TEST(CashBook, AReceiptOfThreeLinesIsOneRowWithTheirSum) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("1111", "131", 100).customer("KH01").text("Thu no"),
-                  Line("1111", "5111", 200), Line("1111", "3331", 20),
-                  Line("131", "1111", 70).voucher("PC", "04", "0001").on(11)});
+    const BookPeriod period =
+        testing::period(chart(), {Line("1111", "131", 100).customer("KH01").text("Thu no"),
+                                  Line("1111", "5111", 200), Line("1111", "3331", 20),
+                                  Line("131", "1111", 70).voucher("PC", "04", "0001").on(11)});
     const Book cash = book(period, "1111", CashBookKind::Cash);
     ASSERT_EQ(cash.block.size(), 4u);
     EXPECT_EQ(cash.block[0].diengiai, "Thu no (KH01)");
@@ -91,9 +95,9 @@ TEST(CashBook, AReceiptOfThreeLinesIsOneRowWithTheirSum) {
 }
 
 TEST(CashBook, ATransferBetweenLeavesOfTheParentFillsBothNumbers) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("1112", "1111", 300).voucher("TH", "07", "0005"),
-                  Line("1111", "131", 50).voucher("TH", "07", "0005")});
+    const BookPeriod period =
+        testing::period(chart(), {Line("1112", "1111", 300).voucher("TH", "07", "0005"),
+                                  Line("1111", "131", 50).voucher("TH", "07", "0005")});
     const Book cash = book(period, "111", CashBookKind::Cash);
     ASSERT_EQ(cash.rows.size(), 1u);
     EXPECT_EQ(cash.rows[0].sophieut, "0005");
@@ -126,16 +130,17 @@ TEST(CashBook, NothingToShowGivesNoBlock) {
     const BookPeriod period = testing::period(chart(), {Line("131", "5111", 10)});
     const auto account = cashBookAccount(period, "1112");
     ASSERT_TRUE(account);
-    EXPECT_TRUE(cashBookLedgerRows(period, *account, CashBookKind::Cash, BookCurrency::Local).empty());
+    EXPECT_TRUE(
+        cashBookLedgerRows(period, *account, CashBookKind::Cash, BookCurrency::Local).empty());
 }
 
 TEST(BankBook, PaymentsComeFirstAndReceiptsLastWithinADay) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("1121", "131", 10).voucher("BC", "05", "0001"),
-                  Line("331", "1121", 20).voucher("BN", "06", "0002"),
-                  Line("1111", "1121", 30).voucher("PT", "03", "0003"),
-                  Line("1121", "1111", 40).voucher("PC", "04", "0009"),
-                  Line("1121", "131", 5).voucher("BC", "05", "0001").on(9)});
+    const BookPeriod period =
+        testing::period(chart(), {Line("1121", "131", 10).voucher("BC", "05", "0001"),
+                                  Line("331", "1121", 20).voucher("BN", "06", "0002"),
+                                  Line("1111", "1121", 30).voucher("PT", "03", "0003"),
+                                  Line("1121", "1111", 40).voucher("PC", "04", "0009"),
+                                  Line("1121", "131", 5).voucher("BC", "05", "0001").on(9)});
     const Book bank = book(period, "1121", CashBookKind::Bank);
     std::vector<std::string> order;
     for (const CashBookRow& row : bank.rows)
@@ -153,9 +158,9 @@ TEST(BankBook, PaymentsComeFirstAndReceiptsLastWithinADay) {
 }
 
 TEST(BankBook, ACashReceiptAndAnOtherVoucherOfOneNumberAndDateStayTwoRows) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("1111", "1121", 30).voucher("PT", "03", "0004"),
-                  Line("1121", "131", 70).voucher("TH", "07", "0004")});
+    const BookPeriod period =
+        testing::period(chart(), {Line("1111", "1121", 30).voucher("PT", "03", "0004"),
+                                  Line("1121", "131", 70).voucher("TH", "07", "0004")});
     const Book bank = book(period, "1121", CashBookKind::Bank);
     ASSERT_EQ(bank.rows.size(), 2u);
     EXPECT_EQ(bank.rows[0].loaict, "PT");
@@ -184,12 +189,13 @@ TEST(CashBook, KeepsTheForeignRunningBalanceAndTheFirstRowsRate) {
 }
 
 TEST(CashBook, TheProgressCountsTheLedgerRowsAndStepsPerVoucher) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("1111", "131", 1), Line("1111", "5111", 2),
-                  Line("131", "1111", 3).voucher("PC", "04", "0007")});
+    const BookPeriod period =
+        testing::period(chart(), {Line("1111", "131", 1), Line("1111", "5111", 2),
+                                  Line("131", "1111", 3).voucher("PC", "04", "0007")});
     const auto account = cashBookAccount(period, "1111");
     ASSERT_TRUE(account);
-    const auto block = cashBookLedgerRows(period, *account, CashBookKind::Cash, BookCurrency::Local);
+    const auto block =
+        cashBookLedgerRows(period, *account, CashBookKind::Cash, BookCurrency::Local);
     testing::ScriptedPrompter prompter;
     Progress progress = prompter.startProgress();
     const auto rows = cashBookRows(block, CashBookKind::Cash, kTitle, progress);
@@ -198,8 +204,9 @@ TEST(CashBook, TheProgressCountsTheLedgerRowsAndStepsPerVoucher) {
     EXPECT_EQ(record.upper, 3);
     EXPECT_EQ(record.positions, (std::vector<long>{1, 2}));
     EXPECT_EQ(record.messages,
-              (std::vector<std::string>{text::vni("Chöông trình ñang laäp soå quyõ tieàn maët: ") + "PT 0001",
-                                        text::vni("Chöông trình ñang laäp soå quyõ tieàn maët: ") + "PC 0007"}));
+              (std::vector<std::string>{
+                  text::vni("Chöông trình ñang laäp soå quyõ tieàn maët: ") + "PT 0001",
+                  text::vni("Chöông trình ñang laäp soå quyõ tieàn maët: ") + "PC 0007"}));
     EXPECT_FALSE(record.open);
 }
 

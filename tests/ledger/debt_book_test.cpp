@@ -89,7 +89,8 @@ TEST(DebtDetail, OpeningTwoHundredAndAReceiptOfFiftyCloseAtOneHundredFifty) {
 
 TEST(DebtDetail, MatchesTheSettingsAccountExactlyNotAsABeginning) {
     const BookPeriod period = testing::period(
-        chart(), {Line("1311", "5111", 80).customer("KH01"), Line("131", "5111", 20).customer("KH01")},
+        chart(),
+        {Line("1311", "5111", 80).customer("KH01"), Line("131", "5111", 20).customer("KH01")},
         {customer("KH01")});
     const DebtDetail book = detail(period, receivables());
     ASSERT_EQ(book.rows.size(), 1u);
@@ -97,20 +98,22 @@ TEST(DebtDetail, MatchesTheSettingsAccountExactlyNotAsABeginning) {
 }
 
 TEST(DebtDetail, TakesTheCustomersOfTheRangeInCodeOrderAndTheirLinesByDateAndSortCode) {
-    const BookPeriod period = testing::period(
-        chart(),
-        {Line("131", "5111", 1).customer("KH03").on(5),
-         Line("131", "5111", 2).customer("KH02").voucher("BT", "01", "0009").on(7),
-         Line("1111", "131", 3).customer("KH02").voucher("PT", "03", "0001").on(6),
-         Line("131", "1111", 4).customer("KH02").voucher("PC", "04", "0001").on(6),
-         Line("131", "5111", 5).customer("KH02").voucher("BT", "01", "0002").on(6),
-         Line("131", "5111", 6).customer("KH01")},
-        {customer("KH01"), customer("KH02", amounts(0, 10)), customer("KH03"), customer("KH04", amounts(7, 0))});
+    const BookPeriod period =
+        testing::period(chart(),
+                        {Line("131", "5111", 1).customer("KH03").on(5),
+                         Line("131", "5111", 2).customer("KH02").voucher("BT", "01", "0009").on(7),
+                         Line("1111", "131", 3).customer("KH02").voucher("PT", "03", "0001").on(6),
+                         Line("131", "1111", 4).customer("KH02").voucher("PC", "04", "0001").on(6),
+                         Line("131", "5111", 5).customer("KH02").voucher("BT", "01", "0002").on(6),
+                         Line("131", "5111", 6).customer("KH01")},
+                        {customer("KH01"), customer("KH02", amounts(0, 10)), customer("KH03"),
+                         customer("KH04", amounts(7, 0))});
     testing::ScriptedPrompter prompter;
     Progress progress = prompter.startProgress();
     const DebtDetail book = debtDetailRows(period, receivables("KH02", "KH03"), progress);
     std::vector<std::string> seen;
-    for (const LedgerRow& row : book.rows) seen.push_back(row.makh + ":" + (row.stno + row.stco).toFixed(0));
+    for (const LedgerRow& row : book.rows)
+        seen.push_back(row.makh + ":" + (row.stno + row.stco).toFixed(0));
     EXPECT_EQ(seen, (std::vector<std::string>{"KH02:5", "KH02:3", "KH02:4", "KH02:2", "KH03:1"}));
     EXPECT_EQ(book.rows[0].opening, amounts(0, 10));
     EXPECT_EQ(book.rows[3].closing, amounts(0, 2));  // 0 - 10 + 5 - 3 + 4 + 2
@@ -118,18 +121,21 @@ TEST(DebtDetail, TakesTheCustomersOfTheRangeInCodeOrderAndTheirLinesByDateAndSor
     const auto& record = *prompter.progresses()[0];
     EXPECT_EQ(record.upper, 4);
     EXPECT_EQ(record.positions, (std::vector<long>{1, 2}));
-    EXPECT_EQ(record.messages.back(), text::vni("Chöông trình ñang laäp soå chi tieát coâng nôï: ") + "131");
+    EXPECT_EQ(record.messages.back(),
+              text::vni("Chöông trình ñang laäp soå chi tieát coâng nôï: ") + "131");
 }
 
 TEST(DebtDetail, LastRowTakesTheCustomersCurrencyBackAndForeignOnlyCustomersShowInForeignLayouts) {
     BookCustomer usd = customer("KH05", amounts(0, 0, "0", "0"));
     usd.dvnt = "USD";
     usd.foreign = true;
-    const BookPeriod period = testing::period(
-        chart(), {Line("131", "5111", 0).customer("KH05").foreign("40", "EUR"),
-                  Line("131", "5111", 23000).customer("KH06")},
-        {usd, customer("KH06")});
-    EXPECT_EQ(testing::blockAccounts(detail(period, receivables()).rows), (std::vector<std::string>{"KH06"}));
+    const BookPeriod period =
+        testing::period(chart(),
+                        {Line("131", "5111", 0).customer("KH05").foreign("40", "EUR"),
+                         Line("131", "5111", 23000).customer("KH06")},
+                        {usd, customer("KH06")});
+    EXPECT_EQ(testing::blockAccounts(detail(period, receivables()).rows),
+              (std::vector<std::string>{"KH06"}));
     const DebtDetail foreign = detail(period, receivables("KH01", "KH99", BookCurrency::Foreign));
     ASSERT_EQ(testing::blockAccounts(foreign.rows), (std::vector<std::string>{"KH05", "KH06"}));
     EXPECT_EQ(foreign.rows[0].dvnt, "USD");  // a one-row block: the last row's currency wins
@@ -137,13 +143,14 @@ TEST(DebtDetail, LastRowTakesTheCustomersCurrencyBackAndForeignOnlyCustomersShow
 }
 
 TEST(DebtDetail, NamesTheLinesWhoseCustomerIsNotInTheCatalog) {
-    const BookPeriod period = testing::period(
-        chart(), {Line("131", "5111", 10).customer("KH09").voucher("BT", "01", "0003").on(4),
-                  Line("1111", "131", 4).customer("KH09").voucher("PT", "03", "0002"),
-                  Line("131", "5111", 10).customer("ZZ01"),   // outside the range
-                  Line("5111", "1111", 10).customer("KH08"),  // not on the account
-                  Line("131", "5111", 7).customer("KH01")},
-        {customer("KH01")});
+    const BookPeriod period =
+        testing::period(chart(),
+                        {Line("131", "5111", 10).customer("KH09").voucher("BT", "01", "0003").on(4),
+                         Line("1111", "131", 4).customer("KH09").voucher("PT", "03", "0002"),
+                         Line("131", "5111", 10).customer("ZZ01"),   // outside the range
+                         Line("5111", "1111", 10).customer("KH08"),  // not on the account
+                         Line("131", "5111", 7).customer("KH01")},
+                        {customer("KH01")});
     const DebtDetail book = detail(period, receivables("KH01", "KH99"));
     ASSERT_EQ(book.missing.size(), 2u);
     EXPECT_EQ(book.missing[0].makh, "KH09");
@@ -162,8 +169,8 @@ TEST(DebtSummary, OneRowPerCustomerWithTheOtherAccountsMark) {
         {Line("131", "5111", 300).customer("KH01"), Line("1111", "131", 100).customer("KH01"),
          Line("131", "5111", 40).customer("KH02"), Line("331", "1111", 5).customer("KH03"),
          Line("131", "5111", 60).customer("KH03")},
-        {customer("KH01", amounts(200, 0), amounts(0, 15)), customer("KH02"),
-         customer("KH03"), customer("KH04"), customer("KH05", {}, amounts(0, 9))});
+        {customer("KH01", amounts(200, 0), amounts(0, 15)), customer("KH02"), customer("KH03"),
+         customer("KH04"), customer("KH05", {}, amounts(0, 9))});
     const DebtSummary book = summary(period, receivables());
     ASSERT_EQ(book.rows.size(), 3u);
     const DebtSummaryRow& first = book.rows[0];
@@ -193,8 +200,9 @@ TEST(DebtSummary, OneRowPerCustomerWithTheOtherAccountsMark) {
 
 TEST(DebtSummary, TheForeignReportTestsAndFillsTheForeignFiguresAlone) {
     const BookPeriod period = testing::period(
-        chart(), {Line("131", "5111", 230000).customer("KH01").foreign("10"),
-                  Line("131", "5111", 50000).customer("KH02")},
+        chart(),
+        {Line("131", "5111", 230000).customer("KH01").foreign("10"),
+         Line("131", "5111", 50000).customer("KH02")},
         {customer("KH01", amounts(0, 0, "5", "0")), customer("KH02", amounts(100, 0))});
     for (BookCurrency currency : {BookCurrency::Foreign, BookCurrency::Both}) {
         const DebtSummary book = summary(period, receivables("KH01", "KH99", currency));
@@ -211,7 +219,8 @@ TEST(DebtSummary, TheForeignReportTestsAndFillsTheForeignFiguresAlone) {
 
 TEST(DebtSummary, ListsACustomerWhoseFiguresSumToZeroByOurPerFigureRule) {
     const BookPeriod period = testing::period(
-        chart(), {Line("131", "5111", -50).customer("KH01"), Line("1111", "131", 50).customer("KH01")},
+        chart(),
+        {Line("131", "5111", -50).customer("KH01"), Line("1111", "131", 50).customer("KH01")},
         {customer("KH01"), customer("KH02", amounts(100, -100))});
     const DebtSummary book = summary(period, receivables());
     ASSERT_EQ(book.rows.size(), 2u);

@@ -18,8 +18,8 @@ using testing::Line;
 using testing::money;
 using testing::parentAccount;
 
-LedgerChoice choice(std::string from, std::string to, const char* cap1 = "C", const char* cap2 = "C",
-                    BookCurrency currency = BookCurrency::Local) {
+LedgerChoice choice(std::string from, std::string to, const char* cap1 = "C",
+                    const char* cap2 = "C", BookCurrency currency = BookCurrency::Local) {
     return {{std::move(from), std::move(to)}, levelSwitches(cap1, cap2), currency};
 }
 
@@ -55,7 +55,8 @@ TEST(DetailedLedger, ParentOpensWithTheSumsOfItsLeavesOnEachSideNotNetted) {
 
 TEST(DetailedLedger, LevelSwitchesTakeTheParentOrTheLeavesOfTheRange) {
     const BookPeriod period = testing::period(
-        cashChart(), {Line("1111", "131", 40), Line("5111", "1112", 60).voucher("BT", "01", "0007")});
+        cashChart(),
+        {Line("1111", "131", 40), Line("5111", "1112", 60).voucher("BT", "01", "0007")});
     struct Case {
         const char *cap1, *cap2;
         std::vector<std::string> blocks;
@@ -225,7 +226,8 @@ TEST(SummaryLedger, OneRowPerAccountPairInTheOrderOfTheJoinedAccounts) {
 }
 
 TEST(SummaryLedger, AParentsInnerPairIsOneRowWithBothSides) {
-    const BookPeriod period = testing::period(cashChart(), {Line("1111", "1112", 70), Line("1112", "1111", 5)});
+    const BookPeriod period =
+        testing::period(cashChart(), {Line("1111", "1112", 70), Line("1112", "1111", 5)});
     const auto rows = summary(period, choice("111", "111", "C", "K"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].tkdu, "1112");
@@ -237,12 +239,13 @@ TEST(SummaryLedger, AParentsInnerPairIsOneRowWithBothSides) {
 }
 
 TEST(SummaryLedger, ListsOnlyAccountsWithLinesWhateverTheirAmounts) {
-    const BookPeriod period = testing::period(
-        {leaf("1111", 100, 0), leaf("1121"), leaf("131")}, {Line("1121", "131", 0)});
+    const BookPeriod period = testing::period({leaf("1111", 100, 0), leaf("1121"), leaf("131")},
+                                              {Line("1121", "131", 0)});
     EXPECT_EQ(blockAccounts(summary(period, choice("1111", "131"))),
               (std::vector<std::string>{"1121", "131"}));
     // The detailed ledger lists the opening-only 1111 and leaves out the zero lines.
-    EXPECT_EQ(blockAccounts(detailed(period, choice("1111", "131"))), (std::vector<std::string>{"1111"}));
+    EXPECT_EQ(blockAccounts(detailed(period, choice("1111", "131"))),
+              (std::vector<std::string>{"1111"}));
 }
 
 TEST(SummaryLedger, ClosesTheForeignFiguresFromTheForeignOpeningAndMovements) {

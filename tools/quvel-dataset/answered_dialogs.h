@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "ledger/book_dialogs.h"
 #include "platform/base/status.h"
 #include "shell/program_host.h"
 #include "shell/reports/range_dialogs.h"
@@ -81,6 +82,31 @@ class AnsweredDialogs : public shell::RangeDialogs {
 
   private:
     DialogAnswers& m_answers;
+};
+
+class AnsweredBookDialogs : public ledger::BookDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredBookDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override { return m_answers.answer(values); }
+    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
+        return m_answers.answer(values);
+    }
+    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
+        return m_answers.answer(values);
+    }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+// Every dialog interface of the runnable programs, answered from one set of answers.
+struct RunnerDialogs {
+    explicit RunnerDialogs(DialogAnswers& answers) : shell(answers), books(answers) {}
+
+    AnsweredDialogs shell;
+    AnsweredBookDialogs books;
 };
 
 }  // namespace quvel::dataset

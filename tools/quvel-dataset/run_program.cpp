@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "books/book_programs.h"
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/format.h"
@@ -147,9 +148,10 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
     return command;
 }
 
-void registerRunnablePrograms(shell::ProgramHost& host) {
+void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
+    books::registerBookPrograms(host, dialogs.books);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,
@@ -173,10 +175,10 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
         command.pdfFolder.empty() ? command.root / kDefaultPdfFolder : command.pdfFolder;
     PdfReportService reports(pdfFolder, builtInReports);
     DialogAnswers answers(command.fields, session);
-    AnsweredDialogs dialogs(answers);
-    shell::ProgramHost host(context, reports, dialogs);
+    RunnerDialogs dialogs(answers);
+    shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
-    registerRunnablePrograms(host);
+    registerRunnablePrograms(host, dialogs);
 
     const shell::CommandRegistry::Runnable* runnable = registry.runnable(command.program);
     if (!runnable) {

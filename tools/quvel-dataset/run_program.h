@@ -13,6 +13,7 @@
 
 #include "platform/base/date.h"
 #include "platform/base/status.h"
+#include "quvel-dataset/answered_dialogs.h"
 #include "shell/program_host.h"
 
 namespace quvel::dataset {
@@ -34,7 +35,7 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args);
 // Every program the headless runner can start: each subsystem's procedure-level registration
 // (a new subsystem adds its registerXPrograms here, as app/command_wiring.cpp does for the
 // program).
-void registerRunnablePrograms(shell::ProgramHost& host);
+void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs);
 
 // Runs the command; gives the tool's exit status: kExitOk, kExitFailed (start-up, the lock, or
 // the program's own failure) or kExitBadCommand (a program or field name that is not known, a

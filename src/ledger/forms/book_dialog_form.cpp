@@ -46,12 +46,12 @@ BookDialogForm::BookDialogForm(QWidget* parent, Prompter& prompter)
     column->addLayout(m_form);
 }
 
-void BookDialogForm::addCode(BookCodeRow spec) {
+void BookDialogForm::addCode(BookCodeRow wanted) {
     Row row;
-    row.name = spec.name;
+    row.name = wanted.name;
     row.input = new QLineEdit(this);
-    row.input->setObjectName(QString::fromStdString(spec.name));
-    ui::fitTextBox(row.input, spec.catalog.width);
+    row.input->setObjectName(QString::fromStdString(wanted.name));
+    ui::fitTextBox(row.input, wanted.catalog.width);
     QLineEdit* edit = row.input;
     connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
         const int cursor = edit->cursorPosition();
@@ -59,33 +59,34 @@ void BookDialogForm::addCode(BookCodeRow spec) {
         edit->setCursorPosition(cursor);
     });
     row.input->installEventFilter(this);
-    row.side = sideBox(this, spec.nameBox);
+    row.side = sideBox(this, wanted.nameBox);
     row.line = new QWidget(this);
     auto* line = new QHBoxLayout(row.line);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(row.input, 1);
     line->addWidget(row.side, 3);
-    row.label = new QLabel(ui::screenText(spec.labelCode, spec.label), this);
+    row.label = new QLabel(ui::screenText(wanted.labelCode, wanted.label), this);
     m_form->addRow(row.label, row.line);
-    row.code = std::move(spec);
+    row.code = std::move(wanted);
     m_rows.push_back(std::move(row));
 }
 
-void BookDialogForm::addChoice(BookChoiceRow spec) {
+void BookDialogForm::addChoice(BookChoiceRow wanted) {
     Row row;
-    row.name = spec.name;
+    row.name = wanted.name;
     row.list = new QComboBox(this);
-    row.list->setObjectName(QString::fromStdString(spec.name));
-    for (const std::string& choice : spec.choices) row.list->addItem(QString::fromStdString(choice));
+    row.list->setObjectName(QString::fromStdString(wanted.name));
+    for (const std::string& choice : wanted.choices)
+        row.list->addItem(QString::fromStdString(choice));
     row.list->installEventFilter(this);
-    row.side = sideBox(this, spec.wordBox);
-    row.word = std::move(spec.word);
+    row.side = sideBox(this, wanted.wordBox);
+    row.word = std::move(wanted.word);
     row.line = new QWidget(this);
     auto* line = new QHBoxLayout(row.line);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(row.list, 1);
     line->addWidget(row.side, 3);
-    row.label = new QLabel(ui::screenText(spec.labelCode, spec.label), this);
+    row.label = new QLabel(ui::screenText(wanted.labelCode, wanted.label), this);
     m_form->addRow(row.label, row.line);
     const std::string name = row.name;
     connect(row.list, &QComboBox::currentIndexChanged, this, [this, name] {
@@ -101,7 +102,8 @@ void BookDialogForm::finish() {
     layout()->setAlignment(buttons, Qt::AlignCenter);
     connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
         for (Row& row : m_rows)
-            if (row.input && !ui::takeBoxBytes(row.input, row.code.catalog.width, m_prompter)) return;
+            if (row.input && !ui::takeBoxBytes(row.input, row.code.catalog.width, m_prompter))
+                return;
         m_outcome = Outcome::Accepted;
         accept();
     });
@@ -124,7 +126,8 @@ const BookDialogForm::Row* BookDialogForm::rowOf(const std::string& field) const
 
 void BookDialogForm::writeWord(Row& row) {
     if (row.list && row.word)
-        row.side->setText(ui::screenText(text::Code::Vni, row.word(row.list->currentText().toStdString())));
+        row.side->setText(
+            ui::screenText(text::Code::Vni, row.word(row.list->currentText().toStdString())));
 }
 
 void BookDialogForm::setText(const std::string& field, std::string_view bytes) {
@@ -179,9 +182,12 @@ bool BookDialogForm::isRowShown(const std::string& field) const {
 
 bool BookDialogForm::btv(bool before) const {
     switch (m_outcome) {
-        case Outcome::Accepted: return true;
-        case Outcome::Cancelled: return false;
-        case Outcome::Closed: return before;
+        case Outcome::Accepted:
+            return true;
+        case Outcome::Cancelled:
+            return false;
+        case Outcome::Closed:
+            return before;
     }
     return before;
 }

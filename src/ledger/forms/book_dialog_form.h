@@ -1,9 +1,9 @@
 // The form of the books' three dialogs ("Chän th«ng sè"): labelled rows in a column over the
 // accept/cancel pair. A code row is a text box turned to upper case with a read-only name box
-// beside it, whose lookup runs when the focus leaves it within the dialog (not for Cancel); a choice
-// row is a drop-down list with a read-only word box beside it, written when the choice changes or
-// is left. Rows can be hidden with their labels and boxes (the currency switches). Accept and
-// Cancel (also Esc) close it and say so; the window box closes it without saying either.
+// beside it, whose lookup runs when the focus leaves it within the dialog (not for Cancel); a
+// choice row is a drop-down list with a read-only word box beside it, written when the choice
+// changes or is left. Rows can be hidden with their labels and boxes (the currency switches).
+// Accept and Cancel (also Esc) close it and say so; the window box closes it without saying either.
 #pragma once
 
 #include <QDialog>
@@ -28,8 +28,8 @@ class CmgNhanHuy;
 namespace quvel::ledger::forms {
 
 struct BookCodeRow {
-    std::string name;     // the variable, also the box's object name: "sotk1"
-    std::string label;    // stored bytes
+    std::string name;   // the variable, also the box's object name: "sotk1"
+    std::string label;  // stored bytes
     text::Code labelCode = text::Code::Vni;
     std::string nameBox;  // the name box's object name
     shell::LookupCatalog catalog;
@@ -40,15 +40,15 @@ struct BookChoiceRow {
     std::string name;  // the variable, also the list's object name: "cap1"
     std::string label;
     text::Code labelCode = text::Code::Vni;
-    std::vector<std::string> choices;                // "C", "K"
+    std::vector<std::string> choices;                   // "C", "K"
     std::function<std::string(std::string_view)> word;  // VNI bytes for the word box
-    std::string wordBox;                             // the word box's object name
+    std::string wordBox;                                // the word box's object name
 };
 
 class BookDialogForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     enum class Outcome { Closed, Accepted, Cancelled };
 
     BookDialogForm(QWidget* parent, Prompter& prompter);
@@ -79,10 +79,10 @@ public:
     Outcome outcome() const { return m_outcome; }
     bool btv(bool before) const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Row {
         std::string name;
         QLabel* label = nullptr;

@@ -40,8 +40,10 @@ KhoangTk QtBookDialogs::khoang_tk(KhoangTk values) {
     values = khoangTkOnOpening(std::move(values));
     const shell::LookupCatalog accounts = bookAccountCatalog(m_session.ddata1, workingMonth());
     BookDialogForm form(m_parent, m_prompter);
-    form.addCode({"sotk1", text::vni("Töø taøi khoaûn:"), text::Code::Vni, "txtTen1", accounts, m_lists.accounts});
-    form.addCode({"sotk2", text::vni("Ñeán taøi khoaûn:"), text::Code::Vni, "txtTen2", accounts, m_lists.accounts});
+    form.addCode({"sotk1", text::vni("Töø taøi khoaûn:"), text::Code::Vni, "txtTen1", accounts,
+                  m_lists.accounts});
+    form.addCode({"sotk2", text::vni("Ñeán taøi khoaûn:"), text::Code::Vni, "txtTen2", accounts,
+                  m_lists.accounts});
     form.addChoice(yesNo("cap1", "Taát caû taøi khoaûn meï:", "txtCap1"));
     form.addChoice(yesNo("cap2", "Taát caû taøi khoaûn con:", "txtCap2"));
     addCurrencySwitches(form, values.bcnt1, values.bcnt2);
@@ -52,10 +54,11 @@ KhoangTk QtBookDialogs::khoang_tk(KhoangTk values) {
     form.setChoice("cap2", values.cap2);
     form.setAfterLookup([&](const std::string& field) {
         if (field == "sotk1")
-            showCurrencySwitches(form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
+            showCurrencySwitches(
+                form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
     });
     form.exec();
-    return {form.text("sotk1"), form.text("sotk2"), form.choice("cap1"), form.choice("cap2"),
+    return {form.text("sotk1"),   form.text("sotk2"),   form.choice("cap1"), form.choice("cap2"),
             form.choice("bcnt1"), form.choice("bcnt2"), form.btv(values.btv)};
 }
 
@@ -67,7 +70,8 @@ ChitietSoquy QtBookDialogs::chitiet_soquy(ChitietSoquy values) {
     form.finish();
     form.setText("sotk1", values.sotk1);
     form.setAfterLookup([&](const std::string&) {
-        showCurrencySwitches(form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
+        showCurrencySwitches(
+            form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
     });
     form.exec();
     return {form.text("sotk1"), form.choice("bcnt1"), form.choice("bcnt2"), form.btv(values.btv)};
@@ -76,12 +80,16 @@ ChitietSoquy QtBookDialogs::chitiet_soquy(ChitietSoquy values) {
 ChitietCn QtBookDialogs::chitiet_cn(ChitietCn values) {
     const shell::LookupCatalog customers = bookCustomerCatalog(m_session.ddata1, workingMonth());
     BookDialogForm form(m_parent, m_prompter);
-    form.addChoice({"loaicn1", text::vni("Coâng nôï:"), text::Code::Vni,
-                    {std::string(kReceivables), std::string(kPayables)}, debtKindWord, "txtLoai"});
+    form.addChoice({"loaicn1",
+                    text::vni("Coâng nôï:"),
+                    text::Code::Vni,
+                    {std::string(kReceivables), std::string(kPayables)},
+                    debtKindWord,
+                    "txtLoai"});
     form.addCode({"makh1", text::tcvn3("Tõ m· kh¸ch hµng:"), text::Code::Tcvn3, "Tensp1", customers,
                   m_lists.customers});
-    form.addCode({"makh2", text::tcvn3("§Õn m· kh¸ch hµng:"), text::Code::Tcvn3, "Tensp2", customers,
-                  m_lists.customers});
+    form.addCode({"makh2", text::tcvn3("§Õn m· kh¸ch hµng:"), text::Code::Tcvn3, "Tensp2",
+                  customers, m_lists.customers});
     addCurrencySwitches(form, values.bcnt1, values.bcnt2);
     form.finish();
     form.setChoice("loaicn1", values.loaicn1);
@@ -89,11 +97,12 @@ ChitietCn QtBookDialogs::chitiet_cn(ChitietCn values) {
     form.setText("makh2", values.makh2);
     form.setAfterLookup([&](const std::string& field) {
         if (field == "makh1")
-            showCurrencySwitches(form, isForeignCustomer(m_session.ddata1, workingMonth(), form.text("makh1")));
+            showCurrencySwitches(
+                form, isForeignCustomer(m_session.ddata1, workingMonth(), form.text("makh1")));
     });
     form.exec();
-    return {form.choice("loaicn1"), form.text("makh1"), form.text("makh2"), form.choice("bcnt1"),
-            form.choice("bcnt2"), form.btv(values.btv)};
+    return {form.choice("loaicn1"), form.text("makh1"),   form.text("makh2"),
+            form.choice("bcnt1"),   form.choice("bcnt2"), form.btv(values.btv)};
 }
 
 }  // namespace quvel::ledger::forms

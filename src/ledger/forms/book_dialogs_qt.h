@@ -17,7 +17,7 @@
 namespace quvel::ledger::forms {
 
 class QtBookDialogs : public BookDialogs {
-public:
+  public:
     QtBookDialogs(QWidget* parent, const shell::Session& session, Prompter& prompter,
                   shell::LookupLists lists)
         : m_parent(parent), m_session(session), m_prompter(prompter), m_lists(std::move(lists)) {}
@@ -26,7 +26,7 @@ public:
     ChitietSoquy chitiet_soquy(ChitietSoquy values) override;
     ChitietCn chitiet_cn(ChitietCn values) override;
 
-private:
+  private:
     data::Period workingMonth() const;
 
     QPointer<QWidget> m_parent;

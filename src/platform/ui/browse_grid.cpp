@@ -26,6 +26,8 @@ BrowseGrid::BrowseGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(false);
+    // One line a row: a text longer than its column ends in an ellipsis, never wraps half out.
+    setWordWrap(false);
 }
 
 void BrowseGrid::setBrowseModel(BrowseModel* model) {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/table/field_codec.h"
 #include "platform/text/compare.h"
@@ -17,7 +18,8 @@ namespace {
 class ReshowOnLeave : public QObject {
   public:
     using Reshow = std::function<std::optional<QString>(const QString&)>;
-    ReshowOnLeave(QLineEdit* box, Reshow reshow) : QObject(box), m_box(box), m_reshow(std::move(reshow)) {
+    ReshowOnLeave(QLineEdit* box, Reshow reshow)
+        : QObject(box), m_box(box), m_reshow(std::move(reshow)) {
         box->installEventFilter(this);
     }
 
@@ -90,7 +92,8 @@ Result<std::string> boxBytes(const QLineEdit& box, int width, text::Code code) {
     auto bytes = text::encode(code, typedText(box));
     if (!bytes) return Status::error(text::vni("Coù kyù töï maø maõ VNI khoâng vieát ñöôïc"));
     if (static_cast<int>(bytes->size()) > width)
-        return Status::error(text::vni("Noäi dung daøi quaù: caàn ") + std::to_string(bytes->size()) +
+        return Status::error(text::vni("Noäi dung daøi quaù: caàn ") +
+                             std::to_string(bytes->size()) +
                              text::vni(" byte, oâ chæ chöùa ñöôïc ") + std::to_string(width));
     return bytes;
 }

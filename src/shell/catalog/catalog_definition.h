@@ -4,6 +4,7 @@
 // one of these.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/base/prompter.h"
 #include "platform/base/status.h"
 #include "platform/table/record_layout.h"
+#include "platform/table/table.h"
 #include "shell/catalog/catalog_record.h"
 #include "shell/edit_result.h"
 
@@ -52,6 +54,10 @@ struct CatalogDefinition {
     std::string emptyKeyNote;  // VNI
     std::string duplicateNote;
     EditResult duplicateResult = EditResult::Refused;
+    // The catalog's own duplicate test, in place of an exact seek of the key: whether a row
+    // other than the edited one (its row number; 0 when adding) holds a key that `key` repeats.
+    // It may move the table's current row.
+    std::function<bool(table::Table&, const CatalogKey&, uint32_t edited)> isDuplicate;
     // Fields of the current row that a new row starts with (the rest start blank).
     std::vector<std::string> copiedOnAdd;
 

@@ -125,7 +125,9 @@ EditResult CatalogPattern::checkAndWrite(CatalogEdit& edit) {
     }
     const bool sameKey = edit.mode == EditMode::Edit && key == edit.oldKey;
     if (!sameKey) {
-        if (seekKey(key)) {
+        const uint32_t edited = edit.mode == EditMode::Edit ? edit.recno : 0;
+        if (m_definition.isDuplicate ? m_definition.isDuplicate(*m_table, key, edited)
+                                     : seekKey(key)) {
             note(m_definition.duplicateNote);
             return m_definition.duplicateResult;
         }

@@ -1,9 +1,5 @@
 #include "shell/roll/month_roll_staging.h"
 
-#include <algorithm>
-#include <system_error>
-#include <vector>
-
 #include "data/fixed_asset_tables.h"
 #include "data/layout_registry.h"
 #include "platform/table/table.h"
@@ -17,11 +13,6 @@ namespace {
 
 std::string stagingName(data::Period target) {
     return ".roll-" + data::monthText(target) + data::yearText(target);
-}
-
-Status fileError(const std::filesystem::path& file, const std::string& what,
-                 const std::error_code& error) {
-    return Status::error(file.string() + ": " + what + ": " + error.message());
 }
 
 Status emptyTable(const std::filesystem::path& file, const table::RecordLayout& layout) {
@@ -54,58 +45,37 @@ bool isCoreFile(const std::filesystem::path& file, data::Period target) {
 
 Result<std::unique_ptr<MonthStaging>> MonthStaging::begin(const std::filesystem::path& dataFolder,
                                                           data::Period target) {
-    const std::filesystem::path folder = dataFolder / stagingName(target);
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    if (error) return fileError(folder, "cannot remove the folder of an earlier run", error);
-    std::filesystem::create_directory(folder, error);
-    if (error) return fileError(folder, "cannot create the folder", error);
-    return std::unique_ptr<MonthStaging>(new MonthStaging(dataFolder, folder, target));
-}
-
-MonthStaging::~MonthStaging() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    auto staged = StagedTables::begin(dataFolder, stagingName(target));
+    if (!staged) return staged.status();
+    return std::unique_ptr<MonthStaging>(
+        new MonthStaging(dataFolder, std::move(staged.value()), target));
 }
 
 Status MonthStaging::createFrom(data::Period source) {
     for (const std::string& family : data::monthFamilies()) {
         const std::filesystem::path from = data::periodFile(m_dataFolder, family, source);
-        const std::filesystem::path to = data::periodFile(m_folder, family, m_target);
+        const std::filesystem::path to = data::periodFile(folder(), family, m_target);
         if (Status s = table::copyTableFile(from, to); !s) return s;
         if (data::keepsRowsInNewMonth(family)) continue;
         const table::RecordLayout* layout = data::findLayout(family);
         if (!layout) return Status::error(to.string() + ": no record layout for " + family);
         if (Status s = emptyTable(to, *layout); !s) return s;
     }
-    return clearAssetChanges(data::periodFile(m_folder, "KHTS", m_target));
+    return clearAssetChanges(data::periodFile(folder(), "KHTS", m_target));
 }
 
 Status MonthStaging::copyCarriedTables() {
     for (const std::string& family : carriedFamilies())
         if (Status s = table::copyTableFile(data::periodFile(m_dataFolder, family, m_target),
-                                            data::periodFile(m_folder, family, m_target));
+                                            data::periodFile(folder(), family, m_target));
             !s)
             return s;
     return Status::ok();
 }
 
 Status MonthStaging::commit() {
-    std::vector<std::filesystem::path> staged;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error))
-        staged.push_back(entry.path());
-    if (error) return fileError(m_folder, "cannot list the folder", error);
-    std::stable_partition(staged.begin(), staged.end(), [&](const std::filesystem::path& file) {
-        return !isCoreFile(file, m_target);
-    });
-    for (const std::filesystem::path& file : staged) {
-        const std::filesystem::path into =
-            table::resolveTableFile(m_dataFolder, file.filename().string());
-        std::filesystem::rename(file, into, error);
-        if (error) return fileError(into, "cannot move the new month's file into place", error);
-    }
-    return Status::ok();
+    return m_staged->commit(
+        [&](const std::filesystem::path& file) { return isCoreFile(file, m_target); });
 }
 
 }  // namespace quvel::shell

@@ -1,7 +1,7 @@
 // The next month as the roll builds it: in a staging folder inside the data folder
-// (DDATA1/.roll-MMYYYY), moved over the data folder's files only once every carry has
-// succeeded. A roll that fails leaves the staging folder to be removed and the data folder as
-// it was: no half-made month.
+// (DDATA1/.roll-MMYYYY, the shared staged tables of staged_tables.h), moved over the data
+// folder's files only once every carry has succeeded. A roll that fails leaves the staging
+// folder to be removed and the data folder as it was: no half-made month.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "data/period.h"
 #include "platform/base/status.h"
+#include "shell/staged_tables.h"
 
 namespace quvel::shell {
 
@@ -18,11 +19,11 @@ public:
     // Requires: isValidPeriod(target).
     static Result<std::unique_ptr<MonthStaging>> begin(const std::filesystem::path& dataFolder,
                                                        data::Period target);
-    ~MonthStaging();  // removes the staging folder and whatever is still in it
+    // The staging folder and whatever is still in it go with the staged tables.
     MonthStaging(const MonthStaging&) = delete;
     MonthStaging& operator=(const MonthStaging&) = delete;
 
-    const std::filesystem::path& folder() const { return m_folder; }
+    const std::filesystem::path& folder() const { return m_staged->folder(); }
 
     // A new month: each of the seventeen families of `source` copied under the target's name,
     // the twelve that start a month empty emptied, and the asset register's changes of the month
@@ -32,15 +33,17 @@ public:
     Status copyCarriedTables();
     // Moves every staged file over the data folder's file of the same name (matched without
     // regard to case), the six core families last, so the month counts as made only once all
-    // of it is in place. A move refused part-way is reported; the files moved so far stay.
+    // of it is in place. A move refused part-way is reported, and the files moved so far are
+    // taken back: the data folder stays as it was.
     Status commit();
 
 private:
-    MonthStaging(std::filesystem::path dataFolder, std::filesystem::path folder, data::Period target)
-        : m_dataFolder(std::move(dataFolder)), m_folder(std::move(folder)), m_target(target) {}
+    MonthStaging(std::filesystem::path dataFolder, std::unique_ptr<StagedTables> staged,
+                 data::Period target)
+        : m_dataFolder(std::move(dataFolder)), m_staged(std::move(staged)), m_target(target) {}
 
     std::filesystem::path m_dataFolder;
-    std::filesystem::path m_folder;
+    std::unique_ptr<StagedTables> m_staged;
     data::Period m_target;
 };
 

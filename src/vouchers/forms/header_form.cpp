@@ -166,7 +166,9 @@ EditResult HeaderForm::save() {
     if (!date) return EditResult::Refused;
     draft.ngay = *date;
     if (!readTexts(m_list.ct(),
-                   {{m_customer, &draft.makh}, {m_reason, &draft.lydo}, {m_attached, &draft.ctkemtheo}},
+                   {{m_customer, &draft.makh},
+                    {m_reason, &draft.lydo},
+                    {m_attached, &draft.ctkemtheo}},
                    m_prompter))
         return EditResult::Refused;
     const EditResult result = saveHeader(m_list, draft, m_prompter);

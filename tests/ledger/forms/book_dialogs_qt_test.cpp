@@ -75,13 +75,15 @@ bool switchesShown(const BookDialogForm& form) {
 }
 
 class BookDialogs : public ::testing::Test {
-protected:
+  protected:
     BookDialogs() {
         lists.accounts = [this](table::Table& chart) {
             listed.push_back(text::trimRight(chart.getString("sotk")));
             if (!pick.empty()) chart.seek(text::padRight(pick, 8), table::SeekMode::Exact);
         };
-        lists.customers = [this](table::Table& kh) { listed.push_back(text::trimRight(kh.getString("makh"))); };
+        lists.customers = [this](table::Table& kh) {
+            listed.push_back(text::trimRight(kh.getString("makh")));
+        };
     }
 
     BookDataSet set;
@@ -90,7 +92,8 @@ protected:
     shell::LookupLists lists;
 };
 
-TEST_F(BookDialogs, KhoangTkShowsTheCurrencySwitchesAfterAForeignFromAccountAndTheLedgerKeepsTheChoice) {
+TEST_F(BookDialogs,
+       KhoangTkShowsTheCurrencySwitchesAfterAForeignFromAccountAndTheLedgerKeepsTheChoice) {
     set.setOpening("1122", "2500000", "0", "100", "0");
     set.setSetting("tutk", "1111");
     set.setSetting("dentk", "1121");
@@ -128,7 +131,8 @@ TEST_F(BookDialogs, KhoangTkShowsTheCurrencySwitchesAfterAForeignFromAccountAndT
     EXPECT_TRUE(listed.empty());  // every account was typed whole
 }
 
-TEST_F(BookDialogs, TheSwitchesFollowTheAccountChosenFromTheLookupListAndKeepTheirValuesWhenHidden) {
+TEST_F(BookDialogs,
+       TheSwitchesFollowTheAccountChosenFromTheLookupListAndKeepTheirValuesWhenHidden) {
     QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
     pick = "1122";
     whenOpen([this](BookDialogForm& form) {

@@ -94,10 +94,24 @@ INSTANTIATE_TEST_SUITE_P(Table, NoteDeactivation,
                                     std::to_string(info.param.timeoutMs);
                          });
 
+// Where the window system never makes a note the active window (under X a note of a main window
+// that a modal form blocks), losing the activation tells nothing: off screen it would be made
+// active, so this keeps the news of its activation from it.
+class NotesNeverActivated : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool activation = event->type() == QEvent::ActivationChange ||
+                                event->type() == QEvent::WindowActivate;
+        return activation && qobject_cast<FrmWait1*>(watched) != nullptr;
+    }
+};
+
 // A note without a time-out tells of work in progress: the next note or window of the program
 // (a preview, a box) takes its place, so notes never pile up over the windows that follow. A note
 // with a time-out stays for its time.
 TEST_F(NoteTest, AWorkNoteGivesWayToTheNextNoteOrWindow) {
+    NotesNeverActivated asUnderX;
+    qApp->installEventFilter(&asUnderX);
     const std::string preparing = text::vni("Chöông trình ñang chuaån bò soá lieäu in ");
     m_prompter.ThongBao1(preparing, 400, 0);
     QPointer<FrmWait1> first = openNote();
@@ -106,15 +120,16 @@ TEST_F(NoteTest, AWorkNoteGivesWayToTheNextNoteOrWindow) {
     EXPECT_TRUE(waitUntil([&] { return first.isNull(); }));
     QPointer<FrmWait1> second = openNote();
     ASSERT_TRUE(second);
-    m_prompter.ThongBao1(kDone, 400, 5000);
-    QPointer<FrmWait1> timed;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* note = qobject_cast<FrmWait1*>(window); note && note->timeoutMs() > 0)
-            timed = note;
-    ASSERT_TRUE(timed);
     QWidget other;
     other.show();
     EXPECT_TRUE(waitUntil([&] { return second.isNull(); }));
+
+    m_prompter.ThongBao1(kDone, 400, 5000);
+    QPointer<FrmWait1> timed = openNote();
+    ASSERT_TRUE(timed);
+    QWidget later;
+    later.show();
+    QTest::qWait(20);
     EXPECT_TRUE(timed && timed->isVisible());
 }
 

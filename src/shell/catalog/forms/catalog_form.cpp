@@ -198,7 +198,8 @@ bool CatalogForm::collect() {
             const int index = static_cast<QComboBox*>(widget)->currentIndex();
             m_edit.variables.setText(f.variable, index < 0 ? "" : f.choices[static_cast<size_t>(index)]);
         } else {
-            auto bytes = ui::takeBoxBytes(static_cast<QLineEdit*>(widget), textWidth(f), m_prompter);
+            auto* box = static_cast<QLineEdit*>(widget);
+            auto bytes = ui::takeBoxBytes(box, textWidth(f), m_prompter);
             if (!bytes) return false;
             m_edit.variables.setText(f.variable, f.upper ? text::upperAscii(*bytes) : *bytes);
         }

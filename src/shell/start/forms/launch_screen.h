@@ -1,9 +1,10 @@
 // What both launch screens share: a form of buttons, each starting one function through
 // ChayChucNang with its command text, the working-month label (built again whenever the main
-// window's caption is, as after a month roll) and the system-date label, the month moves, the company settings, the password change and the exit button. While the screen is
-// the active form the main window's close box ends the program; when another form comes in
-// front it does not. The screen is shown over the main window, whose menu bar stays usable,
-// and run() returns once it has closed.
+// window's caption is, as after a month roll) and the system-date label, the month moves, the
+// company settings, the password change and the exit button. While the screen is the active
+// form the main window's close box ends the program; when another form comes in front it does
+// not. The screen is shown over the main window, whose menu bar stays usable, and run() returns
+// once it has closed.
 #pragma once
 
 #include <QDialog>

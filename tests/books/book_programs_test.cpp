@@ -1,0 +1,54 @@
+// The six book programs in the command registry: each under its name with its dialog's
+// variables (how the headless runner names its answers), run through the registry.
+#include "books/book_programs.h"
+
+#include <gtest/gtest.h>
+
+#include "books/book_fixture.h"
+#include "shell/reports/range_dialogs.h"
+
+namespace quvel::books {
+namespace {
+
+// The host's range dialogs, which no book opens.
+class NoRangeDialogs : public shell::RangeDialogs {
+  public:
+    shell::KhoangThang khoang_thang(shell::KhoangThang v) override { return v; }
+    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override { return v; }
+    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
+    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
+    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
+    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
+    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
+    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
+};
+
+TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
+    testing::BookDataSet set;
+    NoRangeDialogs rangeDialogs;
+    shell::ProgramHost host(set.context, set.reports, rangeDialogs);
+    registerBookPrograms(host, set.dialogs);
+
+    const std::vector<std::string> khoangTk = {"sotk1", "sotk2", "cap1", "cap2", "bcnt1", "bcnt2"};
+    const std::vector<std::string> soquy = {"sotk1", "bcnt1", "bcnt2"};
+    const std::vector<std::string> cn = {"loaicn1", "makh1", "makh2", "bcnt1", "bcnt2"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"socai_chitiet", khoangTk}, {"socai_tonghop", khoangTk}, {"so_quy", soquy},
+        {"so_tiengoi", soquy},       {"chitiet_cn", cn},          {"tonghop_cn", cn}};
+    for (const auto& [name, fields] : expected) {
+        SCOPED_TRACE(name);
+        const auto* runnable = set.registry.runnable(name);
+        ASSERT_NE(runnable, nullptr);
+        EXPECT_EQ(runnable->fields, fields);
+        EXPECT_TRUE(set.registry.contains(shell::CommandKind::Program, name));
+    }
+
+    set.setOpening("1111", "700", "0");
+    set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
+    ASSERT_TRUE(set.registry.runnable("SO_QUY")->run());
+    ASSERT_EQ(set.reports.shown().size(), 1u);
+    EXPECT_EQ(set.reports.shown()[0].name, "soquy");
+}
+
+}  // namespace
+}  // namespace quvel::books
