@@ -17,16 +17,11 @@
 #include "shell/shell_context.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
+#include "support/recording_frame.h"
+#include "support/scripted_dialog.h"
 
 namespace quvel::testing {
 
-class RecordingBookFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
 
 // Each dialog writes down the values it was opened with and answers with the next scripted
 // change, a function that edits the values (and sets btv) as the user would; without one it
@@ -34,7 +29,7 @@ class RecordingBookFrame : public shell::MainFrame {
 class ScriptedBookDialogs : public ledger::BookDialogs {
   public:
     template <class T>
-    using Answer = std::function<void(T&)>;
+    using Answer = DialogAnswer<T>;
 
     std::vector<ledger::KhoangTk> openedTk;
     std::vector<ledger::ChitietSoquy> openedSoquy;
@@ -44,31 +39,16 @@ class ScriptedBookDialogs : public ledger::BookDialogs {
     std::deque<Answer<ledger::ChitietCn>> cn;
 
     ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
-        return answer(openedTk, tk, values);
+        return answerFromScript(openedTk, tk, values);
     }
     ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
-        return answer(openedSoquy, soquy, values);
+        return answerFromScript(openedSoquy, soquy, values);
     }
     ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
-        return answer(openedCn, cn, values);
+        return answerFromScript(openedCn, cn, values);
     }
 
-  private:
-    template <class T>
-    static T answer(std::vector<T>& opened, std::deque<Answer<T>>& script, T values) {
-        opened.push_back(values);
-        if (!script.empty()) {
-            script.front()(values);
-            script.pop_front();
-        }
-        return values;
-    }
 };
-
-template <class T>
-void acceptAsIs(T& values) {
-    values.btv = true;
-}
 
 class BookDataSet {
   public:
@@ -97,7 +77,7 @@ class BookDataSet {
     VoucherMonth month;
     shell::Session session;
     ScriptedPrompter prompter;
-    RecordingBookFrame frame;
+    RecordingFrame frame;
     shell::CommandRegistry registry;
     FixedClock clock{Date(2024, 3, 20)};
     shell::ShellContext context{session, prompter, frame, registry, clock};

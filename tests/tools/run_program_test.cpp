@@ -28,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "support/test_program_host.h"
 #include "support/voucher_month.h"
+#include "support/recording_frame.h"
 
 namespace quvel::dataset {
 namespace {
@@ -108,13 +109,7 @@ std::string settingText(const fs::path& dataFolder, std::string_view field) {
     return settings.empty() ? std::string() : settings[0][0];
 }
 
-class RecordingFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
+using RecordingFrame = quvel::testing::RecordingFrame;
 
 class RunProgramTest : public ::testing::Test {
   protected:

@@ -14,23 +14,18 @@
 #include "shell/shell_context.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "support/recording_frame.h"
+#include "support/scripted_dialog.h"
 
 namespace quvel::testing {
 
-class RecordingFrame : public shell::MainFrame {
-public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
 
 // Each dialog writes down the values it was opened with and answers with the next scripted
 // change: a function that edits the values (and sets btv) as the user would.
 class ScriptedRangeDialogs : public shell::RangeDialogs {
 public:
     template <class T>
-    using Answer = std::function<void(T&)>;
+    using Answer = DialogAnswer<T>;
 
     std::vector<shell::KhoangKh1> openedKh1;
     std::vector<shell::KhoangTk1> openedTk1;
@@ -39,10 +34,10 @@ public:
     std::deque<Answer<shell::KhoangTk1>> tk1;
     std::deque<Answer<shell::KhoangNhom>> nhom;
 
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 values) override { return answer(openedKh1, kh1, values); }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 values) override { return answer(openedTk1, tk1, values); }
+    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 values) override { return answerFromScript(openedKh1, kh1, values); }
+    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 values) override { return answerFromScript(openedTk1, tk1, values); }
     shell::KhoangNhom khoang_nhom(shell::KhoangNhom values) override {
-        return answer(openedNhom, nhom, values);
+        return answerFromScript(openedNhom, nhom, values);
     }
     shell::KhoangThang khoang_thang(shell::KhoangThang values) override { return values; }
     shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override { return values; }
@@ -50,23 +45,7 @@ public:
     shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt values) override { return values; }
     shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt values) override { return values; }
 
-private:
-    template <class T>
-    static T answer(std::vector<T>& opened, std::deque<Answer<T>>& script, T values) {
-        opened.push_back(values);
-        if (!script.empty()) {
-            script.front()(values);
-            script.pop_front();
-        }
-        return values;
-    }
 };
-
-// OK with the values as they stand.
-template <class T>
-void acceptAsIs(T& values) {
-    values.btv = true;
-}
 
 struct Customer {
     std::string makh, tenkh, diachi, mst, dienthoai;  // UTF-8

@@ -12,6 +12,7 @@
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "support/recording_frame.h"
 
 namespace quvel::shell {
 namespace {
@@ -325,13 +326,7 @@ TEST_F(MonthRoll, BackWithoutAPreviousMonthShowsTheNoteAndStays) {
     EXPECT_EQ(snapshot(), before);
 }
 
-class RecordingFrame : public MainFrame {
-public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
+using RecordingFrame = quvel::testing::RecordingFrame;
 
 TEST_F(MonthRoll, TheProgramsBracketTheMenuAndHandOverTheCaption) {
     start({12, 2026}, 25, Date(2027, 1, 20));

@@ -13,6 +13,7 @@
 #include "shell/shell_context.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "support/recording_frame.h"
 
 namespace quvel::testing {
 
@@ -42,15 +43,6 @@ shell::MenuRowSource subRow(int padnum, int barnum, int barnum0, std::string_vie
 void writeMenu(const std::filesystem::path& dataFolder,
                const std::vector<shell::MenuRowSource>& rows);
 
-class RecordingFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override { ++captions; }
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-
-    std::vector<bool> calls;  // the RefreshMenu arguments, in order
-    int captions = 0;
-};
 
 // A program root in a temporary folder with its data folder, a session whose folders point
 // there, and a context with a scripted user and a recording frame.

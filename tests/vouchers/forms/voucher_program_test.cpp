@@ -9,6 +9,7 @@
 #include "support/test_program_host.h"
 #include "vouchers/list_kind.h"
 #include "support/voucher_month.h"
+#include "support/recording_frame.h"
 
 namespace quvel::vouchers::forms {
 namespace {
@@ -17,13 +18,7 @@ using data::VoucherKind;
 using testing::ScriptedPrompter;
 using testing::VoucherMonth;
 
-class RecordingFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
+using RecordingFrame = quvel::testing::RecordingFrame;
 
 class VoucherProgramTest : public ::testing::Test {
   protected:

@@ -29,6 +29,7 @@
 #include "shell/catalog/goods_group_catalog.h"
 #include "shell/catalog/standard_entry_catalog.h"
 #include "support/test_program_host.h"
+#include "support/recording_frame.h"
 
 namespace quvel::shell::testing {
 namespace {
@@ -37,13 +38,7 @@ using forms::CatalogForm;
 using forms::CatalogList;
 using ui::testing::whenModalShows;
 
-class RecordingFrame : public MainFrame {
-public:
-    void RefreshMenu(bool disable) override { calls.push_back(disable); }
-    void refreshCaption() override {}
-    std::unique_ptr<KeySuspension> suspendKeys() override { return nullptr; }
-    std::vector<bool> calls;
-};
+using RecordingFrame = quvel::testing::RecordingFrame;
 
 class CatalogFormsTest : public CatalogFixture {
 protected:
