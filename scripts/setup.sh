@@ -2,7 +2,7 @@
 # Debian 12 machine, and nothing when it is all there already.
 QUVEL_PACKAGES=(
   cmake ninja-build g++ pkgconf
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools
   libfreexl-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-dbf

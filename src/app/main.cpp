@@ -5,12 +5,13 @@
 #include "app/command_wiring.h"
 #include "platform/base/clock.h"
 #include "platform/ui/qt_translations.h"
+#include "shell/session.h"
 #include "shell/start/forms/program.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    quvel::ui::installQtTranslations(application);
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    quvel::ui::installQtTranslations(application, quvel::shell::rootOf(program));
     const quvel::SystemClock clock;
-    return quvel::shell::forms::runProgram(QCoreApplication::applicationFilePath().toStdString(),
-                                           quvel::app::wireCommands, clock, std::cerr);
+    return quvel::shell::forms::runProgram(program, quvel::app::wireCommands, clock, std::cerr);
 }
