@@ -42,8 +42,7 @@ shell::CatalogDefinition buttoankcDefinition() {
     d.keyFields = {"tkno", "tkco"};
     d.keyOrder = closingPairOrder();
     d.trimLeadingBlanks = false;
-    d.title = text::tcvn3(
-        "Danh môc bót to¸n kÕt chuyÓn tù ®éng (F2-Thªm | F3-Söa  | F8-Xãa  )");
+    d.title = text::tcvn3("Danh môc bót to¸n kÕt chuyÓn tù ®éng (F2-Thªm | F3-Söa  | F8-Xãa  )");
     d.addCaption = text::tcvn3("Thªm bót to¸n míi");
     d.editCaption = text::tcvn3("Söa bót to¸n");
     d.columns = {
@@ -70,12 +69,11 @@ shell::CatalogDefinition buttoankcDefinition() {
 Result<std::unique_ptr<shell::CatalogPattern>> openButtoankcCatalog(
     const shell::CatalogPlace& place, Prompter& prompter) {
     auto ws = std::make_unique<shell::CatalogWorkspace>();
-    if (Status opened = ws->openCatalog(kClosingEntryAlias, nullptr, place, closingEntryLayout(),
-                                        false);
+    if (Status opened =
+            ws->openCatalog(kClosingEntryAlias, nullptr, place, closingEntryLayout(), false);
         !opened)
         return opened;
-    return std::make_unique<shell::CatalogPattern>(buttoankcDefinition(), std::move(ws),
-                                                   prompter);
+    return std::make_unique<shell::CatalogPattern>(buttoankcDefinition(), std::move(ws), prompter);
 }
 
 }  // namespace quvel::closing

@@ -1,31 +1,10 @@
 #include "closing/closing_entry_table.h"
 
+#include "data/catalog_tables.h"
+
 namespace quvel::closing {
 
-namespace {
-
-table::FieldDef text(const char* name, int width) {
-    return {name, table::FieldType::Character, width, 0};
-}
-
-table::RecordLayout makeLayout() {
-    table::RecordLayout layout;
-    layout.stem = "BUTTOANKC";
-    layout.fields = {text("tkno", kClosingAccountWidth), text("tkco", kClosingAccountWidth),
-                     text("diengiai", 60), text("loaikc", 4)};
-    table::TagDef debit;
-    debit.name = "tkno";
-    debit.fields = {"tkno"};
-    layout.tags = {debit};
-    return layout;
-}
-
-}  // namespace
-
-const table::RecordLayout& closingEntryLayout() {
-    static const table::RecordLayout layout = makeLayout();
-    return layout;
-}
+const table::RecordLayout& closingEntryLayout() { return data::closingEntryLayout(); }
 
 const table::TagDef& closingPairOrder() {
     static const table::TagDef order = [] {

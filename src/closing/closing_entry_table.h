@@ -13,7 +13,9 @@ namespace quvel::closing {
 inline constexpr std::string_view kClosingEntryFile = "buttoankc.DBF";
 inline constexpr int kClosingAccountWidth = 8;
 
-// tkno, tkco (text 8), diengiai (text 60), loaikc (text 4); tag tkno.
+// tkno, tkco (text 8), diengiai (text 60), loaikc (text 4); tag tkno. The layout stands with the
+// other catalogs' in the shared layouts (data/catalog_tables.h), so that the programs that open a
+// table by name find it.
 const table::RecordLayout& closingEntryLayout();
 // Debit account followed by credit account: the order of the list and of the closing run.
 const table::TagDef& closingPairOrder();

@@ -21,10 +21,14 @@ ClosingRule revenue() { return {ClosingVoucher::KC01, Amount::OwnCredit, true}; 
 
 std::string_view voucherNumber(ClosingVoucher voucher) {
     switch (voucher) {
-        case ClosingVoucher::KC01: return "KC01";
-        case ClosingVoucher::KC02: return "KC02";
-        case ClosingVoucher::KC03: return "KC03";
-        case ClosingVoucher::GT01: return "GT01";
+        case ClosingVoucher::KC01:
+            return "KC01";
+        case ClosingVoucher::KC02:
+            return "KC02";
+        case ClosingVoucher::KC03:
+            return "KC03";
+        case ClosingVoucher::GT01:
+            return "GT01";
     }
     return "";
 }

@@ -1,0 +1,287 @@
+#include "closing/number_shift.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "closing/closing_tables.h"
+#include "closing/closing_texts.h"
+#include "data/voucher_maintenance.h"
+#include "ledger/renumber.h"
+#include "ledger/row_write.h"
+#include "ledger/voucher_rows.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/program_run.h"
+
+namespace quvel::closing {
+
+namespace {
+
+using data::VoucherKind;
+
+constexpr int kWidth = 4;
+constexpr int kLastNumber = 9999;
+constexpr int kConfirmMode = 222;
+constexpr int kDoneNoteMs = 1000;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of the leading digits, as the number's value is read; 0 when it begins with none.
+int leadingValue(std::string_view number) {
+    const std::string trimmed = text::trimmed(number);
+    int value = 0;
+    for (size_t i = 0; i < trimmed.size() && isDigit(trimmed[i]) && value <= kLastNumber; ++i)
+        value = value * 10 + (trimmed[i] - '0');
+    return value;
+}
+
+std::string fourDigits(int value) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < kWidth) digits.insert(0, kWidth - digits.size(), '0');
+    return digits;
+}
+
+// The shift right-aligned in four positions.
+std::string shownShift(int shift) {
+    std::string digits = std::to_string(shift);
+    if (digits.size() < kWidth) digits.insert(0, kWidth - digits.size(), ' ');
+    return digits;
+}
+
+std::string emptyRangeMessage(const ShiftKind& kind) {
+    return text::vni("Khoâng coù phieáu ") + kind.rangeWord + text::vni(" thoûa ñieàu kieän! ");
+}
+
+std::string collisionMessage(const ShiftKind& kind, const std::string& number) {
+    return text::vni("Phieáu ") + kind.word + text::vni(" soá :") + number +
+           text::vni(" ñaõ vöôït giôùi haïn phieáu ñaõ toàn taïi! ");
+}
+
+std::string outOfRangeMessage(const ShiftKind& kind, const std::string& number) {
+    return text::vni("Phieáu ") + kind.word + text::vni(" soá :") + number +
+           ownText(" ra ngoài giới hạn số phiếu 0000 - 9999!");
+}
+
+std::string question(const ShiftKind& kind, int shift, const std::string& from,
+                     const std::string& to) {
+    return text::vni("Baïn coù chaéc chaén chaéc chaén muoán chænh soá phieáu ") + kind.word + " " +
+           (shift > 0 ? text::vni("taêng ") : text::vni("giaûm ")) + shownShift(shift) +
+           text::vni(" cho caùc phieáu töø soá ") + from + "->" + to + text::vni(" khoâng?");
+}
+
+std::string progressText(const ShiftKind& kind, const std::string& number) {
+    return text::vni("Chöông trình ñang chænh soá phieáu ") + kind.word + ": " + number;
+}
+
+std::string doneNote(const ShiftKind& kind, const std::string& from, const std::string& to) {
+    return text::vni("Ñaõ thöïc hieän xong vieäc chænh soá phieáu ") + kind.word +
+           text::vni(" töø : ") + from + "->" + to;
+}
+
+std::vector<ShiftKind> makeKinds() {
+    struct Row {
+        const char* code;
+        VoucherKind kind;
+        const char* word;
+        const char* rangeWord;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"PT", VoucherKind::PT, "thu", "thu", "Phieáu thu"},
+        {"PC", VoucherKind::PC, "chi", "chi", "Phieáu chi"},
+        {"BC", VoucherKind::BC, "BC", "baùo coù", "Baùo coù"},
+        {"BN", VoucherKind::BN, "BN", "BN", "Baùo nôï"},
+        {"BT", VoucherKind::BT, "BT", "BT", "Baùn thieáu"},
+        {"MT", VoucherKind::MT, "MT", "MT", "Mua thieáu"},
+        {"PK", VoucherKind::PK, "TH", "TH", "Phieáu khaùc"},
+    };
+    std::vector<ShiftKind> kinds;
+    for (const Row& row : rows)
+        kinds.push_back({row.code, row.kind, text::vni(row.word), text::vni(row.rangeWord),
+                         text::vni(row.name)});
+    return kinds;
+}
+
+// Every header of the kind whose number is filled, in number order.
+std::vector<NumberedHeader> numberedHeaders(table::Table& ct, const data::VoucherKindInfo& kind) {
+    std::vector<NumberedHeader> headers;
+    const int field = ct.fieldIndex(kind.numberField);
+    for (ct.goTop(); !ct.eof(); ct.skip(1)) {
+        const std::string number(ct.raw(field));
+        if (!text::trimmed(number).empty()) headers.push_back({ct.recno(), number});
+    }
+    return headers;
+}
+
+// Every row under `from` takes `to` in its number field and its stamp soct.
+Status carry(table::Table& rows, const data::VoucherKindInfo& kind, const std::string& from,
+             const std::string& to) {
+    if (Status moved = ledger::renumberRows(rows, kind, from, to); !moved) return moved;
+    ledger::RowWrite stamp;
+    stamp.text("soct", to);
+    return ledger::forEachVoucherRow(rows, kind, to, [&] { return stamp.writeTo(rows); });
+}
+
+}  // namespace
+
+std::span<const ShiftKind> shiftKinds() {
+    static const std::vector<ShiftKind> kinds = makeKinds();
+    return kinds;
+}
+
+const ShiftKind* findShiftKind(std::string_view code) {
+    const std::string trimmed = text::trimRight(code);
+    for (const ShiftKind& kind : shiftKinds())
+        if (kind.code == trimmed) return &kind;
+    return nullptr;
+}
+
+std::string shiftBound(std::string_view typed) {
+    const std::string trimmed = text::trimmed(typed);
+    const bool digits = !trimmed.empty() && trimmed.size() < kWidth &&
+                        std::all_of(trimmed.begin(), trimmed.end(), isDigit);
+    if (digits) return std::string(kWidth - trimmed.size(), '0') + trimmed;
+    return text::padRight(typed, kWidth);
+}
+
+std::optional<int> shiftAmount(std::string_view typed) {
+    const std::string trimmed = text::trimmed(typed);
+    const char* first = trimmed.data();
+    const char* last = first + trimmed.size();
+    if (first != last && *first == '+') ++first;
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || first == last) return std::nullopt;
+    return value;
+}
+
+bool isFourDigits(std::string_view number) {
+    return number.size() == kWidth && std::all_of(number.begin(), number.end(), isDigit);
+}
+
+std::string shiftedNumber(std::string_view number, int shift) {
+    return fourDigits(leadingValue(number) + shift);
+}
+
+ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std::string& from,
+                          const std::string& to, int shift) {
+    ShiftDecision decision;
+    for (const NumberedHeader& header : headers)
+        if (isFourDigits(header.number) && from <= header.number && header.number <= to)
+            decision.order.push_back(header);
+    if (decision.order.empty()) {
+        decision.outcome = ShiftDecision::Outcome::EmptyRange;
+        return decision;
+    }
+    auto byNumber = [](const NumberedHeader& a, const NumberedHeader& b) {
+        return a.number < b.number || (a.number == b.number && a.recno < b.recno);
+    };
+    std::sort(decision.order.begin(), decision.order.end(), byNumber);
+    if (shift > 0) std::reverse(decision.order.begin(), decision.order.end());
+
+    for (const NumberedHeader& header : decision.order) {
+        const int moved = leadingValue(header.number) + shift;
+        if (moved < 0 || moved > kLastNumber) {
+            decision.outcome = ShiftDecision::Outcome::OutOfRange;
+            decision.number = header.number;
+            return decision;
+        }
+    }
+
+    // The nearest voucher beyond the typed bound in the shift's direction.
+    std::optional<std::string> neighbour;
+    for (const NumberedHeader& header : headers) {
+        if (shift > 0 && header.number > to && (!neighbour || header.number < *neighbour))
+            neighbour = header.number;
+        if (shift < 0 && header.number < from && (!neighbour || header.number > *neighbour))
+            neighbour = header.number;
+    }
+    const std::string boundMoved = shiftedNumber(shift > 0 ? to : from, shift);
+    if (neighbour && (shift > 0 ? *neighbour <= boundMoved : *neighbour >= boundMoved)) {
+        decision.outcome = ShiftDecision::Outcome::Collides;
+        decision.number = boundMoved;
+    }
+    return decision;
+}
+
+Status chinh_sophieu(shell::ShellContext& context, ClosingDialogs& dialogs,
+                     shell::StagingFaults faults) {
+    shell::ProgramRun run(context);
+    Prompter& prompter = context.prompter;
+    const std::string& title = context.session.m_tenct;
+    if (!run.month()) return shell::tellFailure(prompter, run.month().status(), title);
+    const KhoangSo2 values = dialogs.khoang_so2(KhoangSo2{});
+    if (!values.btv || text::trimmed(values.sophieu1).empty() ||
+        text::trimmed(values.sophieu2).empty())
+        return Status::ok();
+    const std::optional<int> shift = shiftAmount(values.tang_giam);
+    const ShiftKind* kind = findShiftKind(values.loaict1);
+    if (!shift || *shift == 0 || !kind) return Status::ok();
+
+    const data::VoucherKindInfo& info = data::kindInfo(kind->kind);
+    const std::string_view invoiceStem = data::invoiceTableStem(info.invoiceTable);
+    std::vector<std::string_view> families = {"CT", "CTCT"};
+    if (!invoiceStem.empty()) families.push_back(invoiceStem);
+    auto staged = StagedMonth::open(context.session.ddata1, *run.month(), families, faults);
+    if (!staged) return shell::tellFailure(prompter, staged.status(), title);
+    StagedMonth& tables = **staged;
+    table::Table& ct = tables.at("CT");
+    table::Table& ctct = tables.at("CTCT");
+    table::Table* invoices = invoiceStem.empty() ? nullptr : &tables.at(invoiceStem);
+
+    for (table::Table* table : {&ctct, invoices, &ct}) {
+        if (!table) continue;
+        if (Status purged = data::purgeBlankVoucherRows(*table); !purged)
+            return shell::tellFailure(prompter, purged, title);
+        if (Status written = tables.checkpoint(); !written)
+            return shell::tellFailure(prompter, written, title);
+    }
+    if (Status ordered = ct.setOrder(info.numberField); !ordered)
+        return shell::tellFailure(prompter, ordered, title);
+
+    const std::string from = shiftBound(values.sophieu1);
+    const std::string to = shiftBound(values.sophieu2);
+    const ShiftDecision decision = decideShift(numberedHeaders(ct, info), from, to, *shift);
+    // A refusal keeps the clean-up.
+    auto refuse = [&](const std::string& message) {
+        if (Status kept = tables.commit(); !kept) return shell::tellFailure(prompter, kept, title);
+        if (!message.empty()) prompter.ThongBao(message);
+        return Status::ok();
+    };
+    switch (decision.outcome) {
+        case ShiftDecision::Outcome::EmptyRange:
+            return refuse(emptyRangeMessage(*kind));
+        case ShiftDecision::Outcome::OutOfRange:
+            return refuse(outOfRangeMessage(*kind, decision.number));
+        case ShiftDecision::Outcome::Collides:
+            return refuse(collisionMessage(*kind, decision.number));
+        case ShiftDecision::Outcome::Go:
+            break;
+    }
+    if (!prompter.confirm(question(*kind, *shift, from, to), title)) return refuse({});
+
+    Progress progress = prompter.startProgress(static_cast<long>(decision.order.size()));
+    long position = 0;
+    for (const NumberedHeader& header : decision.order) {
+        progress.step(++position, progressText(*kind, header.number));
+        const std::string moved = shiftedNumber(header.number, *shift);
+        if (!ct.go(header.recno))
+            return shell::tellFailure(
+                prompter,
+                Status::error(ct.path().string() + ", row " + std::to_string(header.recno) +
+                              ": the voucher " + header.number + " is gone"),
+                title);
+        Status written = ledger::RowWrite().text(info.numberField, moved).writeTo(ct);
+        if (written) written = carry(ctct, info, header.number, moved);
+        if (written && invoices) written = carry(*invoices, info, header.number, moved);
+        if (written) written = tables.checkpoint();
+        if (!written) return shell::tellFailure(prompter, written, title);
+    }
+    if (Status committed = tables.commit(); !committed)
+        return shell::tellFailure(prompter, committed, title);
+    progress.finish();
+    prompter.ThongBao1(doneNote(*kind, from, to), 0, kDoneNoteMs);
+    return Status::ok();
+}
+
+}  // namespace quvel::closing

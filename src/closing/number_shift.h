@@ -1,0 +1,74 @@
+// The voucher number shift chinh_sophieu: one kind's vouchers whose four-digit numbers lie in a
+// range move up or down by a fixed amount, headers in CT, their posting lines in CTCT and their
+// invoices in the kind's invoice table, each line and invoice taking the new number in its
+// number field and its stamp soct. A shift up renumbers from the highest number down, a shift
+// down from the lowest up, so a new number never meets one still to be moved. It is refused
+// when the nearest voucher beyond the typed bound in the shift's direction would be reached,
+// and when a number of the range would leave 0000 to 9999. Bounds of fewer than four digits
+// take their leading zeros, as the voucher filter pads them; a number that is not four digits
+// (the generated closing vouchers', a number typed with letters) is never renumbered. The
+// month's tables are written all or nothing (closing_tables.h); the clean-up of rows that
+// belong to no voucher, done first, stays even when the shift is refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "closing/closing_dialogs.h"
+#include "data/period.h"
+#include "data/voucher_kind.h"
+#include "platform/base/status.h"
+#include "shell/shell_context.h"
+#include "shell/staged_tables.h"
+
+namespace quvel::closing {
+
+// A kind as the shift's dialog names it, with the words of its messages (VNI).
+struct ShiftKind {
+    std::string_view code;  // loaict1: "PT" ... "PK"
+    data::VoucherKind kind;
+    std::string word;       // in the messages: "thu", "chi", "BC", "BN", "BT", "MT", "TH"
+    std::string rangeWord;  // in the empty-range message: "thu", ..., "baùo coù" for BC
+    std::string name;       // the dialog's box beside the kind: "Phieáu thu" ...
+};
+
+std::span<const ShiftKind> shiftKinds();
+// By loaict1, trailing blanks ignored; null for any other code.
+const ShiftKind* findShiftKind(std::string_view code);
+
+// A typed bound as four characters: digits alone take leading zeros ("10" -> "0010").
+std::string shiftBound(std::string_view typed);
+// The typed shift: a whole number with an optional sign; nothing when it is none.
+std::optional<int> shiftAmount(std::string_view typed);
+bool isFourDigits(std::string_view number);
+
+// A header of the kind: its row and its number as stored.
+struct NumberedHeader {
+    uint32_t recno = 0;
+    std::string number;
+};
+
+struct ShiftDecision {
+    enum class Outcome { Go, EmptyRange, OutOfRange, Collides };
+    Outcome outcome = Outcome::Go;
+    std::string number;                 // Collides: the bound's new number; OutOfRange: the old
+    std::vector<NumberedHeader> order;  // Go: the headers to renumber, in renumbering order
+};
+
+// Requires: `from` and `to` as shiftBound gives them, `shift` not 0. `headers` are every
+// header of the kind whose number is filled.
+ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std::string& from,
+                          const std::string& to, int shift);
+
+// `number` moved by `shift`, as four digits.
+std::string shiftedNumber(std::string_view number, int shift);
+
+// The program.
+Status chinh_sophieu(shell::ShellContext& context, ClosingDialogs& dialogs,
+                     shell::StagingFaults faults = {});
+
+}  // namespace quvel::closing
