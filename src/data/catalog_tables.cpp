@@ -57,6 +57,19 @@ table::RecordLayout makeHelpTopics() {
     return layout;
 }
 
+table::RecordLayout makeClosingEntries() {
+    table::RecordLayout layout;
+    layout.stem = "BUTTOANKC";
+    layout.fields = {
+        text("tkno", 8),
+        text("tkco", 8),
+        text("diengiai", 60),
+        text("loaikc", 4),  // the note: "KQKD" business result, "GTSX" production cost
+    };
+    layout.tags = {tag("tkno", {"tkno"})};
+    return layout;
+}
+
 }  // namespace
 
 const table::RecordLayout& goodsGroupLayout() {
@@ -76,6 +89,11 @@ const table::RecordLayout& standardEntryLayout() {
 
 const table::RecordLayout& helpTopicLayout() {
     static const table::RecordLayout layout = makeHelpTopics();
+    return layout;
+}
+
+const table::RecordLayout& closingEntryLayout() {
+    static const table::RecordLayout layout = makeClosingEntries();
     return layout;
 }
 

@@ -67,6 +67,7 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &activityLayout(),
         &standardEntryLayout(),
         &helpTopicLayout(),
+        &closingEntryLayout(),
         &customerListLayout(),
         &accountListLayout(),
         &goodsGroupListLayout(),

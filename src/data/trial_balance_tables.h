@@ -15,8 +15,8 @@ const table::RecordLayout& checkResultLayout();   // KQKT
 
 // What KQKT's texts must hold in full: a line's description or a header's reason, the longest
 // finding text, and a user's name.
-inline constexpr int kCheckTextWidth = 105;     // noidung
-inline constexpr int kCheckFindingWidth = 61;   // ketqua
-inline constexpr int kCheckUserWidth = 25;      // nsd
+inline constexpr int kCheckTextWidth = 105;    // noidung
+inline constexpr int kCheckFindingWidth = 61;  // ketqua
+inline constexpr int kCheckUserWidth = 25;     // nsd
 
 }  // namespace quvel::data

@@ -1,0 +1,137 @@
+// The level dialog khoang_cap on its real form, off screen: its caption, labels and switches as
+// the caller filled them, the word beside each switch once it is left or changed, OK giving the
+// choice back with btv, Esc cancelling; and the month's trial balance keeping what the form gave.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ledger/forms/book_dialog_form.h"
+#include "ledger/forms/trial_balance_dialogs_qt.h"
+#include "platform/text/literal.h"
+#include "shell/reports/range_settings.h"
+#include "statements/bang_cdps.h"
+#include "statements/trial_balance_fixture.h"
+#include "support/voucher_month.h"
+
+namespace quvel::ledger::forms {
+namespace {
+
+// Acts on the dialog once it is open and modal.
+void whenOpen(std::function<void(BookDialogForm&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<BookDialogForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        act(*dialog);
+    });
+}
+
+QComboBox* list(QWidget& dialog, const char* name) {
+    auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
+    EXPECT_NE(combo, nullptr) << name;
+    return combo;
+}
+
+std::string shownWord(QWidget& dialog, const char* box) {
+    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(box));
+    EXPECT_NE(edit, nullptr) << box;
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+// Leaves the switch with Tab, as the user moves on.
+void leave(QWidget& dialog, const char* name) {
+    QComboBox* combo = list(dialog, name);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::string> labels(QWidget& dialog) {
+    std::vector<std::string> texts;
+    for (auto* label : dialog.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+    return texts;
+}
+
+class KhoangCapForm : public ::testing::Test {
+  protected:
+    quvel::testing::ScriptedPrompter prompter;
+    QtTrialBalanceDialogs dialogs{nullptr, prompter};
+};
+
+TEST_F(KhoangCapForm, ShowsTheWordBesideEachSwitchAndGivesTheChoiceBackOnOk) {
+    whenOpen([](BookDialogForm& form) {
+        EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+        const auto texts = labels(form);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Tất cả tài khoản mẹ:"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Tất cả tài khoản con:"), texts.end());
+        EXPECT_EQ(form.choice("cap1"), "K");
+        EXPECT_EQ(form.choice("cap2"), "C");
+        EXPECT_EQ(list(form, "cap1")->count(), 2);
+        leave(form, "cap1");
+        EXPECT_EQ(shownWord(form, "txtCap1"), "Không");
+        leave(form, "cap2");
+        EXPECT_EQ(shownWord(form, "txtCap2"), "Có");
+        list(form, "cap1")->setCurrentIndex(list(form, "cap1")->findText("C"));
+        EXPECT_EQ(shownWord(form, "txtCap1"), "Có");
+        list(form, "cap2")->setCurrentIndex(list(form, "cap2")->findText("K"));
+        EXPECT_EQ(shownWord(form, "txtCap2"), "Không");
+        form.findChild<QPushButton*>("Command1")->click();
+    });
+    const KhoangCap chosen = dialogs.khoang_cap({"K", "C", false});
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_EQ(chosen.cap1, "C");
+    EXPECT_EQ(chosen.cap2, "K");
+}
+
+TEST_F(KhoangCapForm, EscCancels) {
+    whenOpen([](BookDialogForm& form) {
+        list(form, "cap1")->setCurrentIndex(list(form, "cap1")->findText("K"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    const KhoangCap chosen = dialogs.khoang_cap({"C", "C", true});  // Esc says Cancel
+    EXPECT_FALSE(chosen.btv);
+}
+
+TEST_F(KhoangCapForm, AKeptSwitchOutsideTheListStillShows) {
+    whenOpen([](BookDialogForm& form) {
+        EXPECT_EQ(form.choice("cap1"), "");
+        leave(form, "cap1");
+        EXPECT_EQ(shownWord(form, "txtCap1"), "Không");
+        form.findChild<QPushButton*>("Command1")->click();
+    });
+    const KhoangCap chosen = dialogs.khoang_cap({" ", "C", false});
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_TRUE(hasBlankSwitch(chosen));
+}
+
+TEST(KhoangCapThroughTheTrialBalance, TheMonthKeepsWhatTheFormGave) {
+    quvel::testing::VoucherMonth month;
+    shell::Session session;
+    shell::setFolders(session, month.dataFolder().parent_path());
+    session.drepo = quvel::testing::sourceDir() / "resources" / "reports" / "DREPORT";
+    session._th = "03";
+    session._nm = "2024";
+    quvel::testing::ProgramSet set(session);
+    ASSERT_TRUE(shell::writeSettings(month.dataFolder(),
+                                     {{"tkcap1", std::string("K")}, {"tkcap2", std::string("K")}}));
+    QtTrialBalanceDialogs dialogs(nullptr, set.prompter);
+    whenOpen([](BookDialogForm& form) {
+        EXPECT_EQ(form.choice("cap1"), "K");
+        list(form, "cap2")->setCurrentIndex(list(form, "cap2")->findText("C"));
+        form.findChild<QPushButton*>("Command1")->click();
+    });
+    ASSERT_TRUE(statements::bang_cdps(set.context, set.reports, dialogs));
+    EXPECT_EQ(set.setting("tkcap1"), "K");
+    EXPECT_EQ(set.setting("tkcap2"), "C");
+}
+
+}  // namespace
+}  // namespace quvel::ledger::forms
