@@ -7,6 +7,7 @@ QUVEL_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-dbf
   fonts-dejavu-core poppler-utils
+  hledger
   clang
 )
 

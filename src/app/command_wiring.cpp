@@ -1,14 +1,17 @@
 #include "app/command_wiring.h"
 
 #include "books/forms/book_commands.h"
+#include "closing/forms/closing_commands.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
+#include "rangereports/forms/range_report_commands.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/program_host.h"
 #include "shell/reports/forms/qt_range_dialogs.h"
 #include "shell/shell_programs.h"
 #include "shell/start/forms/main_window.h"
 #include "shell/start/forms/shell_commands.h"
+#include "statements/forms/statement_commands.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
@@ -52,6 +55,9 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
     books::forms::registerBookCommands(host);
+    closing::forms::registerClosingCommands(host);
+    statements::forms::registerStatementCommands(host);
+    rangereports::forms::registerRangeReportCommands(host);
 }
 
 }  // namespace quvel::app

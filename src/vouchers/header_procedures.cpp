@@ -1,5 +1,7 @@
 #include "vouchers/header_procedures.h"
 
+#include <algorithm>
+
 #include "ledger/renumber.h"
 #include "ledger/row_write.h"
 #include "platform/text/compare.h"
@@ -26,6 +28,11 @@ ledger::RowWrite headerRow(VoucherList& list, const HeaderDraft& draft, const st
         .text("lydo", draft.lydo)
         .text("ctkemtheo", draft.ctkemtheo);
     return row;
+}
+
+bool isFourDigitNumber(std::string_view number) {
+    return number.size() == static_cast<size_t>(kNumberWidth) &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -92,6 +99,10 @@ EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& pro
                                : unchanged ? draft.oldNumber
                                            : storedVoucherNumber(draft.number);
     if (!unchanged) {
+        // Only the closing entries write numbers of letters ("KC01", "GT01"), and they remove
+        // every voucher so numbered: a typed number is four digits, so it is never one of them.
+        if (!tooWide && !isFourDigitNumber(number))
+            return refuseWithNote(prompter, text::vni(texts.shortNumberNote));
         if (list.numberTaken(number)) return refuseWithNote(prompter, numberTakenNote(texts));
         if (editing && !list.them()) return refuseWithNote(prompter, filterModeMessage());
     }

@@ -20,8 +20,9 @@ namespace quvel::vouchers {
 std::optional<HeaderDraft> prepareHeader(VoucherList& list, EditMode mode, Prompter& prompter);
 
 // OK of the header form: Saved or Refused. Refuses, in this order, a blank number, a date
-// outside the working month by the closing-day rule, a new or changed number that a voucher of
-// the kind holds, a changed number while a filter is in force; then the whole header row is
+// outside the working month by the closing-day rule, a new or changed number that is not four
+// digits (with the note on a short number), a new or changed number that a voucher of the kind
+// holds, a changed number while a filter is in force; then the whole header row is
 // written in one call, and a value that does not fit its field (save_refusal.h) refuses it with
 // nothing written. A number of fewer than four digits is stored with its leading zeros. A
 // changed number carries the voucher's posting and invoice lines along, and every edit stamps

@@ -13,7 +13,9 @@
 
 #include <vector>
 
+#include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
+#include "ledger/trial_balance_dialogs.h"
 #include "platform/base/status.h"
 #include "shell/program_host.h"
 #include "shell/reports/range_dialogs.h"
@@ -101,12 +103,39 @@ class AnsweredBookDialogs : public ledger::BookDialogs {
     DialogAnswers& m_answers;
 };
 
+class AnsweredClosingDialogs : public closing::ClosingDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredClosingDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    closing::KhoangNgayKc khoang_ngay_kc(closing::KhoangNgayKc v) override { return m_answers.answer(v); }
+    closing::KhoangHuyKc khoang_huy_kc(closing::KhoangHuyKc v) override { return m_answers.answer(v); }
+    closing::KhoangSo2 khoang_so2(closing::KhoangSo2 v) override { return m_answers.answer(v); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredTrialBalanceDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    ledger::KhoangCap khoang_cap(ledger::KhoangCap values) override { return m_answers.answer(values); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
 // Every dialog interface of the runnable programs, answered from one set of answers.
 struct RunnerDialogs {
-    explicit RunnerDialogs(DialogAnswers& answers) : shell(answers), books(answers) {}
+    explicit RunnerDialogs(DialogAnswers& answers)
+        : shell(answers), books(answers), closing(answers), trialBalance(answers) {}
 
     AnsweredDialogs shell;
     AnsweredBookDialogs books;
+    AnsweredClosingDialogs closing;
+    AnsweredTrialBalanceDialogs trialBalance;
 };
 
 }  // namespace quvel::dataset

@@ -1,6 +1,7 @@
 #include "quvel-dataset/data_sources.h"
 
 #include "data/account_table.h"
+#include "data/catalog_tables.h"
 #include "data/layout_registry.h"
 
 namespace quvel::dataset {
@@ -18,6 +19,7 @@ constexpr CatalogFile kCatalogFiles[] = {
     {"HOATDONG", "activities.tsv", true},
     {"BUTTOAN_DM", "standard_entries.tsv", true},
     {"GIUPDO", "help_topics.tsv", false},
+    {"BUTTOANKC", "closing_entries.tsv", true},
 };
 
 Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& chart) {
@@ -39,6 +41,25 @@ Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& 
         if (account->parent)
             return Status::error(settings.where(row) + row.cells[fieldColumn] + ": account " +
                                  number + " has sub-accounts; a fixed role needs a leaf account");
+    }
+    return Status::ok();
+}
+
+Status checkClosingEntries(const TsvSource& entries, const ChartOfAccounts& chart) {
+    for (const char* column : {"tkno", "tkco"}) {
+        const int index = entries.column(column);
+        if (index < 0)
+            return Status::error(std::string(kClosingEntriesSource) + ": no column " + column);
+        for (const auto& row : entries.rows()) {
+            const std::string& number = row.cells[index];
+            const Account* account = chart.find(number);
+            if (!account)
+                return Status::error(entries.where(row) + column + ": account " + number +
+                                     " is not in the chart of accounts");
+            if (account->parent)
+                return Status::error(entries.where(row) + column + ": account " + number +
+                                     " has sub-accounts; a closing entry needs a leaf account");
+        }
     }
     return Status::ok();
 }
@@ -80,6 +101,8 @@ Result<DataSources> readDataSources(const std::filesystem::path& folder) {
         if (!rows) return rows.status();
         sources.catalogs.push_back({layout, std::move(*rows)});
     }
+    if (const TsvSource* closing = sources.catalogRows(data::closingEntryLayout()))
+        if (Status leaves = checkClosingEntries(*closing, sources.chart); !leaves) return leaves;
     if (const auto file = folder / shell::kMenuSource; std::filesystem::exists(file)) {
         auto menu = shell::readMenuRows(file);
         if (!menu) return menu.status();

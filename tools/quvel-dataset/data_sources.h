@@ -19,6 +19,7 @@ namespace quvel::dataset {
 
 inline constexpr std::string_view kSettingsSource = "settings.tsv";
 inline constexpr std::string_view kChartSource = "chart_of_accounts.tsv";
+inline constexpr std::string_view kClosingEntriesSource = "closing_entries.tsv";
 
 // The settings fields that name an account in a fixed role.
 const std::vector<std::string_view>& fixedRoleAccountFields();
@@ -38,8 +39,10 @@ struct DataSources {
     const TsvSource* catalogRows(const table::RecordLayout& layout) const;
 };
 
-// Reads every source in `folder`. The goods groups, activities and standard entries must be
-// there; the help topics (help_topics.tsv) and the menu (menu.tsv) are read when present.
+// Reads every source in `folder`. The goods groups, activities, standard entries and closing
+// entries must be there; the help topics (help_topics.tsv) and the menu (menu.tsv) are read
+// when present. Every closing entry's accounts must be leaves of the chart: the closing sums
+// compare codes whole, so a parent would post nothing.
 Result<DataSources> readDataSources(const std::filesystem::path& folder);
 
 }  // namespace quvel::dataset

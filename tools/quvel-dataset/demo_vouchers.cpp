@@ -69,7 +69,7 @@ constexpr Posting kNoVat{nullptr, nullptr, nullptr};
 constexpr const char* kVatOnSales = "Thuế GTGT đầu ra";
 constexpr const char* kVatOnPurchases = "Thuế GTGT được khấu trừ";
 
-constexpr std::array<Scenario, 17> kScenarios = {{
+constexpr std::array<Scenario, 22> kScenarios = {{
     {VoucherKind::PT,
      "Thu tiền bán hàng",
      {"1111", "5111", "Doanh thu bán hàng hóa"},
@@ -82,6 +82,10 @@ constexpr std::array<Scenario, 17> kScenarios = {{
      "Thu tiền dịch vụ lắp đặt, bảo trì",
      {"1111", "5113", "Doanh thu cung cấp dịch vụ"},
      {"1111", "33311", kVatOnSales}},
+    {VoucherKind::PT,
+     "Thu tiền bán phế liệu thanh lý",
+     {"1111", "711", "Thu nhập khác từ bán phế liệu"},
+     kNoVat},
     {VoucherKind::PC,
      "Chi tiền mua hàng hóa nhập kho",
      {"1561", "1111", "Mua hàng hóa nhập kho"},
@@ -94,6 +98,14 @@ constexpr std::array<Scenario, 17> kScenarios = {{
      "Chi công tác phí theo hóa đơn",
      {"6428", "1111", "Vé máy bay, khách sạn đi công tác Đà Nẵng"},
      {"1331", "1111", kVatOnPurchases}},
+    {VoucherKind::PC,
+     "Chi trả lãi vay ngân hàng",
+     {"635", "1111", "Lãi vay vốn lưu động tháng này"},
+     kNoVat},
+    {VoucherKind::PC,
+     "Chi nộp phạt vi phạm hợp đồng",
+     {"811", "1111", "Tiền phạt chậm giao hàng"},
+     kNoVat},
     {VoucherKind::BC,
      "Thu tiền hàng qua ngân hàng",
      {"1121", "131", "Khách hàng chuyển khoản trả tiền hàng"},
@@ -137,6 +149,14 @@ constexpr std::array<Scenario, 17> kScenarios = {{
     {VoucherKind::PK,
      "Chi phí dịch vụ mua ngoài chưa thanh toán",
      {"6427", "331", "Cước điện thoại, internet tháng này"},
+     kNoVat},
+    {VoucherKind::PK,
+     "Xuất kho hàng hóa bán cho khách",
+     {"632", "1561", "Giá vốn hàng hóa đã bán"},
+     kNoVat},
+    {VoucherKind::PK,
+     "Chiết khấu thương mại cho khách hàng",
+     {"5211", "131", "Chiết khấu thương mại theo hợp đồng"},
      kNoVat},
 }};
 

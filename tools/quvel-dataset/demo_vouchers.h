@@ -2,6 +2,9 @@
 // the demo customers and suppliers and the month's opening balances (demo_company.h), then
 // vouchers of all seven kinds with Vietnamese descriptions, each with posting lines and (for the
 // six kinds that carry them) an invoice, some of them for a partner dealing in dollars. The
+// lines reach the accounts the month-end closing takes: revenue (5111, 5113), its trade
+// discounts (5211), other income (711), the cost of goods sold (632), financial and other
+// expenses (635, 811) and the management expenses (642x). The
 // vouchers are entered through the same procedures as the voucher forms, so every voucher is one
 // the program itself could have made. A fixed seed makes every run the same.
 #pragma once

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "books/book_programs.h"
+#include "closing/closing_programs.h"
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/format.h"
@@ -17,9 +18,11 @@
 #include "quvel-dataset/answering_prompter.h"
 #include "quvel-dataset/pdf_report_service.h"
 #include "quvel-dataset/run_tool.h"
+#include "rangereports/range_report_programs.h"
 #include "shell/command_registry.h"
 #include "shell/shell_programs.h"
 #include "shell/start/khoi_tao.h"
+#include "statements/statement_programs.h"
 #include "vouchers/voucher_print_programs.h"
 
 namespace quvel::dataset {
@@ -152,6 +155,9 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
     books::registerBookPrograms(host, dialogs.books);
+    closing::registerClosingPrograms(host, dialogs.closing);
+    statements::registerStatementPrograms(host, dialogs.trialBalance);
+    rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,
