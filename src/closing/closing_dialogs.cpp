@@ -5,26 +5,8 @@
 
 namespace quvel::closing {
 
-namespace {
-
-shell::RangeVariable textVariable(const char* name, std::string& value, int width) {
-    shell::RangeVariable variable;
-    variable.name = name;
-    variable.kind = shell::RangeVariable::Kind::Text;
-    variable.width = width;
-    variable.text = &value;
-    return variable;
-}
-
-shell::RangeVariable dateVariable(const char* name, Date& value) {
-    shell::RangeVariable variable;
-    variable.name = name;
-    variable.kind = shell::RangeVariable::Kind::Date;
-    variable.date = &value;
-    return variable;
-}
-
-}  // namespace
+using shell::dateVariable;
+using shell::textVariable;
 
 std::vector<shell::RangeVariable> rangeVariables(KhoangNgayKc& values, const shell::RangePlace&) {
     return {dateVariable("ngay1", values.ngay1), textVariable("loaikc1", values.loaikc1, 1),

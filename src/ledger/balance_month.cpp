@@ -4,6 +4,7 @@
 #include "data/catalog_tables.h"
 #include "data/customer_tables.h"
 #include "data/voucher_tables.h"
+#include "ledger/field_positions.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -26,26 +27,6 @@ Result<std::unique_ptr<table::Table>> openRead(const fs::path& file,
     return opened;
 }
 
-// The positions of a table's fields, looked up once per table; a field the file lacks is an
-// error naming the file.
-class Fields {
-  public:
-    explicit Fields(const table::Table& table) : m_table(table) {}
-    int operator()(std::string_view name) {
-        const int index = m_table.fieldIndex(name);
-        if (index < 0 && m_missing.empty()) m_missing = std::string(name);
-        return index;
-    }
-    Status status() const {
-        if (m_missing.empty()) return Status::ok();
-        return Status::error(m_table.path().string() + ": the table has no field " + m_missing);
-    }
-
-  private:
-    const table::Table& m_table;
-    std::string m_missing;
-};
-
 std::string textOf(const table::Table& table, int index) {
     return text::trimRight(table.raw(index));
 }
@@ -56,7 +37,7 @@ Status readAccounts(const fs::path& dataFolder, data::Period month, BookPeriod& 
     auto chart = openRead(data::periodFile(dataFolder, "TK", month), data::accountLayout(), "sotk");
     if (!chart) return chart.status();
     table::Table& t = **chart;
-    Fields field(t);
+    FieldPositions field(t);
     const int sotk = field("sotk"), tentk = field("tentk"), maxl = field("maxl"),
               sdno = field("sdno"), sdco = field("sdco"), sdnont = field("sdnont"),
               sdcont = field("sdcont"), dvnt = field("dvnt"), tknt = field("tknt");
@@ -80,7 +61,7 @@ Status readCustomers(const fs::path& dataFolder, data::Period month, BookPeriod&
         openRead(data::periodFile(dataFolder, "KHDM", month), data::customerLayout(), "makh");
     if (!catalog) return catalog.status();
     table::Table& t = **catalog;
-    Fields field(t);
+    FieldPositions field(t);
     const int makh = field("makh"), tenkh = field("tenkh"), dvnt = field("dvnt"),
               khnt = field("khnt"), no131 = field("sdno131"), co131 = field("sdco131"),
               no131nt = field("sdno131nt"), co131nt = field("sdco131nt"), no331 = field("sdno331"),
@@ -107,7 +88,7 @@ Status readLines(const fs::path& dataFolder, data::Period month, BookPeriod& per
         openRead(data::periodFile(dataFolder, "CTCT", month), data::postingLineLayout(), "");
     if (!lines) return lines.status();
     table::Table& t = **lines;
-    Fields field(t);
+    FieldPositions field(t);
     const int tkno = field("tkno"), tkco = field("tkco"), stno = field("stno"),
               stco = field("stco"), stnont = field("stnont"), stcont = field("stcont"),
               dvnt = field("dvnt"), makh = field("makh"), diengiai = field("diengiai"),
@@ -157,7 +138,7 @@ Result<std::vector<StandardEntry>> readStandardEntries(const fs::path& dataFolde
     auto opened = table::Table::open(table::resolveTableFile(dataFolder, "BUTTOAN_DM.DBF"));
     if (!opened) return opened.status();
     table::Table& t = **opened;
-    Fields field(t);
+    FieldPositions field(t);
     const int tkno = field("tkno"), tkco = field("tkco"), diengiai = field("diengiai");
     if (Status s = field.status(); !s) return s;
     std::vector<StandardEntry> entries;

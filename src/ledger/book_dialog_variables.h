@@ -1,5 +1,5 @@
-// What the three dialogs of the books share: their variables as the headless runner answers
-// them (a one-character switch, a catalog code), and the word a switch's box shows.
+// What the three dialogs of the books share: the shell's variable builders, by which the headless
+// runner answers them, and the word a switch's box shows.
 #pragma once
 
 #include <string>
@@ -10,11 +10,8 @@
 
 namespace quvel::ledger {
 
-// A "C"/"K" switch, or another short text such as the debt kind, of `width` characters.
-shell::RangeVariable textVariable(const char* name, std::string& value, int width = 1);
-// A code looked up in `catalog`, blank-padded to its key width.
-shell::RangeVariable codeVariable(const char* name, std::string& value,
-                                  const shell::LookupCatalog& catalog);
+using shell::codeVariable;
+using shell::textVariable;
 
 // The word a switch's box shows: "Coù" for "C", "Khoâng" otherwise (VNI).
 std::string switchWord(std::string_view flag);

@@ -2,11 +2,9 @@
 
 namespace quvel::shell {
 
-namespace {
-
 using Kind = RangeVariable::Kind;
 
-RangeVariable textOf(const char* name, std::string& value, int width) {
+RangeVariable textVariable(const char* name, std::string& value, int width) {
     RangeVariable variable;
     variable.name = name;
     variable.kind = Kind::Text;
@@ -15,7 +13,7 @@ RangeVariable textOf(const char* name, std::string& value, int width) {
     return variable;
 }
 
-RangeVariable dateOf(const char* name, Date& value) {
+RangeVariable dateVariable(const char* name, Date& value) {
     RangeVariable variable;
     variable.name = name;
     variable.kind = Kind::Date;
@@ -23,8 +21,8 @@ RangeVariable dateOf(const char* name, Date& value) {
     return variable;
 }
 
-RangeVariable codeOf(const char* name, std::string& value, LookupCatalog catalog,
-                     std::string* shownName = nullptr) {
+RangeVariable codeVariable(const char* name, std::string& value, LookupCatalog catalog,
+                           std::string* shownName) {
     RangeVariable variable;
     variable.name = name;
     variable.kind = Kind::Code;
@@ -35,46 +33,44 @@ RangeVariable codeOf(const char* name, std::string& value, LookupCatalog catalog
     return variable;
 }
 
-}  // namespace
-
 std::vector<RangeVariable> rangeVariables(KhoangThang& values, const RangePlace&) {
-    return {textOf("th1", values.th1, 2), textOf("nm1", values.nm1, 4),
-            textOf("th2", values.th2, 2), textOf("nm2", values.nm2, 4)};
+    return {textVariable("th1", values.th1, 2), textVariable("nm1", values.nm1, 4),
+            textVariable("th2", values.th2, 2), textVariable("nm2", values.nm2, 4)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangNgay& values, const RangePlace&) {
-    return {dateOf("ngay1", values.ngay1), dateOf("ngay2", values.ngay2)};
+    return {dateVariable("ngay1", values.ngay1), dateVariable("ngay2", values.ngay2)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangNgay1tk& values, const RangePlace& place) {
-    return {dateOf("ngay1", values.ngay1), dateOf("ngay2", values.ngay2),
-            codeOf("makh1", values.makh1, workingMonthCustomers(place.dataFolder, place.month),
+    return {dateVariable("ngay1", values.ngay1), dateVariable("ngay2", values.ngay2),
+            codeVariable("makh1", values.makh1, workingMonthCustomers(place.dataFolder, place.month),
                    &values.Tensp1)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangKhNt& values, const RangePlace& place) {
     const LookupCatalog customers = monthRangeCustomers(place.dataFolder);
-    return {codeOf("makh1", values.makh1, customers, &values.Tensp1),
-            codeOf("makh2", values.makh2, customers, &values.Tensp2)};
+    return {codeVariable("makh1", values.makh1, customers, &values.Tensp1),
+            codeVariable("makh2", values.makh2, customers, &values.Tensp2)};
 }
 
 std::vector<RangeVariable> rangeVariables(Khoang01KhNt& values, const RangePlace& place) {
-    return {codeOf("makh1", values.makh1, monthRangeCustomers(place.dataFolder), &values.Tensp1)};
+    return {codeVariable("makh1", values.makh1, monthRangeCustomers(place.dataFolder), &values.Tensp1)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangKh1& values, const RangePlace& place) {
     const LookupCatalog customers = workingMonthCustomers(place.dataFolder, place.month);
-    return {codeOf("makh1", values.makh1, customers), codeOf("makh2", values.makh2, customers)};
+    return {codeVariable("makh1", values.makh1, customers), codeVariable("makh2", values.makh2, customers)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangTk1& values, const RangePlace& place) {
     const LookupCatalog accounts = accountCatalog(place.dataFolder, place.month);
-    return {codeOf("sotk1", values.sotk1, accounts), codeOf("sotk2", values.sotk2, accounts)};
+    return {codeVariable("sotk1", values.sotk1, accounts), codeVariable("sotk2", values.sotk2, accounts)};
 }
 
 std::vector<RangeVariable> rangeVariables(KhoangNhom& values, const RangePlace& place) {
     const LookupCatalog groups = goodsGroupCatalog(place.dataFolder);
-    return {codeOf("manhom1", values.manhom1, groups), codeOf("manhom2", values.manhom2, groups)};
+    return {codeVariable("manhom1", values.manhom1, groups), codeVariable("manhom2", values.manhom2, groups)};
 }
 
 }  // namespace quvel::shell

@@ -38,6 +38,14 @@ struct RangeVariable {
     std::string* shownName = nullptr;  // Code: the name box beside it, when it has one
 };
 
+// The three kinds of variable, for the rangeVariables overloads of every dialog: a text of
+// `width` characters (a month, a year, a "C"/"K" switch), a date, a code looked up in `catalog`
+// (with the name box it fills, when it has one).
+RangeVariable textVariable(const char* name, std::string& value, int width = 1);
+RangeVariable dateVariable(const char* name, Date& value);
+RangeVariable codeVariable(const char* name, std::string& value, LookupCatalog catalog,
+                           std::string* shownName = nullptr);
+
 std::vector<RangeVariable> rangeVariables(KhoangThang& values, const RangePlace& place);
 std::vector<RangeVariable> rangeVariables(KhoangNgay& values, const RangePlace& place);
 std::vector<RangeVariable> rangeVariables(KhoangNgay1tk& values, const RangePlace& place);
