@@ -3,10 +3,10 @@
 // chart, from reading TK and CTCT to the filled SOCAI_CT (target: under 1 s), and the cash book of
 // the cash account to the filled SOQUY (target: under 0.5 s). The lines lie on some sixty leaf
 // accounts, a fifth of them on the cash account, spread over the month's days and vouchers.
-// Measured (RelWithDebInfo, a shared machine): the detailed ledger about 1.4 s, of which the
-// table store's 200,000 appendRow calls (one pwrite for the row and one for the header's count
-// each) take some 1.1 s; the cash book about 0.6 s, 0.4 s of it the appends of its 42,000 ledger
-// rows and 31,000 vouchers.
+// Measured (RelWithDebInfo, a shared machine): the detailed ledger about 0.6 s (1.4 to 1.6 s when
+// each of its 200,000 rows was one appendRow, a pwrite for the row and one for the header's
+// count), some 0.2 s of it the refill of SOCAI_CT in one append of many rows; the cash book about
+// 0.27 s (0.6 s before).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

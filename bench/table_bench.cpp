@@ -1,10 +1,11 @@
 // The table store at the size of a large month of posting lines: opening a table of 1,000,000
 // rows of about 260 bytes and building seven tags, appending 100,000 rows with those tags kept
-// current, and scanning the rows to sum an amount, measured beside `cat` of the same file (run
-// by the same program, so that both read the same warm page cache). Targets: open, scan and sum
-// within twice the time of `cat`; open and seven tags under 0.3 s; the peak memory of opening
-// with seven tags (measured in a run of its own) under 1.5 times the file's size; the appends
-// under 1 s. The ratios are printed after the benchmarks.
+// current (one appendRow a row, or all in one appendRows), refilling an emptied work table with
+// 200,000 rows in one appendRows, and scanning the rows to sum an amount, measured beside `cat`
+// of the same file (run by the same program, so that both read the same warm page cache).
+// Targets: open, scan and sum within twice the time of `cat`; open and seven tags under 0.3 s;
+// the peak memory of opening with seven tags (measured in a run of its own) under 1.5 times the
+// file's size; the appends under 1 s. The ratios are printed after the benchmarks.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -195,10 +196,14 @@ void BM_OpenAndBuildSevenTags(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenAndBuildSevenTags)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// How the appends are made: one appendRow a row; a blank row whose fields are then replaced
+// one by one, as a voucher form saves a line; all the rows in one appendRows, as a work table's
+// refill writes them.
+enum class AppendWay { AppendRow, BlankThenReplace, AppendRows };
+
 // Appends with the seven tags kept current, to a copy of the large table, then a read of each
-// order; `blankThenReplace` appends a blank row and replaces its fields one by one, as a voucher
-// form saves a line.
-void appendLines(benchmark::State& state, bool blankThenReplace) {
+// order.
+void appendLines(benchmark::State& state, AppendWay way) {
     const RecordLayout layout = lineLayout(true);
     quvel::testing::TempDir dir;
     for (auto _ : state) {
@@ -213,8 +218,11 @@ void appendLines(benchmark::State& state, bool blankThenReplace) {
         lines.reserve(kAppends);
         for (uint32_t i = kRows; i < kRows + kAppends; ++i) lines.push_back(lineValues(i));
         state.ResumeTiming();
+        if (way == AppendWay::AppendRows && !t.appendRows(lines))
+            state.SkipWithError("appendRows failed");
         for (const RowValues& values : lines) {
-            if (!blankThenReplace) {
+            if (way == AppendWay::AppendRows) break;
+            if (way == AppendWay::AppendRow) {
                 if (!t.appendRow(values)) state.SkipWithError("append failed");
                 continue;
             }
@@ -235,11 +243,41 @@ void appendLines(benchmark::State& state, bool blankThenReplace) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kAppends);
 }
 
-void BM_Append100kRows(benchmark::State& state) { appendLines(state, false); }
+void BM_Append100kRows(benchmark::State& state) { appendLines(state, AppendWay::AppendRow); }
 BENCHMARK(BM_Append100kRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void BM_Append100kBlankRowsThenReplace(benchmark::State& state) { appendLines(state, true); }
+void BM_Append100kRowsInOneAppendRows(benchmark::State& state) {
+    appendLines(state, AppendWay::AppendRows);
+}
+BENCHMARK(BM_Append100kRowsInOneAppendRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_Append100kBlankRowsThenReplace(benchmark::State& state) {
+    appendLines(state, AppendWay::BlankThenReplace);
+}
 BENCHMARK(BM_Append100kBlankRowsThenReplace)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A work table's refill: 200,000 rows in one appendRows into an emptied table without tags, from
+// zap to the rows written (the ledger's SOCAI_CT takes as many from the detailed ledger).
+void BM_RefillEmptiedTableWith200kRows(benchmark::State& state) {
+    const RecordLayout layout = lineLayout(false);
+    quvel::testing::TempDir dir;
+    auto table = Table::create(dir / "WORK.DBF", layout);
+    if (!table) {
+        state.SkipWithError(table.message().c_str());
+        return;
+    }
+    Table& t = **table;
+    std::vector<RowValues> lines;
+    for (uint32_t i = 0; i < 2 * kAppends; ++i) lines.push_back(lineValues(i));
+    for (auto _ : state) {
+        if (!t.zap()) state.SkipWithError("zap failed");
+        if (!t.appendRows(lines)) state.SkipWithError("appendRows failed");
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 2 * kAppends);
+    state.SetBytesProcessed(int64_t(state.iterations()) *
+                            int64_t(std::filesystem::file_size(dir / "WORK.DBF")));
+}
+BENCHMARK(BM_RefillEmptiedTableWith200kRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ScanAndSumAmount(benchmark::State& state) {
     auto table = Table::open(fixture());

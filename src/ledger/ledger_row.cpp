@@ -1,5 +1,6 @@
 #include "ledger/ledger_row.h"
 
+#include "platform/table/field_codec.h"
 #include "platform/text/compare.h"
 
 namespace quvel::ledger {
@@ -15,14 +16,16 @@ const std::vector<std::string>& LedgerRow::fieldNames() {
 void LedgerRow::storedValues(std::vector<std::string>& values) const {
     values.resize(fieldNames().size());
     size_t i = 0;
+    // A refill writes a hundred thousand rows: the numbers and the date are spelt into the
+    // strings already there.
     const auto put = [&](const std::string& text) { values[i++].assign(text); };
-    const auto local = [&](Decimal value) { values[i++] = value.toFixed(0); };
-    const auto foreign = [&](Decimal value) { values[i++] = value.toFixed(2); };
+    const auto local = [&](Decimal value) { table::codec::numberText(value, 0, values[i++]); };
+    const auto foreign = [&](Decimal value) { table::codec::numberText(value, 2, values[i++]); };
     put(sotk);
     put(tentk);
     put(makh);
     put(soct);
-    values[i++] = ngayct.toStored();
+    table::codec::dateText(ngayct, values[i++]);
     put(loaict);
     put(sapxep);
     put(diengiai);

@@ -9,6 +9,7 @@
 #include "ledger/balance_range.h"
 #include "ledger/balance_rule.h"
 #include "platform/base/date.h"
+#include "platform/table/row_appender.h"
 #include "platform/table/table.h"
 
 namespace quvel::ledger {
@@ -34,25 +35,29 @@ struct LedgerRow {
     void storedValues(std::vector<std::string>& values) const;
 };
 
-// Empties the work table and writes `rows` into it in their order, one appendRow each through
-// one reused set of values: a book's thousands of rows cost what the table store's appends cost.
+// Empties the work table and writes `rows` into it in their order, in one write of the table
+// store (table::RowAppender): a book's hundred thousand rows cost about what their bytes cost.
 // `Row` gives fieldNames() and storedValues() as LedgerRow does. A field the table lacks stops
-// the refill before it empties the table, with a message naming the table file and the field.
+// the refill before it empties the table, with a message naming the table file and the field; a
+// value that its field cannot take stops it with the table emptied and none of the rows
+// written, the message naming the file, the row and the field.
 // Requires: `work` is open for writing.
 template <class Row>
 Status refillRows(table::Table& work, const std::vector<Row>& rows) {
-    table::RowValues values;
-    values.names = Row::fieldNames();
-    for (const std::string& name : values.names)
+    const std::vector<std::string>& names = Row::fieldNames();
+    for (const std::string& name : names)
         if (work.fieldIndex(name) < 0)
             return Status::error(work.path().string() + ": the table has no field " + name);
     work.setFilter({});
     if (Status emptied = work.zap(); !emptied) return emptied;
+    table::RowAppender appender(work, names);
+    appender.reserve(rows.size());
+    std::vector<std::string> values;
     for (const Row& row : rows) {
-        row.storedValues(values.values);
-        if (Status added = work.appendRow(values); !added) return added;
+        row.storedValues(values);
+        if (Status added = appender.add(values); !added) return added;
     }
-    return Status::ok();
+    return appender.finish();
 }
 
 // `head` (the block's account, name and customer) with the fields of `line` on the subject it

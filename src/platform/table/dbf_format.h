@@ -16,6 +16,9 @@ constexpr size_t kDateOffset = 1;           // three bytes: year - base, month, 
 constexpr size_t kRecordCountOffset = 4;    // uint32, little-endian
 constexpr size_t kHeaderLengthOffset = 8;   // uint16, little-endian
 constexpr size_t kRecordLengthOffset = 10;  // uint16, little-endian
+// 1 while an append of many rows is being written (the rows past the count are the unfinished
+// append's), else 0; dBase IV keeps its incomplete-transaction flag in the same byte.
+constexpr size_t kAppendPendingOffset = 14;
 constexpr size_t kTableFlagsOffset = 28;    // 0: no index file, no memo flag
 constexpr size_t kCodePageOffset = 29;
 constexpr uint8_t kCodePageWindowsAnsi = 0x03;

@@ -90,6 +90,7 @@ Result<TableHeader> readHeader(const FileHandle& file, uint64_t fileSize) {
     h.recordCount = readLe32(fixed + kRecordCountOffset);
     h.headerLength = readLe16(fixed + kHeaderLengthOffset);
     h.recordLength = readLe16(fixed + kRecordLengthOffset);
+    h.appendPending = fixed[kAppendPendingOffset] != 0;
     if (h.headerLength < kHeaderSize + kFieldDescriptorSize + 1)
         return damaged(file, "the header length " + std::to_string(h.headerLength) +
                                  " leaves no room for a field");
@@ -221,6 +222,7 @@ std::string encodeHeader(const TableHeader& h, Date updated) {
     if (h.block.size() == h.headerLength) {
         std::string block = h.block;
         block.replace(kDateOffset, 7, encodeDateAndCount(h.version, updated, h.recordCount));
+        block[kAppendPendingOffset] = 0;
         return block;
     }
     std::string block(h.headerLength, '\0');

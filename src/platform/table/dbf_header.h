@@ -20,6 +20,7 @@ struct TableHeader {
     uint32_t recordCount = 0;   // as the header states it
     uint16_t headerLength = 0;  // where the first record starts
     uint16_t recordLength = 0;  // the deletion mark and every field
+    bool appendPending = false;  // the file holds what an unfinished append of many rows left
     std::vector<FieldDef> fields;
     std::vector<uint32_t> offsets;  // of each field in a record; the deletion mark is byte 0
     std::string block;              // the header's bytes as read or written, kept on rewrites
@@ -37,7 +38,7 @@ Result<TableHeader> headerForFields(const std::vector<FieldDef>& fields,
                                     const std::filesystem::path& file);
 
 // The whole header block (headerLength bytes) with `updated` as the date of the last change:
-// the block that was read with its date and count changed, or a new one.
+// the block that was read with its date and count changed and no append pending, or a new one.
 std::string encodeHeader(const TableHeader& header, Date updated);
 // The seven bytes from kDateOffset: the date of the last change and the row count.
 std::string encodeDateAndCount(uint8_t version, Date updated, uint32_t recordCount);

@@ -1,6 +1,7 @@
 #include "platform/table/field_codec.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/table/dbf_format.h"
 
@@ -77,20 +78,13 @@ text::Decimal parseNumber(std::string_view stored) {
     return text::Decimal::fromMillionths(units ? *units : 0);
 }
 
-std::optional<std::string> formatNumber(text::Decimal value, int width, int decimals) {
-    const int kept = decimals < text::Decimal::kScale ? decimals : text::Decimal::kScale;
-    __int128 units = value.millionths();
-    const bool negative = units < 0;
-    if (negative) units = -units;
-    const __int128 step = powerOfTen(text::Decimal::kScale - kept);
-    __int128 q = units / step;
-    if ((units % step) * 2 >= step) ++q;
+namespace {
 
-    // Written from the right: the decimals, the point, the whole digits, the sign.
-    char buffer[96];
-    char* at = buffer + sizeof buffer;
+// The digits of `q` (`kept` of them decimals, then zeros up to `decimals`) written leftwards
+// from `at`; returns the first byte written. 64-bit arithmetic for the numbers that fit it.
+template <class Unsigned>
+char* writeDigits(Unsigned q, int kept, int decimals, char* at) {
     if (decimals > 0) {
-        if (decimals > 64) return std::nullopt;
         for (int k = kept; k < decimals; ++k) *--at = '0';
         for (int k = 0; k < kept; ++k, q /= 10) *--at = char('0' + int(q % 10));
         *--at = '.';
@@ -99,14 +93,112 @@ std::optional<std::string> formatNumber(text::Decimal value, int width, int deci
         *--at = char('0' + int(q % 10));
         q /= 10;
     } while (q != 0);
-    const bool zero =
-        std::all_of(at, buffer + sizeof buffer, [](char c) { return c == '0' || c == '.'; });
-    if (negative && !zero) *--at = '-';
-    const size_t length = size_t(buffer + sizeof buffer - at);
+    return at;
+}
+
+}  // namespace
+
+namespace {
+
+// `value` rounded half away from zero to `decimals` (at most 64), written leftwards ending at
+// `last` (room for 128 bytes before it): returns its first byte.
+char* writeNumber(text::Decimal value, int decimals, char* last) {
+    const int kept = decimals < text::Decimal::kScale ? decimals : text::Decimal::kScale;
+    __int128 units = value.millionths();
+    const bool negative = units < 0;
+    if (negative) units = -units;
+    __int128 q;
+    const uint64_t step = uint64_t(powerOfTen(text::Decimal::kScale - kept));
+    if (units <= __int128(UINT64_MAX)) {
+        const uint64_t narrow = uint64_t(units);
+        q = narrow / step + ((narrow % step) * 2 >= step ? 1 : 0);
+    } else {
+        q = units / step;
+        if ((units % step) * 2 >= step) ++q;
+    }
+    // From the right: the decimals, the point, the whole digits, the sign.
+    char* at = q <= __int128(UINT64_MAX) ? writeDigits(uint64_t(q), kept, decimals, last)
+                                        : writeDigits(q, kept, decimals, last);
+    if (negative && q != 0) *--at = '-';
+    return at;
+}
+
+constexpr size_t kNumberRoom = 128;
+
+}  // namespace
+
+std::optional<std::string> formatNumber(text::Decimal value, int width, int decimals) {
+    if (decimals > 64) return std::nullopt;
+    char buffer[kNumberRoom];
+    char* const last = buffer + sizeof buffer;
+    const char* at = writeNumber(value, decimals, last);
+    const size_t length = size_t(last - at);
     if (width < 0 || length > size_t(width)) return std::nullopt;
     std::string out(size_t(width) - length, ' ');
     out.append(at, length);
     return out;
+}
+
+void numberText(text::Decimal value, int decimals, std::string& out) {
+    char buffer[kNumberRoom];
+    char* const last = buffer + sizeof buffer;
+    const char* at = writeNumber(value, decimals, last);
+    out.assign(at, size_t(last - at));
+}
+
+void dateText(Date date, std::string& out) {
+    if (date.isBlank()) {
+        out.assign(size_t(format::kDateWidth), ' ');
+        return;
+    }
+    char digits[8];
+    int year = date.year();
+    for (int k = 3; k >= 0; --k, year /= 10) digits[k] = char('0' + year % 10);
+    digits[4] = char('0' + date.month() / 10);
+    digits[5] = char('0' + date.month() % 10);
+    digits[6] = char('0' + date.day() / 10);
+    digits[7] = char('0' + date.day() % 10);
+    out.assign(digits, sizeof digits);
+}
+
+bool formatPlainNumber(std::string_view text, int width, int decimals, char* out) {
+    if (decimals < 0 || decimals > text::Decimal::kScale || width < 1) return false;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* whole = p;
+    while (p < end && isDigit(*p)) ++p;
+    const char* const wholeEnd = p;
+    if (whole == wholeEnd) return false;
+    const char* fraction = p;
+    if (p < end && *p == '.') {
+        fraction = ++p;
+        while (p < end && isDigit(*p)) ++p;
+    }
+    const char* const fractionEnd = p;
+    if (p != end) return false;
+    const size_t fractionDigits = size_t(fractionEnd - fraction);
+    if (fractionDigits > size_t(decimals)) return false;  // it rounds: the general way
+    while (whole + 1 < wholeEnd && *whole == '0') ++whole;
+    const size_t wholeDigits = size_t(wholeEnd - whole);
+    bool zero = wholeDigits == 1 && *whole == '0';
+    for (const char* f = fraction; zero && f < fractionEnd; ++f) zero = *f == '0';
+    const bool sign = negative && !zero;
+    const size_t length =
+        size_t(sign) + wholeDigits + (decimals > 0 ? 1 + size_t(decimals) : size_t(0));
+    if (length > size_t(width)) return false;
+    std::memset(out, ' ', size_t(width) - length);
+    char* at = out + (size_t(width) - length);
+    if (sign) *at++ = '-';
+    std::memcpy(at, whole, wholeDigits);
+    at += wholeDigits;
+    if (decimals > 0) {
+        *at++ = '.';
+        std::memcpy(at, fraction, fractionDigits);
+        std::memset(at + fractionDigits, '0', size_t(decimals) - fractionDigits);
+    }
+    return true;
 }
 
 bool parseLogical(std::string_view stored) {

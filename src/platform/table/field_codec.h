@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/date.h"
 #include "platform/text/decimal.h"
 
 namespace quvel::table::codec {
@@ -21,6 +22,17 @@ text::Decimal parseNumber(std::string_view stored);
 // `value` rounded half away from zero to `decimals` and right-aligned in `width` bytes, or
 // nothing when its digits do not fit.
 std::optional<std::string> formatNumber(text::Decimal value, int width, int decimals);
+// Into `out` (its room reused), what value.toFixed(decimals) gives, `decimals` 0 to 6: the
+// bytes form of a numeric field, made without allocating for a refill's many numbers.
+void numberText(text::Decimal value, int decimals, std::string& out);
+// Into `out`, what date.toStored() gives: YYYYMMDD, eight blanks for a blank date.
+void dateText(Date date, std::string& out);
+// The fast way for a number given as text (the bytes form of a numeric field): when `text` is a
+// plain number, an optional sign, digits, then optionally a point and at most `decimals`
+// decimals (`decimals` at most 6), with no blank, and it fits, writes into `out` (`width`
+// bytes) what formatNumber(parseNumber(text), width, decimals) gives and returns true. False,
+// with `out` untouched, for any other text, which the caller takes the general way.
+bool formatPlainNumber(std::string_view text, int width, int decimals, char* out);
 
 bool parseLogical(std::string_view stored);  // T, t, Y, y are true; anything else false
 char logicalByte(bool value);                // 'T' or 'F'

@@ -83,6 +83,7 @@ Status Table::setRow(const RowValues& values) { return m_impl->setRow(values); }
 
 Status Table::append() { return m_impl->append(nullptr); }
 Status Table::appendRow(const RowValues& values) { return m_impl->append(&values); }
+Status Table::appendRows(const std::vector<RowValues>& rows) { return m_impl->appendRows(rows); }
 Status Table::deleteCurrent() { return m_impl->deleteCurrent(); }
 Status Table::pack() { return m_impl->pack(); }
 Status Table::zap() { return m_impl->zap(); }

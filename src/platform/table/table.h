@@ -105,6 +105,12 @@ public:
     Status append();  // a blank row at the end, which becomes current
     // A row with these values at the end (as append then setRow, in one write).
     Status appendRow(const RowValues& values);
+    // `rows` at the end, in their order, as appendRow for each gives them (the file the same,
+    // byte for byte), in one write: every row is checked first, and when one is refused nothing
+    // is written and the error names the file, the row (its number and its place among `rows`)
+    // and the field. The last row becomes current. Fields are looked up once for a run of rows
+    // with the same names. RowAppender does the same for rows given one by one.
+    Status appendRows(const std::vector<RowValues>& rows);
     Status deleteCurrent();
     Status pack();  // drops deleted rows: a new file written beside the old and renamed over
     Status zap();   // drops every row, the same way
@@ -124,6 +130,7 @@ public:
     Status close();
 
 private:
+    friend class RowAppender;
     explicit Table(std::unique_ptr<TableImpl> impl);
     std::unique_ptr<TableImpl> m_impl;
 };

@@ -131,6 +131,9 @@ Status TableImpl::checkRowsFit(uint64_t fileSize) const {
     if (complete == counted) return Status::ok();
     if (complete == counted + 1 && tail <= 1) return Status::ok();
     if (counted > 0 && complete == counted - 1) return Status::ok();
+    // An append of many rows marks the header before it writes them and clears the mark after
+    // the count: a crash meanwhile leaves any number of its rows past the count.
+    if (m_header.appendPending && complete > counted) return Status::ok();
     const std::string sizes = "the header counts " + std::to_string(counted) + " rows of " +
                               std::to_string(recordLength) + " bytes after " +
                               std::to_string(m_header.headerLength) + " header bytes, but the " +
@@ -150,6 +153,7 @@ Status TableImpl::readRows(uint64_t fileSize, bool readsAll) {
     // the count (not shown) or a count that includes a row never finished (not shown either).
     m_count = uint32_t(std::min<uint64_t>(m_header.recordCount, present));
     m_diskCount = m_header.recordCount;
+    m_diskPending = m_header.appendPending;
     m_deleted = -1;
     return m_rows.map(m_file, m_header.headerLength + uint64_t(m_count) * recordLength,
                       m_mode == OpenMode::ReadOnly, readsAll);
@@ -254,8 +258,9 @@ Result<std::string> TableImpl::readMemo(int field) const {
     return data;
 }
 
-std::string TableImpl::where(uint32_t recno, std::string_view field) const {
+std::string TableImpl::where(uint32_t recno, std::string_view field, uint32_t ofAppend) const {
     std::string text = m_path.string() + ", row " + std::to_string(recno);
+    if (ofAppend > 0) text += " (row " + std::to_string(ofAppend) + " of the append)";
     if (!field.empty()) text += ", field " + std::string(field);
     return text;
 }

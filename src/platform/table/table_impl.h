@@ -24,6 +24,20 @@ namespace quvel::table {
 
 class TableImpl;
 
+// Rows checked and stored for one append of many rows, not yet written (table_append.cpp).
+struct PendingRows {
+    struct Memo {
+        uint32_t row;  // among the pending rows, from 0
+        int field;
+        std::string data;
+    };
+    std::string records;      // the rows' records, one after another
+    uint32_t rows = 0;
+    std::vector<Memo> memos;  // memo and picture values, stored in the memo file with the rows
+
+    void reserve(size_t bytes);  // room for the records
+};
+
 // One row seen through the field names; the row is found again on every read, so the view stays
 // valid while rows are appended.
 class RowView : public RecordView {
@@ -59,6 +73,7 @@ class TableImpl : public RowAccess {
     // Fields.
     const std::filesystem::path& path() const { return m_path; }
     const std::vector<FieldDef>& fields() const { return m_header.fields; }
+    size_t recordLength() const { return m_header.recordLength; }
     int fieldIndex(std::string_view name) const { return m_names.find(name); }
     bool isReadOnly() const { return m_mode == OpenMode::ReadOnly; }
     std::string_view rawOf(uint32_t recno, int field) const {
@@ -108,6 +123,18 @@ class TableImpl : public RowAccess {
     Status replaceLogical(std::string_view field, bool value);
     Status setRow(const RowValues& values);
     Status append(const RowValues* values);
+    // Appends of many rows (table_append.cpp). The field of each name, -1 for a name the table
+    // does not have (its value is passed over, as appendRow does).
+    std::vector<int> fieldsOf(const std::vector<std::string>& names) const;
+    // Ok when `rows` more rows can be appended: the table is open for writing and not full.
+    Status checkAppend(uint64_t rows) const;
+    // Checks one row (`values[i]` for the field `fields[i]`) and adds its record to `pending`;
+    // a refused value leaves `pending` as it was.
+    Status addPending(const std::vector<int>& fields, const std::vector<std::string>& values,
+                      PendingRows& pending) const;
+    // Writes the pending rows at the end, emptying `pending`; the last becomes current.
+    Status writePending(PendingRows& pending);
+    Status appendRows(const std::vector<RowValues>& rows);
     Status deleteCurrent();
     Status pack();
     Status zap();
@@ -146,15 +173,21 @@ class TableImpl : public RowAccess {
     Status needWritableRow(std::string_view field, int& index) const;
     Status needWritableField(std::string_view field, FieldType type, const char* kind,
                              int& index) const;
-    std::string where(uint32_t recno, std::string_view field) const;
+    // "file, row R, field F" for a message; `ofAppend` > 0 adds the row's place in an append of
+    // many rows.
+    std::string where(uint32_t recno, std::string_view field, uint32_t ofAppend = 0) const;
     // Checks `bytes` for a field that is not a memo and writes its stored form (width bytes).
-    Status encodeValue(uint32_t recno, int field, std::string_view bytes, char* out) const;
+    Status encodeValue(uint32_t recno, int field, std::string_view bytes, char* out,
+                       uint32_t ofAppend = 0) const;
     Status writeRecord(uint32_t recno, const std::string& bytes, int onlyField);
     // A write of the table file's rows: the read-only tables of this file that show those bytes
     // take their copies first, and the mapping follows the write.
     Status writeRows(const void* bytes, size_t size, uint64_t offset, uint64_t shown);
     Status writeAppended(const std::string& bytes);
+    // The header's date and count as the table's, and the append mark cleared once no rows of
+    // an unfinished append are left past the count.
     Status touchHeader();
+    Status markAppendPending();  // sets the append mark (FORMAT.md: appends of many rows)
     Date today();  // the system's date, looked up at most once a second
     Result<std::string> storeMemo(int field, std::string_view data);
     // Fills `rec` from `values` (fields matched by name); every value is checked before any memo
@@ -185,8 +218,9 @@ class TableImpl : public RowAccess {
     mutable int64_t m_deleted = -1;    // of them, marked deleted; -1 until counted
     mutable Status m_fieldStatus;      // the first read of a field the table does not have
     uint64_t m_fileSize = 0;
-    uint32_t m_diskCount = 0;  // the count and date the file's header holds
+    uint32_t m_diskCount = 0;  // the count, date and append mark the file's header holds
     Date m_diskDate;
+    bool m_diskPending = false;
     long long m_clockSecond = -1;
     Date m_clockDate;
 

@@ -51,10 +51,11 @@ Status TableImpl::needWritableRow(std::string_view field, int& index) const {
     return Status::ok();
 }
 
-Status TableImpl::encodeValue(uint32_t recno, int field, std::string_view bytes, char* out) const {
+Status TableImpl::encodeValue(uint32_t recno, int field, std::string_view bytes, char* out,
+                              uint32_t ofAppend) const {
     const FieldDef& f = m_header.fields[size_t(field)];
     auto refuse = [&](const std::string& what) {
-        return Status::error(where(recno, f.name) + ": " + what);
+        return Status::error(where(recno, f.name, ofAppend) + ": " + what);
     };
     const size_t width = size_t(f.width);
     switch (f.type) {
@@ -68,6 +69,7 @@ Status TableImpl::encodeValue(uint32_t recno, int field, std::string_view bytes,
             return Status::ok();
         }
         case FieldType::Numeric: {
+            if (codec::formatPlainNumber(bytes, f.width, f.decimals, out)) return Status::ok();
             auto units = codec::parseMillionths(bytes);
             if (!units) return refuse("\"" + std::string(bytes) + "\" is not a number");
             if (allBlank(bytes)) {
@@ -132,11 +134,28 @@ Date TableImpl::today() {
 
 Status TableImpl::touchHeader() {
     const Date today = this->today();
-    if (today == m_diskDate && m_count == m_diskCount) return Status::ok();
-    const std::string bytes = encodeDateAndCount(m_header.version, today, m_count);
-    if (Status s = m_file.writeAt(bytes.data(), bytes.size(), format::kDateOffset); !s) return s;
-    m_diskDate = today;
-    m_diskCount = m_count;
+    if (today != m_diskDate || m_count != m_diskCount) {
+        const std::string bytes = encodeDateAndCount(m_header.version, today, m_count);
+        if (Status s = m_file.writeAt(bytes.data(), bytes.size(), format::kDateOffset); !s)
+            return s;
+        m_diskDate = today;
+        m_diskCount = m_count;
+    }
+    // The mark stays while anything but the end mark lies past the counted rows (what an
+    // unfinished append of many rows left), so that the file still opens.
+    if (m_diskPending && m_fileSize <= rowOffset(m_count + 1) + 1) {
+        const char clear = 0;
+        if (Status s = m_file.writeAt(&clear, 1, format::kAppendPendingOffset); !s) return s;
+        m_diskPending = false;
+    }
+    return Status::ok();
+}
+
+Status TableImpl::markAppendPending() {
+    if (m_diskPending) return Status::ok();
+    const char mark = 1;
+    if (Status s = m_file.writeAt(&mark, 1, format::kAppendPendingOffset); !s) return s;
+    m_diskPending = true;
     return Status::ok();
 }
 
@@ -384,6 +403,7 @@ Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMe
     }
     TableHeader header = m_header;
     header.recordCount = uint32_t(keep.size());
+    header.appendPending = false;
     const Date today = this->today();
     header.block = encodeHeader(header, today);
     auto rows = rewrittenRows(keep, memo);
@@ -429,6 +449,7 @@ Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMe
     m_fileSize = header.block.size() + rows->size();
     m_diskCount = header.recordCount;
     m_diskDate = today;
+    m_diskPending = false;
     m_count = header.recordCount;
     m_deleted = 0;
     if (Status s = m_rows.map(m_file, m_fileSize - 1, false, !m_tags.empty()); !s) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/report/table_row_source.h"
+#include "platform/table/row_appender.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/drive_path.h"
@@ -58,15 +59,30 @@ Status emptyWorkTable(table::Table& work) {
 
 Status refillWorkTable(table::Table& work, const std::vector<table::RowValues>& rows) {
     if (Status emptied = emptyWorkTable(work); !emptied) return emptied;
+    // The rows go in in one write of the table store; a row that cannot be written stops the
+    // refill there, and the rows before it are written.
+    table::RowAppender appender(work);
+    appender.reserve(rows.size());
+    const std::vector<std::string>* checked = nullptr;
     for (size_t i = 0; i < rows.size(); ++i) {
-        // The table store passes over names it does not hold; a report's row must not.
-        for (const std::string& name : rows[i].names)
-            if (work.fieldIndex(name) < 0)
-                return Status::error(work.path().string() + ", row " + std::to_string(i + 1) +
-                                     ": the table has no field " + name);
-        if (Status added = work.appendRow(rows[i]); !added) return added;
+        Status added;
+        // The table store passes over names it does not hold; a report's row must not. The
+        // names are checked again only where they differ from the row before.
+        if (!checked || rows[i].names != *checked) {
+            for (const std::string& name : rows[i].names)
+                if (added && work.fieldIndex(name) < 0)
+                    added = Status::error(work.path().string() + ", row " +
+                                          std::to_string(i + 1) + ": the table has no field " +
+                                          name);
+            checked = &rows[i].names;
+        }
+        if (added) added = appender.add(rows[i]);
+        if (!added) {
+            if (Status written = appender.finish(); !written) return written;
+            return added;
+        }
     }
-    return Status::ok();
+    return appender.finish();
 }
 
 Status showWorkTable(report::ReportService& reports, const std::filesystem::path& reportFolder,

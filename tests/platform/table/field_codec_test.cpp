@@ -1,8 +1,13 @@
 // The spelling of numbers and memo pointers in a record's bytes, including text that other
-// programs leave there.
+// programs leave there, and the quick spellings a refill's many numbers and dates take.
 #include "platform/table/field_codec.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quvel::table::codec {
 namespace {
@@ -41,6 +46,119 @@ TEST(FormatNumberTest, RightAlignsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(formatNumber(text::Decimal(123), 3, 0), "123");
     EXPECT_EQ(formatNumber(text::Decimal(-123), 3, 0), std::nullopt);
     EXPECT_EQ(formatNumber(text::Decimal(1), 3, 2), std::nullopt);
+}
+
+// The fast way for a number given as text against the general way (parse, then format), which
+// is the oracle: whenever it answers, it answers the same, and it answers for the spellings a
+// refill gives (Decimal::toFixed's) and the ones it says it takes.
+struct PlainCase {
+    std::string_view text;
+    int width, decimals;
+    bool fast;  // the fast way answers
+};
+
+void PrintTo(const PlainCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" in N" << c.width << "," << c.decimals;
+}
+
+class PlainNumberTest : public ::testing::TestWithParam<PlainCase> {};
+
+std::optional<std::string> generalWay(std::string_view text, int width, int decimals) {
+    auto units = parseMillionths(text);
+    if (!units) return std::nullopt;
+    return formatNumber(text::Decimal::fromMillionths(*units), width, decimals);
+}
+
+TEST_P(PlainNumberTest, GivesWhatTheGeneralWayGivesOrLeavesItToIt) {
+    const PlainCase& c = GetParam();
+    std::string out(size_t(c.width), '#');
+    const bool fast = formatPlainNumber(c.text, c.width, c.decimals, out.data());
+    EXPECT_EQ(fast, c.fast);
+    if (fast) {
+        EXPECT_EQ(std::optional<std::string>(out), generalWay(c.text, c.width, c.decimals));
+    } else {
+        EXPECT_EQ(out, std::string(size_t(c.width), '#'));  // untouched
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlainNumberTest,
+    ::testing::Values(PlainCase{"2350000", 15, 0, true}, PlainCase{"-1234567.89", 15, 2, true},
+                      PlainCase{"100.5", 15, 2, true},   // a decimal short: padded with 0
+                      PlainCase{"100", 15, 2, true},     // none: the point and two zeros
+                      PlainCase{"12.", 6, 0, true},      // a point without decimals
+                      PlainCase{"007", 5, 0, true},      // leading zeros dropped
+                      PlainCase{"-0", 5, 0, true},       // no sign on zero
+                      PlainCase{"-0.00", 6, 2, true}, PlainCase{"+5", 3, 0, true},
+                      PlainCase{"0", 1, 0, true}, PlainCase{"999999999999999", 15, 0, true},
+                      PlainCase{"-99999999999999", 15, 0, true},
+                      PlainCase{"12345678901234567890", 20, 0, true},
+                      PlainCase{"1.123456", 10, 6, true},
+                      // Left to the general way: it rounds, has blanks, does not fit, is no
+                      // plain number, or has more decimals than a Decimal keeps.
+                      PlainCase{"1.239", 15, 2, false}, PlainCase{"0.005", 8, 2, false},
+                      PlainCase{" 42", 5, 0, false}, PlainCase{"42 ", 5, 0, false},
+                      PlainCase{"", 5, 0, false}, PlainCase{"1234567", 6, 0, false},
+                      PlainCase{"-123456", 6, 0, false}, PlainCase{"100", 5, 2, false},
+                      PlainCase{".5", 5, 2, false}, PlainCase{"-", 5, 0, false},
+                      PlainCase{"1e5", 6, 0, false}, PlainCase{"1.2.3", 8, 2, false},
+                      PlainCase{"12a", 5, 0, false}, PlainCase{"1.5", 10, 8, false}));
+
+// Every spelling of a sweep of numbers, in fields of every shape a refill meets.
+TEST(PlainNumberSweepTest, AgreesWithTheGeneralWayOverEverySpelling) {
+    const char* const signs[] = {"", "-", "+"};
+    const char* const wholes[] = {"0", "00", "1", "09", "10", "999", "1000000", "123456789012345",
+                                  "99999999999999999999"};
+    const char* const fractions[] = {"", ".", ".0", ".5", ".05", ".50", ".125", ".999999",
+                                     ".0000001"};
+    size_t answered = 0, compared = 0;
+    for (const char* sign : signs)
+        for (const char* whole : wholes)
+            for (const char* fraction : fractions)
+                for (int width : {1, 5, 10, 15, 20})
+                    for (int decimals = 0; decimals == 0 || decimals <= std::min(6, width - 2);
+                         ++decimals) {
+                        const std::string text = std::string(sign) + whole + fraction;
+                        std::string out(size_t(width), '#');
+                        ++compared;
+                        if (!formatPlainNumber(text, width, decimals, out.data())) continue;
+                        ++answered;
+                        EXPECT_EQ(std::optional<std::string>(out),
+                                  generalWay(text, width, decimals))
+                            << text << " N" << width << "," << decimals;
+                    }
+    EXPECT_GT(answered, compared / 4);  // the fast way is not a way that never answers
+}
+
+// Into a string in place, what Decimal::toFixed and Date::toStored give (the oracles).
+TEST(NumberTextTest, SpellsAsToFixedDoes) {
+    std::vector<__int128> millionths = {0,       1,        -1,        499999,   500000,
+                                        -500000, 2500000,  -2500000,  4999,     5000,
+                                        -5000,   -4999,    123456789, -1000000, 999999999999,
+                                        __int128(1) << 63,  -(__int128(1) << 64) - 7,
+                                        __int128(999999999999999999LL) * 1000000000};
+    uint64_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int64_t value = int64_t(seed >> 1) >> (seed % 40);
+        millionths.push_back(i % 2 ? value : -__int128(value));
+    }
+    std::string out = "reused room";
+    for (__int128 units : millionths)
+        for (int decimals = 0; decimals <= 6; ++decimals) {
+            const text::Decimal value = text::Decimal::fromMillionths(units);
+            numberText(value, decimals, out);
+            ASSERT_EQ(out, value.toFixed(decimals)) << value.toFixed(6) << " to " << decimals;
+        }
+}
+
+TEST(NumberTextTest, SpellsDatesAsToStoredDoes) {
+    std::string out = "reused room";
+    for (Date date : {Date(), Date(1, 1, 1), Date(2024, 3, 9), Date(2007, 12, 31),
+                      Date(9999, 12, 31)}) {
+        dateText(date, out);
+        EXPECT_EQ(out, date.toStored());
+    }
 }
 
 TEST(MemoPointerTest, ReadsDigitsAndBinaryNumbers) {

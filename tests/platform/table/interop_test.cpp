@@ -1,5 +1,6 @@
 // Our files against another reader of the format: python3-dbf reads a table the store wrote,
-// with every field type and a memo file, and the store reads a FoxPro table python3-dbf wrote.
+// with every field type and a memo file, and one whose rows were appended in one write; and the
+// store reads a FoxPro table python3-dbf wrote.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -107,6 +108,52 @@ TEST(InteropTest, PythonDbfReadsEveryFieldTypeWeWrite) {
         "'\n"
         "3|anh|b''\n";
     EXPECT_EQ(out, expected);
+}
+
+TEST(InteropTest, PythonDbfReadsRowsAppendedInOneWrite) {
+    if (!pythonHasDbf()) GTEST_SKIP() << "/usr/bin/python3 has no dbf module";
+    quvel::testing::TempDir dir;
+    RecordLayout layout;
+    layout.fields = {field("ten", FieldType::Character, 10),
+                     field("sotien", FieldType::Numeric, 18, 2), field("ngay", FieldType::Date),
+                     field("conhan", FieldType::Logical), field("ghichu", FieldType::Memo)};
+    {
+        auto t = Table::create(dir / "BULK.DBF", layout);
+        ASSERT_TRUE(t.isOk()) << t.message();
+        ASSERT_TRUE((*t)->appendRow({{"ten", "sotien", "ngay", "conhan", "ghichu"},
+                                     {"first", "1.5", "20240309", "T", "memo 1"}}));
+        ASSERT_TRUE((*t)->appendRows({{{"ten", "sotien", "conhan", "ghichu"},
+                                       {"second", "-20", "F", "memo two"}},
+                                      {{"ngay", "ten"}, {"20261231", "third"}},
+                                      {{"ten", "sotien", "ghichu"},
+                                       {"fourth", "1234567890123.45", std::string(100, 'y')}}}));
+    }
+    int status = 0;
+    const std::string out = runScript("dbf_read.py", dir / "BULK.DBF", status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(out,
+              "version|Foxpro|4\n"
+              "1|ten|'first     '\n"
+              "1|sotien|1.50\n"
+              "1|ngay|2024-03-09\n"
+              "1|conhan|True\n"
+              "1|ghichu|'memo 1'\n"
+              "2|ten|'second    '\n"
+              "2|sotien|-20.00\n"
+              "2|ngay|None\n"
+              "2|conhan|False\n"
+              "2|ghichu|'memo two'\n"
+              "3|ten|'third     '\n"
+              "3|sotien|None\n"
+              "3|ngay|2026-12-31\n"
+              "3|conhan|None\n"
+              "3|ghichu|''\n"
+              "4|ten|'fourth    '\n"
+              "4|sotien|1234567890123.45\n"
+              "4|ngay|None\n"
+              "4|conhan|None\n"
+              "4|ghichu|'" +
+                  std::string(100, 'y') + "'\n");
 }
 
 TEST(InteropTest, WeReadAFoxProTableThatPythonDbfWrites) {
