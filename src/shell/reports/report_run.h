@@ -50,8 +50,9 @@ report::ReportParameters rowParameters(const table::Table& row, report::ReportPa
 Status emptyWorkTable(table::Table& work);
 
 // Empties the work table, then appends `rows` in their order in one write of the table store.
-// A row that names a field the table lacks, or holds a value its field cannot take, stops the refill there (the
-// rows before it stay written) with a message naming the table file, the row and the field.
+// A row that names a field the table lacks, or holds a value its field cannot take, stops the
+// refill there (the rows before it stay written) with a message naming the table file, the row
+// and the field.
 // Requires: `work` is open for writing.
 Status refillWorkTable(table::Table& work, const std::vector<table::RowValues>& rows);
 
