@@ -1,10 +1,10 @@
 #include "books/book_oracle.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <sstream>
+
+#include "support/command_output.h"
 
 namespace quvel::testing {
 
@@ -37,27 +37,18 @@ std::optional<OracleMonth> runOracle(const std::filesystem::path& tk,
                                      const std::string& receivable, const std::string& payable,
                                      bool& missingPackage) {
     missingPackage = false;
-    std::string command = std::string("/usr/bin/python3 '") + BOOK_ORACLE_SCRIPT + "'";
-    for (const auto& file : {tk, khdm, ctct}) command += " '" + file.string() + "'";
-    command += " " + receivable + " " + payable + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start python3";
-        return std::nullopt;
-    }
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (exitStatus == 3) {
+    const CommandOutcome run = runCommand(
+        "/usr/bin/python3", {BOOK_ORACLE_SCRIPT, tk.string(), khdm.string(), ctct.string(),
+                             receivable, payable});
+    if (run.exitStatus == kPythonPackageMissing) {
         missingPackage = true;
         return std::nullopt;
     }
-    if (exitStatus != 0) {
-        ADD_FAILURE() << "the oracle failed: " << output;
+    if (run.exitStatus != 0) {
+        ADD_FAILURE() << "the oracle failed: " << run.output;
         return std::nullopt;
     }
+    const std::string& output = run.output;
     OracleMonth month;
     std::istringstream lines(output);
     std::string line;

@@ -5,9 +5,7 @@
 // lines before the run; a second run leaves the tables row for row as the first, the undo
 // brings them back as before, and a run of the business result alone keeps GT01.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +17,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/decimal.h"
 #include "quvel-dataset/demo_vouchers.h"
+#include "support/command_output.h"
 
 namespace quvel::closing {
 namespace {
@@ -37,27 +36,18 @@ struct OracleMonth {
 // Nothing when the python dbf package is missing (`missing` is then set).
 std::optional<OracleMonth> oracle(const testing::ClosingMonth& m, bool& missing) {
     missing = false;
-    const std::string command = std::string("/usr/bin/python3 '") + CLOSING_ORACLE_SCRIPT + "' '" +
-                                m.month.file("CT").string() + "' '" +
-                                m.month.file("CTCT").string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start python3";
-        return std::nullopt;
-    }
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    const int exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (exit == 3) {
+    const testing::CommandOutcome run =
+        testing::runCommand("/usr/bin/python3", {CLOSING_ORACLE_SCRIPT, m.month.file("CT").string(),
+                                                 m.month.file("CTCT").string()});
+    if (run.exitStatus == testing::kPythonPackageMissing) {
         missing = true;
         return std::nullopt;
     }
-    if (exit != 0) {
-        ADD_FAILURE() << "the oracle failed: " << output;
+    if (run.exitStatus != 0) {
+        ADD_FAILURE() << "the oracle failed: " << run.output;
         return std::nullopt;
     }
+    const std::string& output = run.output;
     OracleMonth month;
     std::istringstream lines(output);
     std::string line;

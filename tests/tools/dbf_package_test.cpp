@@ -2,9 +2,7 @@
 // the fields, types and widths of our record layouts and reads every row.
 #include <gtest/gtest.h>
 #include <strings.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -12,6 +10,7 @@
 #include "platform/table/table.h"
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/run_tool.h"
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 namespace quvel::dataset {
@@ -26,16 +25,10 @@ struct SeenTable {
 
 // Runs the checking script over `files`; the exit status of the script and what it printed.
 std::pair<int, std::string> runScript(const std::vector<fs::path>& files) {
-    std::string command = std::string("/usr/bin/python3 '") + DBF_FIELDS_SCRIPT + "'";
-    for (const auto& file : files) command += " '" + file.string() + "'";
-    command += " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "cannot start python3"};
-    std::string output;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    std::vector<std::string> arguments{DBF_FIELDS_SCRIPT};
+    for (const auto& file : files) arguments.push_back(file.string());
+    const testing::CommandOutcome run = testing::runCommand("/usr/bin/python3", arguments);
+    return {run.exitStatus, run.output};
 }
 
 std::map<std::string, SeenTable> parseOutput(const std::string& output) {
@@ -81,7 +74,7 @@ TEST(DbfPackage, OpensEveryTableWithTheLayoutsFields) {
     ASSERT_FALSE(files.empty());
 
     const auto [exitStatus, output] = runScript(files);
-    if (exitStatus == 3) GTEST_SKIP() << "the python dbf package is not installed";
+    if (exitStatus == testing::kPythonPackageMissing) GTEST_SKIP() << "the python dbf package is not installed";
     ASSERT_EQ(exitStatus, 0) << output;
     const auto seen = parseOutput(output);
     ASSERT_EQ(seen.size(), files.size()) << output;
