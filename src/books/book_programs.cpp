@@ -2,6 +2,7 @@
 
 #include "books/cash_books.h"
 #include "books/debt_books.h"
+#include "books/general_journal.h"
 #include "books/ledger_books.h"
 #include "shell/reports/range_variables.h"
 
@@ -30,6 +31,8 @@ void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs
             return program(h->context, h->reports, *d);
         });
     }
+    host.context.registry.addProgram("so_nkc", shell::rangeVariableNames<shell::KhoangNgay>(),
+                                     [h] { return so_nkc(h->context, h->reports, h->dialogs); });
 }
 
 }  // namespace quvel::books

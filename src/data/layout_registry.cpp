@@ -7,6 +7,7 @@
 #include "data/catalog_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
+#include "data/journal_tables.h"
 #include "data/list_report_tables.h"
 #include "data/menu_table.h"
 #include "data/payroll_tables.h"
@@ -75,6 +76,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &printHeaderLayout(),
         &printGroupedLayout(),
         &ledgerRowsLayout(), &cashBookLayout(), &debtSummaryLayout(),
+        &voucherRegisterLayout(), &journalRowsLayout(), &voucherJournalLayout(),
+        &journalLinesLayout(), &journalExportLayout(),
         &trialBalanceLayout(), &checkResultLayout(), &rangeAccountLayout(),
         &rangePostingLineLayout(), &rangeSalesInvoiceLayout(), &rangePurchaseInvoiceLayout(),
     });

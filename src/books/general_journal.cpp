@@ -1,0 +1,110 @@
+#include "books/general_journal.h"
+
+#include <cstdio>
+
+#include "books/book_run.h"
+#include "data/journal_tables.h"
+#include "ledger/journal_month.h"
+#include "platform/text/literal.h"
+#include "shell/program_run.h"
+#include "shell/reports/khoang_ngay.h"
+#include "shell/working_month.h"
+
+namespace quvel::books {
+
+namespace {
+
+std::string monthLabel(data::Period month) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d/%04d", month.month, month.year);
+    return buffer;
+}
+
+// The last voucher's rows and lines, as the journal leaves them in SO_NKC1 and SO_NKC2.
+struct LastVoucher {
+    std::vector<ledger::JournalRow> rows;
+    std::vector<ledger::JournalVoucherLine> lines;
+};
+
+LastVoucher lastVoucher(const ledger::Journal& journal) {
+    LastVoucher last;
+    if (journal.rows.empty()) return last;
+    size_t start = journal.rows.size();
+    while (start > 0 && !(journal.rows[start - 1] == ledger::JournalRow{})) --start;
+    last.rows.assign(journal.rows.begin() + static_cast<std::ptrdiff_t>(start), journal.rows.end());
+    const auto& tail = journal.lines.back();
+    std::vector<ledger::JournalLine> voucher;
+    for (auto it = journal.lines.rbegin(); it != journal.lines.rend(); ++it) {
+        if (it->ngayct != tail.ngayct || it->sapxep != tail.sapxep || it->loaict != tail.loaict ||
+            it->soct != tail.soct)
+            break;
+        voucher.insert(voucher.begin(), *it);
+    }
+    for (auto& line : voucher) last.lines.push_back({std::move(line)});
+    return last;
+}
+
+}  // namespace
+
+const std::string& journalDateNote() {
+    static const std::string note = text::vni("Ngaøy khoâng phuø hôïp vôùi thaùng hieän haønh");
+    return note;
+}
+
+Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
+              shell::RangeDialogs& dialogs) {
+    shell::ProgramRun run(context);
+    if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
+    const shell::Session& session = context.session;
+
+    auto start = shell::khoangNgayFromSettings(session.ddata1);
+    if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+    start->btv = false;
+    const shell::KhoangNgay chosen = dialogs.khoang_ngay(*start);
+    if (!chosen.btv) return Status::ok();
+    if (Status saved = shell::saveKhoangNgay(session.ddata1, chosen); !saved)
+        return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+    // The working month's dates by the closing-day rule of voucher entry.
+    const data::Period working = *run.month();
+    if (!shell::inWorkingMonth(chosen.ngay1, working, session.m_ngaykhoaso) ||
+        !shell::inWorkingMonth(chosen.ngay2, working, session.m_ngaykhoaso)) {
+        context.prompter.ThongBao1(journalDateNote(), 301);
+        return Status::ok();
+    }
+
+    auto month = ledger::readJournalMonth(session.ddata1, working);
+    if (!month) return bookFailure(context, "Không đọc được số liệu của tháng: ", month.status());
+    ledger::Journal journal;
+    ledger::appendJournal(journal, month->lines, chosen.ngay1, chosen.ngay2, month->chart,
+                          ledger::BlankRows::BetweenVouchers);
+    std::vector<ledger::JournalExportRow> flat;
+    flat.reserve(journal.lines.size());
+    const std::string thang = monthLabel(working);
+    const std::string tuthang = ledger::journalRangeText(chosen.ngay1, chosen.ngay2);
+    for (const auto& line : journal.lines) flat.push_back({line, thang, tuthang});
+    const LastVoucher last = lastVoucher(journal);
+
+    if (Status s = refillBookTable(context, data::journalRowsLayout(), journal.rows); !s) return s;
+    // SO_NKC1 and SO_NKC2 are filled voucher by voucher: a run without a voucher leaves them.
+    if (!journal.rows.empty()) {
+        if (Status s = refillBookTable(context, data::voucherJournalLayout(), last.rows); !s)
+            return s;
+        if (Status s = refillBookTable(context, data::journalLinesLayout(), last.lines); !s)
+            return s;
+    }
+    if (Status s = refillBookTable(context, data::journalExportLayout(), flat); !s) return s;
+
+    if (journal.rows.empty()) {
+        context.prompter.ThongBao(noDataMessage());
+    } else {
+        if (Status shown = showBook(context, reports, data::journalRowsLayout(), "so_nkc",
+                                    bookParameters(context));
+            !shown)
+            return shown;
+    }
+    if (Status copied = exportBook(context, data::journalRowsLayout(), "so_nkc.dbf"); !copied)
+        return copied;
+    return exportBook(context, data::journalExportLayout(), "so_nkc_xls.dbf");
+}
+
+}  // namespace quvel::books
