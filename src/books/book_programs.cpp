@@ -4,11 +4,13 @@
 #include "books/debt_books.h"
 #include "books/general_journal.h"
 #include "books/ledger_books.h"
+#include "books/voucher_register_book.h"
 #include "shell/reports/range_variables.h"
 
 namespace quvel::books {
 
-void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs) {
+void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs,
+                          RegisterDialogs& registerDialogs) {
     using Program = Status (*)(shell::ShellContext&, report::ReportService&, ledger::BookDialogs&);
     struct Entry {
         const char* name;
@@ -33,6 +35,9 @@ void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs
     }
     host.context.registry.addProgram("so_nkc", shell::rangeVariableNames<shell::KhoangNgay>(),
                                      [h] { return so_nkc(h->context, h->reports, h->dialogs); });
+    RegisterDialogs* r = &registerDialogs;
+    host.context.registry.addProgram("bangke_ct", shell::rangeVariableNames<KhoangNgay1>(),
+                                     [h, r] { return bangke_ct(h->context, h->reports, *r); });
 }
 
 }  // namespace quvel::books

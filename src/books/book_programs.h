@@ -1,16 +1,19 @@
 // The six book programs of the working month put into the command registry from the procedure
 // library, so that the program and the headless runner start the same ones: socai_chitiet,
 // socai_tonghop (dialog khoang_tk), so_quy, so_tiengoi (chitiet_soquy), chitiet_cn and tonghop_cn
-// (chitiet_cn), each named with its dialog's variables.
+// (chitiet_cn), each named with its dialog's variables; and the general journal so_nkc
+// (khoang_ngay) and the voucher register bangke_ct (khoang_ngay1).
 #pragma once
 
+#include "books/khoang_ngay1.h"
 #include "ledger/book_dialogs.h"
 #include "shell/program_host.h"
 
 namespace quvel::books {
 
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
+// Requires: `host`, `dialogs`, `registerDialogs` and everything they refer to outlive the registry's use of the
 // programs.
-void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs);
+void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs,
+                          RegisterDialogs& registerDialogs);
 
 }  // namespace quvel::books

@@ -45,4 +45,12 @@ Status saveKhoangNgay1(const std::filesystem::path& dataFolder, const KhoangNgay
     return shell::writeSettings(dataFolder, stored);
 }
 
+std::vector<shell::RangeVariable> rangeVariables(KhoangNgay1& values, const shell::RangePlace&) {
+    return {shell::dateVariable("ngay1", values.ngay1), shell::dateVariable("ngay2", values.ngay2),
+            shell::textVariable("pt1", values.pt1),     shell::textVariable("pc1", values.pc1),
+            shell::textVariable("bc1", values.bc1),     shell::textVariable("bn1", values.bn1),
+            shell::textVariable("bt1", values.bt1),     shell::textVariable("mt1", values.mt1),
+            shell::textVariable("pk1", values.pk1)};
+}
+
 }  // namespace quvel::books

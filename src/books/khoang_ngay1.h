@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/base/date.h"
 #include "platform/base/status.h"
+#include "shell/reports/range_variables.h"
 
 namespace quvel::books {
 
@@ -26,5 +28,8 @@ class RegisterDialogs {
 
 Result<KhoangNgay1> khoangNgay1FromSettings(const std::filesystem::path& dataFolder);
 Status saveKhoangNgay1(const std::filesystem::path& dataFolder, const KhoangNgay1& values);
+
+// The dialog's variables by their names: ngay1, ngay2, then the seven switches pt1 ... pk1.
+std::vector<shell::RangeVariable> rangeVariables(KhoangNgay1& values, const shell::RangePlace& place);
 
 }  // namespace quvel::books

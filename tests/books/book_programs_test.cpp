@@ -1,4 +1,4 @@
-// The six book programs in the command registry: each under its name with its dialog's
+// The book programs in the command registry: each under its name with its dialog's
 // variables (how the headless runner names its answers), run through the registry.
 #include "books/book_programs.h"
 
@@ -23,18 +23,26 @@ class NoRangeDialogs : public shell::RangeDialogs {
     shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
 };
 
+// The voucher register's dialog, cancelled.
+class CancelledRegisterDialogs : public RegisterDialogs {
+  public:
+    KhoangNgay1 khoang_ngay1(KhoangNgay1 v) override { return v; }
+};
+
 TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
     testing::BookDataSet set;
     NoRangeDialogs rangeDialogs;
     shell::ProgramHost host(set.context, set.reports, rangeDialogs);
-    registerBookPrograms(host, set.dialogs);
+    CancelledRegisterDialogs registerDialogs;
+    registerBookPrograms(host, set.dialogs, registerDialogs);
 
     const std::vector<std::string> khoangTk = {"sotk1", "sotk2", "cap1", "cap2", "bcnt1", "bcnt2"};
     const std::vector<std::string> soquy = {"sotk1", "bcnt1", "bcnt2"};
     const std::vector<std::string> cn = {"loaicn1", "makh1", "makh2", "bcnt1", "bcnt2"};
     const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
         {"socai_chitiet", khoangTk}, {"socai_tonghop", khoangTk}, {"so_quy", soquy},
-        {"so_tiengoi", soquy},       {"chitiet_cn", cn},          {"tonghop_cn", cn}};
+        {"so_tiengoi", soquy},       {"chitiet_cn", cn},          {"tonghop_cn", cn},
+        {"bangke_ct", {"ngay1", "ngay2", "pt1", "pc1", "bc1", "bn1", "bt1", "mt1", "pk1"}}};
     for (const auto& [name, fields] : expected) {
         SCOPED_TRACE(name);
         const auto* runnable = set.registry.runnable(name);

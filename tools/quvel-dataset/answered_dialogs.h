@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "books/khoang_ngay1.h"
 #include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
@@ -127,13 +128,29 @@ class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
     DialogAnswers& m_answers;
 };
 
+class AnsweredRegisterDialogs : public books::RegisterDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredRegisterDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    books::KhoangNgay1 khoang_ngay1(books::KhoangNgay1 v) override { return m_answers.answer(v); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
 // Every dialog interface of the runnable programs, answered from one set of answers.
 struct RunnerDialogs {
     explicit RunnerDialogs(DialogAnswers& answers)
-        : shell(answers), books(answers), closing(answers), trialBalance(answers) {}
+        : shell(answers),
+          books(answers),
+          voucherRegister(answers),
+          closing(answers),
+          trialBalance(answers) {}
 
     AnsweredDialogs shell;
     AnsweredBookDialogs books;
+    AnsweredRegisterDialogs voucherRegister;
     AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
 };

@@ -154,7 +154,7 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
-    books::registerBookPrograms(host, dialogs.books);
+    books::registerBookPrograms(host, dialogs.books, dialogs.voucherRegister);
     closing::registerClosingPrograms(host, dialogs.closing);
     statements::registerStatementPrograms(host, dialogs.trialBalance);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);

@@ -1,0 +1,133 @@
+// The voucher register's dialog khoang_ngay1 driven off screen as the user drives it: it opens
+// with the caller's values and empty word boxes, a switch's word ("Coù"/"Khoâng") shows once its
+// list is left, typed switches are upper-cased, OK gives back what was typed with btv set, and
+// Esc cancels.
+#include "books/forms/register_dialogs_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "books/forms/register_dialog_form.h"
+#include "platform/text/literal.h"
+#include "platform/ui/screen_text.h"
+#include "support/scripted_prompter.h"
+
+namespace quvel::books::forms {
+namespace {
+
+// Acts on the dialog once it is open and modal.
+void whenOpen(std::function<void(RegisterDialogForm&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<RegisterDialogForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        act(*dialog);
+    });
+}
+
+template <class Widget>
+Widget* child(QWidget& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+void leave(QWidget* widget) {
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+QString vniShown(const char* windows1252) {
+    return ui::screenText(text::Code::Vni, text::vni(windows1252));
+}
+
+const char* const kSwitches[] = {"pt1", "pc1", "bc1", "bn1", "bt1", "mt1", "pk1"};
+const char* const kWords[] = {"txtPt", "txtPc", "txtBc", "txtBn", "txtBt", "txtMt", "txtPk"};
+
+KhoangNgay1 opening() {
+    KhoangNgay1 values;
+    values.ngay1 = Date(2024, 3, 1);
+    values.ngay2 = Date(2024, 3, 25);
+    values.pt1 = "C";
+    values.pc1 = "K";
+    values.bc1 = "C";
+    values.bn1 = "K";
+    values.bt1 = " ";
+    values.mt1 = "C";
+    values.pk1 = "K";
+    return values;
+}
+
+struct RegisterDialog : ::testing::Test {
+    quvel::testing::ScriptedPrompter prompter;
+    QtRegisterDialogs dialogs{nullptr, prompter};
+};
+
+TEST_F(RegisterDialog, OpensWithTheValuesShowsEachWordWhenLeftAndOkGivesWhatWasTyped) {
+    std::vector<QString> shownAtFirst, wordsBefore, wordsAfter;
+    QString first;
+    whenOpen([&](RegisterDialogForm& form) {
+        first = child<QLineEdit>(form, "ngay1")->text();
+        for (const char* name : kSwitches)
+            shownAtFirst.push_back(child<QComboBox>(form, name)->currentText());
+        for (const char* name : kWords) wordsBefore.push_back(child<QLineEdit>(form, name)->text());
+        for (const char* name : kSwitches) leave(child<QComboBox>(form, name));
+        for (const char* name : kWords) wordsAfter.push_back(child<QLineEdit>(form, name)->text());
+
+        QLineEdit* to = child<QLineEdit>(form, "ngay2");
+        to->setFocus();
+        to->selectAll();
+        QTest::keyClicks(to, "20032024");
+        QComboBox* pc = child<QComboBox>(form, "pc1");
+        pc->setFocus();
+        pc->lineEdit()->selectAll();
+        QTest::keyClicks(pc, "c");  // typed lower case
+        QComboBox* pt = child<QComboBox>(form, "pt1");
+        pt->setCurrentIndex(pt->findText("K"));
+        form.findChild<QPushButton*>("Command1")->click();
+    });
+    const KhoangNgay1 chosen = dialogs.khoang_ngay1(opening());
+
+    EXPECT_EQ(first, "01/03/2024");
+    EXPECT_EQ(shownAtFirst, (std::vector<QString>{"C", "K", "C", "K", "", "C", "K"}));
+    for (const QString& word : wordsBefore) EXPECT_TRUE(word.isEmpty()) << word.toStdString();
+    const QString yes = vniShown("Coù"), no = vniShown("Khoâng");
+    EXPECT_EQ(wordsAfter, (std::vector<QString>{yes, no, yes, no, no, yes, no}));
+
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_EQ(chosen.ngay1, Date(2024, 3, 1));
+    EXPECT_EQ(chosen.ngay2, Date(2024, 3, 20));
+    EXPECT_EQ(chosen.pt1, "K");
+    EXPECT_EQ(chosen.pc1, "C");
+    EXPECT_EQ(chosen.bc1, "C");
+    EXPECT_EQ(chosen.bt1, "");
+    EXPECT_EQ(chosen.pk1, "K");
+}
+
+TEST_F(RegisterDialog, EscCancels) {
+    bool closed = false;
+    whenOpen([&](RegisterDialogForm& form) {
+        QTest::keyClick(child<QLineEdit>(form, "ngay1"), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        closed = !form.isVisible();
+        if (!closed) form.reject();
+    });
+    KhoangNgay1 values = opening();
+    values.btv = true;
+    const KhoangNgay1 answered = dialogs.khoang_ngay1(values);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(answered.btv);
+    EXPECT_EQ(answered.ngay2, Date(2024, 3, 25));
+}
+
+}  // namespace
+}  // namespace quvel::books::forms
