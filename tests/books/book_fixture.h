@@ -19,6 +19,7 @@
 #include "support/voucher_month.h"
 #include "support/recording_frame.h"
 #include "support/scripted_dialog.h"
+#include "support/test_program_host.h"
 
 namespace quvel::testing {
 
@@ -48,6 +49,18 @@ class ScriptedBookDialogs : public ledger::BookDialogs {
         return answerFromScript(openedCn, cn, values);
     }
 
+};
+
+// The date-range dialog answers OK over the whole of March 2024, the fixture's month; the other
+// range dialogs give their values back.
+class WholeMarchDialogs : public UntouchedRangeDialogs {
+  public:
+    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
+        values.ngay1 = {2024, 3, 1};
+        values.ngay2 = {2024, 3, 31};
+        values.btv = true;
+        return values;
+    }
 };
 
 class BookDataSet {

@@ -11,18 +11,6 @@ namespace quvel::books {
 namespace {
 
 // The host's range dialogs, which no book opens.
-class NoRangeDialogs : public shell::RangeDialogs {
-  public:
-    shell::KhoangThang khoang_thang(shell::KhoangThang v) override { return v; }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override { return v; }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
-};
-
 // The voucher register's dialog, cancelled.
 class CancelledRegisterDialogs : public RegisterDialogs {
   public:
@@ -31,7 +19,7 @@ class CancelledRegisterDialogs : public RegisterDialogs {
 
 TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
     testing::BookDataSet set;
-    NoRangeDialogs rangeDialogs;
+    testing::UntouchedRangeDialogs rangeDialogs;
     shell::ProgramHost host(set.context, set.reports, rangeDialogs);
     CancelledRegisterDialogs registerDialogs;
     registerBookPrograms(host, set.dialogs, registerDialogs);

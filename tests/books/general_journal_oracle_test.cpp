@@ -18,23 +18,6 @@ namespace {
 
 using text::Decimal;
 
-class WholeMonth : public shell::RangeDialogs {
-  public:
-    shell::KhoangThang khoang_thang(shell::KhoangThang v) override { return v; }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override {
-        v.ngay1 = {2024, 3, 1};
-        v.ngay2 = {2024, 3, 31};
-        v.btv = true;
-        return v;
-    }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
-};
-
 using LineKey = std::tuple<std::string, std::string, std::string, std::string, std::string,
                            std::string>;  // loaict, soct, ngayct, tkno, tkco, stno
 
@@ -62,7 +45,7 @@ TEST(GeneralJournalOnADemoMonth, ListsEveryLineOnceAndBalances) {
     const Status filled = dataset::fillDemoMonth(set.dataFolder().parent_path(), 2000);
     ASSERT_TRUE(filled) << filled.message();
     set.session.m_ngaykhoaso = 31;
-    WholeMonth dialogs;
+    testing::WholeMarchDialogs dialogs;
     ASSERT_TRUE(so_nkc(set.context, set.reports, dialogs));
 
     Decimal linesDebit, flatDebit;

@@ -3,22 +3,13 @@
 // (Vietnamese names, the amounts, the totals).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "books/book_fixture.h"
+#include "books/kept_page.h"
 #include "books/voucher_register_book.h"
-#include "platform/report/composer.h"
-#include "platform/report/page_dump.h"
-#include "platform/report/pdf_export.h"
-#include "platform/report/table_row_source.h"
-#include "platform/table/table.h"
 
 namespace quvel::books {
 namespace {
 
-namespace fs = std::filesystem;
 using data::VoucherKind;
 
 class RegisterAnswers : public RegisterDialogs {
@@ -43,38 +34,10 @@ TEST(VoucherRegisterPages, TheFirstPageReadsAsKeptAndItsPdfReadsBack) {
              {{"diengiai", testing::vni("Chi văn phòng phẩm")}});
     RegisterAnswers dialogs;
     ASSERT_TRUE(bangke_ct(set.context, set.reports, dialogs));
-    ASSERT_EQ(set.reports.shown().size(), 1u);
-    const auto& shown = set.reports.shown()[0];
-    auto work = table::Table::open(set.workFile("BANGKE_CT"));
-    ASSERT_TRUE(work) << work.message();
-    report::TableRowSource rows(**work);
-    auto composed = report::composeNamed(shown.folder, shown.name, rows, shown.parameters);
-    ASSERT_TRUE(composed) << composed.message();
-
-    const std::string dump = report::dumpPages(*composed);
-    const fs::path expected =
-        testing::sourceDir() / "tests" / "books" / "expected" / "bangke_ct_page1.txt";
-    std::ifstream in(expected, std::ios::binary);
-    ASSERT_TRUE(in) << "cannot read " << expected << "; the page reads:\n" << dump;
-    std::ostringstream kept;
-    kept << in.rdbuf();
-    EXPECT_EQ(dump, kept.str());
-
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    const fs::path pdf = set.dataFolder() / "bangke_ct.pdf";
-    const fs::path text = set.dataFolder() / "bangke_ct.txt";
-    ASSERT_TRUE(report::writePdf(*composed, pdf));
-    const std::string command =
-        "pdftotext -enc UTF-8 '" + pdf.string() + "' '" + text.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    std::ifstream extracted(text, std::ios::binary);
-    std::ostringstream read;
-    read << extracted.rdbuf();
-    for (const char* word : {"BẢNG KÊ CHI TIẾT CHỨNG TỪ", "Thu tiền hàng (KH01)",
-                             "Chi tiền quảng cáo", "Chi văn phòng phẩm", "300.000", "120.000",
-                             "500.000", "Tổng cộng", "Trang 1"})
-        EXPECT_NE(read.str().find(word), std::string::npos) << word << "\n" << read.str();
+    testing::expectKeptPageAndPdf(set, "BANGKE_CT", "bangke_ct_page1.txt",
+                                  {"BẢNG KÊ CHI TIẾT CHỨNG TỪ", "Thu tiền hàng (KH01)",
+                                   "Chi tiền quảng cáo", "Chi văn phòng phẩm", "300.000",
+                                   "120.000", "500.000", "Tổng cộng", "Trang 1"});
 }
 
 }  // namespace
