@@ -5,7 +5,7 @@ QUVEL_PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools
   libfreexl-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-dbf
+  python3 python3-dbf python3-xlwt python3-xlrd
   fonts-dejavu-core poppler-utils
   hledger
   clang
