@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/print_words.h"
 #include "shell/reports/report_run.h"
-#include "vouchers/print_words.h"
 
 namespace quvel::vouchers {
 
@@ -31,7 +31,7 @@ Status writePrintHeader(VoucherList& list, std::string_view loaict) {
     const text::Decimal total = ct.getNumber("sotien");
     const text::Decimal foreign = ct.getNumber("sotiennt");
     const bool known = list.seekCustomer(makh);
-    const AmountWords words = amountWords(total);
+    const shell::AmountWords words = shell::amountWords(total);
 
     if (Status added = nd11.append(); !added) return added;
     auto put = [&nd11](std::string_view field, auto value) { return nd11.replace(field, value); };

@@ -1,9 +1,9 @@
-#include "vouchers/print_words.h"
+#include "shell/print_words.h"
 
 #include "platform/text/literal.h"
 #include "platform/text/money_words.h"
 
-namespace quvel::vouchers {
+namespace quvel::shell {
 
 namespace {
 constexpr size_t kFirstLineMax = 44;
@@ -23,4 +23,4 @@ AmountWords amountWords(text::Decimal amount) {
     return splitWords(text::tienchu(amount) + kCurrency);
 }
 
-}  // namespace quvel::vouchers
+}  // namespace quvel::shell

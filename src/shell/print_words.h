@@ -1,13 +1,13 @@
 // The amount in words of a printed voucher, in the two pieces the paper form has room for: the
 // words of the total followed by the currency word, cut after a blank near the end of the first
-// line when they are too long for it.
+// line when they are too long for it. The voucher print and the bulk print of the books share it.
 #pragma once
 
 #include <string>
 
 #include "platform/text/decimal.h"
 
-namespace quvel::vouchers {
+namespace quvel::shell {
 
 struct AmountWords {
     std::string first;   // tienchu1, VNI
@@ -21,4 +21,4 @@ AmountWords splitWords(const std::string& words);
 // tienchu of the amount followed by "ñoàng", split as above.
 AmountWords amountWords(text::Decimal amount);
 
-}  // namespace quvel::vouchers
+}  // namespace quvel::shell

@@ -1,0 +1,53 @@
+// The book covers' dialog bia_sosach and what stands behind its list: the month and year of the
+// cover (th1, nm1), the cover type (loaibc1) out of the nine the list offers, each with the
+// title its read-only box shows, and the range of accounts of the ledger cover (sotk1, sotk2).
+// The dialog opens on the working month and the type kept in the settings (thang, nam, loaibc),
+// the accounts blank.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/status.h"
+#include "shell/reports/range_variables.h"
+
+namespace quvel::books {
+
+struct BiaSosach {
+    std::string th1;      // month, two digits; blank for a cover of the whole year
+    std::string nm1;      // year, four digits
+    std::string loaibc1;  // cover type code
+    std::string sotk1;    // first account, eight characters
+    std::string sotk2;    // last account, eight characters
+    bool btv = false;     // true after OK
+};
+
+// The dialog, implemented by a form in the program and by scripted dialogs in the tests.
+class CoverDialogs {
+  public:
+    virtual ~CoverDialogs() = default;
+    virtual BiaSosach bia_sosach(BiaSosach values) = 0;
+};
+
+struct CoverType {
+    std::string code;   // "SOCAI", "SOQUY", ...
+    std::string title;  // the title the dialog shows and the cover prints (VNI)
+};
+
+// The nine cover types in the order of the dialog's list; the ledger cover "SOCAI" first.
+const std::vector<CoverType>& coverTypes();
+// The type whose code is `code` without its trailing blanks; null for any other code.
+const CoverType* findCoverType(std::string_view code);
+
+// The dialog's start: month and year from the settings' thang and nam, the type from loaibc
+// (which the financial statements share, so it may be none of the nine), the accounts eight
+// blanks each, btv false.
+Result<BiaSosach> biaSosachFromSettings(const std::filesystem::path& dataFolder);
+
+// The dialog's variables by their names: th1, nm1, loaibc1, sotk1, sotk2 (texts; the accounts
+// are typed without a lookup in the chart).
+std::vector<shell::RangeVariable> rangeVariables(BiaSosach& values, const shell::RangePlace& place);
+
+}  // namespace quvel::books
