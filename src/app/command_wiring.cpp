@@ -1,7 +1,10 @@
 #include "app/command_wiring.h"
 
 #include "books/forms/book_commands.h"
+#include "books/forms/bulk_print_commands.h"
+#include "books/forms/cover_commands.h"
 #include "closing/forms/closing_commands.h"
+#include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/range_report_commands.h"
@@ -11,7 +14,10 @@
 #include "shell/shell_programs.h"
 #include "shell/start/forms/main_window.h"
 #include "shell/start/forms/shell_commands.h"
+#include "statements/forms/statement_account_commands.h"
 #include "statements/forms/statement_commands.h"
+#include "statements/forms/template_list_commands.h"
+#include "statements/vat_list_programs.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
@@ -55,8 +61,14 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
     books::forms::registerBookCommands(host);
+    books::forms::registerBulkPrintCommands(host);
+    books::forms::registerCoverCommands(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementCommands(host);
+    statements::forms::registerTemplateCommands(host);
+    statements::forms::registerStatementAccountCommands(host);
+    // The VAT lists' dialogs are a child of the main window, which outlives every function.
+    statements::registerVatListPrograms(host, *new ledger::forms::QtVatListDialogs(&mainWindow));
     rangereports::forms::registerRangeReportCommands(host);
 }
 

@@ -4,7 +4,9 @@
 
 #include "data/account_table.h"
 #include "data/book_tables.h"
+#include "data/bulk_print_tables.h"
 #include "data/catalog_tables.h"
+#include "data/check_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
 #include "data/journal_tables.h"
@@ -15,8 +17,11 @@
 #include "data/print_tables.h"
 #include "data/range_tables.h"
 #include "data/settings_table.h"
+#include "data/statement_tables.h"
+#include "data/statement_template_tables.h"
 #include "data/stock_tables.h"
 #include "data/trial_balance_tables.h"
+#include "data/vat_list_tables.h"
 #include "data/voucher_tables.h"
 
 namespace quvel::data {
@@ -78,8 +83,15 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &ledgerRowsLayout(), &cashBookLayout(), &debtSummaryLayout(),
         &voucherRegisterLayout(), &journalRowsLayout(), &voucherJournalLayout(),
         &journalLinesLayout(), &journalExportLayout(),
+        &bulkPrintRowsLayout(), &bulkPrintLinesLayout(), &bulkPrintVoucherLayout(),
         &trialBalanceLayout(), &checkResultLayout(), &rangeAccountLayout(),
+        &invoiceCheckResultLayout(), &voucherCheckResultLayout(),
         &rangePostingLineLayout(), &rangeSalesInvoiceLayout(), &rangePurchaseInvoiceLayout(),
+        &vatListLayout(),
+        &balanceSheetLayout(), &incomeStatementLayout(), &incomeStatementOldLayout(),
+        &statementAccountLayout(),
+        &directCashFlowLayout(), &indirectCashFlowLayout(), &statementNotesLayout(),
+        &incomeTaxReturnLayout(), &budgetObligationsLayout(),
     });
     // The side components' tables.
     for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})

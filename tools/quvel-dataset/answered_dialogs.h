@@ -13,15 +13,20 @@
 
 #include <vector>
 
+#include "books/book_cover_dialog.h"
+#include "books/bulk_print_dialog.h"
 #include "books/khoang_ngay1.h"
 #include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
+#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "shell/program_host.h"
 #include "shell/reports/range_dialogs.h"
 #include "shell/reports/range_variables.h"
 #include "shell/session.h"
+#include "statements/khoang_thang_bctc.h"
+#include "statements/template_reload_dialogs.h"
 
 namespace quvel::dataset {
 
@@ -139,20 +144,90 @@ class AnsweredRegisterDialogs : public books::RegisterDialogs {
     DialogAnswers& m_answers;
 };
 
+class AnsweredCoverDialogs : public books::CoverDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredCoverDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    books::BiaSosach bia_sosach(books::BiaSosach v) override { return m_answers.answer(v); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+class AnsweredVatListDialogs : public ledger::VatListDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredVatListDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return m_answers.answer(v); }
+    ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return m_answers.answer(v); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredBulkPrintDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    books::InChungtu in_chungtu(books::InChungtu v) override { return m_answers.answer(v); }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+class AnsweredStatementDialogs : public statements::StatementDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredStatementDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc v) override {
+        return m_answers.answer(v);
+    }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+// The template reload's dialog answered; a run shows no list.
+class AnsweredTemplateReloadDialogs : public statements::TemplateReloadDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredTemplateReloadDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    statements::MauBctc mau_bctc(statements::MauBctc v) override { return m_answers.answer(v); }
+    void showTemplateList(const statements::TemplateKind&) override {}
+
+  private:
+    DialogAnswers& m_answers;
+};
+
 // Every dialog interface of the runnable programs, answered from one set of answers.
 struct RunnerDialogs {
     explicit RunnerDialogs(DialogAnswers& answers)
         : shell(answers),
           books(answers),
           voucherRegister(answers),
+          bulkPrint(answers),
+          covers(answers),
           closing(answers),
-          trialBalance(answers) {}
+          trialBalance(answers),
+          vatLists(answers),
+          statements(answers),
+          templates(answers) {}
 
     AnsweredDialogs shell;
     AnsweredBookDialogs books;
     AnsweredRegisterDialogs voucherRegister;
+    AnsweredBulkPrintDialogs bulkPrint;
+    AnsweredCoverDialogs covers;
     AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
+    AnsweredVatListDialogs vatLists;
+    AnsweredStatementDialogs statements;
+    AnsweredTemplateReloadDialogs templates;
 };
 
 }  // namespace quvel::dataset

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "books/book_cover.h"
 #include "books/book_programs.h"
+#include "books/bulk_print.h"
 #include "closing/closing_programs.h"
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
@@ -23,6 +25,8 @@
 #include "shell/shell_programs.h"
 #include "shell/start/khoi_tao.h"
 #include "statements/statement_programs.h"
+#include "statements/template_reload_programs.h"
+#include "statements/vat_list_programs.h"
 #include "vouchers/voucher_print_programs.h"
 
 namespace quvel::dataset {
@@ -155,8 +159,12 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
     books::registerBookPrograms(host, dialogs.books, dialogs.voucherRegister);
+    books::registerBulkPrintProgram(host, dialogs.bulkPrint);
+    books::registerCoverProgram(host, dialogs.covers);
     closing::registerClosingPrograms(host, dialogs.closing);
-    statements::registerStatementPrograms(host, dialogs.trialBalance);
+    statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
+    statements::registerVatListPrograms(host, dialogs.vatLists);
+    statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
 }
 

@@ -1,0 +1,46 @@
+#include "statements/bk_02gtgt.h"
+
+#include "ledger/vat_list.h"
+#include "ledger/vat_list_report.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/program_run.h"
+#include "shell/reports/report_run.h"
+
+namespace quvel::statements {
+
+Status bk_02gtgt(shell::ShellContext& context, report::ReportService& reports,
+                 ledger::VatListDialogs& dialogs) {
+    shell::ProgramRun run(context);
+    if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
+    const shell::Session& session = context.session;
+
+    const ledger::KhoangDaura chosen = dialogs.khoang_daura(ledger::KhoangDaura{});
+    if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
+
+    auto read = ledger::readMonthVatSource(session.ddata1, *run.month(), "HDDR");
+    if (!read)
+        return shell::reportFailure(context.prompter, session,
+                                    "Không đọc được hóa đơn của tháng: ", read.status());
+    const ledger::VatListSource& source = read->source;
+    Progress progress = context.prompter.startProgress(static_cast<long>(source.lines.size()));
+    const ledger::VatListProgress steps{
+        &progress,
+        text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra tôùi hoùa ñôn soá: ")};
+
+    const std::string layout = text::trimmed(chosen.ts5);
+    std::vector<ledger::VatListRow> rows;
+    std::string_view layoutName = "bk_02gtgt";
+    if (layout.starts_with(ledger::kPlainVatLayout)) {
+        rows = ledger::plainVatList(source.lines, source.names, read->title,
+                                    ledger::salesSwitchFilter(chosen), steps);
+    } else if (layout.starts_with(ledger::kGroupedVatLayout)) {
+        rows = ledger::groupedSalesList(source.lines, source.names, read->title, steps);
+        layoutName = "bk_02gtgt_tt60";
+    }
+    progress.finish();
+    return ledger::showVatList(context, reports, rows, layoutName, "bk_02gtgt",
+                               shell::monthParameters(session));
+}
+
+}  // namespace quvel::statements

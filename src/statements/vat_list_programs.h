@@ -1,0 +1,15 @@
+// The month's VAT invoice lists put into the command registry from the procedure library, so
+// that the program and the headless runner start the same ones: bk_02gtgt (dialog
+// khoang_daura) and bk_03gtgt (dialog khoang_dauvao), each named with its dialog's variables.
+#pragma once
+
+#include "ledger/vat_list_dialogs.h"
+#include "shell/program_host.h"
+
+namespace quvel::statements {
+
+// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
+// programs.
+void registerVatListPrograms(shell::ProgramHost& host, ledger::VatListDialogs& dialogs);
+
+}  // namespace quvel::statements
