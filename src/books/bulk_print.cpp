@@ -18,6 +18,7 @@
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_variables.h"
+#include "shell/voucher_number_bound.h"
 
 namespace quvel::books {
 
@@ -124,15 +125,6 @@ bool filled(std::string_view value) { return !text::trimmed(value).empty(); }
 
 }  // namespace
 
-std::string bulkNumberBound(std::string_view typed) {
-    const std::string trimmed = text::trimmed(typed);
-    const bool digits =
-        !trimmed.empty() && trimmed.size() < kNumberWidth &&
-        std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digits) return std::string(kNumberWidth - trimmed.size(), '0') + trimmed;
-    return text::padRight(typed, kNumberWidth);
-}
-
 Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
                   BulkPrintDialogs& dialogs) {
     shell::ProgramRun run(context);
@@ -145,8 +137,8 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
     start->btv = false;
     InChungtu chosen = dialogs.in_chungtu(*start);
     if (!chosen.btv) return Status::ok();
-    chosen.tuso1 = bulkNumberBound(chosen.tuso1);
-    chosen.denso1 = bulkNumberBound(chosen.denso1);
+    chosen.tuso1 = shell::voucherNumberBound(chosen.tuso1);
+    chosen.denso1 = shell::voucherNumberBound(chosen.denso1);
     if (Status saved = saveInChungtu(dataFolder, chosen); !saved)
         return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
     const BulkPrintKind* kind = findBulkPrintKind(chosen.loaict1);

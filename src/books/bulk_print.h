@@ -18,11 +18,6 @@
 
 namespace quvel::books {
 
-// A typed number bound as the voucher filter reads it: digits typed without their leading zeros
-// ("1") become the stored four-digit form ("0001"); anything else is kept as typed, padded with
-// blanks to four. A blank bound stays blank.
-std::string bulkNumberBound(std::string_view typed);
-
 // Cancel ends quietly. After OK the choice is saved, the bounds padded to four digits as above;
 // an empty parameter or a kind other than the seven then ends without printing. The purge of the
 // month's rows without a number runs whatever the range selects. A range that selects no row

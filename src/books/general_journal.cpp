@@ -20,30 +20,6 @@ std::string monthLabel(data::Period month) {
     return buffer;
 }
 
-// The last voucher's rows and lines, as the journal leaves them in SO_NKC1 and SO_NKC2.
-struct LastVoucher {
-    std::vector<ledger::JournalRow> rows;
-    std::vector<ledger::JournalVoucherLine> lines;
-};
-
-LastVoucher lastVoucher(const ledger::Journal& journal) {
-    LastVoucher last;
-    if (journal.rows.empty()) return last;
-    size_t start = journal.rows.size();
-    while (start > 0 && !(journal.rows[start - 1] == ledger::JournalRow{})) --start;
-    last.rows.assign(journal.rows.begin() + static_cast<std::ptrdiff_t>(start), journal.rows.end());
-    const auto& tail = journal.lines.back();
-    std::vector<ledger::JournalLine> voucher;
-    for (auto it = journal.lines.rbegin(); it != journal.lines.rend(); ++it) {
-        if (it->ngayct != tail.ngayct || it->sapxep != tail.sapxep || it->loaict != tail.loaict ||
-            it->soct != tail.soct)
-            break;
-        voucher.insert(voucher.begin(), *it);
-    }
-    for (auto& line : voucher) last.lines.push_back({std::move(line)});
-    return last;
-}
-
 }  // namespace
 
 const std::string& journalDateNote() {
@@ -82,7 +58,7 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     const std::string thang = monthLabel(working);
     const std::string tuthang = ledger::journalRangeText(chosen.ngay1, chosen.ngay2);
     for (const auto& line : journal.lines) flat.push_back({line, thang, tuthang});
-    const LastVoucher last = lastVoucher(journal);
+    const ledger::JournalVoucher last = ledger::lastJournalVoucher(journal);
 
     if (Status s = refillBookTable(context, data::journalRowsLayout(), journal.rows); !s) return s;
     // SO_NKC1 and SO_NKC2 are filled voucher by voucher: a run without a voucher leaves them.

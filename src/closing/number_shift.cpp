@@ -12,6 +12,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
+#include "shell/voucher_number_bound.h"
 
 namespace quvel::closing {
 
@@ -136,14 +137,6 @@ const ShiftKind* findShiftKind(std::string_view code) {
     return nullptr;
 }
 
-std::string shiftBound(std::string_view typed) {
-    const std::string trimmed = text::trimmed(typed);
-    const bool digits = !trimmed.empty() && trimmed.size() < kWidth &&
-                        std::all_of(trimmed.begin(), trimmed.end(), isDigit);
-    if (digits) return std::string(kWidth - trimmed.size(), '0') + trimmed;
-    return text::padRight(typed, kWidth);
-}
-
 std::optional<int> shiftAmount(std::string_view typed) {
     const std::string trimmed = text::trimmed(typed);
     const char* first = trimmed.data();
@@ -239,8 +232,8 @@ Status chinh_sophieu(shell::ShellContext& context, ClosingDialogs& dialogs,
     if (Status ordered = ct.setOrder(info.numberField); !ordered)
         return shell::tellFailure(prompter, ordered, title);
 
-    const std::string from = shiftBound(values.sophieu1);
-    const std::string to = shiftBound(values.sophieu2);
+    const std::string from = shell::voucherNumberBound(values.sophieu1);
+    const std::string to = shell::voucherNumberBound(values.sophieu2);
     const ShiftDecision decision = decideShift(numberedHeaders(ct, info), from, to, *shift);
     // A refusal keeps the clean-up.
     auto refuse = [&](const std::string& message) {

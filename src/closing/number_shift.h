@@ -40,8 +40,6 @@ std::span<const ShiftKind> shiftKinds();
 // By loaict1, trailing blanks ignored; null for any other code.
 const ShiftKind* findShiftKind(std::string_view code);
 
-// A typed bound as four characters: digits alone take leading zeros ("10" -> "0010").
-std::string shiftBound(std::string_view typed);
 // The typed shift: a whole number with an optional sign; nothing when it is none.
 std::optional<int> shiftAmount(std::string_view typed);
 bool isFourDigits(std::string_view number);
@@ -59,7 +57,7 @@ struct ShiftDecision {
     std::vector<NumberedHeader> order;  // Go: the headers to renumber, in renumbering order
 };
 
-// Requires: `from` and `to` as shiftBound gives them, `shift` not 0. `headers` are every
+// Requires: `from` and `to` as shell::voucherNumberBound gives them, `shift` not 0. `headers` are every
 // header of the kind whose number is filled.
 ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std::string& from,
                           const std::string& to, int shift);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/text/compare.h"
+#include "shell/voucher_number_bound.h"
 
 namespace quvel::vouchers {
 
@@ -69,7 +70,7 @@ Result<FilterCondition> buildFilter(VoucherList& list, const FilterValues& v) {
 
     // The header tests first, so the line tests read only what they must.
     if (given(v.sophieu1) && given(v.sophieu2)) {
-        const std::string low = numberBound(v.sophieu1), high = numberBound(v.sophieu2);
+        const std::string low = shell::voucherNumberBound(v.sophieu1), high = shell::voucherNumberBound(v.sophieu2);
         tests.push_back([numberField, low, high](const RecordView& row) {
             return between(std::string(row.raw(numberField)), low, high, 4);
         });

@@ -5,6 +5,7 @@
 
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/voucher_number_bound.h"
 
 namespace quvel::vouchers {
 
@@ -25,19 +26,11 @@ bool dateLower(const Date& to, const Date& from) {
 
 }  // namespace
 
-std::string numberBound(std::string_view typed) {
-    const std::string trimmed = text::trimmed(typed);
-    const bool digits = !trimmed.empty() && trimmed.size() < kNumberWidth &&
-                        std::all_of(trimmed.begin(), trimmed.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
-    if (digits) return std::string(kNumberWidth - trimmed.size(), '0') + trimmed;
-    return text::padRight(typed, kNumberWidth);
-}
-
 std::optional<std::string> rangeWarning(RangeField field, const FilterValues& v) {
     switch (field) {
         case RangeField::Number:
-            if (textLower(numberBound(v.sophieu2), numberBound(v.sophieu1), kNumberWidth) ||
+            if (textLower(shell::voucherNumberBound(v.sophieu2),
+                          shell::voucherNumberBound(v.sophieu1), kNumberWidth) ||
                 (text::trimmed(v.sophieu2).empty() && !text::trimmed(v.sophieu1).empty()))
                 return text::vni("Soá khoâng hôïp leä!");
             break;

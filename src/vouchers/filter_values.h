@@ -23,10 +23,6 @@ struct FilterValues {
     std::string mst1;          // 16
 };
 
-// A typed voucher number bound: digits typed without their leading zeros ("12") become the
-// stored four-digit form ("0012"); anything else is kept as typed, padded with blanks to four.
-std::string numberBound(std::string_view typed);
-
 // The to-fields whose check may warn on leaving them.
 enum class RangeField { Number, Date, Account, Amount, Invoice };
 

@@ -137,17 +137,6 @@ TEST_F(BulkPrintTest, BoundsTypedWithoutLeadingZerosArePaddedToFourDigits) {
     EXPECT_EQ(set.setting("loaict"), "PT");
 }
 
-TEST(BulkNumberBound, PadsDigitsAndKeepsOtherText) {
-    struct Case {
-        const char* typed;
-        const char* bound;
-    };
-    for (const Case& c :
-         {Case{"1", "0001"}, Case{"12  ", "0012"}, Case{" 7", "0007"}, Case{"0003", "0003"},
-          Case{"1234", "1234"}, Case{"KC1", "KC1 "}, Case{"    ", "    "}, Case{"", "    "}})
-        EXPECT_EQ(bulkNumberBound(c.typed), c.bound) << c.typed;
-}
-
 TEST_F(BulkPrintTest, TheDialogOpensOnTheLastChoiceAndCancelChangesNothing) {
     set.setSetting("loaict", "BC");
     set.setSetting("tuso", "0004");

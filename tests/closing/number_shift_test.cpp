@@ -209,10 +209,6 @@ TEST_F(NumberShiftTest, TheShiftIsAllOrNothing) {
 }
 
 TEST(ShiftPartsTest, BoundsAmountsAndNewNumbers) {
-    EXPECT_EQ(shiftBound("10"), "0010");
-    EXPECT_EQ(shiftBound(" 7"), "0007");
-    EXPECT_EQ(shiftBound("0010"), "0010");
-    EXPECT_EQ(shiftBound("KC"), "KC  ");
     EXPECT_EQ(shiftAmount("+2"), 2);
     EXPECT_EQ(shiftAmount(" -12"), -12);
     EXPECT_EQ(shiftAmount("2a"), std::nullopt);

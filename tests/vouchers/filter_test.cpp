@@ -243,14 +243,6 @@ TEST_F(FilterTest, EachF7StartsFromEveryVoucher) {
     EXPECT_EQ(listed(*list), (std::vector<std::string>{"0002", "0003"}));
 }
 
-TEST(FilterValuesTest, NumberBoundsGetTheirLeadingZeros) {
-    EXPECT_EQ(numberBound("12"), "0012");
-    EXPECT_EQ(numberBound("5"), "0005");
-    EXPECT_EQ(numberBound("0010"), "0010");
-    EXPECT_EQ(numberBound("KC"), "KC  ");
-    EXPECT_EQ(numberBound(""), "    ");
-}
-
 TEST(FilterValuesTest, ToFieldsWarnWhenBelowTheirFromField) {
     struct Case {
         RangeField field;
