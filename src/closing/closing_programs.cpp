@@ -1,6 +1,7 @@
 #include "closing/closing_programs.h"
 
 #include "closing/closing_run.h"
+#include "closing/data_check.h"
 #include "closing/closing_undo.h"
 #include "closing/number_shift.h"
 #include "shell/reports/range_variables.h"
@@ -26,6 +27,10 @@ void registerClosingPrograms(shell::ProgramHost& host, ClosingDialogs& dialogs) 
         host.context.registry.addProgram(
             entry.name, entry.fields, [context, d, program] { return program(*context, *d, {}); });
     }
+    // The month's data check asks nothing before it runs.
+    report::ReportService* reports = &host.reports;
+    host.context.registry.addProgram("kiemtra", {},
+                                     [context, reports] { return kiemtra(*context, *reports); });
 }
 
 }  // namespace quvel::closing

@@ -1,8 +1,9 @@
 // The month-end programs put into the command registry from the procedure library, so that the
 // program and the headless runner start the same ones: thuchien_buttoan_kctd (dialog
 // khoang_ngay_kc), huybo_buttoan_kctd (khoang_huy_kc) and chinh_sophieu (khoang_so2), each
-// named with its dialog's variables. The closing-entry catalog, which opens Qt forms, registers
-// from the forms library (closing/forms/closing_catalog_program.h).
+// named with its dialog's variables, and the data check kiemtra, which has no dialog. The
+// closing-entry catalog, which opens Qt forms, registers from the forms library
+// (closing/forms/closing_catalog_program.h).
 #pragma once
 
 #include "closing/closing_dialogs.h"

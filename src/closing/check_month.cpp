@@ -1,0 +1,156 @@
+#include "closing/check_month.h"
+
+#include <filesystem>
+
+#include "data/book_tables.h"
+#include "data/catalog_tables.h"
+#include "data/check_tables.h"
+#include "data/layout_registry.h"
+#include "data/trial_balance_tables.h"
+#include "data/voucher_maintenance.h"
+#include "shell/period_files.h"
+#include "shell/reports/range_settings.h"
+#include "shell/reports/report_run.h"
+
+namespace quvel::closing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// In the order of the slots CT .. KHDM. Each is opened for writing, so that a month table another
+// program holds for writing stops the check before it starts; the check changes CTCT (merge
+// tags, stamps, lines without a header), HDDR and HDDV (merge tags) and TK (rows without a
+// number), and only reads the others.
+constexpr std::string_view kMonthTables[] = {"CT", "CTCT", "HDDR", "HDDV", "TK", "KHDM"};
+
+std::string monthLabel(data::Period month) {
+    return data::monthText(month) + "/" + data::yearText(month);
+}
+
+Result<std::unique_ptr<table::Table>> openMonthTable(const fs::path& dataFolder, data::Period month,
+                                                     std::string_view family) {
+    const fs::path file = data::periodFile(dataFolder, family, month);
+    if (!fs::exists(file))
+        return Status::error("Tháng " + monthLabel(month) + " thiếu bảng " +
+                             file.filename().string());
+    return table::Table::open(file, data::findLayout(family), table::OpenMode::ReadWrite);
+}
+
+// A work table of the data folder, made empty when it is missing.
+Result<std::unique_ptr<table::Table>> openWork(const fs::path& dataFolder,
+                                               const table::RecordLayout& layout) {
+    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
+    if (!fs::exists(file)) {
+        auto created = table::Table::create(file, layout);
+        if (!created) return created.status();
+        if (Status closed = (*created)->close(); !closed) return closed;
+    }
+    return table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<CheckMonth>> CheckMonth::open(const shell::Session& session,
+                                                     data::Period month,
+                                                     report::ReportService& reports) {
+    const fs::path& folder = session.ddata1;
+    std::unique_ptr<CheckMonth> opened(new CheckMonth(session, month, reports));
+    if (!shell::FTT(folder, data::monthText(month), data::yearText(month))) {
+        // FTT says only that one is missing; the first missing one is named.
+        for (std::string_view family : shell::kCoreFamilies) {
+            const fs::path file = data::periodFile(folder, family, month);
+            if (!fs::exists(file))
+                return Status::error("Tháng " + monthLabel(month) + " thiếu bảng " +
+                                     file.filename().string());
+        }
+    }
+    for (size_t slot = 0; slot < std::size(kMonthTables); ++slot) {
+        auto table = openMonthTable(folder, month, kMonthTables[slot]);
+        if (!table) return table.status();
+        opened->m_tables[slot] = std::move(*table);
+    }
+    {
+        const fs::path file = table::resolveTableFile(folder, "BUTTOAN_DM.DBF");
+        if (!fs::exists(file)) return Status::error("Thiếu bảng " + file.filename().string());
+        auto table =
+            table::Table::open(file, &data::standardEntryLayout(), table::OpenMode::ReadWrite);
+        if (!table) return table.status();
+        opened->m_tables[kStandardEntries] = std::move(*table);
+    }
+    const table::RecordLayout* work[] = {
+        &data::ledgerRowsLayout(),         &data::cashBookLayout(),
+        &data::checkResultLayout(),        &data::invoiceCheckResultLayout(),
+        &data::voucherCheckResultLayout(),
+    };
+    for (size_t i = 0; i < std::size(work); ++i) {
+        auto table = openWork(folder, *work[i]);
+        if (!table) return table.status();
+        opened->m_tables[kLedgerWork + i] = std::move(*table);
+    }
+
+    struct SettingField {
+        std::string_view name;
+        std::string* into;
+    };
+    const SettingField settings[] = {
+        {"tk_thuchi", &opened->m_settings.tk_thuchi},
+        {"tk_phaithu", &opened->m_settings.tk_phaithu},
+        {"tk_phaitra", &opened->m_settings.tk_phaitra},
+    };
+    for (const SettingField& field : settings) {
+        auto value = shell::readSettingText(folder, field.name);
+        if (!value) return value.status();
+        *field.into = std::move(*value);
+    }
+    opened->m_standalone = !data::hasWorkstationCatalog(folder);
+    return opened;
+}
+
+CheckMonth::~CheckMonth() {
+    for (auto& table : m_tables)
+        if (table) (void)table->close();
+}
+
+Status CheckMonth::showFindings(ResultTable which, std::string_view layout, AfterShow after) {
+    Findings& found = findings(which);
+    table::Table& work = resultTable(which);
+    Status status = shell::refillWorkTable(work, found.rows());
+    if (status && !found.empty()) status = showTable(work, layout);
+    found.clear();
+    if (status && after == AfterShow::Empty) status = shell::emptyWorkTable(work);
+    return status;
+}
+
+Status CheckMonth::showTable(table::Table& work, std::string_view layout) {
+    work.setFilter({});
+    if (work.count() == 0) return Status::ok();
+    report::ShowOptions options;
+    options.mode = report::ShowMode::PreviewOnly;
+    options.parameters = shell::monthParameters(m_session);
+    return shell::showWorkTable(m_reports, m_session.drepo, layout, work, options);
+}
+
+Status CheckMonth::resetCursors() {
+    for (auto& table : m_tables) {
+        if (!table) continue;
+        table->setFilter({});
+        if (Status ordered = table->setOrder(""); !ordered) return ordered;
+        if (!table->fieldStatus()) return table->fieldStatus();
+        table->goTop();
+    }
+    return Status::ok();
+}
+
+Status CheckMonth::close() {
+    Status first;
+    for (auto& table : m_tables) {
+        if (!table) continue;
+        Status closed = table->close();
+        table.reset();
+        if (first && !closed) first = closed;
+    }
+    return first;
+}
+
+}  // namespace quvel::closing

@@ -1,0 +1,33 @@
+// kiemtra, the month's data check: one command that walks the working month's vouchers, lines,
+// invoices and chart in fourteen fixed passes, shows each kind of fault in a preview of its own
+// and repairs the line stamps and the chart. The run disables the menu, opens the month (every
+// table, before anything is written: a missing, damaged or held table is named and the month is
+// left as it was), runs the passes in their order, closes the tables and ends with a transient
+// note. No finding stops the run; a table that cannot be read or written does, with its message.
+//
+// The first pass, the posting-line check, is the ledger's (ledger/posting_check.h); here it
+// also blanks the lines' merge tags on a single machine and previews kqkt_tkcon.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "closing/check_month.h"
+#include "platform/report/report_service.h"
+#include "shell/shell_context.h"
+
+namespace quvel::closing {
+
+// The posting-line pass over the month's CTCT and TK.
+Status checkPostings(CheckMonth& month, Prompter& prompter);
+
+// The fourteen passes in the order the check runs them.
+std::span<const CheckPass> dataCheckPasses();
+
+// "Chöông trình ñaõ kieåm laïi soá lieäu xong! " (VNI), the closing note.
+const std::string& dataCheckDoneNote();
+
+// The program. A failure is shown and returned.
+Status kiemtra(shell::ShellContext& context, report::ReportService& reports);
+
+}  // namespace quvel::closing
