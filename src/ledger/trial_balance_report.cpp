@@ -45,24 +45,11 @@ Status showTrialBalance(shell::ShellContext& context, report::ReportService& rep
         std::vector<table::RowValues> values;
         values.reserve(rows.size());
         for (const TrialBalanceRow& row : rows) values.push_back(trialBalanceValues(row));
-        if (Status filled = shell::refillWorkTable(**work, values); !filled)
-            return shell::reportFailure(context.prompter, session,
-                                        "Không ghi được bảng in: ", filled);
-        if (rows.empty()) {
-            context.prompter.ThongBao(noTrialBalanceDataMessage());
-        } else {
-            report::ShowOptions options;
-            options.mode = report::ShowMode::PreviewThenPrint;
-            options.parameters = std::move(parameters);
-            if (Status shown =
-                    shell::showWorkTable(reports, session.drepo, layoutName, **work, options);
-                !shown)
-                return shell::reportFailure(context.prompter, session,
-                                            "Không in được báo cáo: ", shown);
-        }
-        if (Status closed = (*work)->close(); !closed)
-            return shell::reportFailure(context.prompter, session,
-                                        "Không đóng được bảng in: ", closed);
+        if (Status shown =
+                shell::showRows(context.prompter, session, reports, **work, values, layoutName,
+                                noTrialBalanceDataMessage(), std::move(parameters));
+            !shown)
+            return shown;
     }
     return shell::exportWorkTable(context.prompter, session, trialBalanceFile(session.ddata1),
                                   shell::kReportExportFolder);

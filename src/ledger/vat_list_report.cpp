@@ -81,24 +81,11 @@ Status showVatList(shell::ShellContext& context, report::ReportService& reports,
         std::vector<table::RowValues> values;
         values.reserve(rows.size());
         for (const VatListRow& row : rows) values.push_back(vatListValues(row));
-        if (Status filled = shell::refillWorkTable(**work, values); !filled)
-            return shell::reportFailure(context.prompter, session,
-                                        "Không ghi được bảng in: ", filled);
-        if (rows.empty()) {
-            context.prompter.ThongBao(noVatListDataMessage());
-        } else {
-            report::ShowOptions options;
-            options.mode = report::ShowMode::PreviewThenPrint;
-            options.parameters = std::move(parameters);
-            if (Status shown =
-                    shell::showWorkTable(reports, session.drepo, layoutName, **work, options);
-                !shown)
-                return shell::reportFailure(context.prompter, session,
-                                            "Không in được báo cáo: ", shown);
-        }
-        if (Status closed = (*work)->close(); !closed)
-            return shell::reportFailure(context.prompter, session,
-                                        "Không đóng được bảng in: ", closed);
+        if (Status shown =
+                shell::showRows(context.prompter, session, reports, **work, values, layoutName,
+                                noVatListDataMessage(), std::move(parameters));
+            !shown)
+            return shown;
     }
     return exportCopy(context.prompter, session, exportName);
 }

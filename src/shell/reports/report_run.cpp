@@ -71,9 +71,8 @@ Status refillWorkTable(table::Table& work, const std::vector<table::RowValues>& 
         if (!checked || rows[i].names != *checked) {
             for (const std::string& name : rows[i].names)
                 if (added && work.fieldIndex(name) < 0)
-                    added = Status::error(work.path().string() + ", row " +
-                                          std::to_string(i + 1) + ": the table has no field " +
-                                          name);
+                    added = Status::error(work.path().string() + ", row " + std::to_string(i + 1) +
+                                          ": the table has no field " + name);
             checked = &rows[i].names;
         }
         if (added) added = appender.add(rows[i]);
@@ -99,6 +98,24 @@ Status reportFailure(Prompter& prompter, const Session& session, std::string_vie
     (void)tellFailure(prompter, Status::error(std::string(lead) + failure.message()),
                       session.m_tenct);
     return failure;
+}
+
+Status showRows(Prompter& prompter, const Session& session, report::ReportService& reports,
+                table::Table& work, const std::vector<table::RowValues>& rows,
+                std::string_view reportName, const std::string& noData,
+                report::ReportParameters parameters) {
+    if (Status filled = refillWorkTable(work, rows); !filled)
+        return reportFailure(prompter, session, "Không ghi được bảng in: ", filled);
+    if (rows.empty()) {
+        prompter.ThongBao(noData);
+    } else {
+        report::ShowOptions options;
+        options.mode = report::ShowMode::PreviewThenPrint;
+        options.parameters = std::move(parameters);
+        if (Status shown = showWorkTable(reports, session.drepo, reportName, work, options); !shown)
+            return reportFailure(prompter, session, "Không in được báo cáo: ", shown);
+    }
+    return reportFailure(prompter, session, "Không đóng được bảng in: ", work.close());
 }
 
 Status exportWorkTable(Prompter& prompter, const Session& session,

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,17 @@ Status showWorkTable(report::ReportService& reports, const std::filesystem::path
 // program title, and returns the failure; an ok status is returned without a box.
 Status reportFailure(Prompter& prompter, const Session& session, std::string_view lead,
                      const Status& failure);
+
+// The body of most month reports: the work table refilled with `rows`, then shown with
+// `reportName` in preview and then with the printer prompt (`parameters` given to the layout),
+// or, when there are no rows, `noData` said in a note; then closed. A failure is shown ("Không
+// ghi được bảng in: ", "Không in được báo cáo: ", "Không đóng được bảng in: " and the reason)
+// and returned.
+// Requires: `work` is open for writing.
+Status showRows(Prompter& prompter, const Session& session, report::ReportService& reports,
+                table::Table& work, const std::vector<table::RowValues>& rows,
+                std::string_view reportName, const std::string& noData,
+                report::ReportParameters parameters);
 
 // Copies the work table file (and its memo file) into the export folder `exportFolder` under
 // the same name, replacing an earlier copy; the folder is made with its parents when missing. A
