@@ -7,7 +7,9 @@
 #include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
+#include "rangereports/forms/range_journal_commands.h"
 #include "rangereports/forms/range_report_commands.h"
+#include "rangereports/forms/range_search_commands.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/program_host.h"
 #include "shell/reports/forms/qt_range_dialogs.h"
@@ -70,6 +72,8 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     // The VAT lists' dialogs are a child of the main window, which outlives every function.
     statements::registerVatListPrograms(host, *new ledger::forms::QtVatListDialogs(&mainWindow));
     rangereports::forms::registerRangeReportCommands(host);
+    rangereports::forms::registerRangeJournalCommands(host);
+    rangereports::forms::registerRangeSearchCommands(host);
 }
 
 }  // namespace quvel::app

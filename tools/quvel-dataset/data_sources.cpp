@@ -20,6 +20,14 @@ constexpr CatalogFile kCatalogFiles[] = {
     {"BUTTOAN_DM", "standard_entries.tsv", true},
     {"GIUPDO", "help_topics.tsv", false},
     {"BUTTOANKC", "closing_entries.tsv", true},
+    {"CDKT", "balance_sheet.tsv", true},
+    {"KQKD", "income_statement.tsv", true},
+    {"KQKD_MAU2", "income_statement_old.tsv", true},
+    {"SOTK", "statement_accounts.tsv", true},
+    {"LCTT", "cash_flow_direct.tsv", true},
+    {"LCTT_GT", "cash_flow_indirect.tsv", true},
+    {"QTTNDN", "tax_settlement.tsv", true},
+    {"NVNSNN", "budget_obligations.tsv", true},
 };
 
 Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& chart) {
