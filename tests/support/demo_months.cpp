@@ -44,7 +44,11 @@ class CarriedOpenings {
 
 }  // namespace
 
-DemoMonths::DemoMonths(data::Period first, int count, int vouchers) : m_root(m_temp / "root") {
+DemoMonths::DemoMonths(data::Period first, int count, int vouchers)
+    : DemoMonths(first, count, vouchers, MonthStep()) {}
+
+DemoMonths::DemoMonths(data::Period first, int count, int vouchers, const MonthStep& afterFill)
+    : m_root(m_temp / "root") {
     dataset::CreateOptions options;
     options.root = m_root;
     options.company = "Công ty TNHH Thương mại Sông Hồng";
@@ -56,6 +60,7 @@ DemoMonths::DemoMonths(data::Period first, int count, int vouchers) : m_root(m_t
     Status filled = dataset::fillDemoMonth(m_root, vouchers);
     EXPECT_TRUE(filled.isOk()) << filled.message();
     m_months.push_back(first);
+    if (afterFill) afterFill(dataFolder(), first);
 
     shell::Session roll = session();
     for (int i = 1; i < count; ++i) {
@@ -71,6 +76,7 @@ DemoMonths::DemoMonths(data::Period first, int count, int vouchers) : m_root(m_t
         EXPECT_TRUE(filled.isOk()) << filled.message();
         carried.restore();
         m_months.push_back(next);
+        if (afterFill) afterFill(dataFolder(), next);
     }
 }
 

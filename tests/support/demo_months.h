@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "data/period.h"
@@ -23,6 +24,11 @@ class DemoMonths {
     // Requires: count >= 1; the months lie in 1900..9999. Fails the running test when the tool,
     // the demo or the roll refuses.
     explicit DemoMonths(data::Period first = {1, 2024}, int count = 3, int vouchers = 35);
+
+    // What a test does to each month once the demo has filled it and before the roll carries
+    // it into the next (the month's closing entries, say): the data folder and the month.
+    using MonthStep = std::function<void(const std::filesystem::path&, data::Period)>;
+    DemoMonths(data::Period first, int count, int vouchers, const MonthStep& afterFill);
 
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path dataFolder() const;

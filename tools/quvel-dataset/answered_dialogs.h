@@ -18,9 +18,11 @@
 #include "books/khoang_ngay1.h"
 #include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
+#include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
 #include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
+#include "rangereports/posting_search.h"
 #include "shell/program_host.h"
 #include "shell/reports/range_dialogs.h"
 #include "shell/reports/range_variables.h"
@@ -104,6 +106,18 @@ class AnsweredBookDialogs : public ledger::BookDialogs {
     ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
         return m_answers.answer(values);
     }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+class AnsweredRangeBookDialogs : public ledger::RangeBookDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredRangeBookDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    ledger::KhoangTkNt khoang_tk_nt(ledger::KhoangTkNt v) override { return m_answers.answer(v); }
+    ledger::ChitietCnNt chitiet_cn_nt(ledger::ChitietCnNt v) override { return m_answers.answer(v); }
 
   private:
     DialogAnswers& m_answers;
@@ -204,11 +218,34 @@ class AnsweredTemplateReloadDialogs : public statements::TemplateReloadDialogs {
     DialogAnswers& m_answers;
 };
 
+class AnsweredPostingSearchDialogs : public rangereports::PostingSearchDialogs {
+  public:
+    // Requires: `answers` outlives the dialogs.
+    explicit AnsweredPostingSearchDialogs(DialogAnswers& answers) : m_answers(answers) {}
+
+    rangereports::KhoangSotien khoang_sotien(rangereports::KhoangSotien v) override {
+        return m_answers.answer(v);
+    }
+    rangereports::KhoangTkNt1 khoang_tk_nt1(rangereports::KhoangTkNt1 v) override {
+        return m_answers.answer(v);
+    }
+
+  private:
+    DialogAnswers& m_answers;
+};
+
+// A headless search shows no list of the lines it found.
+class UnshownPostingList : public rangereports::PostingListView {
+  public:
+    void showPostingList(const std::vector<rangereports::PostingLine>&, const std::string&) override {}
+};
+
 // Every dialog interface of the runnable programs, answered from one set of answers.
 struct RunnerDialogs {
     explicit RunnerDialogs(DialogAnswers& answers)
         : shell(answers),
           books(answers),
+          rangeBooks(answers),
           voucherRegister(answers),
           bulkPrint(answers),
           covers(answers),
@@ -216,10 +253,12 @@ struct RunnerDialogs {
           trialBalance(answers),
           vatLists(answers),
           statements(answers),
-          templates(answers) {}
+          templates(answers),
+          postingSearch(answers) {}
 
     AnsweredDialogs shell;
     AnsweredBookDialogs books;
+    AnsweredRangeBookDialogs rangeBooks;
     AnsweredRegisterDialogs voucherRegister;
     AnsweredBulkPrintDialogs bulkPrint;
     AnsweredCoverDialogs covers;
@@ -228,6 +267,8 @@ struct RunnerDialogs {
     AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;
+    AnsweredPostingSearchDialogs postingSearch;
+    UnshownPostingList postingList;
 };
 
 }  // namespace quvel::dataset

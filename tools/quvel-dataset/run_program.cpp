@@ -20,7 +20,9 @@
 #include "quvel-dataset/answering_prompter.h"
 #include "quvel-dataset/pdf_report_service.h"
 #include "quvel-dataset/run_tool.h"
+#include "rangereports/range_journal_programs.h"
 #include "rangereports/range_report_programs.h"
+#include "rangereports/range_search_programs.h"
 #include "shell/command_registry.h"
 #include "shell/shell_programs.h"
 #include "shell/start/khoi_tao.h"
@@ -166,6 +168,10 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     statements::registerVatListPrograms(host, dialogs.vatLists);
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
+    rangereports::registerRangeSearchPrograms(host, dialogs.vatLists, dialogs.postingSearch,
+                                              dialogs.postingList);
+    rangereports::registerRangeJournalPrograms(host, dialogs.books);
+    rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,

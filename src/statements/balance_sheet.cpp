@@ -1,0 +1,356 @@
+#include "statements/balance_sheet.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "data/customer_tables.h"
+#include "data/statement_tables.h"
+#include "data/trial_balance_tables.h"
+#include "ledger/field_positions.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/drive_path.h"
+#include "shell/reports/range_settings.h"
+#include "shell/reports/report_run.h"
+
+namespace quvel::statements {
+
+namespace {
+
+namespace fs = std::filesystem;
+using text::Decimal;
+
+constexpr int kAccountWidth = 8;
+constexpr std::string_view kLeafKind = "Con";
+constexpr std::string_view kExportName = "CTKT.dbf";
+
+// The sums of the leaf rows of an account range.
+struct RangeSums {
+    Decimal debitOpening, creditOpening, debitClosing, creditClosing;
+};
+
+// The account's first `length` characters, the account blank-padded to its field's width (a
+// shorter account compares with its blanks, as the stored field does).
+std::string accountHead(const std::string& account, size_t length) {
+    return text::padRight(account, kAccountWidth).substr(0, length);
+}
+
+RangeSums rangeSums(const std::vector<ledger::TrialBalanceRow>& rows, const std::string& from,
+                    const std::string& to) {
+    RangeSums sums;
+    for (const ledger::TrialBalanceRow& row : rows) {
+        if (!row.maxl.starts_with(text::vni(kLeafKind))) continue;
+        if (accountHead(row.sotk, from.size()) < from) continue;
+        if (accountHead(row.sotk, to.size()) > to) continue;
+        sums.debitOpening += row.nodk;
+        sums.creditOpening += row.codk;
+        sums.debitClosing += row.nock;
+        sums.creditClosing += row.cock;
+    }
+    return sums;
+}
+
+bool coded(const BalanceSheetLine& line, std::string_view code) {
+    return line.ghichu.starts_with(code);
+}
+
+// The first line in stored order coded `code`; null when there is none.
+BalanceSheetLine* firstCoded(std::vector<BalanceSheetLine>& lines, std::string_view code) {
+    for (BalanceSheetLine& line : lines)
+        if (coded(line, code)) return &line;
+    return nullptr;
+}
+
+bool hasAccounts(const BalanceSheetLine& line) {
+    return !text::trimmed(line.tutk).empty() && !text::trimmed(line.dentk).empty();
+}
+
+bool hasLineRange(const BalanceSheetLine& line) {
+    return !text::trimmed(line.tumaso).empty() || !text::trimmed(line.denmaso).empty();
+}
+
+struct Figures {
+    Decimal opening, closing;
+    Figures& operator+=(const Figures& other) {
+        opening += other.opening;
+        closing += other.closing;
+        return *this;
+    }
+};
+
+Figures figuresOf(const BalanceSheetLine& line) { return {line.sddk, line.sdck}; }
+void setFigures(BalanceSheetLine& line, const Figures& figures) {
+    line.sddk = figures.opening;
+    line.sdck = figures.closing;
+}
+
+// The sum of the lines whose trimmed code is one of `codes`.
+Figures sumOfCodes(const std::vector<BalanceSheetLine>& lines,
+                   std::initializer_list<std::string_view> codes) {
+    Figures sum;
+    for (const BalanceSheetLine& line : lines) {
+        const std::string code = text::trimmed(line.maso);
+        for (std::string_view wanted : codes)
+            if (code == wanted) sum += figuresOf(line);
+    }
+    return sum;
+}
+
+}  // namespace
+
+void putCustomerBalances(std::vector<ledger::TrialBalanceRow>& rows, std::string_view receivable,
+                         std::string_view payable, const CustomerBalances& customers) {
+    const auto firstBeginning = [&](std::string_view account) -> ledger::TrialBalanceRow* {
+        const std::string prefix = text::trimmed(account);
+        for (ledger::TrialBalanceRow& row : rows)
+            if (text::trimmed(row.sotk).starts_with(prefix)) return &row;
+        return nullptr;
+    };
+    if (ledger::TrialBalanceRow* row = firstBeginning(receivable)) {
+        row->nodk = customers.sdno131;
+        row->codk = customers.sdco131;
+        row->nock = customers.sdno131ck;
+        row->cock = customers.sdco131ck;
+    }
+    if (ledger::TrialBalanceRow* row = firstBeginning(payable)) {
+        row->nodk = customers.sdno331;
+        row->codk = customers.sdco331;
+        row->nock = customers.sdno331ck;
+        row->cock = customers.sdco331ck;
+    }
+}
+
+void computeBalanceSheet(std::vector<BalanceSheetLine>& lines,
+                         const std::vector<ledger::TrialBalanceRow>& trialBalance,
+                         const CustomerBalances& customers, Progress& progress) {
+    for (BalanceSheetLine& line : lines) line.sddk = line.sdck = Decimal();
+
+    // Every line's own figures, in stored order; the partners NMTT, TTNB and TTTT take theirs
+    // from the line that writes them.
+    const std::string note = text::vni("Chöông trình ñang laäp baûng caân ñoái keá toaùn: ");
+    progress.setUpper(static_cast<long>(lines.size()));
+    Figures addedToBhtt;
+    std::vector<BalanceSheetLine*> subtractingCptt;
+    long position = 0;
+    for (BalanceSheetLine& line : lines) {
+        progress.step(++position, note + line.maso);
+        if (!hasAccounts(line)) continue;
+        const std::string from = text::trimmed(line.tutk), to = text::trimmed(line.dentk);
+        const RangeSums sums = rangeSums(trialBalance, from, to);
+        const Figures debit{sums.debitOpening, sums.debitClosing};
+        const Figures credit{sums.creditOpening, sums.creditClosing};
+        if (coded(line, "PTKH")) {
+            setFigures(line, {customers.sdno131, customers.sdno131ck});
+            if (BalanceSheetLine* partner = firstCoded(lines, "NMTT"))
+                setFigures(*partner, {customers.sdco131, customers.sdco131ck});
+        } else if (coded(line, "PTNB")) {
+            setFigures(line, {customers.sdco331, customers.sdco331ck});
+            if (BalanceSheetLine* partner = firstCoded(lines, "TTNB"))
+                setFigures(*partner, {customers.sdno331, customers.sdno331ck});
+        } else if (coded(line, "PTTT")) {
+            setFigures(line, credit);
+            if (BalanceSheetLine* partner = firstCoded(lines, "TTTT")) setFigures(*partner, debit);
+        } else if (coded(line, "BHPT")) {
+            setFigures(line, credit);
+            addedToBhtt += debit;
+        } else if (coded(line, "TSNH")) {
+            setFigures(line, {sums.debitOpening - sums.creditOpening,
+                              sums.debitClosing - sums.creditClosing});
+            subtractingCptt.push_back(&line);
+        } else if (coded(line, "NMTT") || coded(line, "TTNB") || coded(line, "TTTT")) {
+            // written by its partner
+        } else if (from.substr(0, 3) <= "299") {
+            setFigures(line, {sums.debitOpening - sums.creditOpening,
+                              sums.debitClosing - sums.creditClosing});
+        } else {
+            setFigures(line, {sums.creditOpening - sums.debitOpening,
+                              sums.creditClosing - sums.debitClosing});
+        }
+    }
+    // The partners' figures from every line's own: the first CPTT line's (taken before BHTT's
+    // addition, which cannot reach it) and the BHPT lines' debit sides.
+    const BalanceSheetLine* cptt = firstCoded(lines, "CPTT");
+    const Figures prepaid = cptt ? figuresOf(*cptt) : Figures{};
+    for (BalanceSheetLine* line : subtractingCptt) {
+        line->sddk -= prepaid.opening;
+        line->sdck -= prepaid.closing;
+    }
+    if (BalanceSheetLine* bhtt = firstCoded(lines, "BHTT")) {
+        bhtt->sddk += addedToBhtt.opening;
+        bhtt->sdck += addedToBhtt.closing;
+    }
+
+    // The ranges of line codes, each over the detail lines of its range.
+    std::vector<std::optional<Figures>> ranged(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const BalanceSheetLine& line = lines[i];
+        if (!hasLineRange(line)) continue;
+        const std::string from = text::trimmed(line.tumaso), to = text::trimmed(line.denmaso);
+        Figures sum;
+        for (const BalanceSheetLine& other : lines) {
+            if (hasLineRange(other)) continue;
+            const std::string code = text::trimmed(other.maso);
+            if (code >= from && code <= to) sum += figuresOf(other);
+        }
+        ranged[i] = sum;
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (ranged[i]) setFigures(lines[i], *ranged[i]);
+
+    // The totals after all ranges.
+    const Figures assets = sumOfCodes(lines, {"100", "200"});
+    const Figures sources = sumOfCodes(lines, {"300", "400"});
+    for (BalanceSheetLine& line : lines) {
+        if (coded(line, "TCTS"))
+            setFigures(line, assets);
+        else if (coded(line, "TCNV"))
+            setFigures(line, sources);
+    }
+}
+
+std::string balanceSheetLayoutName(std::string_view kind) {
+    return text::trimmed(kind) == "CDKT48" ? "cdkt48" : "cdkt";
+}
+
+namespace {
+
+Result<CustomerBalances> readCustomerBalances(const StatementRun& run) {
+    auto opened = openWorkTable(run, data::customerRangeLayout(), table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    table::Table& khth = **opened;
+    CustomerBalances sums;
+    struct Field {
+        const char* name;
+        Decimal CustomerBalances::*sum;
+    };
+    static constexpr Field kFields[] = {
+        {"sdno131", &CustomerBalances::sdno131},     {"sdco131", &CustomerBalances::sdco131},
+        {"sdno131ck", &CustomerBalances::sdno131ck}, {"sdco131ck", &CustomerBalances::sdco131ck},
+        {"sdno331", &CustomerBalances::sdno331},     {"sdco331", &CustomerBalances::sdco331},
+        {"sdno331ck", &CustomerBalances::sdno331ck}, {"sdco331ck", &CustomerBalances::sdco331ck},
+    };
+    ledger::FieldPositions field(khth);
+    int positions[std::size(kFields)];
+    for (size_t i = 0; i < std::size(kFields); ++i) positions[i] = field(kFields[i].name);
+    if (Status missing = field.status(); !missing) return missing;
+    for (khth.goTop(); !khth.eof(); khth.skip())
+        for (size_t i = 0; i < std::size(kFields); ++i)
+            sums.*(kFields[i].sum) += khth.getNumber(positions[i]);
+    if (Status closed = khth.close(); !closed) return closed;
+    return sums;
+}
+
+Status writeTrialBalance(const StatementRun& run,
+                         const std::vector<ledger::TrialBalanceRow>& rows) {
+    auto work = openWorkTable(run, data::trialBalanceLayout(), table::OpenMode::ReadWrite);
+    if (!work) return work.status();
+    std::vector<table::RowValues> values;
+    values.reserve(rows.size());
+    for (const ledger::TrialBalanceRow& row : rows)
+        values.push_back(ledger::trialBalanceValues(row));
+    if (Status filled = shell::refillWorkTable(**work, values); !filled) return filled;
+    return (*work)->close();
+}
+
+Result<std::vector<BalanceSheetLine>> readLines(table::Table& cdkt) {
+    std::vector<BalanceSheetLine> lines;
+    for (cdkt.goTop(); !cdkt.eof(); cdkt.skip()) {
+        BalanceSheetLine line;
+        line.maso = text::trimRight(cdkt.getString("maso"));
+        line.ghichu = text::trimRight(cdkt.getString("ghichu"));
+        line.tumaso = text::trimRight(cdkt.getString("tumaso"));
+        line.denmaso = text::trimRight(cdkt.getString("denmaso"));
+        line.tutk = text::trimRight(cdkt.getString("tutk"));
+        line.dentk = text::trimRight(cdkt.getString("dentk"));
+        lines.push_back(std::move(line));
+    }
+    if (Status read = cdkt.fieldStatus(); !read) return read;
+    return lines;
+}
+
+Status writeFigures(table::Table& cdkt, const std::vector<BalanceSheetLine>& lines) {
+    size_t i = 0;
+    for (cdkt.goTop(); !cdkt.eof() && i < lines.size(); cdkt.skip(), ++i) {
+        if (Status s = cdkt.replace("sddk", lines[i].sddk); !s) return s;
+        if (Status s = cdkt.replace("sdck", lines[i].sdck); !s) return s;
+    }
+    return Status::ok();
+}
+
+Status exportCopy(Prompter& prompter, const shell::Session& session, const fs::path& cdktFile) {
+    const fs::path folder = shell::mapDrivePath(session.droot, shell::kReportExportFolder);
+    Status copied;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        copied = Status::error(folder.string() + ": " + error.message());
+    else
+        copied = table::copyTableFile(cdktFile, table::resolveTableFile(folder, kExportName));
+    return shell::reportFailure(prompter, session,
+                                "Không chép được bảng in vào thư mục xuất: ", copied);
+}
+
+report::ReportParameters rangeParameters(const StatementRun& run) {
+    report::ReportParameters parameters = shell::companyParameters(run.session());
+    const auto monthYear = [](data::Period month) {
+        return data::monthText(month) + "/" + data::yearText(month);
+    };
+    parameters.set("tuthang", monthYear(run.period.first));
+    parameters.set("denthang", monthYear(run.period.last));
+    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
+                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
+    return parameters;
+}
+
+}  // namespace
+
+Status balanceSheet(StatementRun& run) {
+    Prompter& prompter = run.prompter();
+    const shell::Session& session = run.session();
+    const auto failure = [&](std::string_view lead, const Status& status) {
+        return shell::reportFailure(prompter, session, lead, status);
+    };
+
+    auto trialBalance = refillTrialBalance(run);
+    if (!trialBalance)
+        return failure("Không lập được bảng cân đối số phát sinh: ", trialBalance.status());
+    auto customers = readCustomerBalances(run);
+    if (!customers) return failure("Không đọc được số dư khách hàng: ", customers.status());
+    auto receivable = shell::readSettingText(run.dataFolder(), "tk_phaithu");
+    if (!receivable) return failure("Không đọc được tài khoản phải thu: ", receivable.status());
+    auto payable = shell::readSettingText(run.dataFolder(), "tk_phaitra");
+    if (!payable) return failure("Không đọc được tài khoản phải trả: ", payable.status());
+    putCustomerBalances(*trialBalance, *receivable, *payable, *customers);
+    if (Status written = writeTrialBalance(run, *trialBalance); !written)
+        return failure("Không ghi được bảng cân đối số phát sinh: ", written);
+
+    fs::path cdktFile;
+    {
+        auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadWrite);
+        if (!opened) return failure("Không mở được mẫu bảng cân đối kế toán: ", opened.status());
+        table::Table& cdkt = **opened;
+        cdktFile = cdkt.path();
+        auto lines = readLines(cdkt);
+        if (!lines) return failure("Không đọc được mẫu bảng cân đối kế toán: ", lines.status());
+        {
+            Progress progress = prompter.startProgress();
+            computeBalanceSheet(*lines, *trialBalance, *customers, progress);
+        }
+        if (Status written = writeFigures(cdkt, *lines); !written)
+            return failure("Không ghi được bảng cân đối kế toán: ", written);
+
+        report::ShowOptions options;
+        options.mode = report::ShowMode::PreviewThenPrint;
+        options.parameters = rangeParameters(run);
+        if (Status shown = shell::showWorkTable(run.reports, session.drepo,
+                                                balanceSheetLayoutName(run.kind), cdkt, options);
+            !shown)
+            return failure("Không in được báo cáo: ", shown);
+        if (Status closed = cdkt.close(); !closed)
+            return failure("Không đóng được bảng cân đối kế toán: ", closed);
+    }
+    return exportCopy(prompter, session, cdktFile);
+}
+
+}  // namespace quvel::statements

@@ -1,0 +1,150 @@
+#include "statements/forms/khoang_thang_bctc_form.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/entry_box.h"
+#include "platform/ui/entry_rules.h"
+#include "platform/ui/screen_text.h"
+
+namespace quvel::statements::forms {
+
+namespace {
+
+std::string storedVni(const QString& shown) {
+    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
+    return bytes ? *bytes : std::string();
+}
+
+QLineEdit* digitsBox(QWidget* parent, const char* name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    ui::fitTextBox(box, width, true);
+    return box;
+}
+
+QLabel* label(QWidget* parent, text::Code code, const std::string& bytes) {
+    return new QLabel(ui::screenText(code, bytes), parent);
+}
+
+}  // namespace
+
+KhoangThangBctcForm::KhoangThangBctcForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("khoang_thang_bctc"));
+    setWindowTitle(ui::screenText(text::Code::Tcvn3, text::tcvn3("Chän th«ng sè")));
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+
+    m_th1 = digitsBox(this, "th1", 2);
+    m_nm1 = digitsBox(this, "nm1", 4);
+    m_th2 = digitsBox(this, "th2", 2);
+    m_nm2 = digitsBox(this, "nm2", 4);
+    form->addRow(label(this, text::Code::Tcvn3, text::tcvn3("Tõ th¸ng:")), m_th1);
+    form->addRow(label(this, text::Code::Tcvn3, text::tcvn3("N¨m:")), m_nm1);
+    form->addRow(label(this, text::Code::Tcvn3, text::tcvn3("§Õn th¸ng:")), m_th2);
+    form->addRow(label(this, text::Code::Tcvn3, text::tcvn3("N¨m:")), m_nm2);
+
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("loaibc1"));
+    m_kind->setEditable(true);
+    m_kind->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& kind : statementKindList())
+        m_kind->addItem(QString::fromStdString(kind));
+    QLineEdit* edit = m_kind->lineEdit();
+    edit->setMaxLength(9);
+    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(typed.toUpper());
+        edit->setCursorPosition(cursor);
+    });
+    m_kind->installEventFilter(this);
+    edit->installEventFilter(this);
+    m_title = new QLineEdit(this);
+    m_title->setObjectName(QStringLiteral("txtLoaibc"));
+    m_title->setReadOnly(true);
+    m_title->setFocusPolicy(Qt::NoFocus);
+    auto* line = new QWidget(this);
+    auto* boxes = new QHBoxLayout(line);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->addWidget(m_kind, 2);
+    boxes->addWidget(m_title, 5);
+    form->addRow(label(this, text::Code::Vni, text::vni("Baùo caùo:")), line);
+
+    auto* buttons = new ui::CmgNhanHuy(this);
+    column->addWidget(buttons);
+    column->setAlignment(buttons, Qt::AlignCenter);
+    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
+        m_outcome = Outcome::Accepted;
+        accept();
+    });
+    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
+        m_outcome = Outcome::Cancelled;
+        reject();
+    });
+    ui::EntryRules::install(this);
+}
+
+void KhoangThangBctcForm::setValues(const KhoangThangBctc& values) {
+    const auto show = [](QLineEdit* box, const std::string& bytes) {
+        box->setText(ui::screenText(text::Code::Vni, text::trimRight(bytes)));
+    };
+    show(m_th1, values.th1);
+    show(m_nm1, values.nm1);
+    show(m_th2, values.th2);
+    show(m_nm2, values.nm2);
+    m_kind->setEditText(ui::screenText(text::Code::Vni, text::trimRight(values.loaibc1)));
+}
+
+KhoangThangBctc KhoangThangBctcForm::values(bool btvBefore) const {
+    KhoangThangBctc values;
+    values.th1 = storedVni(m_th1->text());
+    values.nm1 = storedVni(m_nm1->text());
+    values.th2 = storedVni(m_th2->text());
+    values.nm2 = storedVni(m_nm2->text());
+    values.loaibc1 = storedVni(m_kind->currentText().toUpper());
+    switch (m_outcome) {
+        case Outcome::Accepted:
+            values.btv = true;
+            break;
+        case Outcome::Cancelled:
+            values.btv = false;
+            break;
+        case Outcome::Closed:
+            values.btv = btvBefore;
+            break;
+    }
+    return values;
+}
+
+std::string KhoangThangBctcForm::title() const { return storedVni(m_title->text()); }
+
+void KhoangThangBctcForm::writeTitle() {
+    m_title->setText(ui::screenText(
+        text::Code::Vni, statementKindTitle(storedVni(m_kind->currentText().toUpper()))));
+}
+
+bool KhoangThangBctcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && (watched == m_kind || watched == m_kind->lineEdit()))
+        writeTitle();
+    return QDialog::eventFilter(watched, event);
+}
+
+KhoangThangBctc QtStatementDialogs::khoang_thang_bctc(KhoangThangBctc values) {
+    KhoangThangBctcForm form(m_parent);
+    form.setValues(values);
+    form.exec();
+    return form.values(values.btv);
+}
+
+}  // namespace quvel::statements::forms

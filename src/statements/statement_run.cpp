@@ -1,0 +1,283 @@
+#include "statements/statement_run.h"
+
+#include <unordered_map>
+
+#include "data/customer_tables.h"
+#include "data/range_tables.h"
+#include "data/trial_balance_tables.h"
+#include "ledger/field_positions.h"
+#include "ledger/posting_check.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/period_files.h"
+#include "shell/program_run.h"
+#include "shell/reports/range_settings.h"
+#include "shell/reports/report_run.h"
+#include "shell/working_month.h"
+
+namespace quvel::statements {
+
+namespace {
+
+namespace fs = std::filesystem;
+using text::Decimal;
+
+bool blank(std::string_view value) { return text::trimmed(value).empty(); }
+
+Result<std::unique_ptr<table::Table>> openOrMake(const fs::path& dataFolder,
+                                                 const table::RecordLayout& layout,
+                                                 table::OpenMode mode) {
+    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
+    if (!fs::exists(file)) {
+        auto created = table::Table::create(file, layout);
+        if (!created) return created.status();
+        if (Status closed = (*created)->close(); !closed) return closed;
+    }
+    return table::Table::open(file, &layout, mode);
+}
+
+// Both ends must name a month, then every month of the range must have its tables.
+bool monthsHaveTables(const fs::path& dataFolder, Prompter& prompter, const KhoangThangBctc& chosen,
+                      ledger::RangePeriod& period) {
+    auto first = shell::periodFromTexts(chosen.th1, chosen.nm1);
+    if (!first) {
+        prompter.ThongBao(ledger::monthWithoutDataMessage(chosen.th1, chosen.nm1));
+        return false;
+    }
+    auto last = shell::periodFromTexts(chosen.th2, chosen.nm2);
+    if (!last) {
+        prompter.ThongBao(ledger::monthWithoutDataMessage(chosen.th2, chosen.nm2));
+        return false;
+    }
+    for (const data::Period month : ledger::monthsOf(*first, *last)) {
+        const std::string mm = data::monthText(month), yyyy = data::yearText(month);
+        if (!shell::FTT(dataFolder, mm, yyyy)) {
+            prompter.ThongBao(ledger::monthWithoutDataMessage(mm, yyyy));
+            return false;
+        }
+    }
+    period = {*first, *last};
+    return true;
+}
+
+// The receivable and payable sums of one customer's lines.
+struct CustomerSums {
+    Decimal receivableDebit, receivableCredit, payableDebit, payableCredit;
+};
+
+// One pass over CTCTTH: each customer code's sums on the receivable account R and the payable
+// account S, each taken by the beginning of the line's debit or credit account.
+Result<std::unordered_map<std::string, CustomerSums>> customerSums(table::Table& lines,
+                                                                   std::string_view receivable,
+                                                                   std::string_view payable) {
+    ledger::FieldPositions field(lines);
+    const int makh = field("makh"), tkno = field("tkno"), tkco = field("tkco");
+    const int stno = field("stno"), stco = field("stco");
+    if (Status missing = field.status(); !missing) return missing;
+    std::unordered_map<std::string, CustomerSums> sums;
+    for (lines.goTop(); !lines.eof(); lines.skip()) {
+        const std::string_view debit = lines.raw(tkno), credit = lines.raw(tkco);
+        const bool debitR = debit.starts_with(receivable), creditR = credit.starts_with(receivable);
+        const bool debitS = debit.starts_with(payable), creditS = credit.starts_with(payable);
+        if (!debitR && !creditR && !debitS && !creditS) continue;
+        CustomerSums& sum = sums[text::trimRight(lines.raw(makh))];
+        if (debitR || debitS) {
+            const Decimal amount = lines.getNumber(stno);
+            if (debitR) sum.receivableDebit += amount;
+            if (debitS) sum.payableDebit += amount;
+        }
+        if (creditR || creditS) {
+            const Decimal amount = lines.getNumber(stco);
+            if (creditR) sum.receivableCredit += amount;
+            if (creditS) sum.payableCredit += amount;
+        }
+    }
+    return sums;
+}
+
+Decimal notBelowZero(Decimal value) { return value.sign() < 0 ? Decimal() : value; }
+
+// The closings of KHTH's rows, in customer-code order, from their openings and their sums.
+Status fillCustomerClosings(const fs::path& dataFolder, Prompter& prompter) {
+    auto receivable = shell::readSettingText(dataFolder, "tk_phaithu");
+    if (!receivable) return receivable.status();
+    auto payable = shell::readSettingText(dataFolder, "tk_phaitra");
+    if (!payable) return payable.status();
+    const std::string r = text::trimmed(*receivable), s = text::trimmed(*payable);
+
+    std::unordered_map<std::string, CustomerSums> sums;
+    {
+        auto lines =
+            openOrMake(dataFolder, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
+        if (!lines) return lines.status();
+        auto found = customerSums(**lines, r, s);
+        if (!found) return found.status();
+        sums = std::move(*found);
+        if (Status closed = (*lines)->close(); !closed) return closed;
+    }
+
+    auto customers =
+        openOrMake(dataFolder, data::customerRangeLayout(), table::OpenMode::ReadWrite);
+    if (!customers) return customers.status();
+    table::Table& khth = **customers;
+    if (Status ordered = khth.setOrder("makh"); !ordered) return ordered;
+    Progress progress = prompter.startProgress();
+    progress.setUpper(static_cast<long>(khth.count()));
+    const std::string note =
+        text::vni("Chöông trình ñang toång hôïp soá dö coâng nôï khaùch haøng: ");
+    long position = 0;
+    const CustomerSums none;
+    for (khth.goTop(); !khth.eof(); khth.skip()) {
+        const std::string code = text::trimRight(khth.getString("makh"));
+        progress.step(++position, note + text::trimmed(code));
+        const auto it = sums.find(code);
+        const CustomerSums& sum = it == sums.end() ? none : it->second;
+        const CustomerClosing closing =
+            customerClosing(sum.receivableDebit, sum.receivableCredit, sum.payableDebit,
+                            sum.payableCredit, khth.getNumber("sdno131"), khth.getNumber("sdco131"),
+                            khth.getNumber("sdno331"), khth.getNumber("sdco331"));
+        for (auto [field, value] : {std::pair{"sdno131ck", closing.sdno131ck},
+                                    {"sdco131ck", closing.sdco131ck},
+                                    {"sdno331ck", closing.sdno331ck},
+                                    {"sdco331ck", closing.sdco331ck}})
+            if (Status written = khth.replace(field, value); !written) return written;
+    }
+    if (Status read = khth.fieldStatus(); !read) return read;
+    return khth.close();
+}
+
+}  // namespace
+
+CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredit,
+                                Decimal payableDebit, Decimal payableCredit, Decimal sdno131,
+                                Decimal sdco131, Decimal sdno331, Decimal sdco331) {
+    CustomerClosing closing;
+    closing.sdno131ck = notBelowZero(receivableDebit + sdno131 - receivableCredit - sdco131);
+    closing.sdco131ck = notBelowZero(receivableCredit + sdco131 - receivableDebit - sdno131);
+    closing.sdno331ck = notBelowZero(payableDebit + sdno331 - payableCredit - sdco331);
+    closing.sdco331ck = notBelowZero(payableCredit + sdco331 - payableDebit - sdno331);
+    return closing;
+}
+
+const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
+
+const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind) {
+    const std::string k = text::trimmed(kind);
+    const StatementBranch* branch = nullptr;
+    if (k == "CDKT" || k == "CDKT48")
+        branch = &branches.balanceSheet;
+    else if (k == "KQKD")
+        branch = &branches.kqkd;
+    else if (k == "KQKD48")
+        branch = &branches.kqkd48;
+    else if (k == "KQKD_MAU2")
+        branch = &branches.kqkdMau2;
+    else if (k == "LCTT")
+        branch = &branches.lctt;
+    else if (k == "LCTT_GT")
+        branch = &branches.lcttGt;
+    else if (k.starts_with("TKQT"))
+        branch = &branches.tkqt;
+    else if (k.starts_with("NSNN"))
+        branch = &branches.nsnn;
+    return branch && *branch ? branch : nullptr;
+}
+
+bool gathersCustomerClosings(std::string_view kind) {
+    const std::string k = text::trimmed(kind);
+    return k.starts_with("CDKT") || k == "LCTT_GT";
+}
+
+Result<std::unique_ptr<table::Table>> openWorkTable(const StatementRun& run,
+                                                    const table::RecordLayout& layout,
+                                                    table::OpenMode mode) {
+    return openOrMake(run.dataFolder(), layout, mode);
+}
+
+Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementRun& run) {
+    std::vector<ledger::TrialBalanceRow> rows;
+    {
+        auto chart = openWorkTable(run, data::rangeAccountLayout(), table::OpenMode::ReadOnly);
+        if (!chart) return chart.status();
+        if (Status ordered = (*chart)->setOrder("sotk"); !ordered) return ordered;
+        auto lines = openWorkTable(run, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
+        if (!lines) return lines.status();
+        Progress progress = run.prompter().startProgress();
+        auto built = ledger::buildTrialBalance(**chart, **lines, {true, true, ""}, progress);
+        if (!built) return built.status();
+        rows = std::move(*built);
+    }
+    auto work = openWorkTable(run, data::trialBalanceLayout(), table::OpenMode::ReadWrite);
+    if (!work) return work.status();
+    std::vector<table::RowValues> values;
+    values.reserve(rows.size());
+    for (const ledger::TrialBalanceRow& row : rows)
+        values.push_back(ledger::trialBalanceValues(row));
+    if (Status filled = shell::refillWorkTable(**work, values); !filled) return filled;
+    if (Status closed = (*work)->close(); !closed) return closed;
+    return rows;
+}
+
+Result<StatementAnswer> HOIBAN(const fs::path& dataFolder, Prompter& prompter,
+                               StatementDialogs& dialogs) {
+    auto start = khoangThangBctcFromSettings(dataFolder);
+    if (!start) return start.status();
+    start->btv = false;
+    KhoangThangBctc chosen = dialogs.khoang_thang_bctc(*start);
+    if (!chosen.btv) return StatementAnswer{};
+    chosen.loaibc1 = text::upperAscii(chosen.loaibc1);
+    if (blank(chosen.th1) || blank(chosen.nm1) || blank(chosen.th2) || blank(chosen.nm2) ||
+        blank(chosen.loaibc1))
+        return StatementAnswer{};
+    if (chosen.nm2 + chosen.th2 < chosen.nm1 + chosen.th1) {
+        prompter.ThongBao(ledger::invalidMonthRangeMessage());
+        return StatementAnswer{};
+    }
+    if (Status saved = saveKhoangThangBctc(dataFolder, chosen); !saved) return saved;
+    StatementAnswer answer;
+    if (!monthsHaveTables(dataFolder, prompter, chosen, answer.period)) return StatementAnswer{};
+    answer.btv = true;
+    answer.kind = text::trimmed(chosen.loaibc1);
+    return answer;
+}
+
+Result<std::vector<ledger::ConsolidationFinding>> TONGHOP1(const fs::path& dataFolder,
+                                                           const ledger::RangePeriod& period,
+                                                           std::string_view kind,
+                                                           Prompter& prompter) {
+    // TKTH, KHTH and CTCTTH; the lines keep a blank month.
+    const ledger::ConsolidationVariant variant{true, true, true, false, false, false};
+    auto findings = ledger::consolidate(dataFolder, period, variant, prompter);
+    if (!findings) return findings.status();
+    if (gathersCustomerClosings(kind))
+        if (Status filled = fillCustomerClosings(dataFolder, prompter); !filled) return filled;
+    return findings;
+}
+
+Status bctc(shell::ShellContext& context, report::ReportService& reports, StatementDialogs& dialogs,
+            const StatementBranches& branches) {
+    shell::ProgramRun run(context);
+    const shell::Session& session = context.session;
+    Prompter& prompter = context.prompter;
+    const auto failure = [&](std::string_view lead, const Status& status) {
+        return shell::reportFailure(prompter, session, lead, status);
+    };
+
+    auto asked = HOIBAN(session.ddata1, prompter, dialogs);
+    if (!asked) return failure("Không đọc hay ghi được thông số đã chọn: ", asked.status());
+    if (!asked->btv) return Status::ok();
+
+    auto findings = TONGHOP1(session.ddata1, asked->period, asked->kind, prompter);
+    if (!findings) return failure("Không tổng hợp được số liệu các tháng: ", findings.status());
+
+    auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
+    if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
+
+    const StatementBranch* branch = branchOf(branches, asked->kind);
+    if (!branch) return Status::ok();
+    StatementRun statement{context, reports, asked->period, asked->kind};
+    return (*branch)(statement);
+}
+
+}  // namespace quvel::statements
