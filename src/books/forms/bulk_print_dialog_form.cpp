@@ -15,6 +15,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::books::forms {
 
@@ -42,9 +43,7 @@ BulkPrintDialogForm::BulkPrintDialogForm(QWidget* parent, const InChungtu& value
             QString::fromLatin1(kind.info->code.data(), static_cast<int>(kind.info->code.size())));
     m_kind->setEditText(shown(text::trimRight(values.loaict1)));
     m_kind->installEventFilter(this);
-    connect(m_kind, &QComboBox::editTextChanged, this, [this](const QString& typed) {
-        if (typed != typed.toUpper()) m_kind->setEditText(typed.toUpper());
-    });
+    ui::upperCaseAsTyped(m_kind);
     m_kindName = new QLineEdit(this);
     m_kindName->setObjectName(QStringLiteral("txtLoaict"));
     m_kindName->setReadOnly(true);

@@ -15,6 +15,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::books::forms {
 
@@ -23,14 +24,6 @@ namespace {
 constexpr int kMonthWidth = 2;
 constexpr int kYearWidth = 4;
 constexpr int kAccountWidth = 8;
-
-void upperCaseAsTyped(QLineEdit* box) {
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& typed) {
-        const int cursor = box->cursorPosition();
-        box->setText(typed.toUpper());
-        box->setCursorPosition(cursor);
-    });
-}
 
 std::string boxText(const QLineEdit& box, int width) {
     auto bytes = ui::boxBytes(box, width);
@@ -61,9 +54,7 @@ CoverDialogForm::CoverDialogForm(QWidget* parent, Prompter& prompter, const BiaS
         m_loaibc1->addItem(QString::fromStdString(type.code));
     m_loaibc1->setEditText(ui::screenText(text::Code::Vni, text::trimRight(values.loaibc1)));
     m_loaibc1->installEventFilter(this);
-    connect(m_loaibc1, &QComboBox::editTextChanged, this, [this](const QString& typed) {
-        if (typed != typed.toUpper()) m_loaibc1->setEditText(typed.toUpper());
-    });
+    ui::upperCaseAsTyped(m_loaibc1);
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("txtTieude"));
     m_title->setReadOnly(true);
@@ -103,7 +94,7 @@ QLineEdit* CoverDialogForm::addBox(const char* name, text::Code labelCode, const
     box->setObjectName(QString::fromLatin1(name));
     ui::fitTextBox(box, width, digitsOnly);
     box->setText(ui::screenText(text::Code::Vni, text::trimRight(value)));
-    if (upperCase) upperCaseAsTyped(box);
+    if (upperCase) ui::upperCaseAsTyped(box);
     m_form->addRow(new QLabel(ui::screenText(labelCode, label), this), box);
     return box;
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::books::forms {
 
@@ -43,8 +44,7 @@ RegisterDialogForm::RegisterDialogForm(QWidget* parent, Prompter& prompter,
     column->addWidget(buttons);
     column->setAlignment(buttons, Qt::AlignCenter);
     connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        if (!ui::takeBoxDate(m_ngay1, m_prompter) || !ui::takeBoxDate(m_ngay2, m_prompter))
-            return;
+        if (!ui::takeBoxDate(m_ngay1, m_prompter) || !ui::takeBoxDate(m_ngay2, m_prompter)) return;
         m_outcome = Outcome::Accepted;
         accept();
     });
@@ -55,8 +55,7 @@ RegisterDialogForm::RegisterDialogForm(QWidget* parent, Prompter& prompter,
     ui::EntryRules::install(this);
 }
 
-QLineEdit* RegisterDialogForm::addDate(const char* name, const char* labelTcvn3,
-                                       const Date& date) {
+QLineEdit* RegisterDialogForm::addDate(const char* name, const char* labelTcvn3, const Date& date) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
     box->setInputMask(QStringLiteral("99/99/9999"));
@@ -79,10 +78,7 @@ void RegisterDialogForm::addSwitch(std::string KhoangNgay1::*member, const char*
     row.list->addItem(QStringLiteral("K"));
     row.list->setEditText(QString::fromStdString(text::trimRight(value)));
     row.list->installEventFilter(this);
-    QComboBox* list = row.list;
-    connect(list, &QComboBox::editTextChanged, this, [list](const QString& typed) {
-        if (typed != typed.toUpper()) list->setEditText(typed.toUpper());
-    });
+    ui::upperCaseAsTyped(row.list);
     row.word = new QLineEdit(this);
     row.word->setObjectName(QString::fromLatin1(wordBox));
     row.word->setReadOnly(true);
@@ -118,8 +114,8 @@ bool RegisterDialogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)
         for (Switch& row : m_switches)
             if (row.list == watched)
-                row.word->setText(ui::screenText(text::Code::Vni,
-                                                 ledger::switchWord(choice(*row.list))));
+                row.word->setText(
+                    ui::screenText(text::Code::Vni, ledger::switchWord(choice(*row.list))));
     return QDialog::eventFilter(watched, event);
 }
 

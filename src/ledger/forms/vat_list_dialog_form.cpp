@@ -15,6 +15,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::ledger::forms {
 
@@ -46,11 +47,7 @@ void VatListDialogForm::addSwitch(VatSwitchRow wanted) {
     for (const std::string& choice : wanted.choices)
         row.list->addItem(QString::fromStdString(choice));
     QLineEdit* edit = row.list->lineEdit();
-    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
+    ui::upperCaseAsTyped(edit);
     row.list->installEventFilter(this);
     edit->installEventFilter(this);
     row.side = new QLineEdit(this);

@@ -15,6 +15,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::statements::forms {
 
@@ -63,11 +64,7 @@ KhoangThangBctcForm::KhoangThangBctcForm(QWidget* parent) : QDialog(parent) {
         m_kind->addItem(QString::fromStdString(kind));
     QLineEdit* edit = m_kind->lineEdit();
     edit->setMaxLength(9);
-    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
+    ui::upperCaseAsTyped(edit);
     m_kind->installEventFilter(this);
     edit->installEventFilter(this);
     m_title = new QLineEdit(this);

@@ -8,6 +8,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 #include "vouchers/forms/discard_keys.h"
 
 namespace quvel::vouchers::forms {
@@ -45,13 +46,7 @@ QLineEdit* fieldBox(QWidget* parent, const table::Table& table, const char* name
     return edit;
 }
 
-void upperCase(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
-}
+void upperCase(QLineEdit* edit) { ui::upperCaseAsTyped(edit); }
 
 text::Decimal typedNumber(const QLineEdit* edit) {
     auto value = text::parseNumber(edit->text().toStdString());

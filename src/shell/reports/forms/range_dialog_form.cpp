@@ -12,9 +12,10 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/screen_text.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::shell::forms {
 
@@ -27,7 +28,8 @@ std::string storedVni(const QString& shown) {
 
 }  // namespace
 
-RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields, Prompter& prompter)
+RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields,
+                                 Prompter& prompter)
     : QDialog(parent), m_prompter(prompter) {
     setObjectName(QStringLiteral("RangeDialog"));
     setWindowTitle(ui::screenText(text::Code::Tcvn3, text::tcvn3("Chän th«ng sè")));
@@ -54,11 +56,7 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
             case RangeField::Kind::Code: {
                 ui::fitTextBox(row.input, row.spec.catalog.width);
                 QLineEdit* edit = row.input;
-                connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-                    const int cursor = edit->cursorPosition();
-                    edit->setText(typed.toUpper());
-                    edit->setCursorPosition(cursor);
-                });
+                ui::upperCaseAsTyped(edit);
                 row.input->installEventFilter(this);
                 row.nameBox = new QLineEdit(this);
                 row.nameBox->setObjectName(QString::fromStdString(row.spec.nameBox));
@@ -113,10 +111,14 @@ const RangeDialogForm::Row* RangeDialogForm::rowOf(const std::string& field) con
 
 int RangeDialogForm::widthOf(const Row& row) const {
     switch (row.spec.kind) {
-        case RangeField::Kind::Month: return 2;
-        case RangeField::Kind::Year: return 4;
-        case RangeField::Kind::Date: return 10;
-        case RangeField::Kind::Code: return row.spec.catalog.width;
+        case RangeField::Kind::Month:
+            return 2;
+        case RangeField::Kind::Year:
+            return 4;
+        case RangeField::Kind::Date:
+            return 10;
+        case RangeField::Kind::Code:
+            return row.spec.catalog.width;
     }
     return 0;
 }
@@ -124,7 +126,8 @@ int RangeDialogForm::widthOf(const Row& row) const {
 void RangeDialogForm::setText(const std::string& field, std::string_view bytes) {
     Row* row = rowOf(field);
     if (!row) return;
-    const text::Code code = row->spec.kind == RangeField::Kind::Code ? text::Code::Vni : text::Code::Ascii;
+    const text::Code code =
+        row->spec.kind == RangeField::Kind::Code ? text::Code::Vni : text::Code::Ascii;
     row->input->setText(ui::screenText(code, text::trimRight(bytes)));
 }
 
@@ -139,7 +142,8 @@ std::string RangeDialogForm::text(const std::string& field) const {
 
 void RangeDialogForm::setDate(const std::string& field, const Date& date) {
     if (Row* row = rowOf(field))
-        row->input->setText(QString::fromStdString(date.isBlank() ? std::string() : text::formatDate(date)));
+        row->input->setText(
+            QString::fromStdString(date.isBlank() ? std::string() : text::formatDate(date)));
 }
 
 Date RangeDialogForm::date(const std::string& field) const {
@@ -157,9 +161,12 @@ std::string RangeDialogForm::name(const std::string& field) const {
 
 bool RangeDialogForm::btv(bool before) const {
     switch (m_outcome) {
-        case Outcome::Accepted: return true;
-        case Outcome::Cancelled: return false;
-        case Outcome::Closed: return before;
+        case Outcome::Accepted:
+            return true;
+        case Outcome::Cancelled:
+            return false;
+        case Outcome::Closed:
+            return before;
     }
     return before;
 }
@@ -178,20 +185,21 @@ void RangeDialogForm::lookup(const std::string& field) {
     row->nameBox->setText(ui::screenText(text::Code::Vni, choice->name));
 }
 
-// The lookup runs, once the focus has moved, when it moves on to another field of the dialog; leaving for the
-// accept/cancel pair, another window or the lookup list itself runs none.
+// The lookup runs, once the focus has moved, when it moves on to another field of the dialog;
+// leaving for the accept/cancel pair, another window or the lookup list itself runs none.
 bool RangeDialogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
-        const bool toField = next && next->window() == this &&
-                             !(m_buttons && m_buttons->isAncestorOf(next));
+        const bool toField =
+            next && next->window() == this && !(m_buttons && m_buttons->isAncestorOf(next));
         if (toField && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             for (const auto& row : m_rows)
                 if (row.input == watched) {
                     // After the focus has settled on the next field.
                     QMetaObject::invokeMethod(
-                        this, [this, field = row.spec.name] { lookup(field); }, Qt::QueuedConnection);
+                        this, [this, field = row.spec.name] { lookup(field); },
+                        Qt::QueuedConnection);
                     break;
                 }
         }
