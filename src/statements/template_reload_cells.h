@@ -1,0 +1,28 @@
+// How a workbook cell goes into a template field, as the reload takes it:
+//
+//   - text field (C): a text cell whose every character is a Windows-1252 character is taken as
+//     the legacy bytes it stands for (a workbook typed with a VNI font), byte for byte; any other
+//     text is Unicode and is encoded to VNI, refused when a character has no VNI form. A number
+//     gives its shortest decimal text ("100", "1.5"), a date dd/mm/yyyy. Trailing blanks go;
+//     longer than the field is refused, never cut.
+//   - numeric field (N): a number cell from its shortest decimal text, or a text cell that is a
+//     plain decimal number, rounded half away from zero to the field's decimals, exactly (no
+//     binary arithmetic); refused when it has more digits than the field holds or is no number.
+//   - yes/no field (L): a yes/no cell, the number 1 or 0, or the text C or K (also 1 or 0).
+//   - date field (D): a date cell.
+//   - an empty cell gives the field's blank value (blanks, zero, no, the blank date).
+#pragma once
+
+#include <string>
+
+#include "platform/base/status.h"
+#include "platform/sheet/sheet_cell.h"
+#include "platform/table/record_layout.h"
+
+namespace quvel::statements {
+
+// The field's stored text for the cell (the bytes form Table::replace takes: VNI bytes, digits
+// with the field's decimals, T or F, YYYYMMDD), or why it does not fit.
+Result<std::string> cellFieldBytes(const sheet::SheetCell& cell, const table::FieldDef& field);
+
+}  // namespace quvel::statements

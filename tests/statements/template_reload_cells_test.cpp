@@ -1,0 +1,106 @@
+// How a workbook cell goes into a template field: text as VNI (Windows-1252 text as the legacy
+// bytes it stands for, other Unicode encoded), numbers exactly from their shortest decimal text
+// rounded half away from zero to the field's decimals, yes/no from a yes/no cell, 1/0 or C/K;
+// and the cells that do not fit.
+#include <gtest/gtest.h>
+
+#include "platform/text/literal.h"
+#include "statements/template_reload_cells.h"
+
+namespace quvel::statements {
+namespace {
+
+using sheet::SheetCell;
+using table::FieldDef;
+using table::FieldType;
+
+SheetCell textCell(std::string utf8) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Text;
+    cell.text = std::move(utf8);
+    return cell;
+}
+SheetCell numberCell(double value) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Number;
+    cell.number = value;
+    return cell;
+}
+SheetCell booleanCell(bool value) {
+    SheetCell cell;
+    cell.kind = SheetCell::Kind::Boolean;
+    cell.boolean = value;
+    return cell;
+}
+
+const FieldDef kText{"chitieu", FieldType::Character, 20, 0};
+const FieldDef kCode{"maso", FieldType::Character, 3, 0};
+const FieldDef kAmount{"sdck", FieldType::Numeric, 15, 0};
+const FieldDef kRate{"tyle", FieldType::Numeric, 8, 2};
+const FieldDef kYesNo{"stno", FieldType::Logical, 1, 0};
+
+TEST(TemplateReloadCellsTest, CellsThatFit) {
+    struct Case {
+        const char* name;
+        SheetCell cell;
+        FieldDef field;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        // A workbook typed in a VNI font holds the VNI bytes as Windows-1252 characters.
+        {"legacy VNI text", textCell("Tieàn maët"), kText, text::vni("Tieàn maët")},
+        {"Unicode text", textCell("Tiền mặt"), kText, text::vni("Tieàn maët")},
+        {"plain text, blanks after", textCell("Cash   "), kText, "Cash"},
+        {"empty text cell", SheetCell{}, kText, ""},
+        {"number as code", numberCell(100), kCode, "100"},
+        {"whole number", numberCell(1234567), kAmount, "1234567"},
+        {"half away from zero", numberCell(1234.5), kAmount, "1235"},
+        {"negative half", numberCell(-0.5), kAmount, "-1"},
+        {"decimal exactly", numberCell(2.675), kRate, "2.68"},
+        {"many decimals", numberCell(0.1234567891), kRate, "0.12"},
+        {"number as text", textCell(" 1500000 "), kAmount, "1500000"},
+        {"empty number", SheetCell{}, kAmount, "0"},
+        {"yes/no yes", booleanCell(true), kYesNo, "T"},
+        {"yes/no no", booleanCell(false), kYesNo, "F"},
+        {"one", numberCell(1), kYesNo, "T"},
+        {"zero", numberCell(0), kYesNo, "F"},
+        {"C", textCell("C"), kYesNo, "T"},
+        {"K", textCell("K"), kYesNo, "F"},
+        {"empty yes/no", SheetCell{}, kYesNo, "F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = cellFieldBytes(c.cell, c.field);
+        ASSERT_TRUE(bytes) << bytes.message();
+        EXPECT_EQ(*bytes, c.bytes);
+    }
+}
+
+TEST(TemplateReloadCellsTest, CellsThatDoNotFitAreRefused) {
+    struct Case {
+        const char* name;
+        SheetCell cell;
+        FieldDef field;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"too long", textCell("1000"), kCode, "holds 3"},
+        {"too long number as code", numberCell(1234), kCode, "holds 3"},
+        {"not a number", textCell("12a"), kAmount, "not a number"},
+        {"yes/no as number", booleanCell(true), kAmount, "not a number"},
+        {"too many digits", numberCell(1e20), kAmount, "more digits"},
+        {"too many digits after rounding", numberCell(99999.996), kRate, "more digits"},
+        {"not yes/no", textCell("X"), kYesNo, "not yes/no"},
+        {"two", numberCell(2), kYesNo, "not yes/no"},
+        {"no VNI form", textCell("Ж"), kText, "chitieu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = cellFieldBytes(c.cell, c.field);
+        ASSERT_FALSE(bytes) << *bytes;
+        EXPECT_NE(bytes.message().find(c.message), std::string::npos) << bytes.message();
+    }
+}
+
+}  // namespace
+}  // namespace quvel::statements

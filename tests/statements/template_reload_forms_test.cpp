@@ -1,0 +1,142 @@
+// The template reload's Qt screens off screen: the dialog mau_bctc (caption, the six kinds, typed
+// text in capitals, the title box shown when the list is left, OK and Cancel), and the whole
+// program through its registration in the forms library, ending on the read-only list of the
+// reloaded template with its title and column headings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "platform/base/clock.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "platform/ui/browse_grid.h"
+#include "platform/ui/browse_model.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/key_levels.h"
+#include "platform/ui/ui_test_util.h"
+#include "shell/command_registry.h"
+#include "shell/reports/range_settings.h"
+#include "shell/session.h"
+#include "statements/forms/mau_bctc_form.h"
+#include "statements/forms/template_list_commands.h"
+#include "support/biff_writer.h"
+#include "support/compound_file_writer.h"
+#include "support/recording_frame.h"
+#include "support/scripted_prompter.h"
+#include "support/test_program_host.h"
+#include "support/voucher_month.h"
+
+namespace quvel::statements::forms {
+namespace {
+
+using quvel::testing::BiffCell;
+
+QComboBox* kindList(QWidget& form) { return form.findChild<QComboBox*>(QStringLiteral("loaibc1")); }
+QLineEdit* titleBox(QWidget& form) { return form.findChild<QLineEdit*>(QStringLiteral("txtTieude")); }
+
+TEST(MauBctcFormTest, TypedKindInCapitalsItsTitleWhenLeftAndOk) {
+    MauBctcForm form(nullptr, {"KQKD     ", false});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+    QComboBox* list = kindList(form);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->itemText(5).toStdString(), "NSNN");
+    EXPECT_EQ(list->currentText().toStdString(), "KQKD");
+    QLineEdit* title = titleBox(form);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isReadOnly());
+    EXPECT_EQ(title->focusPolicy(), Qt::NoFocus);
+
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "cdkt48");
+    EXPECT_EQ(list->currentText().toStdString(), "CDKT48");
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text().toStdString(), "BẢNG CÂN ĐỐI KẾ TOÁN");
+
+    form.findChild<ui::CmgNhanHuy*>()->command1()->click();
+    const MauBctc chosen = form.values({});
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_EQ(chosen.loaibc1, "CDKT48");
+}
+
+TEST(MauBctcFormTest, CancelGivesBtvFalse) {
+    MauBctcForm form(nullptr, {"TMBC", true});
+    form.show();
+    form.findChild<ui::CmgNhanHuy*>()->command2()->click();
+    EXPECT_FALSE(form.values({"TMBC", true}).btv);
+}
+
+TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
+    quvel::testing::VoucherMonth month;
+    shell::Session session;
+    shell::setFolders(session, month.dataFolder().parent_path());
+    session.m_tenct = "Quvel";
+    quvel::testing::ScriptedPrompter prompter;
+    quvel::testing::RecordingFrame frame;
+    shell::CommandRegistry registry;
+    FixedClock clock{Date(2024, 4, 2)};
+    shell::ShellContext context{session, prompter, frame, registry, clock};
+    ui::KeyLevels keys;
+    QWidget window;
+    quvel::testing::TestProgramHost hosted(context, &keys);
+    hosted.host.mainWindow = &window;
+    registerTemplateCommands(hosted.host);
+
+    ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"loaibc", std::string("NSNN")}}));
+    const quvel::testing::BiffRows rows = {
+        {BiffCell::ofText("stt")},
+        {BiffCell::ofText("I"), BiffCell::ofText(text::vni("Thueá GTGT")), BiffCell::ofText("1701"),
+         BiffCell::ofText("33311")},
+        {BiffCell::ofText("II"), BiffCell::ofText(text::vni("Thueá TNDN")), BiffCell::ofText("1052"),
+         BiffCell::ofText("3334")},
+    };
+    const std::string bytes =
+        quvel::testing::writeCompoundFile({{"Book", quvel::testing::biff5Workbook(rows)}}).bytes;
+    std::ofstream(month.dataFolder() / "NVNSNN.xls", std::ios::binary) << bytes;
+    prompter.queueAnswer(kAnswerYes);
+
+    std::string dialogKind, listName, listTitle;
+    std::vector<std::string> headings;
+    int listRows = -1;
+    bool editable = true;
+    ui::testing::whenModalShows([&](QWidget* dialog) {
+        dialogKind = kindList(*dialog)->currentText().toStdString();
+        dialog->findChild<ui::CmgNhanHuy*>()->command1()->click();
+        ui::testing::whenModalShows([&](QWidget* list) {
+            listName = list->objectName().toStdString();
+            listTitle = list->windowTitle().toStdString();
+            auto* grid = list->findChild<ui::BrowseGrid*>(QStringLiteral("grdBrowse"));
+            ASSERT_NE(grid, nullptr);
+            listRows = grid->model()->rowCount();
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                headings.push_back(grid->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+            editable = grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable;
+            QTest::keyClick(grid, Qt::Key_Escape);
+        });
+    });
+    const auto* program = registry.runnable("cn_mau_bctc");
+    ASSERT_NE(program, nullptr);
+    EXPECT_TRUE(program->run());
+
+    EXPECT_EQ(dialogKind, "NSNN");
+    EXPECT_EQ(listName, "NSNN_DanhMuc_Browse");
+    EXPECT_EQ(listTitle, "Mẫu bảng NVNSNN vừa cập nhật!");
+    EXPECT_EQ(headings, (std::vector<std::string>{"Số tt", "Chỉ tiêu", "Mục, tiểu mục", "Sổ cái"}));
+    EXPECT_EQ(listRows, 2);
+    EXPECT_FALSE(editable);
+    EXPECT_EQ(prompter.boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace quvel::statements::forms
