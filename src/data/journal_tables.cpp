@@ -17,6 +17,7 @@ constexpr int kCustomerWidth = 15;
 constexpr int kLineTextWidth = 85;
 constexpr int kMonthLabelWidth = 7;   // "03/2024"
 constexpr int kRangeTextWidth = 22;  // "26/02/2024->25/03/2024"
+constexpr int kJournalMonthWidth = 10;  // SO_NKC's thang: "03/2024"
 
 table::FieldDef amount(std::string name) { return number(std::move(name), kAmountWidth); }
 table::FieldDef foreign(std::string name) {
@@ -40,7 +41,9 @@ table::RecordLayout makeRegister() {
     return layout;
 }
 
-table::RecordLayout makeJournalRows(std::string stem) {
+// SO_NKC also names the month each row came from (the journal over a range of months fills it;
+// the month's journal leaves it blank); SO_NKC1 does not.
+table::RecordLayout makeJournalRows(std::string stem, bool withMonth) {
     table::RecordLayout layout;
     layout.stem = std::move(stem);
     layout.fields = {
@@ -52,6 +55,7 @@ table::RecordLayout makeJournalRows(std::string stem) {
         amount("stco"),
         text("diengiai", kJournalTextWidth),
     };
+    if (withMonth) layout.fields.push_back(text("thang", kJournalMonthWidth));
     return layout;
 }
 
@@ -101,12 +105,12 @@ const table::RecordLayout& voucherRegisterLayout() {
 }
 
 const table::RecordLayout& journalRowsLayout() {
-    static const table::RecordLayout layout = makeJournalRows("SO_NKC");
+    static const table::RecordLayout layout = makeJournalRows("SO_NKC", true);
     return layout;
 }
 
 const table::RecordLayout& voucherJournalLayout() {
-    static const table::RecordLayout layout = makeJournalRows("SO_NKC1");
+    static const table::RecordLayout layout = makeJournalRows("SO_NKC1", false);
     return layout;
 }
 

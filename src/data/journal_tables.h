@@ -1,6 +1,7 @@
 // Record layouts of the voucher register's and the general journal's work tables, one file each
 // in the data folder and not per month: BANGKE_CT, one row per listed posting line; SO_NKC, the
-// journal rows of the whole run (one account per row, a blank row between two vouchers);
+// journal rows of the whole run (one account per row, a blank row between two vouchers, and
+// the month a row came from);
 // SO_NKC1, the journal rows of the voucher being laid out; SO_NKC2, that voucher's posting
 // lines; and SO_NKC_XLS, one row per posting line of the range with the month label and the
 // range text. Each keeps its rows until the next run; none has tags (rows read in the order

@@ -179,4 +179,42 @@ std::string monthTitle(std::string_view thang, std::string_view nam) {
     return text::vni("Thaùng ") + std::string(thang) + "/" + std::string(nam);
 }
 
+BookMonthReader bookMonthReader(const std::filesystem::path& dataFolder) {
+    return [dataFolder](data::Period month) { return readBookMonth(dataFolder, month); };
+}
+
+Result<CashBookMonths> cashBookOverMonths(const std::vector<data::Period>& months,
+                                          const BookMonthReader& read, std::string_view chosen,
+                                          BookCurrency currency, Prompter& prompter) {
+    static const std::string note = text::vni("Chöông trình ñang laäp soå quõy ñeán thaùng: ");
+    const CashBookKind linesKind =
+        text::trimmed(chosen).starts_with("112") ? CashBookKind::Bank : CashBookKind::Cash;
+    CashBookMonths out;
+    for (const data::Period month : months) {
+        const std::string thang = data::monthText(month) + "/" + data::yearText(month);
+        prompter.ThongBao1(note + thang, 0, 1000, 205, 160);
+        auto period = read(month);
+        if (!period) return period.status();
+        period->thang = thang;
+        const auto account = cashBookAccount(*period, chosen);
+        if (!account) {
+            out.missingAccount = month;
+            return out;
+        }
+        std::vector<LedgerRow> block = cashBookLedgerRows(*period, *account, linesKind, currency);
+        std::vector<CashBookRow> rows;
+        {
+            Progress progress = prompter.startProgress();
+            rows = cashBookRows(block, CashBookKind::Cash,
+                                monthTitle(data::monthText(month), data::yearText(month)),
+                                progress);
+        }
+        out.ledgerRows.insert(out.ledgerRows.end(), std::make_move_iterator(block.begin()),
+                              std::make_move_iterator(block.end()));
+        out.rows.insert(out.rows.end(), std::make_move_iterator(rows.begin()),
+                        std::make_move_iterator(rows.end()));
+    }
+    return out;
+}
+
 }  // namespace quvel::ledger

@@ -2,13 +2,17 @@
 // first written into SOCAI_CT as one block by the balance rule, one row per posting line in date,
 // sort code, kind and number order; then the rows of each voucher are summed into one SOQUY row
 // with the running balance after it. The two books differ only in the points of CashBookKind.
+// The book over a range of months takes the same two steps month after month, each over the
+// month's own tables, its running balance starting again at each month's opening.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/period.h"
 #include "ledger/balance_month.h"
 #include "ledger/ledger_row.h"
 #include "platform/base/prompter.h"
@@ -63,5 +67,27 @@ std::vector<CashBookRow> cashBookRows(const std::vector<LedgerRow>& block, CashB
 
 // "Thaùng " followed by the month, a slash and the year (VNI).
 std::string monthTitle(std::string_view thang, std::string_view nam);
+
+// The book over months: SOCAI_CT's blocks and SOQUY's rows, month after month, and the month
+// whose chart lacks the account, where the walk stopped (the months before it kept).
+struct CashBookMonths {
+    std::vector<LedgerRow> ledgerRows;
+    std::vector<CashBookRow> rows;
+    std::optional<data::Period> missingAccount;
+};
+
+// How the walk reads a month: the month's TK and CTCT.
+using BookMonthReader = std::function<Result<BookPeriod>(data::Period)>;
+BookMonthReader bookMonthReader(const std::filesystem::path& dataFolder);
+
+// Walks `months` in their order: before each the note "Chöông trình ñang laäp soå quõy ñeán
+// thaùng: MM/YYYY" passes; the book's account is found in the month's chart (cashBookAccount);
+// its block (cashBookLedgerRows, every row labelled "MM/YYYY", the sort codes of cash payments
+// and receipts re-keyed when the chosen account begins with "112") and its vouchers
+// (cashBookRows in the cash book's order and number fields, titled "Thaùng MM/YYYY") are
+// appended. A month that cannot be read stops the walk with its failure.
+Result<CashBookMonths> cashBookOverMonths(const std::vector<data::Period>& months,
+                                          const BookMonthReader& read, std::string_view chosen,
+                                          BookCurrency currency, Prompter& prompter);
 
 }  // namespace quvel::ledger

@@ -1,10 +1,13 @@
 #include "ledger/journal_month.h"
 
+#include <cstdio>
+
 #include "data/account_table.h"
 #include "data/voucher_tables.h"
 #include "ledger/field_positions.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
+#include "platform/text/literal.h"
 
 namespace quvel::ledger {
 
@@ -70,6 +73,68 @@ Result<JournalMonth> readJournalMonth(const fs::path& dataFolder, data::Period m
     JournalMonth out;
     if (Status s = readChart(dataFolder, month, out); !s) return s;
     if (Status s = readLines(dataFolder, month, out); !s) return s;
+    return out;
+}
+
+std::string journalMonthLabel(data::Period month) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d/%04d", month.month, month.year);
+    return buffer;
+}
+
+std::string journalMonthsText(data::Period first, data::Period last) {
+    return journalMonthLabel(first) + "->" + journalMonthLabel(last);
+}
+
+const std::vector<std::string>& MonthJournalRow::fieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = JournalRow::fieldNames();
+        all.push_back("thang");
+        return all;
+    }();
+    return names;
+}
+
+void MonthJournalRow::storedValues(std::vector<std::string>& values) const {
+    row.storedValues(values);
+    values.push_back(thang);
+}
+
+JournalMonthReader journalMonthReader(const fs::path& dataFolder) {
+    return [dataFolder](data::Period month) { return readJournalMonth(dataFolder, month); };
+}
+
+Result<MonthsJournal> journalOverMonths(const std::vector<data::Period>& months,
+                                        const JournalMonthReader& read, Prompter& prompter) {
+    static const std::string note =
+        text::vni("Chöông trình ñang toång hôïp soá lieäu ñeán thaùng: ");
+    static const std::string step = text::vni("Chöông trình ñang laäp soå nhaät kyù chung: ");
+    MonthsJournal out;
+    if (months.empty()) return out;
+    const std::string tuthang = journalMonthsText(months.front(), months.back());
+    for (const data::Period month : months) {
+        const std::string thang = journalMonthLabel(month);
+        prompter.ThongBao1(note + thang, 0, 1000, 205, 160);
+        auto monthRead = read(month);
+        if (!monthRead) return monthRead.status();
+        Journal journal;
+        {
+            Progress progress = prompter.startProgress(static_cast<long>(monthRead->lines.size()));
+            long vouchers = 0;
+            appendWholeJournal(journal, monthRead->lines, monthRead->chart,
+                               BlankRows::BetweenVouchers, [&](const JournalLine& first) {
+                                   progress.step(++vouchers,
+                                                 step + first.loaict + " " + first.soct);
+                               });
+        }
+        // SO_NKC1 and SO_NKC2 keep the last voucher laid out: a month without one leaves them.
+        if (!journal.lines.empty()) out.last = lastJournalVoucher(journal);
+        out.rows.reserve(out.rows.size() + journal.rows.size());
+        for (JournalRow& row : journal.rows) out.rows.push_back({std::move(row), thang});
+        out.lines.reserve(out.lines.size() + journal.lines.size());
+        for (JournalLine& line : journal.lines)
+            out.lines.push_back({std::move(line), thang, tuthang});
+    }
     return out;
 }
 

@@ -180,15 +180,29 @@ std::vector<size_t> journalLineOrder(const std::vector<JournalLine>& lines, Date
     for (size_t i = 0; i < lines.size(); ++i)
         if (!lines[i].ngayct.isBlank() && first <= lines[i].ngayct && lines[i].ngayct <= last)
             order.push_back(i);
+    sortJournalOrder(lines, order);
+    return order;
+}
+
+namespace {
+
+// A blank date sorts first, as its empty YYYYMMDD text does.
+bool dateBefore(Date a, Date b) {
+    if (a.isBlank() || b.isBlank()) return a.isBlank() && !b.isBlank();
+    return a < b;
+}
+
+}  // namespace
+
+void sortJournalOrder(const std::vector<JournalLine>& lines, std::vector<size_t>& order) {
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const auto& x = lines[a];
         const auto& y = lines[b];
-        if (x.ngayct != y.ngayct) return x.ngayct < y.ngayct;
+        if (x.ngayct != y.ngayct) return dateBefore(x.ngayct, y.ngayct);
         if (x.sapxep != y.sapxep) return x.sapxep < y.sapxep;
         if (x.loaict != y.loaict) return x.loaict < y.loaict;
         return x.soct < y.soct;
     });
-    return order;
 }
 
 std::vector<JournalRow> voucherJournalRows(const std::vector<JournalLine>& voucher,
@@ -228,15 +242,19 @@ std::vector<JournalRow> voucherJournalRows(const std::vector<JournalLine>& vouch
     return rows;
 }
 
-void appendJournal(Journal& journal, const std::vector<JournalLine>& lines, Date first, Date last,
-                   const std::vector<JournalAccount>& chart, BlankRows blankRows) {
-    const auto order = journalLineOrder(lines, first, last);
+namespace {
+
+void appendInOrder(Journal& journal, const std::vector<JournalLine>& lines,
+                   const std::vector<size_t>& order, const std::vector<JournalAccount>& chart,
+                   BlankRows blankRows,
+                   const std::function<void(const JournalLine&)>& onVoucher = {}) {
     std::vector<JournalLine> voucher;
     for (size_t i = 0; i < order.size();) {
         voucher.clear();
         size_t end = i;
         while (end < order.size() && sameVoucher(lines[order[end]], lines[order[i]]))
             voucher.push_back(lines[order[end++]]);
+        if (onVoucher) onVoucher(voucher.front());
         if (blankRows == BlankRows::BetweenVouchers && !journal.rows.empty())
             journal.rows.emplace_back();
         auto rows = voucherJournalRows(voucher, chart);
@@ -244,6 +262,35 @@ void appendJournal(Journal& journal, const std::vector<JournalLine>& lines, Date
         journal.lines.insert(journal.lines.end(), voucher.begin(), voucher.end());
         i = end;
     }
+}
+
+}  // namespace
+
+void appendJournal(Journal& journal, const std::vector<JournalLine>& lines, Date first, Date last,
+                   const std::vector<JournalAccount>& chart, BlankRows blankRows) {
+    appendInOrder(journal, lines, journalLineOrder(lines, first, last), chart, blankRows);
+}
+
+void appendWholeJournal(Journal& journal, const std::vector<JournalLine>& lines,
+                        const std::vector<JournalAccount>& chart, BlankRows blankRows,
+                        const std::function<void(const JournalLine&)>& onVoucher) {
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) order[i] = i;
+    sortJournalOrder(lines, order);
+    appendInOrder(journal, lines, order, chart, blankRows, onVoucher);
+}
+
+JournalVoucher lastJournalVoucher(const Journal& journal) {
+    JournalVoucher last;
+    if (journal.rows.empty() || journal.lines.empty()) return last;
+    size_t start = journal.rows.size();
+    while (start > 0 && !(journal.rows[start - 1] == JournalRow{})) --start;
+    last.rows.assign(journal.rows.begin() + static_cast<std::ptrdiff_t>(start), journal.rows.end());
+    size_t first = journal.lines.size();
+    const JournalLine& tail = journal.lines.back();
+    while (first > 0 && sameVoucher(journal.lines[first - 1], tail)) --first;
+    for (size_t i = first; i < journal.lines.size(); ++i) last.lines.push_back({journal.lines[i]});
+    return last;
 }
 
 }  // namespace quvel::ledger

@@ -6,6 +6,7 @@
 // blank row stands between two vouchers is the caller's choice.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,8 @@ std::string customerMark(std::string_view makh);
 // The indexes of the lines dated from `first` to `last` (both included), ordered by date, sort
 // code, kind and number; lines with equal keys in stored order.
 std::vector<size_t> journalLineOrder(const std::vector<JournalLine>& lines, Date first, Date last);
+// Puts line positions in that order (a blank date first); equal keys keep their order.
+void sortJournalOrder(const std::vector<JournalLine>& lines, std::vector<size_t>& order);
 
 // The journal rows of one voucher's lines (in stored order) by its class.
 std::vector<JournalRow> voucherJournalRows(const std::vector<JournalLine>& voucher,
@@ -101,5 +104,19 @@ std::vector<JournalRow> voucherJournalRows(const std::vector<JournalLine>& vouch
 // and their lines.
 void appendJournal(Journal& journal, const std::vector<JournalLine>& lines, Date first, Date last,
                    const std::vector<JournalAccount>& chart, BlankRows blankRows);
+// The same over every line of `lines`, whatever its date (a month's own table walked whole).
+// `onVoucher` is told each voucher's first line before it is laid out.
+void appendWholeJournal(Journal& journal, const std::vector<JournalLine>& lines,
+                        const std::vector<JournalAccount>& chart, BlankRows blankRows,
+                        const std::function<void(const JournalLine&)>& onVoucher = {});
+
+// The last voucher laid out, as SO_NKC1 (its rows) and SO_NKC2 (its lines) keep it: the rows
+// after the journal's last blank row and the trailing lines with the last line's date, sort
+// code, kind and number. Both empty for a journal without rows.
+struct JournalVoucher {
+    std::vector<JournalRow> rows;
+    std::vector<JournalVoucherLine> lines;
+};
+JournalVoucher lastJournalVoucher(const Journal& journal);
 
 }  // namespace quvel::ledger
