@@ -305,6 +305,30 @@ report::ReportParameters rangeParameters(const StatementRun& run) {
 
 }  // namespace
 
+Result<std::vector<BalanceSheetLine>> computeBalanceSheetOfRange(
+    const StatementRun& run, std::vector<ledger::TrialBalanceRow>& trialBalance) {
+    auto customers = readCustomerBalances(run);
+    if (!customers) return customers.status();
+    auto receivable = shell::readSettingText(run.dataFolder(), "tk_phaithu");
+    if (!receivable) return receivable.status();
+    auto payable = shell::readSettingText(run.dataFolder(), "tk_phaitra");
+    if (!payable) return payable.status();
+    putCustomerBalances(trialBalance, *receivable, *payable, *customers);
+
+    auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadWrite);
+    if (!opened) return opened.status();
+    table::Table& cdkt = **opened;
+    auto lines = readLines(cdkt);
+    if (!lines) return lines.status();
+    {
+        Progress progress = run.prompter().startProgress();
+        computeBalanceSheet(*lines, trialBalance, *customers, progress);
+    }
+    if (Status written = writeFigures(cdkt, *lines); !written) return written;
+    if (Status closed = cdkt.close(); !closed) return closed;
+    return lines;
+}
+
 Status balanceSheet(StatementRun& run) {
     Prompter& prompter = run.prompter();
     const shell::Session& session = run.session();
@@ -315,31 +339,17 @@ Status balanceSheet(StatementRun& run) {
     auto trialBalance = refillTrialBalance(run);
     if (!trialBalance)
         return failure("Không lập được bảng cân đối số phát sinh: ", trialBalance.status());
-    auto customers = readCustomerBalances(run);
-    if (!customers) return failure("Không đọc được số dư khách hàng: ", customers.status());
-    auto receivable = shell::readSettingText(run.dataFolder(), "tk_phaithu");
-    if (!receivable) return failure("Không đọc được tài khoản phải thu: ", receivable.status());
-    auto payable = shell::readSettingText(run.dataFolder(), "tk_phaitra");
-    if (!payable) return failure("Không đọc được tài khoản phải trả: ", payable.status());
-    putCustomerBalances(*trialBalance, *receivable, *payable, *customers);
+    if (auto lines = computeBalanceSheetOfRange(run, *trialBalance); !lines)
+        return failure("Không lập được bảng cân đối kế toán: ", lines.status());
     if (Status written = writeTrialBalance(run, *trialBalance); !written)
         return failure("Không ghi được bảng cân đối số phát sinh: ", written);
 
     fs::path cdktFile;
     {
-        auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadWrite);
-        if (!opened) return failure("Không mở được mẫu bảng cân đối kế toán: ", opened.status());
+        auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadOnly);
+        if (!opened) return failure("Không mở được bảng cân đối kế toán: ", opened.status());
         table::Table& cdkt = **opened;
         cdktFile = cdkt.path();
-        auto lines = readLines(cdkt);
-        if (!lines) return failure("Không đọc được mẫu bảng cân đối kế toán: ", lines.status());
-        {
-            Progress progress = prompter.startProgress();
-            computeBalanceSheet(*lines, *trialBalance, *customers, progress);
-        }
-        if (Status written = writeFigures(cdkt, *lines); !written)
-            return failure("Không ghi được bảng cân đối kế toán: ", written);
-
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewThenPrint;
         options.parameters = rangeParameters(run);

@@ -75,6 +75,13 @@ void computeBalanceSheet(std::vector<BalanceSheetLine>& lines,
                          const std::vector<ledger::TrialBalanceRow>& trialBalance,
                          const CustomerBalances& customers, Progress& progress);
 
+// The balance sheet of the run's range computed into CDKT, nothing shown and no copy made:
+// `trialBalance` (the range's, as refillTrialBalance gives it) has its receivable and payable
+// rows replaced by the customers' balances of KHTH (putCustomerBalances), then the template's
+// lines are computed and their sddk and sdck written. The lines with their figures.
+Result<std::vector<BalanceSheetLine>> computeBalanceSheetOfRange(
+    const StatementRun& run, std::vector<ledger::TrialBalanceRow>& trialBalance);
+
 // The branch: BANG_CDPS built and adjusted, CDKT's sddk and sdck written, the layout cdkt (kind
 // CDKT) or cdkt48 (CDKT48) previewed and then printed, the export copy "CTKT.dbf" made. A
 // failure is shown and returned.

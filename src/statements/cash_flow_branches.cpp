@@ -64,73 +64,6 @@ Result<std::vector<IncomeAmount>> readIncome(const StatementRun& run) {
     return rows;
 }
 
-Result<CustomerBalances> readCustomerBalances(const StatementRun& run) {
-    auto opened = openWorkTable(run, data::customerRangeLayout(), table::OpenMode::ReadOnly);
-    if (!opened) return opened.status();
-    table::Table& khth = **opened;
-    struct Field {
-        const char* name;
-        Decimal CustomerBalances::*sum;
-    };
-    static constexpr Field kFields[] = {
-        {"sdno131", &CustomerBalances::sdno131},     {"sdco131", &CustomerBalances::sdco131},
-        {"sdno131ck", &CustomerBalances::sdno131ck}, {"sdco131ck", &CustomerBalances::sdco131ck},
-        {"sdno331", &CustomerBalances::sdno331},     {"sdco331", &CustomerBalances::sdco331},
-        {"sdno331ck", &CustomerBalances::sdno331ck}, {"sdco331ck", &CustomerBalances::sdco331ck},
-    };
-    ledger::FieldPositions field(khth);
-    int positions[std::size(kFields)];
-    for (size_t i = 0; i < std::size(kFields); ++i) positions[i] = field(kFields[i].name);
-    if (Status missing = field.status(); !missing) return missing;
-    CustomerBalances sums;
-    for (khth.goTop(); !khth.eof(); khth.skip())
-        for (size_t i = 0; i < std::size(kFields); ++i)
-            sums.*(kFields[i].sum) += khth.getNumber(positions[i]);
-    if (Status closed = khth.close(); !closed) return closed;
-    return sums;
-}
-
-// The balance sheet of the range computed into CDKT (nothing shown, no copy) from this run's
-// trial balance, its receivable and payable rows replaced by the customers' balances as the
-// balance sheet does; BANG_CDPS itself is left as it was built. The lines with their figures.
-Result<std::vector<BalanceSheetLine>> balanceSheetOfRange(
-    const StatementRun& run, std::vector<ledger::TrialBalanceRow> trialBalance) {
-    auto customers = readCustomerBalances(run);
-    if (!customers) return customers.status();
-    auto receivable = shell::readSettingText(run.dataFolder(), "tk_phaithu");
-    if (!receivable) return receivable.status();
-    auto payable = shell::readSettingText(run.dataFolder(), "tk_phaitra");
-    if (!payable) return payable.status();
-    putCustomerBalances(trialBalance, *receivable, *payable, *customers);
-
-    auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadWrite);
-    if (!opened) return opened.status();
-    table::Table& cdkt = **opened;
-    std::vector<BalanceSheetLine> lines;
-    for (cdkt.goTop(); !cdkt.eof(); cdkt.skip()) {
-        BalanceSheetLine line;
-        line.maso = text::trimRight(cdkt.getString("maso"));
-        line.ghichu = text::trimRight(cdkt.getString("ghichu"));
-        line.tumaso = text::trimRight(cdkt.getString("tumaso"));
-        line.denmaso = text::trimRight(cdkt.getString("denmaso"));
-        line.tutk = text::trimRight(cdkt.getString("tutk"));
-        line.dentk = text::trimRight(cdkt.getString("dentk"));
-        lines.push_back(std::move(line));
-    }
-    if (Status read = cdkt.fieldStatus(); !read) return read;
-    {
-        Progress progress = run.prompter().startProgress();
-        computeBalanceSheet(lines, trialBalance, *customers, progress);
-    }
-    size_t i = 0;
-    for (cdkt.goTop(); !cdkt.eof() && i < lines.size(); cdkt.skip(), ++i) {
-        if (Status s = cdkt.replace("sddk", lines[i].sddk); !s) return s;
-        if (Status s = cdkt.replace("sdck", lines[i].sdck); !s) return s;
-    }
-    if (Status closed = cdkt.close(); !closed) return closed;
-    return lines;
-}
-
 // What a statement computes over its template's codes.
 using Compute = std::function<CashFlowResult(const std::vector<std::string>& codes)>;
 
@@ -212,7 +145,10 @@ Status lcttGt(StatementRun& run) {
         return failure("Không lập được báo cáo kết quả kinh doanh: ", computed.status());
     auto income = readIncome(run);
     if (!income) return failure("Không đọc được báo cáo kết quả kinh doanh: ", income.status());
-    auto balanceSheet = balanceSheetOfRange(run, *trialBalance);
+    // The balance sheet adjusts its own copy of the trial balance; the lines below read it as
+    // built.
+    std::vector<ledger::TrialBalanceRow> adjusted = *trialBalance;
+    auto balanceSheet = computeBalanceSheetOfRange(run, adjusted);
     if (!balanceSheet)
         return failure("Không lập được bảng cân đối kế toán: ", balanceSheet.status());
     auto postings = readPostings(run);

@@ -325,7 +325,7 @@ TEST_F(DemoCashFlow, ThePdfsOfLcttAndLcttGtReadBack) {
         ASSERT_FALSE(pages.pages.empty());
         const std::string text = testing::pdfText(pages, data());
         const std::string closing = text::formatNumber(Decimal(lines.at("70")), 0);
-        for (const std::string words :
+        for (const std::string& words :
              {std::string("BÁO CÁO LƯU CHUYỂN TIỀN TỆ"), std::string(method),
               std::string("Từ tháng 01/2024 đến tháng 03/2024"),
               std::string("Tiền và tương đương tiền cuối kỳ"), closing})

@@ -290,14 +290,17 @@ TEST_F(StatementRunTest, ElevenTwentyThreeToTwoTwentyFourGathersTheFourMonthsInO
         }
     EXPECT_EQ(seen, 1);
     for (const auto& row : rowsOf("KHTH", {"makh", "sdno131", "sdno131ck"}))
-        if (row[0] == "KH09")
+        if (row[0] == "KH09") {
             EXPECT_EQ(row, (std::vector<std::string>{"KH09", "0", "70"}));
-        else if (row[0] == "KH02")
+        } else if (row[0] == "KH02") {
             EXPECT_EQ(row[2], std::to_string(1000 - 11 - 12 - 1 - 2));
+        }
 
     // The new account's postings count in full, from a zero opening.
     for (const auto& row : testing::trialBalanceLines(ledger::trialBalanceFile(data())))
-        if (row.starts_with("1389 ")) EXPECT_EQ(row, "1389 0 0 30 0 30 0");
+        if (row.starts_with("1389 ")) {
+            EXPECT_EQ(row, "1389 0 0 30 0 30 0");
+        }
     // Its opening in January is named by the check, which goes on.
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"kqkt_tkcon", "cdkt"}));
 }
@@ -426,7 +429,9 @@ TEST(StatementKinds, EachKindTakesItsBranch) {
     for (const auto& [kind, branch] : cases) {
         taken.clear();
         const StatementBranch* found = branchOf(all, kind);
-        if (found) ASSERT_TRUE((*found)(run));
+        if (found) {
+            ASSERT_TRUE((*found)(run));
+        }
         EXPECT_EQ(taken, branch) << "kind \"" << kind << "\"";
     }
     EXPECT_EQ(branchOf(StatementBranches{}, "CDKT"), nullptr);  // a kind not built runs none
@@ -486,8 +491,12 @@ TEST_F(StatementRunTest, TheBalanceSheetShowsTheCustomersApartAndBalances) {
 
     // BANG_CDPS: 131 and 331 carry the customers' sums, debit and credit apart.
     for (const auto& row : testing::trialBalanceLines(ledger::trialBalanceFile(data()))) {
-        if (row.starts_with("131 ")) EXPECT_EQ(row, "131 1300 400 200 500 1200 600");
-        if (row.starts_with("331 ")) EXPECT_EQ(row, "331 50 700 100 0 50 600");
+        if (row.starts_with("131 ")) {
+            EXPECT_EQ(row, "131 1300 400 200 500 1200 600");
+        }
+        if (row.starts_with("331 ")) {
+            EXPECT_EQ(row, "331 50 700 100 0 50 600");
+        }
     }
 
     ASSERT_EQ(shownNames(), std::vector<std::string>{"cdkt"});
