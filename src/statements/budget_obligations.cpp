@@ -1,0 +1,194 @@
+#include "statements/budget_obligations.h"
+
+#include "data/period.h"
+#include "data/range_tables.h"
+#include "data/statement_template_tables.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/reports/report_run.h"
+#include "statements/statement_run.h"
+#include "statements/statement_work_table.h"
+
+namespace quvel::statements {
+
+namespace {
+
+using text::Decimal;
+
+constexpr std::string_view kCash = "11";
+constexpr std::string_view kRetainedEarnings = "421";
+constexpr std::string_view kInputVat = "133";
+constexpr std::string_view kImportVat = "33312";
+
+// The opening and closing sums of the trial balance's leaves under an account.
+struct Balances {
+    Decimal od, oc, cd, cc;
+};
+
+Balances leafBalances(const std::vector<ledger::TrialBalanceRow>& rows, std::string_view account) {
+    Balances sums;
+    for (const ledger::TrialBalanceRow& row : rows) {
+        if (!row.maxl.starts_with("Con") || !text::trimmed(row.sotk).starts_with(account)) continue;
+        sums.od += row.nodk;
+        sums.oc += row.codk;
+        sums.cd += row.nock;
+        sums.cc += row.cock;
+    }
+    return sums;
+}
+
+// One side of the pair rows under `account`: all of it, and the part against `counter`.
+struct SideSums {
+    Decimal all, against;
+    Decimal other() const { return all - against; }
+};
+
+SideSums pairSide(const std::vector<PairRow>& pairs, std::string_view account,
+                  std::string_view counter, PairSide side) {
+    return {sumByAccountPrefix(pairs, account, "", side),
+            sumByAccountPrefix(pairs, account, counter, side)};
+}
+
+BudgetAmounts lineAmounts(std::string_view account,
+                          const std::vector<ledger::TrialBalanceRow>& trialBalance,
+                          const std::vector<PairRow>& pairs,
+                          const std::vector<PostingAmounts>& lines) {
+    BudgetAmounts out;
+    const Balances own = leafBalances(trialBalance, account);
+    const SideSums debits = pairSide(pairs, account, kCash, PairSide::Debit);
+    const SideSums credits = pairSide(pairs, account, kRetainedEarnings, PairSide::Credit);
+    out.truythu = credits.against;
+    if (!account.starts_with(kOutputVatAccount)) {
+        out.ntcq = own.oc - own.od;
+        out.sdck = own.cc - own.cd;
+        out.psnn = credits.other();
+        out.danop = debits.against;
+    } else {
+        const Balances input = leafBalances(trialBalance, kInputVat);
+        const Balances import = leafBalances(trialBalance, kImportVat);
+        const Decimal inputDebits = sumByAccountPrefix(pairs, kInputVat, "", PairSide::Debit);
+        const SideSums inputCredits = pairSide(pairs, kInputVat, kCash, PairSide::Credit);
+        Decimal paid;
+        for (const PostingAmounts& line : lines)
+            if (line.tkno.starts_with(account) && line.tkco.starts_with(kCash)) paid += line.stno;
+        out.ntcq = (own.oc - own.od) - (input.od - input.oc) + (import.oc - import.od);
+        out.sdck = (own.cc - own.cd) - (input.cd - input.cc) + (import.cc - import.cd);
+        out.psnn = (credits.other() - debits.other()) - (inputDebits - inputCredits.other()) -
+                   (debits.against - paid);
+        out.danop = paid;
+        out.dahoan = inputCredits.against;
+    }
+    out.tongcong = out.ntcq + out.psnn + out.truythu;
+    return out;
+}
+
+Result<std::vector<std::string>> readAccounts(table::Table& lines) {
+    std::vector<std::string> out;
+    for (lines.goTop(); !lines.eof(); lines.skip(1)) out.push_back(lines.getString("socai"));
+    if (!lines.fieldStatus()) return lines.fieldStatus();
+    return out;
+}
+
+Status writeAmounts(table::Table& lines, const std::vector<BudgetAmounts>& amounts) {
+    size_t i = 0;
+    for (lines.goTop(); !lines.eof() && i < amounts.size(); lines.skip(1), ++i) {
+        const BudgetAmounts& a = amounts[i];
+        const std::pair<const char*, Decimal> columns[] = {
+            {"ntcq", a.ntcq},         {"psnn", a.psnn},     {"truythu", a.truythu},
+            {"tongcong", a.tongcong}, {"dahoan", a.dahoan}, {"miengiam", a.miengiam},
+            {"danop", a.danop},       {"sdck", a.sdck}};
+        for (const auto& [field, value] : columns)
+            if (Status written = lines.replace(field, value); !written)
+                return Status::error(lines.path().string() + ", row " +
+                                     std::to_string(lines.recno()) + ": " + written.message());
+    }
+    return Status::ok();
+}
+
+Result<std::vector<PostingAmounts>> readRangeLines(const StatementRun& run) {
+    auto opened = openWorkTable(run, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    auto read = readPostingAmounts(**opened);
+    if (!read) return read.status();
+    if (Status closed = (*opened)->close(); !closed) return closed;
+    return read;
+}
+
+report::ReportParameters rangeParameters(const StatementRun& run) {
+    report::ReportParameters parameters = shell::companyParameters(run.session());
+    const auto monthYear = [](data::Period month) {
+        return data::monthText(month) + "/" + data::yearText(month);
+    };
+    parameters.set("tuthang", monthYear(run.period.first));
+    parameters.set("denthang", monthYear(run.period.last));
+    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
+                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
+    return parameters;
+}
+
+}  // namespace
+
+std::vector<BudgetAmounts> budgetObligationAmounts(
+    const std::vector<std::string>& accounts,
+    const std::vector<ledger::TrialBalanceRow>& trialBalance, const std::vector<PairRow>& pairs,
+    const std::vector<PostingAmounts>& lines) {
+    std::vector<BudgetAmounts> out;
+    out.reserve(accounts.size());
+    for (const std::string& stored : accounts) {
+        const std::string account = text::trimmed(stored);
+        out.push_back(account.empty() ? BudgetAmounts{}
+                                      : lineAmounts(account, trialBalance, pairs, lines));
+    }
+    return out;
+}
+
+Status computeBudgetObligations(const StatementRun& run) {
+    auto trialBalance = refillTrialBalance(run);
+    if (!trialBalance) return trialBalance.status();
+    auto pairs = refillPairRows(run.dataFolder(), kBudgetStatementCode, run.prompter());
+    if (!pairs) return pairs.status();
+    auto lines = readRangeLines(run);
+    if (!lines) return lines.status();
+    auto opened = openOrMakeTable(run.dataFolder(), data::budgetObligationsLayout(),
+                                  table::OpenMode::ReadWrite);
+    if (!opened) return opened.status();
+    table::Table& statement = **opened;
+    auto accounts = readAccounts(statement);
+    if (!accounts) return accounts.status();
+    if (Status written = writeAmounts(
+            statement, budgetObligationAmounts(*accounts, *trialBalance, *pairs, *lines));
+        !written)
+        return written;
+    return statement.close();
+}
+
+Status nsnn(StatementRun& run) {
+    const shell::Session& session = run.session();
+    Prompter& prompter = run.prompter();
+    if (Status computed = computeBudgetObligations(run); !computed)
+        return shell::reportFailure(
+            prompter, session,
+            "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);
+    std::filesystem::path file;
+    {
+        auto opened = openOrMakeTable(run.dataFolder(), data::budgetObligationsLayout(),
+                                      table::OpenMode::ReadOnly);
+        if (!opened)
+            return shell::reportFailure(prompter, session,
+                                        "Không mở được bảng báo cáo: ", opened.status());
+        report::ShowOptions options;
+        options.mode = report::ShowMode::PreviewOnly;
+        options.parameters = rangeParameters(run);
+        if (Status shown =
+                shell::showWorkTable(run.reports, session.drepo, "NVNSNN", **opened, options);
+            !shown)
+            return shell::reportFailure(prompter, session, "Không hiện được báo cáo: ", shown);
+        file = (*opened)->path();
+        if (Status closed = (*opened)->close(); !closed)
+            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
+    }
+    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+}
+
+}  // namespace quvel::statements

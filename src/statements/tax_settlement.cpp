@@ -1,0 +1,168 @@
+#include "statements/tax_settlement.h"
+
+#include <optional>
+
+#include "data/period.h"
+#include "data/statement_template_tables.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/reports/report_run.h"
+#include "statements/line_sum.h"
+#include "statements/statement_run.h"
+#include "statements/statement_work_table.h"
+
+namespace quvel::statements {
+
+namespace {
+
+using text::Decimal;
+
+// The lines' amounts by their codes.
+class ReturnLines {
+  public:
+    ReturnLines(const std::vector<TaxSettlementLine>& lines, std::vector<Decimal> amounts)
+        : m_lines(lines), m_amounts(std::move(amounts)) {}
+
+    // The first line whose code begins with `code`.
+    std::optional<size_t> line(std::string_view code) const {
+        for (size_t i = 0; i < m_lines.size(); ++i)
+            if (codeOf(i).starts_with(code)) return i;
+        return std::nullopt;
+    }
+    // The amount of line `code`; 0 when the template lacks it.
+    Decimal value(std::string_view code) const {
+        const auto at = line(code);
+        return at ? m_amounts[*at] : Decimal();
+    }
+    // The sum over every line whose code begins with `code`; 0 when there is none.
+    Decimal sum(std::string_view code) const {
+        Decimal total;
+        for (size_t i = 0; i < m_lines.size(); ++i)
+            if (codeOf(i).starts_with(code)) total += m_amounts[i];
+        return total;
+    }
+    void set(std::string_view code, Decimal amount) {
+        if (auto at = line(code)) m_amounts[*at] = amount;
+    }
+    std::vector<Decimal> take() { return std::move(m_amounts); }
+
+  private:
+    std::string codeOf(size_t i) const { return text::trimmed(m_lines[i].maso); }
+
+    const std::vector<TaxSettlementLine>& m_lines;
+    std::vector<Decimal> m_amounts;
+};
+
+Result<std::vector<TaxSettlementLine>> readLines(table::Table& lines) {
+    std::vector<TaxSettlementLine> out;
+    for (lines.goTop(); !lines.eof(); lines.skip(1))
+        out.push_back({lines.getString("maso"), lines.getString("socai"), lines.getString("tkdu"),
+                       lines.getLogical("stno")});
+    if (!lines.fieldStatus()) return lines.fieldStatus();
+    return out;
+}
+
+Status writeAmounts(table::Table& lines, const std::vector<Decimal>& amounts) {
+    size_t i = 0;
+    for (lines.goTop(); !lines.eof() && i < amounts.size(); lines.skip(1), ++i)
+        if (Status written = lines.replace("sotien", amounts[i]); !written)
+            return Status::error(lines.path().string() + ", row " + std::to_string(lines.recno()) +
+                                 ": " + written.message());
+    return Status::ok();
+}
+
+report::ReportParameters rangeParameters(const StatementRun& run) {
+    report::ReportParameters parameters = shell::companyParameters(run.session());
+    const auto monthYear = [](data::Period month) {
+        return data::monthText(month) + "/" + data::yearText(month);
+    };
+    parameters.set("tuthang", monthYear(run.period.first));
+    parameters.set("denthang", monthYear(run.period.last));
+    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
+                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
+    return parameters;
+}
+
+}  // namespace
+
+Decimal incomeTaxDue(Decimal income) {
+    if (income.sign() <= 0) return Decimal();
+    return (income * Decimal(kIncomeTaxRatePercent) / Decimal(100)).rounded(0);
+}
+
+std::vector<Decimal> taxSettlementAmounts(const std::vector<TaxSettlementLine>& lines,
+                                          const std::vector<PairRow>& pairs) {
+    std::vector<Decimal> amounts;
+    amounts.reserve(lines.size());
+    for (const TaxSettlementLine& line : lines)
+        amounts.push_back(lineSum(pairs, line.socai, line.tkdu, line.stno));
+    ReturnLines a(lines, std::move(amounts));
+
+    const Decimal a1 = a.value("A1") + sumByAccountPrefix(pairs, "521", "511", PairSide::Credit) +
+                       sumByAccountPrefix(pairs, "531", "511", PairSide::Credit) +
+                       sumByAccountPrefix(pairs, "532", "511", PairSide::Credit) +
+                       sumByAccountPrefix(pairs, "512", "", PairSide::Credit);
+    a.set("A1", a1);
+    const Decimal a3 = a.sum("A4") + a.sum("A5") + a.sum("A6") + a.sum("A7");
+    a.set("A3", a3);
+    const Decimal a9 = a.sum("A10") + a.sum("A11") + a.sum("A12");
+    a.set("A9", a9);
+    const Decimal a15 = a1 - a3 + a.sum("A8") - a9 - a.sum("A13");
+    a.set("A15", a15);
+    const Decimal a18 = a.sum("A16") - a.sum("A17");
+    a.set("A18", a18);
+    const Decimal income = a15 + a18;
+    a.set("A19", income);
+    a.set("B32", income);
+    a.set("B31", income);
+    const Decimal tax = incomeTaxDue(income);
+    a.set("C1", tax);
+    a.set("C7", tax);
+    return a.take();
+}
+
+Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& dataFolder,
+                                                  Prompter& prompter) {
+    auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
+    if (!pairs) return pairs.status();
+    auto opened =
+        openOrMakeTable(dataFolder, data::incomeTaxReturnLayout(), table::OpenMode::ReadWrite);
+    if (!opened) return opened.status();
+    table::Table& lines = **opened;
+    auto read = readLines(lines);
+    if (!read) return read.status();
+    if (Status written = writeAmounts(lines, taxSettlementAmounts(*read, *pairs)); !written)
+        return written;
+    if (Status closed = lines.close(); !closed) return closed;
+    return pairs;
+}
+
+Status tkqt(StatementRun& run) {
+    const shell::Session& session = run.session();
+    Prompter& prompter = run.prompter();
+    if (auto computed = computeTaxSettlement(run.dataFolder(), prompter); !computed)
+        return shell::reportFailure(
+            prompter, session, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
+    std::filesystem::path file;
+    {
+        auto opened = openOrMakeTable(run.dataFolder(), data::incomeTaxReturnLayout(),
+                                      table::OpenMode::ReadOnly);
+        if (!opened)
+            return shell::reportFailure(prompter, session,
+                                        "Không mở được bảng báo cáo: ", opened.status());
+        report::ShowOptions options;
+        options.mode = report::ShowMode::PreviewThenPrint;
+        options.parameters = rangeParameters(run);
+        if (Status shown =
+                shell::showWorkTable(run.reports, session.drepo, "TKQT", **opened, options);
+            !shown)
+            return shell::reportFailure(prompter, session, "Không in được báo cáo: ", shown);
+        file = (*opened)->path();
+        if (Status closed = (*opened)->close(); !closed)
+            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
+    }
+    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+}
+
+}  // namespace quvel::statements
