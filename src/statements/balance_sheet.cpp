@@ -291,18 +291,6 @@ Status exportCopy(Prompter& prompter, const shell::Session& session, const fs::p
                                 "Không chép được bảng in vào thư mục xuất: ", copied);
 }
 
-report::ReportParameters rangeParameters(const StatementRun& run) {
-    report::ReportParameters parameters = shell::companyParameters(run.session());
-    const auto monthYear = [](data::Period month) {
-        return data::monthText(month) + "/" + data::yearText(month);
-    };
-    parameters.set("tuthang", monthYear(run.period.first));
-    parameters.set("denthang", monthYear(run.period.last));
-    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
-                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
-    return parameters;
-}
-
 }  // namespace
 
 Result<std::vector<BalanceSheetLine>> computeBalanceSheetOfRange(
@@ -352,7 +340,7 @@ Status balanceSheet(StatementRun& run) {
         cdktFile = cdkt.path();
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = rangeParameters(run);
+        options.parameters = statementParameters(run);
         if (Status shown = shell::showWorkTable(run.reports, session.drepo,
                                                 balanceSheetLayoutName(run.kind), cdkt, options);
             !shown)

@@ -115,18 +115,6 @@ Result<std::vector<PostingAmounts>> readRangeLines(const StatementRun& run) {
     return read;
 }
 
-report::ReportParameters rangeParameters(const StatementRun& run) {
-    report::ReportParameters parameters = shell::companyParameters(run.session());
-    const auto monthYear = [](data::Period month) {
-        return data::monthText(month) + "/" + data::yearText(month);
-    };
-    parameters.set("tuthang", monthYear(run.period.first));
-    parameters.set("denthang", monthYear(run.period.last));
-    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
-                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
-    return parameters;
-}
-
 }  // namespace
 
 std::vector<BudgetAmounts> budgetObligationAmounts(
@@ -179,7 +167,7 @@ Status nsnn(StatementRun& run) {
                                         "Không mở được bảng báo cáo: ", opened.status());
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = rangeParameters(run);
+        options.parameters = statementParameters(run);
         if (Status shown =
                 shell::showWorkTable(run.reports, session.drepo, "NVNSNN", **opened, options);
             !shown)

@@ -31,10 +31,6 @@ std::string vniText(const std::string& utf8) {
     return encoded ? encoded.value() : utf8;
 }
 
-std::string monthLabel(data::Period month) {
-    return data::monthText(month) + "/" + data::yearText(month);
-}
-
 Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
     auto opened = openWorkTable(run, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
@@ -97,9 +93,7 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
 
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = shell::companyParameters(session);
-        options.parameters.set("kybc", vniText("Từ tháng " + monthLabel(run.period.first) +
-                                               " đến tháng " + monthLabel(run.period.last)));
+        options.parameters = statementParameters(run);
         if (Status shown =
                 shell::showWorkTable(run.reports, session.drepo, reportName, work, options);
             !shown)

@@ -96,15 +96,6 @@ Status writeAmounts(table::Table& lines, const std::vector<Decimal>& amounts) {
     return Status::ok();
 }
 
-std::string vniText(const std::string& utf8) {
-    auto encoded = text::encode(text::Code::Vni, utf8);
-    return encoded ? encoded.value() : utf8;
-}
-
-std::string monthLabel(data::Period month) {
-    return data::monthText(month) + "/" + data::yearText(month);
-}
-
 }  // namespace
 
 std::vector<Decimal> incomeStatementAmounts(const std::vector<IncomeLine>& lines,
@@ -170,9 +161,7 @@ Status incomeStatement(StatementRun& run, IncomeForm form) {
                                         opened.status());
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = shell::companyParameters(session);
-        options.parameters.set("kybc", vniText("Từ tháng " + monthLabel(run.period.first) +
-                                               " đến tháng " + monthLabel(run.period.last)));
+        options.parameters = statementParameters(run);
         if (Status shown = shell::showWorkTable(run.reports, session.drepo,
                                                 incomeReportName(form), **opened, options);
             !shown)

@@ -162,6 +162,18 @@ CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredi
 
 const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
 
+report::ReportParameters statementParameters(const StatementRun& run) {
+    report::ReportParameters parameters = shell::companyParameters(run.session());
+    const auto monthYear = [](data::Period month) {
+        return data::monthText(month) + "/" + data::yearText(month);
+    };
+    parameters.set("tuthang", monthYear(run.period.first));
+    parameters.set("denthang", monthYear(run.period.last));
+    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
+                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
+    return parameters;
+}
+
 const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind) {
     const std::string k = text::trimmed(kind);
     const StatementBranch* branch = nullptr;

@@ -86,6 +86,10 @@ Result<std::unique_ptr<table::Table>> openWorkTable(const StatementRun& run,
 // CTCTTH, parents and leaves listed, no title; the rows as written.
 Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementRun& run);
 
+// The parameters every statement's layout gets: the company's particulars, tuthang and denthang
+// ("MM/YYYY") and kybc, "Töø thaùng MM/YYYY ñeán thaùng MM/YYYY" (VNI).
+report::ReportParameters statementParameters(const StatementRun& run);
+
 // What HOIBAN gave: btv false when the run ends here (Cancel, a blank value, an inverted range,
 // a month without its tables), with every message already shown.
 struct StatementAnswer {

@@ -72,18 +72,6 @@ Status writeAmounts(table::Table& lines, const std::vector<Decimal>& amounts) {
     return Status::ok();
 }
 
-report::ReportParameters rangeParameters(const StatementRun& run) {
-    report::ReportParameters parameters = shell::companyParameters(run.session());
-    const auto monthYear = [](data::Period month) {
-        return data::monthText(month) + "/" + data::yearText(month);
-    };
-    parameters.set("tuthang", monthYear(run.period.first));
-    parameters.set("denthang", monthYear(run.period.last));
-    parameters.set("kybc", text::vni("Töø thaùng ") + monthYear(run.period.first) +
-                               text::vni(" ñeán thaùng ") + monthYear(run.period.last));
-    return parameters;
-}
-
 }  // namespace
 
 Decimal incomeTaxDue(Decimal income) {
@@ -153,7 +141,7 @@ Status tkqt(StatementRun& run) {
                                         "Không mở được bảng báo cáo: ", opened.status());
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = rangeParameters(run);
+        options.parameters = statementParameters(run);
         if (Status shown =
                 shell::showWorkTable(run.reports, session.drepo, "TKQT", **opened, options);
             !shown)
