@@ -35,14 +35,8 @@ Status bookFailure(shell::ShellContext& context, std::string_view lead, const St
 
 Result<std::unique_ptr<table::Table>> openWorkTable(const fs::path& dataFolder,
                                                     const table::RecordLayout& layout) {
-    const fs::path file = workFile(dataFolder, layout);
-    if (!fs::exists(file)) {
-        // A data folder made before the books had their work tables.
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    // Made when the data folder was made before the books had their work tables.
+    return table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
 }
 
 report::ReportParameters bookParameters(const shell::ShellContext& context) {

@@ -40,13 +40,7 @@ Result<std::unique_ptr<table::Table>> openMonthTable(const fs::path& dataFolder,
 // A work table of the data folder, made empty when it is missing.
 Result<std::unique_ptr<table::Table>> openWork(const fs::path& dataFolder,
                                                const table::RecordLayout& layout) {
-    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
-    if (!fs::exists(file)) {
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    return table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
 }
 
 }  // namespace

@@ -71,13 +71,7 @@ Result<std::unordered_map<std::string, bool>> chartKinds(table::Table& chart) {
 Result<std::unique_ptr<table::Table>> openWork(const fs::path& dataFolder,
                                                const table::RecordLayout& layout,
                                                table::OpenMode mode) {
-    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
-    if (!fs::exists(file)) {
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &layout, mode);
+    return table::openOrCreate(dataFolder, layout, mode);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/text/literal.h"
 #include "shell/reports/report_run.h"
 #include "statements/statement_run.h"
-#include "statements/statement_work_table.h"
 
 namespace quvel::statements {
 
@@ -138,8 +137,8 @@ Status computeBudgetObligations(const StatementRun& run) {
     if (!pairs) return pairs.status();
     auto lines = readRangeLines(run);
     if (!lines) return lines.status();
-    auto opened = openOrMakeTable(run.dataFolder(), data::budgetObligationsLayout(),
-                                  table::OpenMode::ReadWrite);
+    auto opened = table::openOrCreate(run.dataFolder(), data::budgetObligationsLayout(),
+                                      table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& statement = **opened;
     auto accounts = readAccounts(statement);
@@ -160,8 +159,8 @@ Status nsnn(StatementRun& run) {
             "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);
     std::filesystem::path file;
     {
-        auto opened = openOrMakeTable(run.dataFolder(), data::budgetObligationsLayout(),
-                                      table::OpenMode::ReadOnly);
+        auto opened = table::openOrCreate(run.dataFolder(), data::budgetObligationsLayout(),
+                                          table::OpenMode::ReadOnly);
         if (!opened)
             return shell::reportFailure(prompter, session,
                                         "Không mở được bảng báo cáo: ", opened.status());

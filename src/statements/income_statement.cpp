@@ -9,7 +9,6 @@
 #include "shell/reports/report_run.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
-#include "statements/statement_work_table.h"
 
 namespace quvel::statements {
 
@@ -91,8 +90,8 @@ Status writeAmounts(table::Table& lines, const std::vector<Decimal>& amounts) {
     size_t i = 0;
     for (lines.goTop(); !lines.eof() && i < amounts.size(); lines.skip(1), ++i)
         if (Status written = lines.replace("sotien", amounts[i]); !written)
-            return Status::error(lines.path().string() + ", row " +
-                                 std::to_string(lines.recno()) + ": " + written.message());
+            return Status::error(lines.path().string() + ", row " + std::to_string(lines.recno()) +
+                                 ": " + written.message());
     return Status::ok();
 }
 
@@ -123,9 +122,12 @@ const table::RecordLayout& incomeTemplateLayout(IncomeForm form) {
 
 std::string_view incomeReportName(IncomeForm form) {
     switch (form) {
-        case IncomeForm::Full: return "KQKD";
-        case IncomeForm::Short: return "KQKD48";
-        case IncomeForm::Older: return "KQKD_MAU2";
+        case IncomeForm::Full:
+            return "KQKD";
+        case IncomeForm::Short:
+            return "KQKD48";
+        case IncomeForm::Older:
+            return "KQKD_MAU2";
     }
     return "KQKD";
 }
@@ -134,7 +136,8 @@ Result<std::vector<PairRow>> computeIncomeStatement(const std::filesystem::path&
                                                     IncomeForm form, Prompter& prompter) {
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
-    auto opened = openOrMakeTable(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
+    auto opened =
+        table::openOrCreate(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     auto read = readIncomeLines(lines);
@@ -149,27 +152,25 @@ Status incomeStatement(StatementRun& run, IncomeForm form) {
     const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     if (auto computed = computeIncomeStatement(run.dataFolder(), form, prompter); !computed)
-        return shell::reportFailure(prompter, session,
-                                    "Không lập được báo cáo kết quả kinh doanh: ",
-                                    computed.status());
+        return shell::reportFailure(
+            prompter, session, "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
     const table::RecordLayout& layout = incomeTemplateLayout(form);
     std::filesystem::path file;
     {
-        auto opened = openOrMakeTable(run.dataFolder(), layout, table::OpenMode::ReadOnly);
+        auto opened = table::openOrCreate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
         if (!opened)
-            return shell::reportFailure(prompter, session, "Không mở được bảng báo cáo: ",
-                                        opened.status());
+            return shell::reportFailure(prompter, session,
+                                        "Không mở được bảng báo cáo: ", opened.status());
         report::ShowOptions options;
         options.mode = report::ShowMode::PreviewOnly;
         options.parameters = statementParameters(run);
-        if (Status shown = shell::showWorkTable(run.reports, session.drepo,
-                                                incomeReportName(form), **opened, options);
+        if (Status shown = shell::showWorkTable(run.reports, session.drepo, incomeReportName(form),
+                                                **opened, options);
             !shown)
             return shell::reportFailure(prompter, session, "Không hiện được báo cáo: ", shown);
         file = (*opened)->path();
         if (Status closed = (*opened)->close(); !closed)
-            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ",
-                                        closed);
+            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
     }
     return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
 }

@@ -6,10 +6,10 @@
 #include "data/book_tables.h"
 #include "data/range_tables.h"
 #include "data/statement_tables.h"
+#include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/report_run.h"
-#include "statements/statement_work_table.h"
 
 namespace quvel::statements {
 
@@ -103,8 +103,8 @@ std::vector<table::RowValues> ledgerRowValues(const std::vector<PairRow>& rows) 
     std::vector<table::RowValues> out;
     out.reserve(rows.size());
     for (const PairRow& row : rows)
-        out.push_back({names, {row.sotk, row.tentk, row.tkdu, row.stno.toFixed(0),
-                               row.stco.toFixed(0)}});
+        out.push_back(
+            {names, {row.sotk, row.tentk, row.tkdu, row.stno.toFixed(0), row.stco.toFixed(0)}});
     return out;
 }
 
@@ -135,8 +135,8 @@ Result<std::vector<PairRow>> refillPairRows(const std::filesystem::path& dataFol
                                             std::string_view code, Prompter& prompter) {
     std::vector<PostingAmounts> lines;
     {
-        auto opened = openOrMakeTable(dataFolder, data::rangePostingLineLayout(),
-                                      table::OpenMode::ReadOnly);
+        auto opened = table::openOrCreate(dataFolder, data::rangePostingLineLayout(),
+                                          table::OpenMode::ReadOnly);
         if (!opened) return opened.status();
         auto read = readPostingAmounts(**opened);
         if (!read) return read.status();
@@ -145,8 +145,8 @@ Result<std::vector<PairRow>> refillPairRows(const std::filesystem::path& dataFol
     }
     std::vector<PairRow> rows;
     {
-        auto catalog = openOrMakeTable(dataFolder, data::statementAccountLayout(),
-                                       table::OpenMode::ReadOnly);
+        auto catalog = table::openOrCreate(dataFolder, data::statementAccountLayout(),
+                                           table::OpenMode::ReadOnly);
         if (!catalog) return catalog.status();
         Progress progress = prompter.startProgress();
         auto built = buildPairRows(**catalog, code, lines, progress);
@@ -154,7 +154,8 @@ Result<std::vector<PairRow>> refillPairRows(const std::filesystem::path& dataFol
         rows = std::move(*built);
         if (Status closed = (*catalog)->close(); !closed) return closed;
     }
-    auto work = openOrMakeTable(dataFolder, data::ledgerRowsLayout(), table::OpenMode::ReadWrite);
+    auto work =
+        table::openOrCreate(dataFolder, data::ledgerRowsLayout(), table::OpenMode::ReadWrite);
     if (!work) return work.status();
     if (Status filled = shell::refillWorkTable(**work, ledgerRowValues(rows)); !filled)
         return filled;

@@ -1,9 +1,9 @@
 #include "statements/statement_account_catalog.h"
 
 #include "data/statement_tables.h"
+#include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "statements/statement_work_table.h"
 
 namespace quvel::statements {
 
@@ -36,7 +36,7 @@ Result<std::unique_ptr<shell::CatalogPattern>> openSotkCatalog(const shell::Cata
                                                                Prompter& prompter) {
     const table::RecordLayout& layout = data::statementAccountLayout();
     {
-        auto made = openOrMakeTable(place.dataFolder, layout, table::OpenMode::ReadOnly);
+        auto made = table::openOrCreate(place.dataFolder, layout, table::OpenMode::ReadOnly);
         if (!made) return made.status();
         if (Status closed = (*made)->close(); !closed) return closed;
     }

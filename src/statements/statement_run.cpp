@@ -25,18 +25,6 @@ using text::Decimal;
 
 bool blank(std::string_view value) { return text::trimmed(value).empty(); }
 
-Result<std::unique_ptr<table::Table>> openOrMake(const fs::path& dataFolder,
-                                                 const table::RecordLayout& layout,
-                                                 table::OpenMode mode) {
-    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
-    if (!fs::exists(file)) {
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &layout, mode);
-}
-
 // Both ends must name a month, then every month of the range must have its tables.
 bool monthsHaveTables(const fs::path& dataFolder, Prompter& prompter, const KhoangThangBctc& chosen,
                       ledger::RangePeriod& period) {
@@ -108,8 +96,8 @@ Status fillCustomerClosings(const fs::path& dataFolder, Prompter& prompter) {
 
     std::unordered_map<std::string, CustomerSums> sums;
     {
-        auto lines =
-            openOrMake(dataFolder, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
+        auto lines = table::openOrCreate(dataFolder, data::rangePostingLineLayout(),
+                                         table::OpenMode::ReadOnly);
         if (!lines) return lines.status();
         auto found = customerSums(**lines, r, s);
         if (!found) return found.status();
@@ -118,7 +106,7 @@ Status fillCustomerClosings(const fs::path& dataFolder, Prompter& prompter) {
     }
 
     auto customers =
-        openOrMake(dataFolder, data::customerRangeLayout(), table::OpenMode::ReadWrite);
+        table::openOrCreate(dataFolder, data::customerRangeLayout(), table::OpenMode::ReadWrite);
     if (!customers) return customers.status();
     table::Table& khth = **customers;
     if (Status ordered = khth.setOrder("makh"); !ordered) return ordered;
@@ -204,7 +192,7 @@ bool gathersCustomerClosings(std::string_view kind) {
 Result<std::unique_ptr<table::Table>> openWorkTable(const StatementRun& run,
                                                     const table::RecordLayout& layout,
                                                     table::OpenMode mode) {
-    return openOrMake(run.dataFolder(), layout, mode);
+    return table::openOrCreate(run.dataFolder(), layout, mode);
 }
 
 Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementRun& run) {

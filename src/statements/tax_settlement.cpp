@@ -10,7 +10,6 @@
 #include "shell/reports/report_run.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
-#include "statements/statement_work_table.h"
 
 namespace quvel::statements {
 
@@ -115,7 +114,7 @@ Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& d
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
     auto opened =
-        openOrMakeTable(dataFolder, data::incomeTaxReturnLayout(), table::OpenMode::ReadWrite);
+        table::openOrCreate(dataFolder, data::incomeTaxReturnLayout(), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     auto read = readLines(lines);
@@ -134,8 +133,8 @@ Status tkqt(StatementRun& run) {
             prompter, session, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
     std::filesystem::path file;
     {
-        auto opened = openOrMakeTable(run.dataFolder(), data::incomeTaxReturnLayout(),
-                                      table::OpenMode::ReadOnly);
+        auto opened = table::openOrCreate(run.dataFolder(), data::incomeTaxReturnLayout(),
+                                          table::OpenMode::ReadOnly);
         if (!opened)
             return shell::reportFailure(prompter, session,
                                         "Không mở được bảng báo cáo: ", opened.status());

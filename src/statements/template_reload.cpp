@@ -26,7 +26,8 @@ fs::path workbookFile(const fs::path& folder, const std::string& name) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         const std::string found = entry.path().filename().string();
-        if (found.size() == name.size() && strncasecmp(found.c_str(), name.c_str(), name.size()) == 0)
+        if (found.size() == name.size() &&
+            strncasecmp(found.c_str(), name.c_str(), name.size()) == 0)
             return entry.path();
     }
     return folder / name;
@@ -35,7 +36,8 @@ fs::path workbookFile(const fs::path& folder, const std::string& name) {
 // The column's letters: A for the first, AA after Z.
 std::string columnName(size_t column) {
     std::string name;
-    for (size_t n = column + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), char('A' + (n - 1) % 26));
+    for (size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), char('A' + (n - 1) % 26));
     return name;
 }
 
@@ -59,8 +61,8 @@ Result<std::vector<table::RowValues>> workbookRows(const fs::path& file, const T
             const sheet::SheetCell& cell = c < cells.size() ? cells[c] : empty;
             auto bytes = cellFieldBytes(cell, fields[c]);
             if (!bytes)
-                return Status::error(file.string() + ", row " + std::to_string(r + 1) + ", column " +
-                                     columnName(c) + ": " + bytes.message() +
+                return Status::error(file.string() + ", row " + std::to_string(r + 1) +
+                                     ", column " + columnName(c) + ": " + bytes.message() +
                                      "; the template was not changed");
             row.names.push_back(fields[c].name);
             row.values.push_back(std::move(*bytes));

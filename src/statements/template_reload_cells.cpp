@@ -38,19 +38,26 @@ std::string dateText(Date date) {
 Result<std::string> textBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
     std::string bytes;
     switch (cell.kind) {
-        case Kind::Empty: break;
+        case Kind::Empty:
+            break;
         case Kind::Text:
             if (auto legacy = asWindows1252(cell.text)) {
                 bytes = *legacy;
             } else {
                 auto encoded = text::encode(text::Code::Vni, cell.text);
-                if (!encoded) return Status::error("the text \"" + cell.text + "\" cannot go into the field " +
-                                         field.name + ": " + encoded.message());
+                if (!encoded)
+                    return Status::error("the text \"" + cell.text +
+                                         "\" cannot go into the field " + field.name + ": " +
+                                         encoded.message());
                 bytes = *encoded;
             }
             break;
-        case Kind::Number: bytes = cell.numberText(); break;
-        case Kind::Date: bytes = dateText(cell.date); break;
+        case Kind::Number:
+            bytes = cell.numberText();
+            break;
+        case Kind::Date:
+            bytes = dateText(cell.date);
+            break;
         case Kind::Boolean:
             return Status::error("a yes/no cell does not go into the text field " + field.name);
     }
@@ -99,8 +106,11 @@ std::optional<std::string> roundedText(std::string_view text, int decimals) {
 Result<std::string> numberBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
     std::string source;
     switch (cell.kind) {
-        case Kind::Empty: return text::Decimal().toFixed(field.decimals);
-        case Kind::Number: source = cell.numberText(); break;
+        case Kind::Empty:
+            return text::Decimal().toFixed(field.decimals);
+        case Kind::Number:
+            source = cell.numberText();
+            break;
         case Kind::Text:
             source = text::trimmed(cell.text);
             if (source.empty()) return text::Decimal().toFixed(field.decimals);
@@ -109,7 +119,8 @@ Result<std::string> numberBytes(const sheet::SheetCell& cell, const table::Field
             return Status::error("not a number for the field " + field.name);
     }
     auto rounded = roundedText(source, field.decimals);
-    if (!rounded) return Status::error("\"" + source + "\" is not a number (field " + field.name + ")");
+    if (!rounded)
+        return Status::error("\"" + source + "\" is not a number (field " + field.name + ")");
     // Digits beyond what the field holds are refused before the exact type reads them.
     if (int(rounded->size()) > field.width)
         return Status::error(source + " has more digits than the field " + field.name + " holds (" +
@@ -123,8 +134,10 @@ Result<std::string> numberBytes(const sheet::SheetCell& cell, const table::Field
 
 Result<std::string> logicalBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
     switch (cell.kind) {
-        case Kind::Empty: return std::string("F");
-        case Kind::Boolean: return std::string(cell.boolean ? "T" : "F");
+        case Kind::Empty:
+            return std::string("F");
+        case Kind::Boolean:
+            return std::string(cell.boolean ? "T" : "F");
         case Kind::Number:
             if (cell.number == 1) return std::string("T");
             if (cell.number == 0) return std::string("F");
@@ -135,7 +148,8 @@ Result<std::string> logicalBytes(const sheet::SheetCell& cell, const table::Fiel
             if (t == "K" || t == "k" || t == "0" || t.empty()) return std::string("F");
             break;
         }
-        case Kind::Date: break;
+        case Kind::Date:
+            break;
     }
     return Status::error("not yes/no (a yes/no cell, 1 or 0, C or K) for the field " + field.name);
 }
@@ -144,9 +158,12 @@ Result<std::string> logicalBytes(const sheet::SheetCell& cell, const table::Fiel
 
 Result<std::string> cellFieldBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
     switch (field.type) {
-        case FieldType::Character: return textBytes(cell, field);
-        case FieldType::Numeric: return numberBytes(cell, field);
-        case FieldType::Logical: return logicalBytes(cell, field);
+        case FieldType::Character:
+            return textBytes(cell, field);
+        case FieldType::Numeric:
+            return numberBytes(cell, field);
+        case FieldType::Logical:
+            return logicalBytes(cell, field);
         case FieldType::Date:
             if (cell.kind == Kind::Empty) return std::string(8, ' ');
             if (cell.kind == Kind::Date) return cell.date.toStored();

@@ -36,7 +36,7 @@ struct RowValues {
 class TableImpl;
 
 class Table {
-public:
+  public:
     // Creates an empty table (and its memo file when the layout has memo or picture fields).
     // Fails when the file exists.
     static Result<std::unique_ptr<Table>> create(const std::filesystem::path& file,
@@ -129,7 +129,7 @@ public:
     // Closes the files; the error of fieldStatus() when a read named an unknown field.
     Status close();
 
-private:
+  private:
     friend class RowAppender;
     explicit Table(std::unique_ptr<TableImpl> impl);
     std::unique_ptr<TableImpl> m_impl;
@@ -140,17 +140,22 @@ private:
 std::filesystem::path resolveTableFile(const std::filesystem::path& folder, std::string_view name);
 bool tableExists(const std::filesystem::path& folder, std::string_view name);
 
+// The table `layout.stem` of `folder` opened in `mode`, made empty from the layout first when
+// the folder lacks it (a work table, or a folder made before the table was installed).
+Result<std::unique_ptr<Table>> openOrCreate(const std::filesystem::path& folder,
+                                            const RecordLayout& layout, OpenMode mode);
+
 // Copies a table file and its memo file (when there is one) to `target` (a file path); the
 // memo file takes the target's stem.
 Status copyTableFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Held while the program works on a data folder; a second program on the same folder is refused.
 class FolderLock {
-public:
+  public:
     static Result<std::unique_ptr<FolderLock>> acquire(const std::filesystem::path& folder);
     ~FolderLock();
 
-private:
+  private:
     explicit FolderLock(int fd) : m_fd(fd) {}
     int m_fd;
 };

@@ -83,6 +83,18 @@ bool tableExists(const std::filesystem::path& folder, std::string_view name) {
     return std::filesystem::is_regular_file(resolveTableFile(folder, name), ec);
 }
 
+Result<std::unique_ptr<Table>> openOrCreate(const std::filesystem::path& folder,
+                                            const RecordLayout& layout, OpenMode mode) {
+    const std::filesystem::path file = resolveTableFile(folder, layout.stem + ".DBF");
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        auto created = Table::create(file, layout);
+        if (!created) return created.status();
+        if (Status closed = (*created)->close(); !closed) return closed;
+    }
+    return Table::open(file, &layout, mode);
+}
+
 Status copyTableFile(const std::filesystem::path& source, const std::filesystem::path& target) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec))
