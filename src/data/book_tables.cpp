@@ -18,6 +18,7 @@ constexpr int kAmountWidth = 15;
 constexpr int kForeignDecimals = 2;
 constexpr int kMonthLabelWidth = 10;  // "03/2024" of the month-range books
 constexpr int kTitleWidth = 20;       // "Thaùng 03/2024"
+constexpr int kRangeTitleWidth = 30;  // "Töø thaùng 01/2024->03/2024" of the range summary
 constexpr int kRowNumberWidth = 6;
 
 table::FieldDef amount(std::string name) { return number(std::move(name), kAmountWidth); }
@@ -109,7 +110,7 @@ table::RecordLayout makeDebtSummary() {
         foreign("nocknt"),
         foreign("cocknt"),
         text("gc", 3),  // the other account's mark, "331" or "131"
-        text("tieude", kTitleWidth),
+        text("tieude", kRangeTitleWidth),
     };
     return layout;
 }

@@ -3,6 +3,7 @@
 #include "data/account_table.h"
 #include "data/catalog_tables.h"
 #include "data/customer_tables.h"
+#include "data/range_tables.h"
 #include "data/voucher_tables.h"
 #include "ledger/field_positions.h"
 #include "platform/table/table.h"
@@ -33,8 +34,8 @@ std::string textOf(const table::Table& table, int index) {
 
 bool isYes(std::string_view flag) { return text::trimmed(flag) == "C"; }
 
-Status readAccounts(const fs::path& dataFolder, data::Period month, BookPeriod& period) {
-    auto chart = openRead(data::periodFile(dataFolder, "TK", month), data::accountLayout(), "sotk");
+Status readAccounts(const fs::path& file, const table::RecordLayout& layout, BookPeriod& period) {
+    auto chart = openRead(file, layout, "sotk");
     if (!chart) return chart.status();
     table::Table& t = **chart;
     FieldPositions field(t);
@@ -56,9 +57,8 @@ Status readAccounts(const fs::path& dataFolder, data::Period month, BookPeriod& 
     return Status::ok();
 }
 
-Status readCustomers(const fs::path& dataFolder, data::Period month, BookPeriod& period) {
-    auto catalog =
-        openRead(data::periodFile(dataFolder, "KHDM", month), data::customerLayout(), "makh");
+Status readCustomers(const fs::path& file, const table::RecordLayout& layout, BookPeriod& period) {
+    auto catalog = openRead(file, layout, "makh");
     if (!catalog) return catalog.status();
     table::Table& t = **catalog;
     FieldPositions field(t);
@@ -83,9 +83,8 @@ Status readCustomers(const fs::path& dataFolder, data::Period month, BookPeriod&
     return Status::ok();
 }
 
-Status readLines(const fs::path& dataFolder, data::Period month, BookPeriod& period) {
-    auto lines =
-        openRead(data::periodFile(dataFolder, "CTCT", month), data::postingLineLayout(), "");
+Status readLines(const fs::path& file, BookPeriod& period) {
+    auto lines = openRead(file, data::postingLineLayout(), "");
     if (!lines) return lines.status();
     table::Table& t = **lines;
     FieldPositions field(t);
@@ -95,6 +94,8 @@ Status readLines(const fs::path& dataFolder, data::Period month, BookPeriod& per
               loaict = field("loaict"), sapxep = field("sapxep"), soct = field("soct"),
               ngayct = field("ngayct");
     if (Status s = field.status(); !s) return s;
+    // The month-range line table stamps each line with its month.
+    const int thang = t.fieldIndex("thang");
     period.lines.reserve(t.recordCount());
     for (t.goTop(); !t.eof(); t.skip()) {
         BookLine line;
@@ -111,6 +112,7 @@ Status readLines(const fs::path& dataFolder, data::Period month, BookPeriod& per
         line.sapxep = textOf(t, sapxep);
         line.soct = textOf(t, soct);
         line.ngayct = Date::fromStored(t.raw(ngayct)).value_or(Date());
+        if (thang >= 0) line.thang = textOf(t, thang);
         period.lines.push_back(std::move(line));
     }
     return Status::ok();
@@ -126,11 +128,34 @@ bool isParentKind(std::string_view maxl) {
 Result<BookPeriod> readBookMonth(const fs::path& dataFolder, data::Period month,
                                  BookTables tables) {
     BookPeriod period;
-    if (Status s = readAccounts(dataFolder, month, period); !s) return s;
+    if (Status s =
+            readAccounts(data::periodFile(dataFolder, "TK", month), data::accountLayout(), period);
+        !s)
+        return s;
     if (tables.customers)
-        if (Status s = readCustomers(dataFolder, month, period); !s) return s;
+        if (Status s = readCustomers(data::periodFile(dataFolder, "KHDM", month),
+                                     data::customerLayout(), period);
+            !s)
+            return s;
     if (tables.lines)
-        if (Status s = readLines(dataFolder, month, period); !s) return s;
+        if (Status s = readLines(data::periodFile(dataFolder, "CTCT", month), period); !s) return s;
+    return period;
+}
+
+Result<BookPeriod> readBookRange(const fs::path& dataFolder, BookTables tables) {
+    BookPeriod period;
+    if (Status s = readAccounts(table::resolveTableFile(dataFolder, "TKTH.DBF"),
+                                data::rangeAccountLayout(), period);
+        !s)
+        return s;
+    if (tables.customers)
+        if (Status s = readCustomers(table::resolveTableFile(dataFolder, "KHTH.DBF"),
+                                     data::customerRangeLayout(), period);
+            !s)
+            return s;
+    if (tables.lines)
+        if (Status s = readLines(table::resolveTableFile(dataFolder, "CTCTTH.DBF"), period); !s)
+            return s;
     return period;
 }
 

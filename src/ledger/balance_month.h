@@ -43,6 +43,7 @@ struct BookLine {
     std::string diengiai;
     std::string loaict, sapxep, soct;
     Date ngayct;
+    std::string thang;  // the month a month-range line came from ("03/2024"); blank for the month
 };
 
 struct BookPeriod {
@@ -69,6 +70,10 @@ struct BookTables {
 // error, which names the file.
 Result<BookPeriod> readBookMonth(const std::filesystem::path& dataFolder, data::Period month,
                                  BookTables tables = {});
+// The month-range work tables of the data folder as one period: TKTH (the accounts with the
+// range's openings), KHTH when `tables.customers`, and CTCTTH with each line's month (its thang
+// without trailing blanks) when `tables.lines`. The period's own thang stays blank.
+Result<BookPeriod> readBookRange(const std::filesystem::path& dataFolder, BookTables tables = {});
 // BUTTOAN_DM of the data folder, in stored order.
 Result<std::vector<StandardEntry>> readStandardEntries(const std::filesystem::path& dataFolder);
 

@@ -39,7 +39,7 @@ constexpr std::array kVariants = {
     NamedVariant{"chitiet_cn_nt", {true, true, true, false, false, true}},
     NamedVariant{"tonghop_cn_nt", {true, true, true, false, false, true}},
     NamedVariant{"tim_sotien", {false, false, true, false, false, false}},
-    NamedVariant{"tim_doiung", {false, false, true, false, false, false}},
+    NamedVariant{"tim_doiung", {true, false, true, false, false, false}},
     NamedVariant{"bk_02gtgt_nt", {false, true, false, true, false, true}},
     NamedVariant{"bk_03gtgt_nt", {false, true, false, false, true, true}},
     NamedVariant{"bk_02gtgt_nhom", {false, true, false, true, false, true}},
@@ -56,13 +56,7 @@ std::string folded(std::string_view name) {
 // writing.
 Result<std::unique_ptr<table::Table>> openEmptied(const fs::path& dataFolder,
                                                   const table::RecordLayout& layout) {
-    const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
-    if (!fs::exists(file)) {
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    auto opened = table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     if (Status emptied = (*opened)->zap(); !emptied) return emptied;
     return opened;

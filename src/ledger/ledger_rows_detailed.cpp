@@ -8,18 +8,28 @@
 
 namespace quvel::ledger {
 
-std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines) {
+std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines, LedgerLineOrder kind) {
     std::vector<uint32_t> order = storedOrder(lines);
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const BookLine& x = lines[a];
-        const BookLine& y = lines[b];
-        return std::tie(x.ngayct, x.soct, x.sapxep) < std::tie(y.ngayct, y.soct, y.sapxep);
-    });
+    if (kind == LedgerLineOrder::DateNumberSort) {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const BookLine& x = lines[a];
+            const BookLine& y = lines[b];
+            return std::tie(x.ngayct, x.soct, x.sapxep) < std::tie(y.ngayct, y.soct, y.sapxep);
+        });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            const BookLine& x = lines[a];
+            const BookLine& y = lines[b];
+            return std::tie(x.ngayct, x.sapxep, x.loaict, x.soct) <
+                   std::tie(y.ngayct, y.sapxep, y.loaict, y.soct);
+        });
+    }
     return order;
 }
 
 std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const LedgerChoice& choice,
-                                          Progress& progress) {
+                                          Progress& progress, LedgerLineOrder order,
+                                          std::string_view progressTail) {
     const std::vector<uint32_t> range = accountsInRange(period.accounts, choice.range);
     std::vector<BookSubject> subjects;
     std::vector<uint32_t> subjectAccounts;
@@ -33,7 +43,7 @@ std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const Ledger
     }
     const SubjectIndex index(subjects);
     const std::vector<SubjectLines> moved =
-        index.walk(period.lines, detailedLineOrder(period.lines));
+        index.walk(period.lines, detailedLineOrder(period.lines, order));
     const std::vector<BookAmounts> openings = index.openings(period.accounts, subjectAccounts);
 
     static const std::string message =
@@ -45,7 +55,7 @@ std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const Ledger
     rows.reserve(most);
     for (size_t i = 0; i < range.size(); ++i) {
         const BookAccount& account = period.accounts[range[i]];
-        progress.step(static_cast<long>(i + 1), message + account.sotk);
+        progress.step(static_cast<long>(i + 1), message + account.sotk + std::string(progressTail));
         if (subjectOf[i] < 0) continue;
         const auto s = static_cast<size_t>(subjectOf[i]);
         const SubjectLines& lines = moved[s];
@@ -61,6 +71,7 @@ std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const Ledger
             const BookLine& line = period.lines[entry.line];
             LedgerRow& row = block.add(lineRow(head, line, entry.sides));
             row.diengiai = describedLine(line.diengiai, line.makh, false);
+            if (!line.thang.empty()) row.thang = line.thang;
             markNumbers(row);
         }
         block.close(head, openings[s], oneSidedClosing(openings[s], lines.movement));

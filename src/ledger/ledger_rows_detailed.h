@@ -5,6 +5,7 @@
 // lines are taken in voucher date, number and sort code order.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "ledger/balance_month.h"
@@ -14,13 +15,22 @@
 
 namespace quvel::ledger {
 
-// The progress steps once per account of the range, taken or not, with the account's number;
-// its total is the number of accounts in the range.
-std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const LedgerChoice& choice,
-                                          Progress& progress);
+// The order of a ledger's lines: the working month's ledger takes them by date, voucher number and
+// sort code; the ledgers over a range of months or dates by date, sort code, kind and voucher
+// number. Lines with equal keys stay in stored order.
+enum class LedgerLineOrder { DateNumberSort, DateSortKindNumber };
 
-// The lines in the detailed ledger's order: date, voucher number, sort code; lines with equal
-// keys in stored order.
-std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines);
+// The progress steps once per account of the range, taken or not, with the account's number
+// followed by `progressTail` (the ledger between dates names its dates there); its total is the
+// number of accounts in the range. A line row carries the line's own month when the line has one
+// (a month-range line), else the period's.
+std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const LedgerChoice& choice,
+                                          Progress& progress,
+                                          LedgerLineOrder order = LedgerLineOrder::DateNumberSort,
+                                          std::string_view progressTail = {});
+
+// The lines in the given order.
+std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines,
+                                        LedgerLineOrder order = LedgerLineOrder::DateNumberSort);
 
 }  // namespace quvel::ledger

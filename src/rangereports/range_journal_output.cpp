@@ -36,13 +36,7 @@ Status journalRunFailure(shell::ShellContext& context, std::string_view lead,
 
 Result<std::unique_ptr<table::Table>> openJournalWorkTable(const fs::path& dataFolder,
                                                            const table::RecordLayout& layout) {
-    const fs::path file = workFile(dataFolder, layout);
-    if (!fs::exists(file)) {
-        auto created = table::Table::create(file, layout);
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    return table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
 }
 
 std::string journalRangeTitle(const ledger::RangePeriod& period) {

@@ -1,8 +1,12 @@
 // The month-range reports put into the command registry from the procedure library, so that the
-// program and the headless runner start the same ones: bang_cdps_nt (khoang_thang, then
-// khoang_cap), named with its dialogs' variables.
+// program and the headless runner start the same ones, each named with its dialogs' variables:
+// bang_cdps_nt (khoang_thang, then khoang_cap), and the ledgers and debt books over a range:
+// socai_chitiet_nt and socai_tonghop_nt (khoang_thang, then khoang_tk_nt), socai_ct_ngay
+// (khoang_ngay, then khoang_tk_nt), chitiet_cn_nt and tonghop_cn_nt (khoang_thang, then
+// chitiet_cn_nt).
 #pragma once
 
+#include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
 #include "shell/program_host.h"
 
@@ -11,5 +15,6 @@ namespace quvel::rangereports {
 // Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
 // programs.
 void registerRangeReportPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs);
+void registerRangeBookPrograms(shell::ProgramHost& host, ledger::RangeBookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

@@ -99,7 +99,7 @@ TEST(ConsolidationVariants, NameTheTablesEachProgramBuilds) {
         {"chitiet_cn_nt", {true, true, true, false, false, true}},
         {"tonghop_cn_nt", {true, true, true, false, false, true}},
         {"tim_sotien", {false, false, true, false, false, false}},
-        {"tim_doiung", {false, false, true, false, false, false}},
+        {"tim_doiung", {true, false, true, false, false, false}},  // its lookup offers TKTH
         {"bk_02gtgt_nt", {false, true, false, true, false, true}},
         {"bk_03gtgt_nt", {false, true, false, false, true, true}},
         {"bk_02gtgt_nhom", {false, true, false, true, false, true}},

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "ledger/forms/range_book_dialogs_qt.h"
 #include "ledger/forms/trial_balance_dialogs_qt.h"
 #include "rangereports/range_report_programs.h"
 
@@ -13,8 +14,11 @@ namespace {
 // The Qt dialogs, a child of the main window so that they live as long as it does.
 struct RangeReportDialogsHolder : QObject {
     explicit RangeReportDialogsHolder(shell::ProgramHost& host)
-        : QObject(host.mainWindow), dialogs(host.mainWindow, host.context.prompter) {}
+        : QObject(host.mainWindow),
+          dialogs(host.mainWindow, host.context.prompter),
+          bookDialogs(host.mainWindow, host.context.session, host.context.prompter, host.lists) {}
     ledger::forms::QtTrialBalanceDialogs dialogs;
+    ledger::forms::QtRangeBookDialogs bookDialogs;
 };
 
 }  // namespace
@@ -22,6 +26,7 @@ struct RangeReportDialogsHolder : QObject {
 void registerRangeReportCommands(shell::ProgramHost& host) {
     auto* holder = new RangeReportDialogsHolder(host);
     registerRangeReportPrograms(host, holder->dialogs);
+    registerRangeBookPrograms(host, holder->bookDialogs);
 }
 
 }  // namespace quvel::rangereports::forms

@@ -1,7 +1,8 @@
 // The month-range reports as the program runs them: the month-range dialog is the host's (shell
-// forms), the level dialog the Qt form (ledger/forms) over the main window, and the programs go
-// into the command registry through the procedure library's registration
-// (range_report_programs.h), the same one the headless runner uses with its answered dialogs.
+// forms), the level dialog and the dialogs of the ledgers and debt books the Qt forms
+// (ledger/forms) over the main window, and the programs go into the command registry through the
+// procedure library's registration (range_report_programs.h), the same one the headless runner
+// uses with its answered dialogs.
 #pragma once
 
 #include "shell/program_host.h"

@@ -1,0 +1,94 @@
+#include "ledger/range_book_dialogs.h"
+
+#include "data/customer_tables.h"
+#include "data/range_tables.h"
+#include "ledger/book_dialog_variables.h"
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "shell/reports/range_settings.h"
+
+namespace quvel::ledger {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDebtKindWidth = 7;
+
+// Whether the catalog holds `code` exactly with its flag field at "C".
+bool flagged(const shell::LookupCatalog& catalog, std::string_view code, const char* flag) {
+    if (text::trimmed(code).empty()) return false;
+    auto opened = table::Table::open(catalog.file, catalog.layout, table::OpenMode::ReadOnly);
+    if (!opened || !(*opened)->setOrder(catalog.tag)) return false;
+    if (!(*opened)->seek(text::padRight(code, catalog.width), table::SeekMode::Exact)) return false;
+    return text::trimmed((*opened)->getString(flag)) == "C";
+}
+
+}  // namespace
+
+Result<KhoangTkNt> khoangTkNtStart(const fs::path& dataFolder) {
+    auto kept = khoangTkFromSettings(dataFolder);
+    if (!kept) return kept.status();
+    return KhoangTkNt{khoangTkOnOpening(*kept)};
+}
+
+Result<ChitietCnNt> chitietCnNtStart(const fs::path& dataFolder) {
+    ChitietCnNt values;
+    auto from = shell::readSettingText(dataFolder, "tumakh");
+    if (!from) return from.status();
+    auto to = shell::readSettingText(dataFolder, "denmakh");
+    if (!to) return to.status();
+    values.makh1 = *from;
+    values.makh2 = *to;
+    return values;
+}
+
+shell::LookupCatalog rangeBookAccounts(const fs::path& dataFolder) {
+    return {table::resolveTableFile(dataFolder, "TKTH.DBF"),
+            &data::rangeAccountLayout(),
+            "sotk",
+            "sotk",
+            "tentk",
+            kAccountWidth,
+            shell::LookupVariant::Full};
+}
+
+shell::LookupCatalog rangeBookCustomers(const fs::path& dataFolder) {
+    return {table::resolveTableFile(dataFolder, "KHTH.DBF"),
+            &data::customerRangeLayout(),
+            "makh",
+            "makh",
+            "tenkh",
+            kCustomerCodeWidth,
+            shell::LookupVariant::Full};
+}
+
+bool isForeignRangeAccount(const fs::path& dataFolder, std::string_view sotk) {
+    return flagged(rangeBookAccounts(dataFolder), sotk, "tknt");
+}
+
+bool isForeignRangeCustomer(const fs::path& dataFolder, std::string_view makh) {
+    return flagged(rangeBookCustomers(dataFolder), makh, "khnt");
+}
+
+std::vector<shell::RangeVariable> rangeVariables(KhoangTkNt& values,
+                                                 const shell::RangePlace& place) {
+    const shell::LookupCatalog accounts = rangeBookAccounts(place.dataFolder);
+    return {codeVariable("sotk1", values.sotk1, accounts),
+            codeVariable("sotk2", values.sotk2, accounts),
+            textVariable("cap1", values.cap1),
+            textVariable("cap2", values.cap2),
+            textVariable("bcnt1", values.bcnt1),
+            textVariable("bcnt2", values.bcnt2)};
+}
+
+std::vector<shell::RangeVariable> rangeVariables(ChitietCnNt& values,
+                                                 const shell::RangePlace& place) {
+    const shell::LookupCatalog customers = rangeBookCustomers(place.dataFolder);
+    return {textVariable("loaicn1", values.loaicn1, kDebtKindWidth),
+            codeVariable("makh1", values.makh1, customers),
+            codeVariable("makh2", values.makh2, customers), textVariable("bcnt1", values.bcnt1),
+            textVariable("bcnt2", values.bcnt2)};
+}
+
+}  // namespace quvel::ledger

@@ -1,0 +1,40 @@
+#include "rangereports/range_search_programs.h"
+
+#include "rangereports/range_vat_list.h"
+#include "shell/reports/range_variables.h"
+
+namespace quvel::rangereports {
+
+namespace {
+
+template <class First, class Second>
+std::vector<std::string> fieldsOf() {
+    std::vector<std::string> fields = shell::rangeVariableNames<First>();
+    for (std::string& name : shell::rangeVariableNames<Second>()) fields.push_back(std::move(name));
+    return fields;
+}
+
+}  // namespace
+
+void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialogs& vatDialogs,
+                                 PostingSearchDialogs& searchDialogs, PostingListView& list) {
+    shell::ProgramHost* h = &host;
+    ledger::VatListDialogs* v = &vatDialogs;
+    PostingSearchDialogs* s = &searchDialogs;
+    PostingListView* l = &list;
+    shell::CommandRegistry& registry = host.context.registry;
+    registry.addProgram("bk_02gtgt_nt", fieldsOf<shell::KhoangThang, ledger::KhoangDaura>(),
+                        [h, v] { return bk_02gtgt_nt(h->context, h->reports, h->dialogs, *v); });
+    registry.addProgram("bk_03gtgt_nt", fieldsOf<shell::KhoangThang, ledger::KhoangDauvao>(),
+                        [h, v] { return bk_03gtgt_nt(h->context, h->reports, h->dialogs, *v); });
+    registry.addProgram("bk_02gtgt_nhom", fieldsOf<shell::KhoangThang, shell::KhoangNhom>(),
+                        [h] { return bk_02gtgt_nhom(h->context, h->reports, h->dialogs); });
+    registry.addProgram("bk_03gtgt_nhom", fieldsOf<shell::KhoangThang, shell::KhoangNhom>(),
+                        [h] { return bk_03gtgt_nhom(h->context, h->reports, h->dialogs); });
+    registry.addProgram("tim_sotien", fieldsOf<shell::KhoangNgay, KhoangSotien>(),
+                        [h, s, l] { return tim_sotien(h->context, h->dialogs, *s, *l); });
+    registry.addProgram("tim_doiung", fieldsOf<shell::KhoangNgay, KhoangTkNt1>(),
+                        [h, s, l] { return tim_doiung(h->context, h->dialogs, *s, *l); });
+}
+
+}  // namespace quvel::rangereports
