@@ -1,73 +1,11 @@
 #include "books/book_run.h"
 
-#include <system_error>
-
-#include "platform/report/table_row_source.h"
-#include "platform/text/literal.h"
-#include "shell/drive_path.h"
 #include "shell/reports/report_run.h"
 
 namespace quvel::books {
 
-namespace {
-
-namespace fs = std::filesystem;
-
-fs::path workFile(const fs::path& dataFolder, const table::RecordLayout& layout) {
-    return table::resolveTableFile(dataFolder, layout.stem + ".DBF");
-}
-
-}  // namespace
-
-const std::string& noDataMessage() {
-    static const std::string message = text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!");
-    return message;
-}
-
-const std::string& noAccountMessage() {
-    static const std::string message = text::vni("Taøi khoaûn khoâng toàn taïi!");
-    return message;
-}
-
-Status bookFailure(shell::ShellContext& context, std::string_view lead, const Status& failure) {
-    return shell::reportFailure(context.prompter, context.session, lead, failure);
-}
-
-Result<std::unique_ptr<table::Table>> openWorkTable(const fs::path& dataFolder,
-                                                    const table::RecordLayout& layout) {
-    // Made when the data folder was made before the books had their work tables.
-    return table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
-}
-
 report::ReportParameters bookParameters(const shell::ShellContext& context) {
     return shell::monthParameters(context.session);
-}
-
-Status showBook(shell::ShellContext& context, report::ReportService& reports,
-                const table::RecordLayout& layout, std::string_view reportName,
-                report::ReportParameters parameters) {
-    auto work = table::Table::open(workFile(context.session.ddata1, layout), &layout,
-                                   table::OpenMode::ReadOnly);
-    if (!work) return bookFailure(context, "Không mở được bảng in: ", work.status());
-    report::ShowOptions options;
-    options.mode = report::ShowMode::PreviewThenPrint;
-    options.parameters = std::move(parameters);
-    if (Status shown =
-            shell::showWorkTable(reports, context.session.drepo, reportName, **work, options);
-        !shown)
-        return bookFailure(context, "Không in được báo cáo: ", shown);
-    return Status::ok();
-}
-
-Status exportBook(shell::ShellContext& context, const table::RecordLayout& layout,
-                  std::string_view exportName) {
-    const fs::path folder = shell::mapDrivePath(context.session.droot, shell::kReportExportFolder);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    Status copied = error ? Status::error(folder.string() + ": " + error.message())
-                          : table::copyTableFile(workFile(context.session.ddata1, layout),
-                                                 table::resolveTableFile(folder, exportName));
-    return bookFailure(context, "Không chép được bảng in vào thư mục xuất: ", copied);
 }
 
 }  // namespace quvel::books

@@ -50,7 +50,7 @@ Result<long> settingsRows(const fs::path& dataFolder) {
 
 // Empties a work table of the data folder (made when missing).
 Status emptyWorkTable(const fs::path& dataFolder, const table::RecordLayout& layout) {
-    auto work = openWorkTable(dataFolder, layout);
+    auto work = openBookTable(dataFolder, layout);
     if (!work) return work.status();
     if (Status emptied = (*work)->zap(); !emptied) return emptied;
     return (*work)->close();

@@ -97,10 +97,23 @@ Result<Decimal> typedAmount(std::string_view typed) {
 }
 
 Result<std::vector<PostingLine>> readPostingLines(table::Table& lines) {
-    enum Field { Loaict, Ngayct, Soct, Makh, Diengiai, Tkno, Tkco, Mahd, Sapxep, Stno, Stco, kCount };
-    static constexpr std::array<const char*, kCount> kNames = {
-        "loaict", "ngayct", "soct",   "makh", "diengiai", "tkno",
-        "tkco",   "mahd",   "sapxep", "stno", "stco"};
+    enum Field {
+        Loaict,
+        Ngayct,
+        Soct,
+        Makh,
+        Diengiai,
+        Tkno,
+        Tkco,
+        Mahd,
+        Sapxep,
+        Stno,
+        Stco,
+        kCount
+    };
+    static constexpr std::array<const char*, kCount> kNames = {"loaict",   "ngayct", "soct", "makh",
+                                                               "diengiai", "tkno",   "tkco", "mahd",
+                                                               "sapxep",   "stno",   "stco"};
     std::array<int, kCount> at{};
     for (int i = 0; i < kCount; ++i) {
         at[i] = lines.fieldIndex(kNames[i]);
@@ -137,8 +150,8 @@ std::vector<PostingLine> linesByAmount(const std::vector<PostingLine>& lines, De
     return found;
 }
 
-std::vector<PostingLine> linesByPair(const std::vector<PostingLine>& lines,
-                                     std::string_view debit, std::string_view credit) {
+std::vector<PostingLine> linesByPair(const std::vector<PostingLine>& lines, std::string_view debit,
+                                     std::string_view credit) {
     const std::string debitPrefix = text::trimmed(debit), creditPrefix = text::trimmed(credit);
     std::vector<PostingLine> found;
     for (const PostingLine& line : lines)
@@ -163,8 +176,8 @@ std::string amountSearchTitle(Decimal low, Decimal high) {
 }
 
 std::string pairSearchTitle(std::string_view sotk1, std::string_view sotk2) {
-    return text::tcvn3("KÕt qña t×m kiÕm theo ®èi øng tµi kho¶n: ") + "TKNO: " +
-           accountText(sotk1) + "TKCO: " + accountText(sotk2) + " )";
+    return text::tcvn3("KÕt qña t×m kiÕm theo ®èi øng tµi kho¶n: ") +
+           "TKNO: " + accountText(sotk1) + "TKCO: " + accountText(sotk2) + " )";
 }
 
 const std::string& noPostingFoundMessage() {
@@ -207,10 +220,9 @@ Status tim_sotien(shell::ShellContext& context, shell::RangeDialogs& rangeDialog
         context.prompter.ThongBao(noAmountMessage());
         return Status::ok();
     }
-    return showFound(context, list, amountSearchTitle(*low, *high),
-                     [&](const std::vector<PostingLine>& lines) {
-                         return linesByAmount(lines, *low, *high);
-                     });
+    return showFound(
+        context, list, amountSearchTitle(*low, *high),
+        [&](const std::vector<PostingLine>& lines) { return linesByAmount(lines, *low, *high); });
 }
 
 Status tim_doiung(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,

@@ -72,8 +72,8 @@ Result<std::vector<PostingLine>> readPostingLines(table::Table& lines);
 std::vector<PostingLine> linesByAmount(const std::vector<PostingLine>& lines, text::Decimal low,
                                        text::Decimal high);
 // The lines whose tkno begins with the trimmed `debit` and tkco with the trimmed `credit`.
-std::vector<PostingLine> linesByPair(const std::vector<PostingLine>& lines,
-                                     std::string_view debit, std::string_view credit);
+std::vector<PostingLine> linesByPair(const std::vector<PostingLine>& lines, std::string_view debit,
+                                     std::string_view credit);
 // The list's order: the date, sapxep, loaict and soct as stored; equal keys keep their order.
 void sortForList(std::vector<PostingLine>& lines);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/book_tables.h"
+#include "ledger/book_output.h"
 #include "ledger/cash_book.h"
 #include "ledger/chitiet_soquy.h"
 #include "ledger/range_period.h"
@@ -19,14 +20,14 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
 
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
     if (!asked)
-        return journalRunFailure(context,
-                                 "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
     // The account (HOIBAN2): preset from the cash account, never kept.
     auto start = ledger::chitietSoquyFromSettings(session.ddata1, ledger::CashBookKind::Cash);
     if (!start)
-        return journalRunFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
     const ledger::ChitietSoquy chosen = dialogs.chitiet_soquy(*start);
     if (!chosen.btv) return Status::ok();
@@ -38,23 +39,24 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
         ledger::cashBookOverMonths(asked->period.months(), ledger::bookMonthReader(session.ddata1),
                                    chosen.sotk1, currency, context.prompter);
     if (!book)
-        return journalRunFailure(context, "Không đọc được số liệu của tháng: ", book.status());
-    if (Status s = refillJournalTable(context, data::ledgerRowsLayout(), book->ledgerRows); !s)
+        return ledger::bookFailure(context, "Không đọc được số liệu của tháng: ", book.status());
+    if (Status s = ledger::refillBookTable(context, data::ledgerRowsLayout(), book->ledgerRows); !s)
         return s;
-    if (Status s = refillJournalTable(context, data::cashBookLayout(), book->rows); !s) return s;
+    if (Status s = ledger::refillBookTable(context, data::cashBookLayout(), book->rows); !s)
+        return s;
     if (book->missingAccount) {
-        context.prompter.ThongBao(noBookAccountMessage());
+        context.prompter.ThongBao(ledger::noAccountMessage());
         return Status::ok();
     }
 
     static constexpr std::array<std::string_view, 3> kLayouts = {"soquy_lt", "soquy_lt_nt",
                                                                  "soquy_lt_nt1"};
-    if (Status shown = showJournalBook(context, reports, data::cashBookLayout(),
-                                       ledger::layoutFor(currency, kLayouts),
-                                       journalRangeParameters(session, asked->period));
+    if (Status shown = ledger::showBook(context, reports, data::cashBookLayout(),
+                                        ledger::layoutFor(currency, kLayouts),
+                                        journalRangeParameters(session, asked->period));
         !shown)
         return shown;
-    return exportJournalBook(context, data::cashBookLayout(), "soquy.dbf");
+    return ledger::exportBook(context, data::cashBookLayout(), "soquy.dbf");
 }
 
 }  // namespace quvel::rangereports

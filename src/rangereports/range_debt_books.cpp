@@ -4,6 +4,7 @@
 
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
+#include "ledger/book_output.h"
 #include "ledger/consolidation.h"
 #include "ledger/debt_book.h"
 #include "ledger/range_period.h"
@@ -37,24 +38,24 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
     if (!asked)
-        return rangeBookFailure(context,
-                                "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     const char* program = book == DebtBook::Detail ? "chitiet_cn_nt" : "tonghop_cn_nt";
     auto findings = ledger::consolidate(session.ddata1, asked->period,
                                         *ledger::consolidationVariant(program), prompter);
     if (!findings)
-        return rangeBookFailure(context,
-                                "Không tổng hợp được số liệu các tháng: ", findings.status());
+        return ledger::bookFailure(context,
+                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto start = ledger::chitietCnNtStart(session.ddata1);
     if (!start)
-        return rangeBookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     const ledger::ChitietCnNt chosen = dialogs.chitiet_cn_nt(*start);
     if (!chosen.btv) return Status::ok();
     // The range is kept before it is checked, so a blank range is remembered too.
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
-        return rangeBookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return ledger::bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
     if (text::trimmed(chosen.makh1).empty() || text::trimmed(chosen.makh2).empty())
         return Status::ok();
     const std::string kind = text::trimmed(chosen.loaicn1);
@@ -63,9 +64,10 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto receivable = shell::readSettingText(session.ddata1, "tk_phaithu");
     if (!receivable)
-        return rangeBookFailure(context, "Không đọc được thông số: ", receivable.status());
+        return ledger::bookFailure(context, "Không đọc được thông số: ", receivable.status());
     auto payable = shell::readSettingText(session.ddata1, "tk_phaitra");
-    if (!payable) return rangeBookFailure(context, "Không đọc được thông số: ", payable.status());
+    if (!payable)
+        return ledger::bookFailure(context, "Không đọc được thông số: ", payable.status());
     ledger::DebtChoice choice;
     choice.kind = receivables ? ledger::DebtKind::Receivable : ledger::DebtKind::Payable;
     choice.account = text::trimmed(receivables ? *receivable : *payable);
@@ -76,7 +78,8 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto period = ledger::readBookRange(session.ddata1, {.customers = true});
     if (!period)
-        return rangeBookFailure(context, "Không đọc được số liệu đã tổng hợp: ", period.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc được số liệu đã tổng hợp: ", period.status());
 
     const table::RecordLayout& layout =
         book == DebtBook::Detail ? data::ledgerRowsLayout() : data::debtSummaryLayout();
@@ -88,16 +91,17 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
     } else {
         auto title = summaryTitle(session.ddata1);
         if (!title)
-            return rangeBookFailure(context,
-                                    "Không đọc được khoảng tháng đã chọn: ", title.status());
+            return ledger::bookFailure(context,
+                                       "Không đọc được khoảng tháng đã chọn: ", title.status());
         Progress progress = prompter.startProgress();
         summary = ledger::debtSummaryRows(*period, choice, *title, progress);
     }
     const bool empty = book == DebtBook::Detail ? detail.rows.empty() : summary.rows.empty();
     const std::vector<ledger::MissingCustomerLine>& missing =
         book == DebtBook::Detail ? detail.missing : summary.missing;
-    if (Status filled = book == DebtBook::Detail ? refillRangeBook(context, layout, detail.rows)
-                                                 : refillRangeBook(context, layout, summary.rows);
+    if (Status filled = book == DebtBook::Detail
+                            ? ledger::refillBookTable(context, layout, detail.rows)
+                            : ledger::refillBookTable(context, layout, summary.rows);
         !filled)
         return filled;
     // Our rule: lines left out for a customer missing from KHTH are named after the book.
@@ -106,15 +110,15 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
             prompter.ThongBao(ledger::missingCustomersNote(missing, choice.account));
     };
     if (empty) {
-        prompter.ThongBao(rangeNoDataMessage());
+        prompter.ThongBao(ledger::noDataMessage());
         tellMissing();
         return Status::ok();
     }
 
     auto parameters = monthRangeParameters(context);
     if (!parameters)
-        return rangeBookFailure(context,
-                                "Không đọc được khoảng tháng đã chọn: ", parameters.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc được khoảng tháng đã chọn: ", parameters.status());
     parameters->set("sotk", choice.account);
     Status outcome;
     if (book == DebtBook::Detail) {
@@ -122,19 +126,19 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
             "chitiet_cn131_nt", "chitiet_cn131nt_nt", "chitiet_cn131nt1_nt"};
         static constexpr std::array<std::string_view, 3> k331 = {
             "chitiet_cn331_nt", "chitiet_cn331nt_nt", "chitiet_cn331nt1_nt"};
-        outcome = showRangeBook(context, reports, layout,
-                                ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                                std::move(*parameters));
+        outcome = ledger::showBook(context, reports, layout,
+                                   ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                                   std::move(*parameters));
     } else {
         // The summary has a local and a foreign layout; bcnt2 does not count.
         static constexpr std::array<std::string_view, 3> k131 = {
             "tonghop_cn131_nt", "tonghop_cn131NT_nt", "tonghop_cn131NT_nt"};
         static constexpr std::array<std::string_view, 3> k331 = {
             "tonghop_cn331_nt", "tonghop_cn331NT_nt", "tonghop_cn331NT_nt"};
-        outcome = showRangeBook(context, reports, layout,
-                                ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                                std::move(*parameters));
-        if (outcome) outcome = exportRangeBook(context, layout);
+        outcome = ledger::showBook(context, reports, layout,
+                                   ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                                   std::move(*parameters));
+        if (outcome) outcome = ledger::exportBook(context, layout);
     }
     tellMissing();
     return outcome;

@@ -1,6 +1,7 @@
 #include "rangereports/range_journal.h"
 
 #include "data/journal_tables.h"
+#include "ledger/book_output.h"
 #include "ledger/journal_month.h"
 #include "ledger/range_period.h"
 #include "rangereports/range_journal_output.h"
@@ -15,42 +16,44 @@ Status so_nkc_nt(shell::ShellContext& context, report::ReportService& reports,
 
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
     if (!asked)
-        return journalRunFailure(context,
-                                 "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
     auto journal = ledger::journalOverMonths(
         asked->period.months(), ledger::journalMonthReader(session.ddata1), context.prompter);
     if (!journal)
-        return journalRunFailure(context, "Không đọc được số liệu của tháng: ", journal.status());
+        return ledger::bookFailure(context, "Không đọc được số liệu của tháng: ", journal.status());
 
-    if (Status s = refillJournalTable(context, data::journalRowsLayout(), journal->rows); !s)
+    if (Status s = ledger::refillBookTable(context, data::journalRowsLayout(), journal->rows); !s)
         return s;
-    if (Status s = refillJournalTable(context, data::journalExportLayout(), journal->lines); !s)
+    if (Status s = ledger::refillBookTable(context, data::journalExportLayout(), journal->lines);
+        !s)
         return s;
     // SO_NKC1 and SO_NKC2 are filled voucher by voucher: a run without a voucher leaves them.
     if (!journal->last.lines.empty()) {
         if (Status s =
-                refillJournalTable(context, data::voucherJournalLayout(), journal->last.rows);
+                ledger::refillBookTable(context, data::voucherJournalLayout(), journal->last.rows);
             !s)
             return s;
-        if (Status s = refillJournalTable(context, data::journalLinesLayout(), journal->last.lines);
+        if (Status s =
+                ledger::refillBookTable(context, data::journalLinesLayout(), journal->last.lines);
             !s)
             return s;
     }
 
     if (journal->rows.empty()) {
-        context.prompter.ThongBao(noJournalDataMessage());
+        context.prompter.ThongBao(ledger::noDataMessage());
     } else if (Status shown =
-                   showJournalBook(context, reports, data::journalRowsLayout(), "so_nkc_nt",
-                                   journalRangeParameters(session, asked->period));
+                   ledger::showBook(context, reports, data::journalRowsLayout(), "so_nkc_nt",
+                                    journalRangeParameters(session, asked->period));
                !shown) {
         return shown;
     }
-    if (Status copied = exportJournalBook(context, data::journalRowsLayout(), "so_nkc.dbf");
+    if (Status copied = ledger::exportBook(context, data::journalRowsLayout(), "so_nkc.dbf");
         !copied)
         return copied;
-    return exportJournalBook(context, data::journalExportLayout(), "so_nkc_xls.dbf");
+    return ledger::exportBook(context, data::journalExportLayout(), "so_nkc_xls.dbf");
 }
 
 }  // namespace quvel::rangereports

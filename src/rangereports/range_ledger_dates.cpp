@@ -4,6 +4,7 @@
 
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
+#include "ledger/book_output.h"
 #include "ledger/consolidation.h"
 #include "ledger/ledger_rows_detailed.h"
 #include "ledger/posting_check.h"
@@ -27,37 +28,39 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
 
     auto asked = ledger::askDateRange(session.ddata1, prompter, rangeDialogs);
     if (!asked)
-        return rangeBookFailure(context,
-                                "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     auto from = shell::readSettingDate(session.ddata1, "tungay");
     if (!from)
-        return rangeBookFailure(context, "Không đọc được khoảng ngày đã chọn: ", from.status());
+        return ledger::bookFailure(context, "Không đọc được khoảng ngày đã chọn: ", from.status());
     auto to = shell::readSettingDate(session.ddata1, "denngay");
-    if (!to) return rangeBookFailure(context, "Không đọc được khoảng ngày đã chọn: ", to.status());
+    if (!to)
+        return ledger::bookFailure(context, "Không đọc được khoảng ngày đã chọn: ", to.status());
     auto findings = ledger::consolidate(session.ddata1, asked->period,
                                         *ledger::consolidationVariant("socai_ct_ngay"), prompter);
     if (!findings)
-        return rangeBookFailure(context,
-                                "Không tổng hợp được số liệu các tháng: ", findings.status());
+        return ledger::bookFailure(context,
+                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto start = ledger::khoangTkNtStart(session.ddata1);
     if (!start)
-        return rangeBookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     const ledger::KhoangTkNt chosen = dialogs.khoang_tk_nt(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = ledger::saveKhoangTk(session.ddata1, chosen); !saved)
-        return rangeBookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return ledger::bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
         return Status::ok();
 
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked)
-        return rangeBookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
+        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
 
     auto gathered = ledger::readBookRange(session.ddata1);
     if (!gathered)
-        return rangeBookFailure(context, "Không đọc được số liệu đã tổng hợp: ", gathered.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc được số liệu đã tổng hợp: ", gathered.status());
     const ledger::LedgerChoice choice{{chosen.sotk1, chosen.sotk2},
                                       ledger::levelSwitches(chosen.cap1, chosen.cap2),
                                       ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2)};
@@ -68,7 +71,7 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
         if (Status written = ledger::writeStartDateBalances(session.ddata1, *gathered, balances,
                                                             *from, progress);
             !written)
-            return rangeBookFailure(context, "Không ghi được số dư đầu ngày: ", written);
+            return ledger::bookFailure(context, "Không ghi được số dư đầu ngày: ", written);
     }
     const ledger::BookPeriod period = ledger::betweenDates(*gathered, balances, *from, *to);
     std::vector<ledger::LedgerRow> rows;
@@ -80,8 +83,8 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
                                           ledger::LedgerLineOrder::DateSortKindNumber, dates);
     }
     const table::RecordLayout& layout = data::ledgerRowsLayout();
-    if (Status filled = refillRangeBook(context, layout, rows); !filled) return filled;
-    if (rows.empty()) prompter.ThongBao(rangeNoDataMessage());
+    if (Status filled = ledger::refillBookTable(context, layout, rows); !filled) return filled;
+    if (rows.empty()) prompter.ThongBao(ledger::noDataMessage());
 
     report::ReportParameters parameters = shell::companyParameters(session);
     parameters.set("kybc", text::vni("Töø ngaøy ") + text::formatDate(*from) +
@@ -90,8 +93,8 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
     parameters.set("sotk2", text::trimmed(chosen.sotk2));
     static constexpr std::array<std::string_view, 3> kLayouts = {"socai_ct_ngay", "socai_ctnt_ngay",
                                                                  "socai_ctnt1_ngay"};
-    return showRangeBook(context, reports, layout, ledger::layoutFor(choice.currency, kLayouts),
-                         std::move(parameters));
+    return ledger::showBook(context, reports, layout, ledger::layoutFor(choice.currency, kLayouts),
+                            std::move(parameters));
 }
 
 }  // namespace quvel::rangereports

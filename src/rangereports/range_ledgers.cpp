@@ -4,6 +4,7 @@
 
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
+#include "ledger/book_output.h"
 #include "ledger/consolidation.h"
 #include "ledger/ledger_rows_detailed.h"
 #include "ledger/ledger_rows_summary.h"
@@ -29,33 +30,34 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
 
     auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
     if (!asked)
-        return rangeBookFailure(context,
-                                "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     const char* program = book == Ledger::Detailed ? "socai_chitiet_nt" : "socai_tonghop_nt";
     auto findings = ledger::consolidate(session.ddata1, asked->period,
                                         *ledger::consolidationVariant(program), prompter);
     if (!findings)
-        return rangeBookFailure(context,
-                                "Không tổng hợp được số liệu các tháng: ", findings.status());
+        return ledger::bookFailure(context,
+                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto start = ledger::khoangTkNtStart(session.ddata1);
     if (!start)
-        return rangeBookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     const ledger::KhoangTkNt chosen = dialogs.khoang_tk_nt(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = ledger::saveKhoangTk(session.ddata1, chosen); !saved)
-        return rangeBookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return ledger::bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
         return Status::ok();
 
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked)
-        return rangeBookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
+        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
 
     auto period = ledger::readBookRange(session.ddata1);
     if (!period)
-        return rangeBookFailure(context, "Không đọc được số liệu đã tổng hợp: ", period.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc được số liệu đã tổng hợp: ", period.status());
     const ledger::LedgerChoice choice{{chosen.sotk1, chosen.sotk2},
                                       ledger::levelSwitches(chosen.cap1, chosen.cap2),
                                       ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2)};
@@ -69,32 +71,32 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
         } else {
             auto entries = ledger::readStandardEntries(session.ddata1);
             if (!entries)
-                return rangeBookFailure(context,
-                                        "Không đọc được danh mục bút toán: ", entries.status());
+                return ledger::bookFailure(context,
+                                           "Không đọc được danh mục bút toán: ", entries.status());
             rows = ledger::summaryLedgerRows(*period, *entries, choice, progress);
         }
     }
     const table::RecordLayout& layout = data::ledgerRowsLayout();
-    if (Status filled = refillRangeBook(context, layout, rows); !filled) return filled;
-    if (rows.empty()) prompter.ThongBao(rangeNoDataMessage());
+    if (Status filled = ledger::refillBookTable(context, layout, rows); !filled) return filled;
+    if (rows.empty()) prompter.ThongBao(ledger::noDataMessage());
 
     auto parameters = monthRangeParameters(context);
     if (!parameters)
-        return rangeBookFailure(context,
-                                "Không đọc được khoảng tháng đã chọn: ", parameters.status());
+        return ledger::bookFailure(context,
+                                   "Không đọc được khoảng tháng đã chọn: ", parameters.status());
     parameters->set("sotk1", text::trimmed(chosen.sotk1));
     parameters->set("sotk2", text::trimmed(chosen.sotk2));
     static constexpr std::array<std::string_view, 3> kDetailed = {"socai_ct_nt", "socai_ctnt_nt",
                                                                   "socai_ctnt1_nt"};
     static constexpr std::array<std::string_view, 3> kSummary = {"socai_th_nt", "socai_thnt_nt",
                                                                  "socai_thnt1_nt"};
-    if (Status shown = showRangeBook(
+    if (Status shown = ledger::showBook(
             context, reports, layout,
             ledger::layoutFor(choice.currency, book == Ledger::Detailed ? kDetailed : kSummary),
             std::move(*parameters));
         !shown)
         return shown;
-    if (book == Ledger::Detailed) return exportRangeBook(context, layout);
+    if (book == Ledger::Detailed) return ledger::exportBook(context, layout);
     return Status::ok();
 }
 

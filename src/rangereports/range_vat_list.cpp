@@ -39,9 +39,14 @@ struct Side {
 };
 
 const Side& salesSide(bool grouped) {
-    static const Side plain{"bk_02gtgt_nt", "HDDRTH", "bk_02gtgt_nt", "bk_02gtgt", true,
-                            "Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra tôùi hoùa ñôn soá: ",
-                            "Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: "};
+    static const Side plain{
+        "bk_02gtgt_nt",
+        "HDDRTH",
+        "bk_02gtgt_nt",
+        "bk_02gtgt",
+        true,
+        "Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra tôùi hoùa ñôn soá: ",
+        "Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: "};
     static const Side byGroup = [] {
         Side side = plain;
         side.program = "bk_02gtgt_nhom";
@@ -51,9 +56,14 @@ const Side& salesSide(bool grouped) {
 }
 
 const Side& purchaseSide(bool grouped) {
-    static const Side plain{"bk_03gtgt_nt", "HDDVTH", "bk_03gtgt_nt", "bk_03gtgt", false,
-                            "Chöông trình ñang laäp baûng keâ haøng hoùa, dv mua vaøo tôùi hoùa ñôn soá: ",
-                            "Chöông trình ñang laäp baûng keâ haøng hoùa, dv mua vaøo nhoùm: "};
+    static const Side plain{
+        "bk_03gtgt_nt",
+        "HDDVTH",
+        "bk_03gtgt_nt",
+        "bk_03gtgt",
+        false,
+        "Chöông trình ñang laäp baûng keâ haøng hoùa, dv mua vaøo tôùi hoùa ñôn soá: ",
+        "Chöông trình ñang laäp baûng keâ haøng hoùa, dv mua vaøo nhoùm: "};
     static const Side byGroup = [] {
         Side side = plain;
         side.program = "bk_03gtgt_nhom";
@@ -108,13 +118,13 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::RangeDialogs& ran
     const shell::Session& session = context.session;
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
     if (!asked)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc hay ghi được khoảng tháng đã chọn: ",
-                                    asked.status());
+        return shell::reportFailure(
+            context.prompter, session,
+            "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return false;
-    auto gathered = ledger::consolidate(session.ddata1, asked->period,
-                                        *ledger::consolidationVariant(side.program),
-                                        context.prompter);
+    auto gathered =
+        ledger::consolidate(session.ddata1, asked->period,
+                            *ledger::consolidationVariant(side.program), context.prompter);
     if (!gathered)
         return shell::reportFailure(context.prompter, session,
                                     "Không tổng hợp được số liệu các tháng: ", gathered.status());
@@ -209,8 +219,7 @@ std::vector<ledger::VatListRow> groupVatList(const std::vector<ledger::VatInvoic
         if (progress) progress->step(++position, lead + code);
         const auto found = byGroup.find(code);
         if (code.empty() || found == byGroup.end()) continue;
-        for (ledger::VatListRow& row :
-             ledger::plainVatList(found->second, names, title, nullptr)) {
+        for (ledger::VatListRow& row : ledger::plainVatList(found->second, names, title, nullptr)) {
             row.tennhom = group->tennhom;
             row.stt = static_cast<int>(rows.size()) + 1;
             rows.push_back(std::move(row));
