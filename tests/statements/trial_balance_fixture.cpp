@@ -20,7 +20,7 @@ namespace quvel::testing {
 
 namespace fs = std::filesystem;
 
-DialogAnswer<ledger::KhoangCap> levels(const char* cap1, const char* cap2) {
+DialogAnswer<ledger::KhoangCap> levels(std::string cap1, std::string cap2) {
     return [=](ledger::KhoangCap& v) {
         v.cap1 = cap1;
         v.cap2 = cap2;
@@ -28,8 +28,9 @@ DialogAnswer<ledger::KhoangCap> levels(const char* cap1, const char* cap2) {
     };
 }
 
-DialogAnswer<shell::KhoangThang> monthRange(const char* th1, const char* nm1, const char* th2,
-                                            const char* nm2) {
+DialogAnswer<shell::KhoangThang> monthRange(std::string th1, std::string nm1, std::string th2,
+                                            std::string nm2) {
+    // The texts are kept by value: the answer runs later, when a caller's temporaries are gone.
     return [=](shell::KhoangThang& v) {
         v.th1 = th1;
         v.nm1 = nm1;

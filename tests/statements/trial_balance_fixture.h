@@ -43,10 +43,10 @@ class ScriptedMonthRangeDialogs : public UntouchedRangeDialogs {
 };
 
 // OK on khoang_cap with these switches.
-DialogAnswer<ledger::KhoangCap> levels(const char* cap1, const char* cap2);
+DialogAnswer<ledger::KhoangCap> levels(std::string cap1, std::string cap2);
 // OK on khoang_thang with this range.
-DialogAnswer<shell::KhoangThang> monthRange(const char* th1, const char* nm1, const char* th2,
-                                            const char* nm2);
+DialogAnswer<shell::KhoangThang> monthRange(std::string th1, std::string nm1, std::string th2,
+                                            std::string nm2);
 
 struct ProgramSet {
     explicit ProgramSet(shell::Session started);
