@@ -1,8 +1,10 @@
-// The statement run against its target: bctc for the balance sheet (kind CDKT) over twelve
-// months of 10,000 posting lines each, with 2,000 customers, from the dialog's OK to the filled
-// CDKT and its export copy (the gathering of TKTH, KHTH and CTCTTH, the customers' closings,
-// the range posting check, the trial-balance build and the two passes of the installed
-// template); the report is left unshown. Target: under 3 s.
+// The statement run against its targets, over twelve months of 10,000 posting lines each with
+// 2,000 customers, from the dialog's OK to the filled template and its export copy; the report
+// is left unshown. The balance sheet (kind CDKT: the gathering of TKTH, KHTH and CTCTTH, the
+// customers' closings, the range posting check, the trial-balance build and the two passes of
+// the installed template) and the indirect cash flow (kind LCTT_GT: the same gathering, the
+// income statement's pair rows and lines, the balance sheet of the range and the statement's
+// lines). Target: each under 3 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "statements/khoang_thang_bctc.h"
 #include "statements/statement_programs.h"
 #include "statements/statement_run.h"
+#include "common/large_month.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,34 +38,20 @@ constexpr int kMonths = 12;
 constexpr int kLinesPerMonth = 10'000;
 constexpr int kCustomers = 2'000;
 
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
+using bench::SilentPrompter;
+using bench::StillFrame;
+using bench::UnshownReports;
 
-class StillFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool) override {}
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-};
-
-class UnshownReports : public report::ReportService {
-  public:
-    Status show(const fs::path&, std::string_view, report::RowSource&,
-                const report::ShowOptions&) override {
-        return Status::ok();
-    }
-};
-
-// OK on the whole year and the balance sheet.
+// OK on the whole year and the kind.
 class WholeYear : public statements::StatementDialogs {
   public:
+    explicit WholeYear(std::string kind) : m_kind(std::move(kind)) {}
     statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc) override {
-        return {"01", "2024", "12", "2024", "CDKT", true};
+        return {"01", "2024", "12", "2024", m_kind, true};
     }
+
+  private:
+    std::string m_kind;
 };
 
 void need(const Status& status) {
@@ -155,7 +144,7 @@ class LargeYear {
     testing::TempDir m_temp;
 };
 
-void BM_BalanceSheetOfAYear(benchmark::State& state) {
+void runStatement(benchmark::State& state, const char* kind) {
     static LargeYear year;
     SilentPrompter prompter;
     StillFrame frame;
@@ -163,13 +152,18 @@ void BM_BalanceSheetOfAYear(benchmark::State& state) {
     const FixedClock clock(Date(2025, 1, 5));
     shell::ShellContext context{year.session, prompter, frame, registry, clock};
     UnshownReports reports;
-    WholeYear dialogs;
+    WholeYear dialogs(kind);
     for (auto _ : state) {
         const Status run =
             statements::bctc(context, reports, dialogs, statements::statementBranches());
         if (!run) state.SkipWithError(run.message().c_str());
     }
 }
+
+void BM_BalanceSheetOfAYear(benchmark::State& state) { runStatement(state, "CDKT"); }
 BENCHMARK(BM_BalanceSheetOfAYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IndirectCashFlowOfAYear(benchmark::State& state) { runStatement(state, "LCTT_GT"); }
+BENCHMARK(BM_IndirectCashFlowOfAYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
