@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/large_month.h"
+#include "common/range_year.h"
 #include "data/account_table.h"
 #include "data/book_tables.h"
 #include "data/voucher_tables.h"
@@ -24,103 +26,34 @@
 #include "platform/text/literal.h"
 #include "shell/roll/roll_fixture.h"
 #include "shell/session.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 using namespace quvel;
 namespace fs = std::filesystem;
 
-constexpr int kMonths = 12;
-constexpr int kMonthLines = 10'000;
-constexpr int kLeaves = 60;
-constexpr int kYear = 2024;
+constexpr int kMonths = bench::kRangeMonths;
+constexpr int kMonthLines = bench::kRangeMonthLines;
+constexpr int kYear = bench::kRangeYear;
 
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
+using bench::need;
+using bench::RangeYear;
+using bench::SilentPrompter;
+using bench::StillFrame;
+using bench::UnshownReports;
 
-void need(const Status& status) {
-    if (!status) {
-        std::fprintf(stderr, "range_books_bench: %s\n", status.message().c_str());
-        std::abort();
-    }
-}
-
-std::string leaf(int i) { return std::to_string(1000 + i * 13); }
-
-void writeMonth(const fs::path& dataFolder, data::Period month) {
-    {
-        auto chart = table::Table::open(data::periodFile(dataFolder, "TK", month),
-                                        &data::accountLayout(), table::OpenMode::ReadWrite);
-        if (!chart) need(chart.status());
-        table::RowAppender rows(**chart, {"sotk", "tentk", "maxl"});
-        for (int i = 0; i < kLeaves; ++i)
-            need(rows.add({leaf(i), "Tai khoan " + leaf(i), text::vni("Con")}));
-        need(rows.finish());
-        need((*chart)->close());
-    }
-    auto ctct = table::Table::open(data::periodFile(dataFolder, "CTCT", month),
-                                   &data::postingLineLayout(), table::OpenMode::ReadWrite);
-    if (!ctct) need(ctct.status());
-    table::RowAppender rows(**ctct, {"loaict", "sapxep", "soct", "ngayct", "tkno", "tkco", "stno",
-                                     "stco", "makh", "diengiai"});
-    rows.reserve(kMonthLines);
-    static const char* kKinds[][2] = {{"PT", "03"}, {"PC", "04"}, {"BC", "05"}, {"TH", "07"}};
-    for (int i = 0; i < kMonthLines; ++i) {
-        const int voucher = i / 4;
-        const auto& kind = kKinds[voucher % 4];
-        // The voucher's class: one debit and one credit account, or several on one side or both.
-        const int shape = voucher % 4;
-        const int a = (voucher * 7) % kLeaves, b = (voucher * 11 + 5) % kLeaves;
-        const std::string tkno = leaf(shape & 1 ? (a + i % 4) % kLeaves : a);
-        const std::string tkco = leaf(shape & 2 ? (b + i % 4) % kLeaves : b);
-        const std::string amount = std::to_string(1000 + (i % 997) * 1000);
-        char date[9], soct[5];
-        std::snprintf(date, sizeof date, "%04d%02d%02d", month.year, month.month, 1 + voucher % 28);
-        std::snprintf(soct, sizeof soct, "%04d", voucher % 10000);
-        need(rows.add({kind[0], kind[1], soct, date, tkno, tkco, amount, amount,
-                       i % 3 ? "" : "KH001", "Dong dinh khoan"}));
-    }
-    need(rows.finish());
-    need((*ctct)->close());
-}
-
-class RangeYear {
-  public:
-    RangeYear() {
-        const fs::path dataFolder = m_temp / "DDATA1";
-        quvel::testing::makeCompany(dataFolder, {kMonths, kYear});
-        for (int m = 1; m < kMonths; ++m) quvel::testing::makeEmptyMonth(dataFolder, {m, kYear});
-        for (int m = 1; m <= kMonths; ++m) writeMonth(dataFolder, {m, kYear});
-        shell::setFolders(session, m_temp.path());
-        session._th = "12";
-        session._nm = std::to_string(kYear);
-        // The gathering, once: the benchmark starts from the gathered TKTH and CTCTTH.
-        SilentPrompter prompter;
-        auto gathered =
-            ledger::consolidate(dataFolder, {{1, kYear}, {kMonths, kYear}},
-                                *ledger::consolidationVariant("socai_chitiet_nt"), prompter);
-        if (!gathered) need(gathered.status());
-        const fs::path work = table::resolveTableFile(dataFolder, "SOCAI_CT.DBF");
-        if (!fs::exists(work)) {
-            auto created = table::Table::create(work, data::ledgerRowsLayout());
-            if (!created) need(created.status());
-            need((*created)->close());
-        }
-    }
-
-    shell::Session session;
-
-  private:
-    quvel::testing::TempDir m_temp;
-};
-
+// The year gathered once: the benchmark starts from the gathered TKTH and CTCTTH, with the
+// work table SOCAI_CT made.
 RangeYear& rangeYear() {
-    static RangeYear year;
+    static RangeYear year{"socai_chitiet_nt"};
+    static const bool made = [] {
+        auto work = table::openOrCreate(year.session.ddata1, data::ledgerRowsLayout(),
+                                        table::OpenMode::ReadOnly);
+        if (!work) need(work.status());
+        need((*work)->close());
+        return true;
+    }();
+    (void)made;
     return year;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/large_month.h"
+#include "common/range_year.h"
 #include "data/account_table.h"
 #include "data/voucher_tables.h"
 #include "ledger/consolidation.h"
@@ -23,7 +25,6 @@
 #include "shell/roll/roll_fixture.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
-#include "support/temp_dir.h"
 #include "support/test_program_host.h"
 
 namespace {
@@ -31,24 +32,15 @@ namespace {
 using namespace quvel;
 namespace fs = std::filesystem;
 
-constexpr int kMonths = 12;
-constexpr int kMonthLines = 10'000;
-constexpr int kLeaves = 60;
-constexpr int kYear = 2024;
+constexpr int kMonths = bench::kRangeMonths;
+constexpr int kMonthLines = bench::kRangeMonthLines;
+constexpr int kYear = bench::kRangeYear;
 
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
-
-class StillFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool) override {}
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-};
+using bench::need;
+using bench::RangeYear;
+using bench::SilentPrompter;
+using bench::StillFrame;
+using bench::UnshownReports;
 
 // The date range is the whole year.
 class WholeYear : public quvel::testing::UntouchedRangeDialogs {
@@ -81,78 +73,6 @@ class Unshown : public rangereports::PostingListView {
     }
 };
 
-void need(const Status& status) {
-    if (!status) {
-        std::fprintf(stderr, "range_search_bench: %s\n", status.message().c_str());
-        std::abort();
-    }
-}
-
-std::string leaf(int i) { return std::to_string(1000 + i * 13); }
-
-void writeMonth(const fs::path& dataFolder, data::Period month) {
-    {
-        auto chart = table::Table::open(data::periodFile(dataFolder, "TK", month),
-                                        &data::accountLayout(), table::OpenMode::ReadWrite);
-        if (!chart) need(chart.status());
-        table::RowAppender rows(**chart, {"sotk", "tentk", "maxl"});
-        for (int i = 0; i < kLeaves; ++i)
-            need(rows.add({leaf(i), "Tai khoan " + leaf(i), text::vni("Con")}));
-        need(rows.finish());
-        need((*chart)->close());
-    }
-    auto ctct = table::Table::open(data::periodFile(dataFolder, "CTCT", month),
-                                   &data::postingLineLayout(), table::OpenMode::ReadWrite);
-    if (!ctct) need(ctct.status());
-    table::RowAppender rows(**ctct, {"loaict", "sapxep", "soct", "ngayct", "tkno", "tkco", "stno",
-                                     "stco", "makh", "diengiai"});
-    rows.reserve(kMonthLines);
-    static const char* kKinds[][2] = {{"PT", "03"}, {"PC", "04"}, {"BC", "05"}, {"TH", "07"}};
-    for (int i = 0; i < kMonthLines; ++i) {
-        const int voucher = i / 4;
-        const auto& kind = kKinds[voucher % 4];
-        const std::string tkno = leaf((voucher * 7 + i % 4) % kLeaves);
-        const std::string tkco = leaf((voucher * 11 + 5) % kLeaves);
-        const std::string amount = std::to_string(1000 + (i % 997) * 1000);
-        char date[9], soct[5];
-        std::snprintf(date, sizeof date, "%04d%02d%02d", month.year, month.month,
-                      1 + (voucher * 13) % 28);
-        std::snprintf(soct, sizeof soct, "%04d", voucher % 10000);
-        need(rows.add({kind[0], kind[1], soct, date, tkno, tkco, amount, amount,
-                       i % 3 ? "" : "KH001", "Dong dinh khoan"}));
-    }
-    need(rows.finish());
-    need((*ctct)->close());
-}
-
-// The year's months, and CTCTTH gathered from them once.
-class RangeYear {
-  public:
-    RangeYear() {
-        const fs::path dataFolder = m_temp / "DDATA1";
-        quvel::testing::makeCompany(dataFolder, {kMonths, kYear});
-        for (int m = 1; m < kMonths; ++m) quvel::testing::makeEmptyMonth(dataFolder, {m, kYear});
-        for (int m = 1; m <= kMonths; ++m) writeMonth(dataFolder, {m, kYear});
-        shell::setFolders(session, m_temp.path());
-        session._th = "12";
-        session._nm = std::to_string(kYear);
-        SilentPrompter prompter;
-        auto gathered = ledger::consolidate(session.ddata1, {{1, kYear}, {kMonths, kYear}},
-                                            *ledger::consolidationVariant("tim_doiung"), prompter);
-        if (!gathered) need(gathered.status());
-    }
-
-    shell::Session session;
-
-  private:
-    quvel::testing::TempDir m_temp;
-};
-
-RangeYear& rangeYear() {
-    static RangeYear year;
-    return year;
-}
-
 std::vector<rangereports::PostingLine> gatheredLines(const RangeYear& year) {
     auto lines = table::Table::open(table::resolveTableFile(year.session.ddata1, "CTCTTH.DBF"),
                                     nullptr, table::OpenMode::ReadOnly);
@@ -160,6 +80,11 @@ std::vector<rangereports::PostingLine> gatheredLines(const RangeYear& year) {
     auto read = rangereports::readPostingLines(**lines);
     if (!read) need(read.status());
     return std::move(*read);
+}
+
+RangeYear& rangeYear() {
+    static RangeYear year{"tim_doiung"};
+    return year;
 }
 
 void BM_SearchByAmountAfterGathering(benchmark::State& state) {
