@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ledger/book_dialog_variables.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
@@ -226,6 +227,25 @@ bool BookDialogForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+BookChoiceRow yesNoChoice(const char* name, const char* labelVni, const char* wordBox) {
+    static const std::vector<std::string> yesNo = {"C", "K"};
+    return {name, text::vni(labelVni), text::Code::Vni, yesNo, switchWord, wordBox};
+}
+
+void addCurrencySwitches(BookDialogForm& form, const std::string& bcnt1, const std::string& bcnt2) {
+    form.addChoice(yesNoChoice("bcnt1", "Baùo caùo ngoaïi teä:", "txtNT1"));
+    form.addChoice(yesNoChoice("bcnt2", "Baùo caùo noäi teä:", "txtNT2"));
+    form.setChoice("bcnt1", bcnt1);
+    form.setChoice("bcnt2", bcnt2);
+    form.setRowShown("bcnt1", false);
+    form.setRowShown("bcnt2", false);
+}
+
+void showCurrencySwitches(BookDialogForm& form, bool shown) {
+    form.setRowShown("bcnt1", shown);
+    form.setRowShown("bcnt2", shown);
 }
 
 }  // namespace quvel::ledger::forms

@@ -106,4 +106,12 @@ class BookDialogForm : public QDialog {
     std::function<void(const std::string&)> m_afterLookup;
 };
 
+// A C/K switch whose word ("Coù"/"Khoâng") shows in `wordBox`; the label is VNI.
+BookChoiceRow yesNoChoice(const char* name, const char* labelVni, const char* wordBox);
+
+// The two currency switches bcnt1 and bcnt2, hidden until a foreign-currency account or
+// customer is left (showCurrencySwitches).
+void addCurrencySwitches(BookDialogForm& form, const std::string& bcnt1, const std::string& bcnt2);
+void showCurrencySwitches(BookDialogForm& form, bool shown);
+
 }  // namespace quvel::ledger::forms

@@ -6,31 +6,6 @@
 
 namespace quvel::ledger::forms {
 
-namespace {
-
-const std::vector<std::string> kYesNo = {"C", "K"};
-
-BookChoiceRow yesNo(const char* name, const char* labelVni, const char* wordBox) {
-    return {name, text::vni(labelVni), text::Code::Vni, kYesNo, switchWord, wordBox};
-}
-
-// The two currency switches, hidden until a foreign-currency account or customer is left.
-void addCurrencySwitches(BookDialogForm& form, const std::string& bcnt1, const std::string& bcnt2) {
-    form.addChoice(yesNo("bcnt1", "Baùo caùo ngoaïi teä:", "txtNT1"));
-    form.addChoice(yesNo("bcnt2", "Baùo caùo noäi teä:", "txtNT2"));
-    form.setChoice("bcnt1", bcnt1);
-    form.setChoice("bcnt2", bcnt2);
-    form.setRowShown("bcnt1", false);
-    form.setRowShown("bcnt2", false);
-}
-
-void showCurrencySwitches(BookDialogForm& form, bool shown) {
-    form.setRowShown("bcnt1", shown);
-    form.setRowShown("bcnt2", shown);
-}
-
-}  // namespace
-
 data::Period QtBookDialogs::workingMonth() const {
     auto month = data::parsePeriod(m_session._th, m_session._nm);
     return month ? *month : data::Period{1, data::kFirstYear};
@@ -44,8 +19,8 @@ KhoangTk QtBookDialogs::khoang_tk(KhoangTk values) {
                   m_lists.accounts});
     form.addCode({"sotk2", text::vni("Ñeán taøi khoaûn:"), text::Code::Vni, "txtTen2", accounts,
                   m_lists.accounts});
-    form.addChoice(yesNo("cap1", "Taát caû taøi khoaûn meï:", "txtCap1"));
-    form.addChoice(yesNo("cap2", "Taát caû taøi khoaûn con:", "txtCap2"));
+    form.addChoice(yesNoChoice("cap1", "Taát caû taøi khoaûn meï:", "txtCap1"));
+    form.addChoice(yesNoChoice("cap2", "Taát caû taøi khoaûn con:", "txtCap2"));
     addCurrencySwitches(form, values.bcnt1, values.bcnt2);
     form.finish();
     form.setText("sotk1", values.sotk1);
