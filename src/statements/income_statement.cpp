@@ -7,6 +7,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/reports/report_run.h"
+#include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
 
@@ -16,40 +17,7 @@ namespace {
 
 using text::Decimal;
 
-// The amounts of the lines with the line codes, for the formulas.
-class LineAmounts {
-  public:
-    LineAmounts(const std::vector<IncomeLine>& lines, std::vector<Decimal> amounts)
-        : m_lines(lines), m_amounts(std::move(amounts)) {}
-
-    // Line xx: the first line whose code begins with xx.
-    std::optional<size_t> line(std::string_view code) const {
-        for (size_t i = 0; i < m_lines.size(); ++i)
-            if (codeOf(i).starts_with(code)) return i;
-        return std::nullopt;
-    }
-    // [xx]: the sum over every line whose code begins with xx; 0 when there is none.
-    Decimal sum(std::string_view code) const {
-        Decimal total;
-        for (size_t i = 0; i < m_lines.size(); ++i)
-            if (codeOf(i).starts_with(code)) total += m_amounts[i];
-        return total;
-    }
-    // Writes line xx; nothing when the template lacks it.
-    void set(std::string_view code, Decimal value) {
-        if (auto at = line(code)) m_amounts[*at] = value;
-    }
-    void add(std::string_view code, Decimal value) {
-        if (auto at = line(code)) m_amounts[*at] += value;
-    }
-    std::vector<Decimal> take() { return std::move(m_amounts); }
-
-  private:
-    std::string codeOf(size_t i) const { return text::trimmed(m_lines[i].maso); }
-
-    const std::vector<IncomeLine>& m_lines;
-    std::vector<Decimal> m_amounts;
-};
+using LineAmounts = CodedAmounts<IncomeLine>;
 
 void applyFormulas(LineAmounts& a, IncomeForm form) {
     a.set("10", a.sum("01") - a.sum("02"));

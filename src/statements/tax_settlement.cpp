@@ -8,6 +8,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/report_run.h"
+#include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
 
@@ -17,41 +18,7 @@ namespace {
 
 using text::Decimal;
 
-// The lines' amounts by their codes.
-class ReturnLines {
-  public:
-    ReturnLines(const std::vector<TaxSettlementLine>& lines, std::vector<Decimal> amounts)
-        : m_lines(lines), m_amounts(std::move(amounts)) {}
-
-    // The first line whose code begins with `code`.
-    std::optional<size_t> line(std::string_view code) const {
-        for (size_t i = 0; i < m_lines.size(); ++i)
-            if (codeOf(i).starts_with(code)) return i;
-        return std::nullopt;
-    }
-    // The amount of line `code`; 0 when the template lacks it.
-    Decimal value(std::string_view code) const {
-        const auto at = line(code);
-        return at ? m_amounts[*at] : Decimal();
-    }
-    // The sum over every line whose code begins with `code`; 0 when there is none.
-    Decimal sum(std::string_view code) const {
-        Decimal total;
-        for (size_t i = 0; i < m_lines.size(); ++i)
-            if (codeOf(i).starts_with(code)) total += m_amounts[i];
-        return total;
-    }
-    void set(std::string_view code, Decimal amount) {
-        if (auto at = line(code)) m_amounts[*at] = amount;
-    }
-    std::vector<Decimal> take() { return std::move(m_amounts); }
-
-  private:
-    std::string codeOf(size_t i) const { return text::trimmed(m_lines[i].maso); }
-
-    const std::vector<TaxSettlementLine>& m_lines;
-    std::vector<Decimal> m_amounts;
-};
+using ReturnLines = CodedAmounts<TaxSettlementLine>;
 
 Result<std::vector<TaxSettlementLine>> readLines(table::Table& lines) {
     std::vector<TaxSettlementLine> out;
