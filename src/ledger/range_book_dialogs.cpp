@@ -32,6 +32,18 @@ Result<KhoangTkNt> khoangTkNtStart(const fs::path& dataFolder) {
     return KhoangTkNt{khoangTkOnOpening(*kept)};
 }
 
+Result<std::optional<KhoangTkNt>> askKhoangTkNt(const fs::path& dataFolder,
+                                                RangeBookDialogs& dialogs) {
+    auto start = khoangTkNtStart(dataFolder);
+    if (!start) return start.status();
+    const KhoangTkNt chosen = dialogs.khoang_tk_nt(*start);
+    if (!chosen.btv) return std::optional<KhoangTkNt>();
+    if (Status saved = saveKhoangTk(dataFolder, chosen); !saved) return saved;
+    if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
+        return std::optional<KhoangTkNt>();
+    return std::optional<KhoangTkNt>(chosen);
+}
+
 Result<ChitietCnNt> chitietCnNtStart(const fs::path& dataFolder) {
     ChitietCnNt values;
     auto from = shell::readSettingText(dataFolder, "tumakh");

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,12 @@ class RangeBookDialogs {
     virtual KhoangTkNt khoang_tk_nt(KhoangTkNt values) = 0;
     virtual ChitietCnNt chitiet_cn_nt(ChitietCnNt values) = 0;
 };
+
+// khoang_tk_nt opened on the values khoangTkNtStart gives and the answer kept in the settings
+// (the range is kept before it is checked); the answer, or nothing when Cancel or a blank account
+// bound ends the run.
+Result<std::optional<KhoangTkNt>> askKhoangTkNt(const std::filesystem::path& dataFolder,
+                                                RangeBookDialogs& dialogs);
 
 // The values khoang_tk_nt opens with (khoangTkFromSettings, then khoangTkOnOpening).
 Result<KhoangTkNt> khoangTkNtStart(const std::filesystem::path& dataFolder);

@@ -43,15 +43,12 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
         return ledger::bookFailure(context,
                                    "Không tổng hợp được số liệu các tháng: ", findings.status());
 
-    auto start = ledger::khoangTkNtStart(session.ddata1);
-    if (!start)
-        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::KhoangTkNt chosen = dialogs.khoang_tk_nt(*start);
-    if (!chosen.btv) return Status::ok();
-    if (Status saved = ledger::saveKhoangTk(session.ddata1, chosen); !saved)
-        return ledger::bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
-    if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
-        return Status::ok();
+    auto accounts = ledger::askKhoangTkNt(session.ddata1, dialogs);
+    if (!accounts)
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
+    if (!*accounts) return Status::ok();
+    const ledger::KhoangTkNt& chosen = **accounts;
 
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked)
