@@ -16,45 +16,18 @@
 #include "books/forms/cover_dialogs_qt.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
+#include "support/dialog_driver.h"
 #include "support/scripted_prompter.h"
 
 namespace quvel::books::forms {
 namespace {
 
-// Acts on the dialog once it is open and modal.
+using testing::child;
+using testing::leave;
+using testing::retype;
+
 void whenOpen(std::function<void(CoverDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<CoverDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
-}
-
-template <class Widget>
-Widget* child(QWidget& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-void leave(QWidget* widget) {
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
-
-void retype(QComboBox* list, const char* keys) {
-    list->setFocus();
-    list->lineEdit()->selectAll();
-    QTest::keyClicks(list, keys);
-}
-
-void retype(QLineEdit* box, const char* keys) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, keys);
+    testing::whenDialogOpen<CoverDialogForm>(std::move(act));
 }
 
 BiaSosach opening() {

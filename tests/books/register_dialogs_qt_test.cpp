@@ -17,33 +17,17 @@
 #include "books/forms/register_dialog_form.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
+#include "support/dialog_driver.h"
 #include "support/scripted_prompter.h"
 
 namespace quvel::books::forms {
 namespace {
 
-// Acts on the dialog once it is open and modal.
+using testing::child;
+using testing::leave;
+
 void whenOpen(std::function<void(RegisterDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<RegisterDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
-}
-
-template <class Widget>
-Widget* child(QWidget& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-void leave(QWidget* widget) {
-    widget->setFocus();
-    QTest::keyClick(widget, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    testing::whenDialogOpen<RegisterDialogForm>(std::move(act));
 }
 
 QString vniShown(const char* windows1252) {

@@ -21,6 +21,7 @@
 #include "rangereports/range_debt_books.h"
 #include "rangereports/range_ledgers.h"
 #include "shell/reports/range_settings.h"
+#include "support/dialog_driver.h"
 
 namespace quvel::ledger::forms {
 namespace {
@@ -33,13 +34,7 @@ using testing::monthRange;
 using testing::postingLine;
 
 void whenOpen(std::function<void(BookDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<BookDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
+    testing::whenDialogOpen<BookDialogForm>(std::move(act));
 }
 
 QLineEdit* box(QWidget& dialog, const char* name) {

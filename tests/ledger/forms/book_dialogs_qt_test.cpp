@@ -22,21 +22,15 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "support/dialog_driver.h"
 
 namespace quvel::ledger::forms {
 namespace {
 
 using testing::BookDataSet;
 
-// Acts on the dialog once it is open and modal.
 void whenOpen(std::function<void(BookDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<BookDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
+    testing::whenDialogOpen<BookDialogForm>(std::move(act));
 }
 
 QLineEdit* box(QWidget& dialog, const char* name) {

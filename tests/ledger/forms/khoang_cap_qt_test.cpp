@@ -18,20 +18,14 @@
 #include "shell/reports/range_settings.h"
 #include "statements/bang_cdps.h"
 #include "statements/trial_balance_fixture.h"
+#include "support/dialog_driver.h"
 #include "support/voucher_month.h"
 
 namespace quvel::ledger::forms {
 namespace {
 
-// Acts on the dialog once it is open and modal.
 void whenOpen(std::function<void(BookDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<BookDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
+    testing::whenDialogOpen<BookDialogForm>(std::move(act));
 }
 
 QComboBox* list(QWidget& dialog, const char* name) {
@@ -47,12 +41,7 @@ std::string shownWord(QWidget& dialog, const char* box) {
 }
 
 // Leaves the switch with Tab, as the user moves on.
-void leave(QWidget& dialog, const char* name) {
-    QComboBox* combo = list(dialog, name);
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
+void leave(QWidget& dialog, const char* name) { testing::leave(list(dialog, name)); }
 
 std::vector<std::string> labels(QWidget& dialog) {
     std::vector<std::string> texts;

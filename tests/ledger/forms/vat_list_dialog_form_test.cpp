@@ -20,19 +20,13 @@
 #include "statements/bk_02gtgt.h"
 #include "statements/bk_03gtgt.h"
 #include "statements/vat_list_fixture.h"
+#include "support/dialog_driver.h"
 
 namespace quvel::ledger::forms {
 namespace {
 
-// Acts on the dialog once it is open and modal.
 void whenOpen(std::function<void(VatListDialogForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<VatListDialogForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
+    testing::whenDialogOpen<VatListDialogForm>(std::move(act));
 }
 
 QComboBox* list(QWidget& dialog, const char* name) {
@@ -48,12 +42,7 @@ std::string shownWord(QWidget& dialog, const char* box) {
 }
 
 // Leaves the switch with Tab, as the user moves on.
-void leave(QWidget& dialog, const char* name) {
-    QComboBox* combo = list(dialog, name);
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
+void leave(QWidget& dialog, const char* name) { testing::leave(list(dialog, name)); }
 
 // Types over the switch's text.
 void type(QWidget& dialog, const char* name, const char* keys) {

@@ -18,26 +18,16 @@
 #include "statements/forms/khoang_thang_bctc_form.h"
 #include "statements/statement_programs.h"
 #include "statements/trial_balance_fixture.h"
+#include "support/dialog_driver.h"
 #include "support/voucher_month.h"
 
 namespace quvel::statements::forms {
 namespace {
 
-void whenOpen(std::function<void(KhoangThangBctcForm&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<KhoangThangBctcForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
-}
+using testing::child;
 
-template <class Widget>
-Widget* child(QWidget& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+void whenOpen(std::function<void(KhoangThangBctcForm&)> act) {
+    testing::whenDialogOpen<KhoangThangBctcForm>(std::move(act));
 }
 
 std::string shown(QWidget& dialog, const char* name) {
@@ -51,12 +41,7 @@ std::vector<std::string> labels(QWidget& dialog) {
     return texts;
 }
 
-void leaveKind(QWidget& dialog) {
-    QComboBox* kind = child<QComboBox>(dialog, "loaibc1");
-    kind->setFocus();
-    QTest::keyClick(kind, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-}
+void leaveKind(QWidget& dialog) { testing::leave(child<QComboBox>(dialog, "loaibc1")); }
 
 KhoangThangBctc opened() {
     KhoangThangBctc values;

@@ -13,6 +13,7 @@
 #include "platform/text/compare.h"
 #include "shell/reports/forms/qt_range_dialogs.h"
 #include "shell/reports/list_report_fixture.h"
+#include "support/dialog_driver.h"
 
 namespace quvel::shell::forms {
 namespace {
@@ -51,8 +52,8 @@ TEST(RangeDialogForm, OkCancelEscAndTheWindowBoxLeaveBtvAsTheCallerProtocolSays)
         bool after;
     };
     const std::vector<Case> cases{
-        {Way::Ok, false, true},         {Way::Cancel, false, false}, {Way::Cancel, true, false},
-        {Way::Esc, false, false},       {Way::Esc, true, false},     {Way::WindowBox, false, false},
+        {Way::Ok, false, true},       {Way::Cancel, false, false}, {Way::Cancel, true, false},
+        {Way::Esc, false, false},     {Way::Esc, true, false},     {Way::WindowBox, false, false},
         {Way::WindowBox, true, true},
     };
     testing::ScriptedPrompter prompter;
@@ -62,10 +63,18 @@ TEST(RangeDialogForm, OkCancelEscAndTheWindowBoxLeaveBtvAsTheCallerProtocolSays)
         showActive(form);
         input(form, "th1")->setFocus();
         switch (c.way) {
-            case Way::Ok: form.findChild<QPushButton*>("Command1")->click(); break;
-            case Way::Cancel: form.findChild<QPushButton*>("Command2")->click(); break;
-            case Way::Esc: QTest::keyClick(input(form, "th1"), Qt::Key_Escape); break;
-            case Way::WindowBox: form.close(); break;
+            case Way::Ok:
+                form.findChild<QPushButton*>("Command1")->click();
+                break;
+            case Way::Cancel:
+                form.findChild<QPushButton*>("Command2")->click();
+                break;
+            case Way::Esc:
+                QTest::keyClick(input(form, "th1"), Qt::Key_Escape);
+                break;
+            case Way::WindowBox:
+                form.close();
+                break;
         }
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.btv(c.before), c.after);
@@ -85,7 +94,7 @@ TEST(RangeDialogForm, AMonthTakesTwoDigitsAndAYearFour) {
 }
 
 class CustomerRangeForm : public ::testing::Test {
-protected:
+  protected:
     CustomerRangeForm() { set.addCustomers(testing::sampleCustomers()); }
 
     std::vector<RangeField> fields() {
@@ -148,15 +157,8 @@ TEST_F(CustomerRangeForm, LeavingForTheButtonsRunsNoLookup) {
     EXPECT_TRUE(listedOn.empty());
 }
 
-// Acts on the dialog once it is open and modal.
 void whenOpen(std::function<void(QWidget&)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        QApplication::setActiveWindow(dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        act(*dialog);
-    });
+    testing::whenDialogOpen<QWidget>(std::move(act));
 }
 
 TEST_F(CustomerRangeForm, TheDialogsGiveTheirValuesBackToTheCaller) {
@@ -190,8 +192,8 @@ TEST_F(CustomerRangeForm, TheDialogsGiveTheirValuesBackToTheCaller) {
 
 TEST_F(CustomerRangeForm, TheMonthRangeCustomerDialogsLookCodesUpInKhthAndGiveTheirNames) {
     {
-        auto khth = table::Table::open(monthRangeCustomers(set.dataFolder()).file, &data::customerRangeLayout(),
-                                       table::OpenMode::ReadWrite);
+        auto khth = table::Table::open(monthRangeCustomers(set.dataFolder()).file,
+                                       &data::customerRangeLayout(), table::OpenMode::ReadWrite);
         ASSERT_TRUE(khth) << khth.message();
         for (const auto& customer : testing::sampleCustomers()) {
             ASSERT_TRUE((*khth)->append());
@@ -201,7 +203,9 @@ TEST_F(CustomerRangeForm, TheMonthRangeCustomerDialogsLookCodesUpInKhthAndGiveTh
     }
     std::vector<std::string> listed;
     LookupLists lists;
-    lists.customers = [&](table::Table& kh) { listed.push_back(text::trimRight(kh.getString("makh"))); };
+    lists.customers = [&](table::Table& kh) {
+        listed.push_back(text::trimRight(kh.getString("makh")));
+    };
     QtRangeDialogs dialogs(nullptr, set.session, set.prompter, lists);
     whenOpen([](QWidget& dialog) {
         auto* makh1 = dialog.findChild<QLineEdit*>("makh1");
@@ -219,7 +223,9 @@ TEST_F(CustomerRangeForm, TheMonthRangeCustomerDialogsLookCodesUpInKhthAndGiveTh
     EXPECT_EQ(range.Tensp1, testing::vniOf("Xí nghiệp In Đồng Tháp"));
     EXPECT_EQ(range.makh2, text::padRight("KH003", 15));
 
-    whenOpen([](QWidget& dialog) { QTest::keyClick(dialog.findChild<QLineEdit*>("makh1"), Qt::Key_Escape); });
+    whenOpen([](QWidget& dialog) {
+        QTest::keyClick(dialog.findChild<QLineEdit*>("makh1"), Qt::Key_Escape);
+    });
     const Khoang01KhNt one = dialogs.khoang_01kh_nt({"KH002", "", true});
     EXPECT_FALSE(one.btv);
     EXPECT_EQ(one.makh1, text::padRight("KH002", 15));
