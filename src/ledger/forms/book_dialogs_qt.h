@@ -8,6 +8,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <string>
 
 #include "ledger/book_dialogs.h"
 #include "platform/base/prompter.h"
@@ -15,6 +17,20 @@
 #include "shell/session.h"
 
 namespace quvel::ledger::forms {
+
+// Whether a typed code (account or customer) is kept in foreign currency.
+using ForeignTest = std::function<bool(const std::string& code)>;
+
+// The account-range form of the ledgers (khoang_tk over the month's chart, khoang_tk_nt over
+// TKTH): the accounts looked up in `accounts`, the currency switches shown after the
+// from-account is left on one `foreign` holds for. `values` as the dialog opens on them.
+KhoangTk askAccountRange(QWidget* parent, Prompter& prompter, const shell::LookupList& list,
+                         const shell::LookupCatalog& accounts, const ForeignTest& foreign,
+                         const KhoangTk& values);
+// The customer-range form of the debt books (chitiet_cn over KHDM, chitiet_cn_nt over KHTH).
+ChitietCn askCustomerRange(QWidget* parent, Prompter& prompter, const shell::LookupList& list,
+                           const shell::LookupCatalog& customers, const ForeignTest& foreign,
+                           const ChitietCn& values);
 
 class QtBookDialogs : public BookDialogs {
   public:
