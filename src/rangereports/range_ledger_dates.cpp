@@ -5,15 +5,14 @@
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
 #include "ledger/book_output.h"
-#include "ledger/consolidation.h"
 #include "ledger/ledger_rows_detailed.h"
-#include "ledger/posting_check.h"
 #include "ledger/range_period.h"
 #include "ledger/start_date_balances.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "rangereports/range_book_output.h"
+#include "rangereports/range_ledgers.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
@@ -37,40 +36,22 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
     auto to = shell::readSettingDate(session.ddata1, "denngay");
     if (!to)
         return ledger::bookFailure(context, "Không đọc được khoảng ngày đã chọn: ", to.status());
-    auto findings = ledger::consolidate(session.ddata1, asked->period,
-                                        *ledger::consolidationVariant("socai_ct_ngay"), prompter);
-    if (!findings)
-        return ledger::bookFailure(context,
-                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
-
-    auto accounts = ledger::askKhoangTkNt(session.ddata1, dialogs);
-    if (!accounts)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
-    if (!*accounts) return Status::ok();
-    const ledger::KhoangTkNt& chosen = **accounts;
-
-    auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
-    if (!checked)
-        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
-
-    auto gathered = ledger::readBookRange(session.ddata1);
-    if (!gathered)
-        return ledger::bookFailure(context,
-                                   "Không đọc được số liệu đã tổng hợp: ", gathered.status());
-    const ledger::LedgerChoice choice{{chosen.sotk1, chosen.sotk2},
-                                      ledger::levelSwitches(chosen.cap1, chosen.cap2),
-                                      ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2)};
+    auto gathered = gatherLedgerRange(context, reports, dialogs, asked->period, "socai_ct_ngay");
+    if (!gathered) return gathered.status();
+    if (!*gathered) return Status::ok();
+    const ledger::KhoangTkNt& chosen = (*gathered)->chosen;
+    const ledger::LedgerChoice& choice = (*gathered)->choice;
+    const ledger::BookPeriod& range = (*gathered)->range;
     const std::vector<ledger::StartBalance> balances =
-        ledger::startDateBalances(*gathered, choice.range, *from);
+        ledger::startDateBalances(range, choice.range, *from);
     {
         Progress progress = prompter.startProgress();
-        if (Status written = ledger::writeStartDateBalances(session.ddata1, *gathered, balances,
-                                                            *from, progress);
+        if (Status written =
+                ledger::writeStartDateBalances(session.ddata1, range, balances, *from, progress);
             !written)
             return ledger::bookFailure(context, "Không ghi được số dư đầu ngày: ", written);
     }
-    const ledger::BookPeriod period = ledger::betweenDates(*gathered, balances, *from, *to);
+    const ledger::BookPeriod period = ledger::betweenDates(range, balances, *from, *to);
     std::vector<ledger::LedgerRow> rows;
     {
         Progress progress = prompter.startProgress();

@@ -17,6 +17,41 @@
 
 namespace quvel::rangereports {
 
+Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& context,
+                                                        report::ReportService& reports,
+                                                        ledger::RangeBookDialogs& dialogs,
+                                                        const ledger::RangePeriod& period,
+                                                        std::string_view program) {
+    const shell::Session& session = context.session;
+    Prompter& prompter = context.prompter;
+    auto findings = ledger::consolidate(session.ddata1, period,
+                                        *ledger::consolidationVariant(program), prompter);
+    if (!findings)
+        return ledger::bookFailure(context,
+                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
+
+    auto accounts = ledger::askKhoangTkNt(session.ddata1, dialogs);
+    if (!accounts)
+        return ledger::bookFailure(context,
+                                   "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
+    if (!*accounts) return std::optional<GatheredLedger>();
+    const ledger::KhoangTkNt& chosen = **accounts;
+
+    auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
+    if (!checked)
+        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
+
+    auto range = ledger::readBookRange(session.ddata1);
+    if (!range)
+        return ledger::bookFailure(context, "Không đọc được số liệu đã tổng hợp: ", range.status());
+    return std::optional<GatheredLedger>(
+        GatheredLedger{chosen,
+                       {{chosen.sotk1, chosen.sotk2},
+                        ledger::levelSwitches(chosen.cap1, chosen.cap2),
+                        ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2)},
+                       std::move(*range)});
+}
+
 namespace {
 
 enum class Ledger { Detailed, Summary };
@@ -34,35 +69,17 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
                                    "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     const char* program = book == Ledger::Detailed ? "socai_chitiet_nt" : "socai_tonghop_nt";
-    auto findings = ledger::consolidate(session.ddata1, asked->period,
-                                        *ledger::consolidationVariant(program), prompter);
-    if (!findings)
-        return ledger::bookFailure(context,
-                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
-
-    auto accounts = ledger::askKhoangTkNt(session.ddata1, dialogs);
-    if (!accounts)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
-    if (!*accounts) return Status::ok();
-    const ledger::KhoangTkNt& chosen = **accounts;
-
-    auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
-    if (!checked)
-        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
-
-    auto period = ledger::readBookRange(session.ddata1);
-    if (!period)
-        return ledger::bookFailure(context,
-                                   "Không đọc được số liệu đã tổng hợp: ", period.status());
-    const ledger::LedgerChoice choice{{chosen.sotk1, chosen.sotk2},
-                                      ledger::levelSwitches(chosen.cap1, chosen.cap2),
-                                      ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2)};
+    auto gathered = gatherLedgerRange(context, reports, dialogs, asked->period, program);
+    if (!gathered) return gathered.status();
+    if (!*gathered) return Status::ok();
+    const ledger::KhoangTkNt& chosen = (*gathered)->chosen;
+    const ledger::LedgerChoice& choice = (*gathered)->choice;
+    const ledger::BookPeriod& range = (*gathered)->range;
     std::vector<ledger::LedgerRow> rows;
     {
         Progress progress = prompter.startProgress();
         if (book == Ledger::Detailed) {
-            rows = ledger::detailedLedgerRows(*period, choice, progress,
+            rows = ledger::detailedLedgerRows(range, choice, progress,
                                               ledger::LedgerLineOrder::DateSortKindNumber);
             ledger::restateByMonth(rows);
         } else {
@@ -70,7 +87,7 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
             if (!entries)
                 return ledger::bookFailure(context,
                                            "Không đọc được danh mục bút toán: ", entries.status());
-            rows = ledger::summaryLedgerRows(*period, *entries, choice, progress);
+            rows = ledger::summaryLedgerRows(range, *entries, choice, progress);
         }
     }
     const table::RecordLayout& layout = data::ledgerRowsLayout();

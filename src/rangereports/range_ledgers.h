@@ -11,7 +11,13 @@
 // no-data message). The detailed ledger copies SOCAI_CT into the export folder.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "ledger/balance_month.h"
+#include "ledger/balance_range.h"
 #include "ledger/range_book_dialogs.h"
+#include "ledger/range_period.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
 #include "shell/reports/range_dialogs.h"
@@ -22,6 +28,21 @@ namespace quvel::rangereports {
 // Cancel, a refused or blank range, a month without data and a blank account end the run with
 // their messages, nothing built. A failure (a table that cannot be read or written, a report
 // that cannot be shown, an export copy that cannot be made) is shown and returned.
+// What the ledgers over a range share once the range is chosen: the months of `period` gathered
+// by `program`'s consolidation variant, the accounts asked with khoang_tk_nt and kept, the range
+// posting check shown, and the gathered range read. Nothing when the accounts' dialog ends the
+// run; a failure is shown and returned.
+struct GatheredLedger {
+    ledger::KhoangTkNt chosen;
+    ledger::LedgerChoice choice;
+    ledger::BookPeriod range;
+};
+Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& context,
+                                                        report::ReportService& reports,
+                                                        ledger::RangeBookDialogs& dialogs,
+                                                        const ledger::RangePeriod& period,
+                                                        std::string_view program);
+
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
                         shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,

@@ -55,7 +55,9 @@ TEST(CashBookAccount, IsTheFirstAccountThatBeginsWithTheChosenOne) {
         SCOPED_TRACE(c.chosen);
         const auto found = cashBookAccount(period, c.chosen);
         ASSERT_EQ(found.has_value(), c.account.has_value());
-        if (found) EXPECT_EQ(period.accounts[*found].sotk, *c.account);
+        if (found) {
+            EXPECT_EQ(period.accounts[*found].sotk, *c.account);
+        }
     }
 }
 

@@ -147,7 +147,9 @@ TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays
     for (const auto& [sotk, net] : closing) EXPECT_EQ(net, s_oracle->balance(sotk)) << sotk;
     // Every leaf with a figure is listed.
     for (const auto& [sotk, net] : s_oracle->opening)
-        if (net != Decimal()) EXPECT_TRUE(closing.count(sotk)) << sotk;
+        if (net != Decimal()) {
+            EXPECT_TRUE(closing.count(sotk)) << sotk;
+        }
 
     testing::ProgramSet trial(s_months->session());
     askWholeRange(trial);
@@ -199,8 +201,9 @@ TEST_F(DemoRangeBooks, TheByDatesOpeningIsTheOpeningAndTheLinesBeforeTheDate) {
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
         const LedgerRowValues& row = rows[i];
-        if (i == 0 || rows[i - 1].sotk != row.sotk)
+        if (i == 0 || rows[i - 1].sotk != row.sotk) {
             EXPECT_EQ(row.nodk - row.codk, s_oracle->balance(row.sotk, from)) << row.sotk;
+        }
         if (i + 1 == rows.size() || rows[i + 1].sotk != row.sotk) {
             const Date after = Date::fromDaysSinceEpoch(to.daysSinceEpoch() + 1);
             EXPECT_EQ(row.nock - row.cock, s_oracle->balance(row.sotk, after)) << row.sotk;
