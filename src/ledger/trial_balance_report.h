@@ -18,9 +18,6 @@
 
 namespace quvel::ledger {
 
-// "Khoâng coù soá lieäu thoûa ñieàu kieän!" (VNI).
-const std::string& noTrialBalanceDataMessage();
-
 // The file of BANG_CDPS in the data folder.
 std::filesystem::path trialBalanceFile(const std::filesystem::path& dataFolder);
 

@@ -1,6 +1,7 @@
 #include "ledger/vat_list_report.h"
 
 #include "data/vat_list_tables.h"
+#include "ledger/book_output.h"
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "shell/drive_path.h"
@@ -12,17 +13,6 @@ namespace quvel::ledger {
 namespace {
 
 namespace fs = std::filesystem;
-
-Result<std::unique_ptr<table::Table>> openWork(const fs::path& dataFolder) {
-    const fs::path file = vatListFile(dataFolder);
-    if (!fs::exists(file)) {
-        // A data folder made before the VAT lists had their table.
-        auto created = table::Table::create(file, data::vatListLayout());
-        if (!created) return created.status();
-        if (Status closed = (*created)->close(); !closed) return closed;
-    }
-    return table::Table::open(file, &data::vatListLayout(), table::OpenMode::ReadWrite);
-}
 
 Status exportCopy(Prompter& prompter, const shell::Session& session, std::string_view exportName) {
     const fs::path target = vatListExportFile(session, exportName);
@@ -38,11 +28,6 @@ Status exportCopy(Prompter& prompter, const shell::Session& session, std::string
 }
 
 }  // namespace
-
-const std::string& noVatListDataMessage() {
-    static const std::string message = text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!");
-    return message;
-}
 
 fs::path vatListFile(const fs::path& dataFolder) {
     return table::resolveTableFile(dataFolder, data::vatListLayout().stem + ".DBF");
@@ -74,16 +59,16 @@ Status showVatList(shell::ShellContext& context, report::ReportService& reports,
                    std::string_view exportName, report::ReportParameters parameters) {
     const shell::Session& session = context.session;
     {
-        auto work = openWork(session.ddata1);
+        auto work =
+            table::openOrCreate(session.ddata1, data::vatListLayout(), table::OpenMode::ReadWrite);
         if (!work)
             return shell::reportFailure(context.prompter, session,
                                         "Không mở được bảng in: ", work.status());
         std::vector<table::RowValues> values;
         values.reserve(rows.size());
         for (const VatListRow& row : rows) values.push_back(vatListValues(row));
-        if (Status shown =
-                shell::showRows(context.prompter, session, reports, **work, values, layoutName,
-                                noVatListDataMessage(), std::move(parameters));
+        if (Status shown = shell::showRows(context.prompter, session, reports, **work, values,
+                                           layoutName, noDataMessage(), std::move(parameters));
             !shown)
             return shown;
     }

@@ -21,9 +21,6 @@
 
 namespace quvel::ledger {
 
-// "Khoâng coù soá lieäu thoûa ñieàu kieän!" (VNI).
-const std::string& noVatListDataMessage();
-
 // The file of BK_02GTGT in the data folder.
 std::filesystem::path vatListFile(const std::filesystem::path& dataFolder);
 // The export copy of `exportName` ("bk_02gtgt") under the program root.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "data/catalog_tables.h"
+#include "ledger/book_output.h"
 #include "ledger/vat_list_report.h"
 #include "platform/report/page_dump.h"
 #include "platform/text/compare.h"
@@ -64,17 +65,21 @@ struct Invoice {
 };
 
 testing::Fields invoiceFields(const Invoice& line, bool sales) {
-    testing::Fields row = {{"loaihd", line.loaihd},  {"kyhieu", "AA/24P"},      {"sohd", line.sohd},
-                           {"ngayhd", line.ngayhd},  {"makh", line.makh},       {"manhom", line.manhom},
-                           {"ts", line.ts},          {"tienhang", line.amount}, {"thuevat", "0"},
-                           {"khaithue", line.khaithue}};
-    if (sales) row.push_back({"ghichu", text::vni(line.note)});
-    else row.push_back({"phanloai", "01"});
+    testing::Fields row = {{"loaihd", line.loaihd}, {"kyhieu", "AA/24P"},
+                           {"sohd", line.sohd},     {"ngayhd", line.ngayhd},
+                           {"makh", line.makh},     {"manhom", line.manhom},
+                           {"ts", line.ts},         {"tienhang", line.amount},
+                           {"thuevat", "0"},        {"khaithue", line.khaithue}};
+    if (sales)
+        row.push_back({"ghichu", text::vni(line.note)});
+    else
+        row.push_back({"phanloai", "01"});
     return row;
 }
 
 testing::Fields customer(const char* makh, const char* name) {
-    return {{"makh", makh}, {"tenkh", vniBytes(name)}, {"diachi", vniBytes("Hà Nội")}, {"mst", "0100"}};
+    return {
+        {"makh", makh}, {"tenkh", vniBytes(name)}, {"diachi", vniBytes("Hà Nội")}, {"mst", "0100"}};
 }
 
 shell::Session rangeSession(const testing::TempDir& dir) {
@@ -121,14 +126,15 @@ class RangeVatListTest : public ::testing::Test {
         addRows(data(), "HDDR", kFeb,
                 {invoiceFields({"0000001", "20240201", "KH03", "10", "HH10"}, true),
                  invoiceFields({"0000003", "20240120", "KH02", "0", "HH00"}, true),
-                 invoiceFields({"0000004", "20240205", "KH01", "10", "HH10", "C", "GTKT3/001",
-                                "0", "Huûy"},
-                               true),
+                 invoiceFields(
+                     {"0000004", "20240205", "KH01", "10", "HH10", "C", "GTKT3/001", "0", "Huûy"},
+                     true),
                  invoiceFields({"0000005", "20240210", "KH01", "-1", ""}, true),
                  invoiceFields({"0000006", "20240211", "KH01", "10", "NOGROUP"}, true)});
     }
     void addPurchases() {
-        addRows(data(), "HDDV", kJan, {invoiceFields({"0000011", "20240105", "KH01", "10", "HH10"}, false)});
+        addRows(data(), "HDDV", kJan,
+                {invoiceFields({"0000011", "20240105", "KH01", "10", "HH10"}, false)});
         addRows(data(), "HDDV", kFeb,
                 {invoiceFields({"0000012", "20240103", "KH02", "10", "HH10", "K"}, false),
                  invoiceFields({"0000013", "20240207", "KH03", "5", "HH05", "C", "TKHQ"}, false)});
@@ -164,11 +170,10 @@ TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndT
     vatDialogs.salesScript.push_back(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "BINHTHUONG"; }));
     ASSERT_TRUE(statements::bk_02gtgt(set.context, set.reports, vatDialogs));
-    const std::vector<std::string> fields = {"stt",     "loaihd",   "kyhieu", "sohd",  "ngayhd",
-                                             "tenkh",   "diachi",   "mst",    "tennhom",
-                                             "tienhang", "ts",      "thuevat", "makh", "manhom",
-                                             "tongcongnt", "dvnt",  "khaithue", "ghichu",
-                                             "phanloai"};
+    const std::vector<std::string> fields = {"stt",   "loaihd",   "kyhieu", "sohd",    "ngayhd",
+                                             "tenkh", "diachi",   "mst",    "tennhom", "tienhang",
+                                             "ts",    "thuevat",  "makh",   "manhom",  "tongcongnt",
+                                             "dvnt",  "khaithue", "ghichu", "phanloai"};
     const auto month = testing::openTableRows(work(), fields);
     ASSERT_EQ(month.size(), 5u);
 
@@ -239,10 +244,11 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-        vatDialogs.purchaseScript.push_back(testing::purchaseSwitches([&c](ledger::KhoangDauvao& s) {
-            s.bc7 = c.bc7;
-            s.bc8 = c.bc8;
-        }));
+        vatDialogs.purchaseScript.push_back(
+            testing::purchaseSwitches([&c](ledger::KhoangDauvao& s) {
+                s.bc7 = c.bc7;
+                s.bc8 = c.bc8;
+            }));
         ASSERT_TRUE(purchases());
         EXPECT_EQ(lines(), c.expected);
         for (const std::string& note : column("ghichu")) EXPECT_EQ(note, "");
@@ -251,7 +257,7 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
     EXPECT_EQ(vatDialogs.purchaseOpened[0].bc7, "K");
     EXPECT_EQ(vatDialogs.purchaseOpened[0].ts5, "BINHTHUONG");
     EXPECT_EQ(set.reports.shown().back().name, "bk_03gtgt_nt");
-    EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noVatListDataMessage()}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noDataMessage()}));
     // The empty list is still copied.
     EXPECT_TRUE(fs::exists(ledger::vatListExportFile(set.session, "bk_03gtgt")));
 }
@@ -262,7 +268,8 @@ TEST_F(RangeVatListTest, CancelOrABlankSwitchListsNothingButKeepsTheGatheredRang
     vatDialogs.salesScript.push_back([](ledger::KhoangDaura& s) { s.btv = false; });
     ASSERT_TRUE(sales());
     rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts4 = ""; }));
+    vatDialogs.salesScript.push_back(
+        testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts4 = ""; }));
     ASSERT_TRUE(sales());
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_TRUE(set.prompter.boxes().empty());
@@ -302,7 +309,7 @@ TEST_F(RangeVatListTest, TheGroupListIsNumberedThroughItsGroupsInCodeOrder) {
         ASSERT_TRUE(salesByGroup());
         EXPECT_EQ(lines(), c.expected);
     }
-    EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noVatListDataMessage()}));
+    EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noDataMessage()}));
     EXPECT_TRUE(fs::exists(ledger::vatListExportFile(set.session, "bk_02gtgt")));
     EXPECT_EQ(rangeDialogs.groupsOpened[0].manhom1, "");
 
@@ -317,11 +324,12 @@ TEST_F(RangeVatListTest, TheGroupListIsNumberedThroughItsGroupsInCodeOrder) {
     EXPECT_EQ(set.reports.shown().back().name, "bk_02gtgt_nt");
     // One progress step per group in the range.
     const auto& progress = set.prompter.progresses().back();
-    EXPECT_EQ(progress->messages,
-              (std::vector<std::string>{
-                  text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH00"),
-                  text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH05"),
-                  text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH10")}));
+    EXPECT_EQ(
+        progress->messages,
+        (std::vector<std::string>{
+            text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH00"),
+            text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH05"),
+            text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv baùn ra nhoùm: HH10")}));
 }
 
 TEST_F(RangeVatListTest, ThePurchaseGroupListTakesEveryLineWhateverItsDeclarability) {
@@ -383,7 +391,8 @@ TEST_F(RangeVatListTest, AreRegisteredWithTheirDialogsVariables) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> expected = {
         {"bk_02gtgt_nt", {"th1", "nm1", "th2", "nm2", "ts1", "ts2", "ts3", "ts4", "ts5"}},
         {"BK_03GTGT_NT",
-         {"th1", "nm1", "th2", "nm2", "bc1", "bc2", "bc3", "bc4", "bc5", "bc6", "bc7", "bc8", "ts5"}},
+         {"th1", "nm1", "th2", "nm2", "bc1", "bc2", "bc3", "bc4", "bc5", "bc6", "bc7", "bc8",
+          "ts5"}},
         {"bk_02gtgt_nhom", {"th1", "nm1", "th2", "nm2", "manhom1", "manhom2"}},
         {"bk_03gtgt_nhom", {"th1", "nm1", "th2", "nm2", "manhom1", "manhom2"}},
         {"tim_sotien", {"ngay1", "ngay2", "sotien1", "sotien2"}},
@@ -406,9 +415,9 @@ TEST_F(RangeVatListTest, ThePageOfTheRangeSalesListReadsAsKeptAndItsPdfInVietnam
     vatDialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     const report::ComposedReport pages = testing::composeShown(set, work());
-    testing::expectText(testing::sourceDir() / "tests" / "rangereports" / "expected" /
-                            "bk_02gtgt_nt_page1.txt",
-                        report::dumpPages(pages));
+    testing::expectText(
+        testing::sourceDir() / "tests" / "rangereports" / "expected" / "bk_02gtgt_nt_page1.txt",
+        report::dumpPages(pages));
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const std::string text = testing::pdfText(pages, data());
