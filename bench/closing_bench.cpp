@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "closing/closing_run.h"
+#include "common/large_month.h"
 #include "data/period.h"
 #include "data/voucher_tables.h"
 #include "platform/base/clock.h"
@@ -27,24 +28,13 @@
 
 namespace {
 
+using quvel::bench::SilentPrompter;
+using quvel::bench::StillFrame;
+
 using namespace quvel;
 
 constexpr int kLines = 100'000;
 constexpr data::Period kMonth{3, 2024};
-
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
-
-class StillFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool) override {}
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-};
 
 class AcceptingDialogs : public closing::ClosingDialogs {
   public:

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/large_month.h"
 #include "data/account_table.h"
 #include "data/voucher_tables.h"
 #include "ledger/consolidation.h"
@@ -41,6 +42,10 @@
 
 namespace {
 
+using quvel::bench::SilentPrompter;
+using quvel::bench::StillFrame;
+using quvel::bench::UnshownReports;
+
 using namespace quvel;
 namespace fs = std::filesystem;
 
@@ -50,28 +55,6 @@ constexpr int kRangeLines = 10'000;
 constexpr int kParents = 30;
 constexpr int kLeavesPerParent = 9;  // 30 parents and 270 leaves: 300 accounts
 constexpr data::Period kMonth{3, 2024};
-
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
-
-class StillFrame : public shell::MainFrame {
-  public:
-    void RefreshMenu(bool) override {}
-    void refreshCaption() override {}
-    std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
-};
-
-class UnshownReports : public report::ReportService {
-  public:
-    Status show(const fs::path&, std::string_view, report::RowSource&,
-                const report::ShowOptions&) override {
-        return Status::ok();
-    }
-};
 
 class BothLevels : public ledger::TrialBalanceDialogs {
   public:

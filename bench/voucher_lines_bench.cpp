@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/large_month.h"
 #include "data/voucher_kind.h"
 #include "platform/base/prompter.h"
 #include "platform/table/table.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using quvel::bench::SilentPrompter;
+
 // The fixture's writes cannot fail on a fresh data set; one that does ends the benchmark.
 void must(const quvel::Status& status) {
     if (!status) std::abort();
@@ -27,13 +30,6 @@ using namespace quvel;
 
 constexpr int kVouchers = 1'000;
 constexpr int kLinesPerVoucher = 100;
-
-class SilentPrompter : public Prompter {
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return kAnswerYes; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
 
 std::string number4(int value) {
     std::string digits = std::to_string(value);
@@ -84,8 +80,7 @@ void BM_SaveLines(benchmark::State& state) {
         }
         state.PauseTiming();
         if (saved != long(kVouchers) * kLinesPerVoucher) state.SkipWithError("a line was refused");
-        state.counters["lines/s"] =
-            benchmark::Counter(double(saved), benchmark::Counter::kIsRate);
+        state.counters["lines/s"] = benchmark::Counter(double(saved), benchmark::Counter::kIsRate);
         must(list.close());
         opened->reset();
         state.ResumeTiming();
