@@ -1,6 +1,7 @@
 #include "rangereports/range_book_fixture.h"
 
 #include "data/catalog_tables.h"
+#include "platform/text/compare.h"
 #include "platform/text/literal.h"
 
 namespace quvel::testing {
@@ -75,6 +76,18 @@ DialogAnswer<shell::KhoangNgay> dateRange(Date from, Date to) {
         v.ngay2 = to;
         v.btv = true;
     };
+}
+
+std::vector<std::string> rowsOf(const std::filesystem::path& file,
+                                const std::vector<std::string>& fields) {
+    std::vector<std::string> lines;
+    for (const auto& row : openTableRows(file, fields)) {
+        std::string line;
+        for (const std::string& value : row)
+            line += (line.empty() ? "" : " ") + text::trimmed(value);
+        lines.push_back(text::trimRight(line));
+    }
+    return lines;
 }
 
 RangeBookMonths::RangeBookMonths(int closingDay) : set(rangeSession(m_dir)) {

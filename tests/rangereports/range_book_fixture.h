@@ -65,6 +65,10 @@ Fields chartRow(const char* sotk, const char* name, bool parent, const char* sdn
 Fields customerRow(const char* makh, const char* name, const char* sdno131 = "0",
                    const char* sdco131 = "0", const char* sdno331 = "0", const char* sdco331 = "0");
 
+// The rows of a table file, each the trimmed values of `fields` joined by one blank.
+std::vector<std::string> rowsOf(const std::filesystem::path& file,
+                                const std::vector<std::string>& fields);
+
 // January to March 2024 with the company's working month March and its closing day, the report
 // folder the source tree's; the months are empty until a test fills them. The date-range
 // dialogs answer the ledger between dates, the month-range ones (set) the others.

@@ -27,19 +27,9 @@ using testing::customerRow;
 using testing::customers;
 using testing::monthRange;
 using testing::postingLine;
+using testing::rowsOf;
 
 constexpr Period kJan{1, 2024}, kFeb{2, 2024}, kMar{3, 2024};
-
-std::vector<std::string> rowsOf(const fs::path& file, const std::vector<std::string>& fields) {
-    std::vector<std::string> lines;
-    for (const auto& row : testing::openTableRows(file, fields)) {
-        std::string line;
-        for (const std::string& value : row)
-            line += (line.empty() ? "" : " ") + text::trimmed(value);
-        lines.push_back(text::trimRight(line));
-    }
-    return lines;
-}
 
 class RangeDebtBooksTest : public ::testing::Test, public testing::RangeBookMonths {
   protected:
