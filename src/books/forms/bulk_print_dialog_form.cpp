@@ -84,8 +84,7 @@ QLineEdit* BulkPrintDialogForm::addNumber(const char* name, const char* labelVni
 }
 
 std::string BulkPrintDialogForm::kindCode() const {
-    auto bytes = text::encode(text::Code::Vni, m_kind->currentText().toUpper().toStdString());
-    return bytes ? *bytes : std::string();
+    return ui::storedText(text::Code::Vni, m_kind->currentText().toUpper());
 }
 
 InChungtu BulkPrintDialogForm::values(const InChungtu& before) const {

@@ -107,8 +107,7 @@ bool CoverDialogForm::readable() {
 }
 
 std::string CoverDialogForm::typeCode() const {
-    auto bytes = text::encode(text::Code::Vni, m_loaibc1->currentText().toUpper().toStdString());
-    return bytes ? *bytes : std::string();
+    return ui::storedText(text::Code::Vni, m_loaibc1->currentText().toUpper());
 }
 
 BiaSosach CoverDialogForm::values(const BiaSosach& before) const {

@@ -93,8 +93,7 @@ void RegisterDialogForm::addSwitch(std::string KhoangNgay1::*member, const char*
 }
 
 std::string RegisterDialogForm::choice(const QComboBox& list) {
-    auto bytes = text::encode(text::Code::Vni, list.currentText().toUpper().toStdString());
-    return bytes ? *bytes : std::string();
+    return ui::storedText(text::Code::Vni, list.currentText().toUpper());
 }
 
 KhoangNgay1 RegisterDialogForm::values(const KhoangNgay1& before) const {

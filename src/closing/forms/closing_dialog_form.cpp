@@ -163,8 +163,7 @@ std::string ClosingDialogForm::choice(const std::string& name) const {
 std::string ClosingDialogForm::word(const std::string& name) const {
     const Row* row = rowOf(name);
     if (!row || !row->side) return {};
-    auto bytes = text::encode(text::Code::Vni, row->side->text().toStdString());
-    return bytes ? *bytes : std::string();
+    return ui::storedText(text::Code::Vni, row->side->text());
 }
 
 void ClosingDialogForm::setText(const std::string& name, std::string_view bytes) {

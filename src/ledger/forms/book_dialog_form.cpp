@@ -17,15 +17,11 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 
 namespace quvel::ledger::forms {
 
 namespace {
-
-std::string storedVni(const QString& shown) {
-    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
-    return bytes ? *bytes : std::string();
-}
 
 QLineEdit* sideBox(QWidget* parent, const std::string& name) {
     auto* box = new QLineEdit(parent);
@@ -53,12 +49,7 @@ void BookDialogForm::addCode(BookCodeRow wanted) {
     row.input = new QLineEdit(this);
     row.input->setObjectName(QString::fromStdString(wanted.name));
     ui::fitTextBox(row.input, wanted.catalog.width);
-    QLineEdit* edit = row.input;
-    connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& typed) {
-        const int cursor = edit->cursorPosition();
-        edit->setText(typed.toUpper());
-        edit->setCursorPosition(cursor);
-    });
+    ui::upperCaseAsTyped(row.input);
     row.input->installEventFilter(this);
     row.side = sideBox(this, wanted.nameBox);
     row.line = new QWidget(this);
@@ -139,12 +130,13 @@ void BookDialogForm::setText(const std::string& field, std::string_view bytes) {
 std::string BookDialogForm::text(const std::string& field) const {
     const Row* row = rowOf(field);
     if (!row || !row->input) return {};
-    return text::padRight(storedVni(row->input->text()), row->code.catalog.width);
+    return text::padRight(ui::storedText(text::Code::Vni, row->input->text()),
+                          row->code.catalog.width);
 }
 
 std::string BookDialogForm::name(const std::string& field) const {
     const Row* row = rowOf(field);
-    return row && row->input ? storedVni(row->side->text()) : std::string();
+    return row && row->input ? ui::storedText(text::Code::Vni, row->side->text()) : std::string();
 }
 
 void BookDialogForm::setChoice(const std::string& field, std::string_view choice) {
@@ -166,7 +158,7 @@ std::string BookDialogForm::choice(const std::string& field) const {
 
 std::string BookDialogForm::word(const std::string& field) const {
     const Row* row = rowOf(field);
-    return row && row->list ? storedVni(row->side->text()) : std::string();
+    return row && row->list ? ui::storedText(text::Code::Vni, row->side->text()) : std::string();
 }
 
 void BookDialogForm::setRowShown(const std::string& field, bool shown) {

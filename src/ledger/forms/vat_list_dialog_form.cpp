@@ -19,15 +19,6 @@
 
 namespace quvel::ledger::forms {
 
-namespace {
-
-std::string storedVni(const QString& shown) {
-    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
-    return bytes ? *bytes : std::string();
-}
-
-}  // namespace
-
 VatListDialogForm::VatListDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("VatListDialog"));
     setWindowTitle(ui::screenText(text::Code::Tcvn3, text::tcvn3("Chän th«ng sè")));
@@ -96,12 +87,13 @@ void VatListDialogForm::setValue(const std::string& field, std::string_view byte
 
 std::string VatListDialogForm::value(const std::string& field) const {
     const Row* row = rowOf(field);
-    return row ? storedVni(row->list->currentText().toUpper()) : std::string();
+    return row ? ui::storedText(text::Code::Vni, row->list->currentText().toUpper())
+               : std::string();
 }
 
 std::string VatListDialogForm::word(const std::string& field) const {
     const Row* row = rowOf(field);
-    return row ? storedVni(row->side->text()) : std::string();
+    return row ? ui::storedText(text::Code::Vni, row->side->text()) : std::string();
 }
 
 bool VatListDialogForm::btv(bool before) const {

@@ -21,11 +21,6 @@ namespace quvel::statements::forms {
 
 namespace {
 
-std::string storedVni(const QString& shown) {
-    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
-    return bytes ? *bytes : std::string();
-}
-
 QLineEdit* digitsBox(QWidget* parent, const char* name, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -105,11 +100,11 @@ void KhoangThangBctcForm::setValues(const KhoangThangBctc& values) {
 
 KhoangThangBctc KhoangThangBctcForm::values(bool btvBefore) const {
     KhoangThangBctc values;
-    values.th1 = storedVni(m_th1->text());
-    values.nm1 = storedVni(m_nm1->text());
-    values.th2 = storedVni(m_th2->text());
-    values.nm2 = storedVni(m_nm2->text());
-    values.loaibc1 = storedVni(m_kind->currentText().toUpper());
+    values.th1 = ui::storedText(text::Code::Vni, m_th1->text());
+    values.nm1 = ui::storedText(text::Code::Vni, m_nm1->text());
+    values.th2 = ui::storedText(text::Code::Vni, m_th2->text());
+    values.nm2 = ui::storedText(text::Code::Vni, m_nm2->text());
+    values.loaibc1 = ui::storedText(text::Code::Vni, m_kind->currentText().toUpper());
     switch (m_outcome) {
         case Outcome::Accepted:
             values.btv = true;
@@ -124,11 +119,14 @@ KhoangThangBctc KhoangThangBctcForm::values(bool btvBefore) const {
     return values;
 }
 
-std::string KhoangThangBctcForm::title() const { return storedVni(m_title->text()); }
+std::string KhoangThangBctcForm::title() const {
+    return ui::storedText(text::Code::Vni, m_title->text());
+}
 
 void KhoangThangBctcForm::writeTitle() {
     m_title->setText(ui::screenText(
-        text::Code::Vni, statementKindTitle(storedVni(m_kind->currentText().toUpper()))));
+        text::Code::Vni,
+        statementKindTitle(ui::storedText(text::Code::Vni, m_kind->currentText().toUpper()))));
 }
 
 bool KhoangThangBctcForm::eventFilter(QObject* watched, QEvent* event) {

@@ -63,8 +63,7 @@ MauBctcForm::MauBctcForm(QWidget* parent, const MauBctc& values) : QDialog(paren
 }
 
 std::string MauBctcForm::kind() const {
-    auto bytes = text::encode(text::Code::Vni, m_loaibc1->currentText().toUpper().toStdString());
-    return bytes ? *bytes : std::string();
+    return ui::storedText(text::Code::Vni, m_loaibc1->currentText().toUpper());
 }
 
 MauBctc MauBctcForm::values(const MauBctc& before) const {

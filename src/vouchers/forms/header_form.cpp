@@ -14,6 +14,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/upper_case.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
@@ -53,11 +54,7 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     m_date = editBox(this, "ngay", 10);
     m_date->setInputMask(QStringLiteral("99/99/9999"));
     m_customer = fieldBox(this, headers, "makh");
-    connect(m_customer, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int cursor = m_customer->cursorPosition();
-        m_customer->setText(typed.toUpper());
-        m_customer->setCursorPosition(cursor);
-    });
+    ui::upperCaseAsTyped(m_customer);
     m_name = editBox(this, "tenkh", 60, true);
     m_address = editBox(this, "diachi", 60, true);
     m_taxCode = editBox(this, "mst", 16, true);
@@ -165,11 +162,10 @@ EditResult HeaderForm::save() {
     const auto date = ui::takeBoxDate(m_date, m_prompter);
     if (!date) return EditResult::Refused;
     draft.ngay = *date;
-    if (!readTexts(m_list.ct(),
-                   {{m_customer, &draft.makh},
-                    {m_reason, &draft.lydo},
-                    {m_attached, &draft.ctkemtheo}},
-                   m_prompter))
+    if (!readTexts(
+            m_list.ct(),
+            {{m_customer, &draft.makh}, {m_reason, &draft.lydo}, {m_attached, &draft.ctkemtheo}},
+            m_prompter))
         return EditResult::Refused;
     const EditResult result = saveHeader(m_list, draft, m_prompter);
     if (result == EditResult::Saved) QDialog::accept();

@@ -19,15 +19,6 @@
 
 namespace quvel::shell::forms {
 
-namespace {
-
-std::string storedVni(const QString& shown) {
-    auto bytes = text::encode(text::Code::Vni, shown.toStdString());
-    return bytes ? *bytes : std::string();
-}
-
-}  // namespace
-
 RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields,
                                  Prompter& prompter)
     : QDialog(parent), m_prompter(prompter) {
@@ -135,7 +126,7 @@ std::string RangeDialogForm::text(const std::string& field) const {
     const Row* row = rowOf(field);
     if (!row) return {};
     const std::string bytes = row->spec.kind == RangeField::Kind::Code
-                                  ? storedVni(row->input->text())
+                                  ? ui::storedText(text::Code::Vni, row->input->text())
                                   : row->input->text().toStdString();
     return text::padRight(bytes, widthOf(*row));
 }
@@ -156,7 +147,7 @@ Date RangeDialogForm::date(const std::string& field) const {
 std::string RangeDialogForm::name(const std::string& field) const {
     const Row* row = rowOf(field);
     if (!row || !row->nameBox) return {};
-    return storedVni(row->nameBox->text());
+    return ui::storedText(text::Code::Vni, row->nameBox->text());
 }
 
 bool RangeDialogForm::btv(bool before) const {
