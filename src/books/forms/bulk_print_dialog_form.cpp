@@ -14,6 +14,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -44,10 +45,7 @@ BulkPrintDialogForm::BulkPrintDialogForm(QWidget* parent, const InChungtu& value
     m_kind->setEditText(shown(text::trimRight(values.loaict1)));
     m_kind->installEventFilter(this);
     ui::upperCaseAsTyped(m_kind);
-    m_kindName = new QLineEdit(this);
-    m_kindName->setObjectName(QStringLiteral("txtLoaict"));
-    m_kindName->setReadOnly(true);
-    m_kindName->setFocusPolicy(Qt::NoFocus);
+    m_kindName = ui::sideBox(this, QStringLiteral("txtLoaict"));
     auto* line = new QWidget(this);
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -55,10 +56,7 @@ CoverDialogForm::CoverDialogForm(QWidget* parent, Prompter& prompter, const BiaS
     m_loaibc1->setEditText(ui::screenText(text::Code::Vni, text::trimRight(values.loaibc1)));
     m_loaibc1->installEventFilter(this);
     ui::upperCaseAsTyped(m_loaibc1);
-    m_title = new QLineEdit(this);
-    m_title->setObjectName(QStringLiteral("txtTieude"));
-    m_title->setReadOnly(true);
-    m_title->setFocusPolicy(Qt::NoFocus);
+    m_title = ui::sideBox(this, QStringLiteral("txtTieude"));
     auto* line = new QWidget(this);
     auto* pair = new QHBoxLayout(line);
     pair->setContentsMargins(0, 0, 0, 0);

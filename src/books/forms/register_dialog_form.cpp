@@ -15,6 +15,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -79,10 +80,7 @@ void RegisterDialogForm::addSwitch(std::string KhoangNgay1::*member, const char*
     row.list->setEditText(QString::fromStdString(text::trimRight(value)));
     row.list->installEventFilter(this);
     ui::upperCaseAsTyped(row.list);
-    row.word = new QLineEdit(this);
-    row.word->setObjectName(QString::fromLatin1(wordBox));
-    row.word->setReadOnly(true);
-    row.word->setFocusPolicy(Qt::NoFocus);
+    row.word = ui::sideBox(this, QString::fromLatin1(wordBox));
     auto* line = new QWidget(this);
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 
 namespace quvel::closing::forms {
@@ -68,10 +69,7 @@ void ClosingDialogForm::addChoice(const std::string& name, const char* labelVni,
     row.list->setObjectName(QString::fromStdString(name));
     for (const std::string& choice : choices) row.list->addItem(QString::fromStdString(choice));
     row.list->installEventFilter(this);
-    row.side = new QLineEdit(this);
-    row.side->setObjectName(QString::fromStdString(wordBox));
-    row.side->setReadOnly(true);
-    row.side->setFocusPolicy(Qt::NoFocus);
+    row.side = ui::sideBox(this, QString::fromStdString(wordBox));
     row.word = std::move(word);
     auto* line = new QWidget(this);
     auto* layout = new QHBoxLayout(line);

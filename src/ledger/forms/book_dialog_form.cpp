@@ -16,22 +16,11 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
 namespace quvel::ledger::forms {
-
-namespace {
-
-QLineEdit* sideBox(QWidget* parent, const std::string& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromStdString(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
-}
-
-}  // namespace
 
 BookDialogForm::BookDialogForm(QWidget* parent, Prompter& prompter)
     : QDialog(parent), m_prompter(prompter) {
@@ -51,7 +40,7 @@ void BookDialogForm::addCode(BookCodeRow wanted) {
     ui::fitTextBox(row.input, wanted.catalog.width);
     ui::upperCaseAsTyped(row.input);
     row.input->installEventFilter(this);
-    row.side = sideBox(this, wanted.nameBox);
+    row.side = ui::sideBox(this, QString::fromStdString(wanted.nameBox));
     row.line = new QWidget(this);
     auto* line = new QHBoxLayout(row.line);
     line->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +60,7 @@ void BookDialogForm::addChoice(BookChoiceRow wanted) {
     for (const std::string& choice : wanted.choices)
         row.list->addItem(QString::fromStdString(choice));
     row.list->installEventFilter(this);
-    row.side = sideBox(this, wanted.wordBox);
+    row.side = ui::sideBox(this, QString::fromStdString(wanted.wordBox));
     row.word = std::move(wanted.word);
     row.line = new QWidget(this);
     auto* line = new QHBoxLayout(row.line);

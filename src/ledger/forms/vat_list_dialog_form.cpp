@@ -14,6 +14,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -41,10 +42,7 @@ void VatListDialogForm::addSwitch(VatSwitchRow wanted) {
     ui::upperCaseAsTyped(edit);
     row.list->installEventFilter(this);
     edit->installEventFilter(this);
-    row.side = new QLineEdit(this);
-    row.side->setObjectName(QString::fromStdString(wanted.wordBox));
-    row.side->setReadOnly(true);
-    row.side->setFocusPolicy(Qt::NoFocus);
+    row.side = ui::sideBox(this, QString::fromStdString(wanted.wordBox));
     row.word = std::move(wanted.word);
     auto* line = new QWidget(this);
     auto* boxes = new QHBoxLayout(line);

@@ -6,15 +6,21 @@
 
 namespace quvel::ui {
 
+QLineEdit* sideBox(QWidget* parent, const QString& objectName) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
 QLineEdit* addFieldRow(QFormLayout* form, const QString& label, QWidget* entry, bool withNameBox) {
     if (!withNameBox) {
         form->addRow(label, entry);
         return nullptr;
     }
-    auto* nameBox = new QLineEdit(entry->parentWidget());
-    nameBox->setObjectName(entry->objectName() + QStringLiteral("_name"));
-    nameBox->setReadOnly(true);
-    nameBox->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* nameBox =
+        sideBox(entry->parentWidget(), entry->objectName() + QStringLiteral("_name"));
     auto* row = new QHBoxLayout;
     row->addWidget(entry);
     row->addWidget(nameBox, 1);

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace quvel::ui {
 
+// A read-only box beside an entry (a name, a word, a title): no tab stop.
+QLineEdit* sideBox(QWidget* parent, const QString& objectName);
+
 // Adds the row; returns the box beside the entry, or null when `withNameBox` is false.
 QLineEdit* addFieldRow(QFormLayout* form, const QString& label, QWidget* entry, bool withNameBox);
 

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -62,10 +63,7 @@ KhoangThangBctcForm::KhoangThangBctcForm(QWidget* parent) : QDialog(parent) {
     ui::upperCaseAsTyped(edit);
     m_kind->installEventFilter(this);
     edit->installEventFilter(this);
-    m_title = new QLineEdit(this);
-    m_title->setObjectName(QStringLiteral("txtLoaibc"));
-    m_title->setReadOnly(true);
-    m_title->setFocusPolicy(Qt::NoFocus);
+    m_title = ui::sideBox(this, QStringLiteral("txtLoaibc"));
     auto* line = new QWidget(this);
     auto* boxes = new QHBoxLayout(line);
     boxes->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 #include "statements/khoang_thang_bctc.h"
@@ -41,10 +42,7 @@ MauBctcForm::MauBctcForm(QWidget* parent, const MauBctc& values) : QDialog(paren
     ui::upperCaseAsTyped(typedText);
     line->addWidget(m_loaibc1, 2);
 
-    m_title = new QLineEdit(this);
-    m_title->setObjectName(QStringLiteral("txtTieude"));
-    m_title->setReadOnly(true);
-    m_title->setFocusPolicy(Qt::NoFocus);
+    m_title = ui::sideBox(this, QStringLiteral("txtTieude"));
     line->addWidget(m_title, 4);
 
     auto* buttons = new ui::CmgNhanHuy(this);

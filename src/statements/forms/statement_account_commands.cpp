@@ -46,8 +46,8 @@ void takeNameAndKind(const std::string& name, const std::string& kind) {
         const bool parent = text::trimRight(kind) == shell::parentKind();
         box->setCurrentIndex(parent ? 0 : 1);
         if (QLineEdit* echo = form->nameBox("maxl"))
-            echo->setText(ui::screenText(text::Code::Vni,
-                                         parent ? shell::parentKind() : shell::leafKind()));
+            echo->setText(
+                ui::screenText(text::Code::Vni, parent ? shell::parentKind() : shell::leafKind()));
     }
 }
 

@@ -21,7 +21,9 @@ class QtTemplateReloadDialogs : public TemplateReloadDialogs {
         form.exec();
         return form.values(values);
     }
-    void showTemplateList(const TemplateKind& kind) override { showTemplateListWindow(m_host, kind); }
+    void showTemplateList(const TemplateKind& kind) override {
+        showTemplateListWindow(m_host, kind);
+    }
 
   private:
     shell::ProgramHost& m_host;
@@ -29,7 +31,8 @@ class QtTemplateReloadDialogs : public TemplateReloadDialogs {
 
 // The Qt dialogs, a child of the main window so that they live as long as it does.
 struct TemplateDialogsHolder : QObject {
-    explicit TemplateDialogsHolder(shell::ProgramHost& host) : QObject(host.mainWindow), dialogs(host) {}
+    explicit TemplateDialogsHolder(shell::ProgramHost& host)
+        : QObject(host.mainWindow), dialogs(host) {}
     QtTemplateReloadDialogs dialogs;
 };
 

@@ -25,9 +25,11 @@ std::vector<shell::CatalogColumn> listColumns(const TemplateKind& kind) {
 
 void showTemplateListWindow(const shell::ProgramHost& host, const TemplateKind& kind) {
     auto opened = table::Table::open(
-        table::resolveTableFile(host.context.session.ddata1, kind.layout->stem + ".DBF"), kind.layout);
+        table::resolveTableFile(host.context.session.ddata1, kind.layout->stem + ".DBF"),
+        kind.layout);
     if (!opened) {
-        (void)shell::tellFailure(host.context.prompter, opened.status(), host.context.session.m_tenct);
+        (void)shell::tellFailure(host.context.prompter, opened.status(),
+                                 host.context.session.m_tenct);
         return;
     }
     table::Table& rows = **opened;

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
 
@@ -49,10 +50,7 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
                 QLineEdit* edit = row.input;
                 ui::upperCaseAsTyped(edit);
                 row.input->installEventFilter(this);
-                row.nameBox = new QLineEdit(this);
-                row.nameBox->setObjectName(QString::fromStdString(row.spec.nameBox));
-                row.nameBox->setReadOnly(true);
-                row.nameBox->setFocusPolicy(Qt::NoFocus);
+                row.nameBox = ui::sideBox(this, QString::fromStdString(row.spec.nameBox));
                 auto* pair = new QWidget(this);
                 auto* line = new QHBoxLayout(pair);
                 line->setContentsMargins(0, 0, 0, 0);
