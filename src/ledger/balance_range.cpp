@@ -46,15 +46,6 @@ bool takesLevel(const BookAccount& account, LevelSwitches levels) {
     return account.parent ? levels.parents : levels.leaves;
 }
 
-bool onSubject(std::string_view lineAccount, const BookSubject& subject) {
-    if (subject.parent) return lineAccount.starts_with(subject.number);
-    return text::trimRight(lineAccount) == subject.number;
-}
-
-LineSides sidesOf(const BookLine& line, const BookSubject& subject) {
-    return {onSubject(line.tkno, subject), onSubject(line.tkco, subject)};
-}
-
 BookAmounts movementOf(const BookLine& line, LineSides sides) {
     BookAmounts movement;
     if (sides.debit) {

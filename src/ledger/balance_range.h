@@ -60,8 +60,6 @@ struct LineSides {
     bool credit = false;  // the same for tkco
 };
 
-bool onSubject(std::string_view lineAccount, const BookSubject& subject);
-LineSides sidesOf(const BookLine& line, const BookSubject& subject);
 // The movement a line carries on a subject: its debit amounts on the debit side, its credit
 // amounts on the credit side.
 BookAmounts movementOf(const BookLine& line, LineSides sides);

@@ -204,7 +204,6 @@ class TableImpl : public RowAccess {
     // what changes note the row before and move it after.
     void beforeRowChange(uint32_t recno, int onlyField);
     void afterRowChange(uint32_t recno, int onlyField);
-    std::filesystem::path memoPathFor(const std::filesystem::path& file) const;
 
     std::filesystem::path m_path;
     OpenMode m_mode = OpenMode::ReadOnly;
