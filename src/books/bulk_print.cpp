@@ -26,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kNumberWidth = 4;
-
 using TablePtr = std::unique_ptr<table::Table>;
 
 Result<TablePtr> openMonthTable(const fs::path& dataFolder, std::string_view family,
