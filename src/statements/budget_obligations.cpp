@@ -157,25 +157,8 @@ Status nsnn(StatementRun& run) {
         return shell::reportFailure(
             prompter, session,
             "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);
-    std::filesystem::path file;
-    {
-        auto opened = table::openOrCreate(run.dataFolder(), data::budgetObligationsLayout(),
-                                          table::OpenMode::ReadOnly);
-        if (!opened)
-            return shell::reportFailure(prompter, session,
-                                        "Không mở được bảng báo cáo: ", opened.status());
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = statementParameters(run);
-        if (Status shown =
-                shell::showWorkTable(run.reports, session.drepo, "NVNSNN", **opened, options);
-            !shown)
-            return shell::reportFailure(prompter, session, "Không hiện được báo cáo: ", shown);
-        file = (*opened)->path();
-        if (Status closed = (*opened)->close(); !closed)
-            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
-    }
-    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+    return showStatement(run, data::budgetObligationsLayout(), "NVNSNN",
+                         report::ShowMode::PreviewOnly);
 }
 
 }  // namespace quvel::statements

@@ -122,25 +122,8 @@ Status incomeStatement(StatementRun& run, IncomeForm form) {
     if (auto computed = computeIncomeStatement(run.dataFolder(), form, prompter); !computed)
         return shell::reportFailure(
             prompter, session, "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
-    const table::RecordLayout& layout = incomeTemplateLayout(form);
-    std::filesystem::path file;
-    {
-        auto opened = table::openOrCreate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
-        if (!opened)
-            return shell::reportFailure(prompter, session,
-                                        "Không mở được bảng báo cáo: ", opened.status());
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = statementParameters(run);
-        if (Status shown = shell::showWorkTable(run.reports, session.drepo, incomeReportName(form),
-                                                **opened, options);
-            !shown)
-            return shell::reportFailure(prompter, session, "Không hiện được báo cáo: ", shown);
-        file = (*opened)->path();
-        if (Status closed = (*opened)->close(); !closed)
-            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
-    }
-    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+    return showStatement(run, incomeTemplateLayout(form), incomeReportName(form),
+                         report::ShowMode::PreviewOnly);
 }
 
 Status kqkd(StatementRun& run) { return incomeStatement(run, IncomeForm::Full); }

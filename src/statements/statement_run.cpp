@@ -150,6 +150,34 @@ CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredi
 
 const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
 
+Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
+                     std::string_view reportName, report::ShowMode mode) {
+    const shell::Session& session = run.session();
+    Prompter& prompter = run.prompter();
+    fs::path file;
+    {
+        auto opened = table::openOrCreate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
+        if (!opened)
+            return shell::reportFailure(prompter, session,
+                                        "Không mở được bảng báo cáo: ", opened.status());
+        report::ShowOptions options;
+        options.mode = mode;
+        options.parameters = statementParameters(run);
+        if (Status shown =
+                shell::showWorkTable(run.reports, session.drepo, reportName, **opened, options);
+            !shown)
+            return shell::reportFailure(prompter, session,
+                                        mode == report::ShowMode::PreviewOnly
+                                            ? "Không hiện được báo cáo: "
+                                            : "Không in được báo cáo: ",
+                                        shown);
+        file = (*opened)->path();
+        if (Status closed = (*opened)->close(); !closed)
+            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
+    }
+    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+}
+
 report::ReportParameters statementParameters(const StatementRun& run) {
     report::ReportParameters parameters = shell::companyParameters(run.session());
     const auto monthYear = [](data::Period month) {

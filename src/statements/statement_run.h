@@ -90,6 +90,12 @@ Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementR
 // ("MM/YYYY") and kybc, "Töø thaùng MM/YYYY ñeán thaùng MM/YYYY" (VNI).
 report::ReportParameters statementParameters(const StatementRun& run);
 
+// The last step of most statements: the filled template `layout` shown with `reportName` in
+// `mode` and the statement's parameters, then copied into the export folder under its own name.
+// A failure is shown and returned.
+Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
+                     std::string_view reportName, report::ShowMode mode);
+
 // What HOIBAN gave: btv false when the run ends here (Cancel, a blank value, an inverted range,
 // a month without its tables), with every message already shown.
 struct StatementAnswer {

@@ -98,25 +98,8 @@ Status tkqt(StatementRun& run) {
     if (auto computed = computeTaxSettlement(run.dataFolder(), prompter); !computed)
         return shell::reportFailure(
             prompter, session, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
-    std::filesystem::path file;
-    {
-        auto opened = table::openOrCreate(run.dataFolder(), data::incomeTaxReturnLayout(),
-                                          table::OpenMode::ReadOnly);
-        if (!opened)
-            return shell::reportFailure(prompter, session,
-                                        "Không mở được bảng báo cáo: ", opened.status());
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = statementParameters(run);
-        if (Status shown =
-                shell::showWorkTable(run.reports, session.drepo, "TKQT", **opened, options);
-            !shown)
-            return shell::reportFailure(prompter, session, "Không in được báo cáo: ", shown);
-        file = (*opened)->path();
-        if (Status closed = (*opened)->close(); !closed)
-            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
-    }
-    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+    return showStatement(run, data::incomeTaxReturnLayout(), "TKQT",
+                         report::ShowMode::PreviewThenPrint);
 }
 
 }  // namespace quvel::statements
