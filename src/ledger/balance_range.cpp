@@ -38,6 +38,20 @@ std::vector<uint32_t> accountsInRange(const std::vector<BookAccount>& chart,
     return positions;
 }
 
+LedgerSubjects ledgerSubjects(const std::vector<BookAccount>& chart, const LedgerChoice& choice) {
+    LedgerSubjects out;
+    out.range = accountsInRange(chart, choice.range);
+    out.subjectOf.assign(out.range.size(), -1);
+    for (size_t i = 0; i < out.range.size(); ++i) {
+        const BookAccount& account = chart[out.range[i]];
+        if (!takesLevel(account, choice.levels)) continue;
+        out.subjectOf[i] = static_cast<int>(out.subjects.size());
+        out.subjects.push_back({text::trimmed(account.sotk), account.parent});
+        out.accounts.push_back(out.range[i]);
+    }
+    return out;
+}
+
 LevelSwitches levelSwitches(std::string_view cap1, std::string_view cap2) {
     return {isYes(cap1), isYes(cap2)};
 }

@@ -54,6 +54,17 @@ struct BookSubject {
     bool parent = false;
 };
 
+// The subjects of a ledger: the chart's accounts in the choice's range (positions in the chart),
+// each one's subject when its level switch takes it (-1 when not), and each subject's number,
+// level and chart position.
+struct LedgerSubjects {
+    std::vector<uint32_t> range;
+    std::vector<int> subjectOf;
+    std::vector<BookSubject> subjects;
+    std::vector<uint32_t> accounts;
+};
+LedgerSubjects ledgerSubjects(const std::vector<BookAccount>& chart, const LedgerChoice& choice);
+
 // The sides of a line on a subject.
 struct LineSides {
     bool debit = false;   // the line's tkno is (or, for a parent, begins with) the subject

@@ -30,18 +30,11 @@ std::vector<uint32_t> detailedLineOrder(const std::vector<BookLine>& lines, Ledg
 std::vector<LedgerRow> detailedLedgerRows(const BookPeriod& period, const LedgerChoice& choice,
                                           Progress& progress, LedgerLineOrder order,
                                           std::string_view progressTail) {
-    const std::vector<uint32_t> range = accountsInRange(period.accounts, choice.range);
-    std::vector<BookSubject> subjects;
-    std::vector<uint32_t> subjectAccounts;
-    std::vector<int> subjectOf(range.size(), -1);
-    for (size_t i = 0; i < range.size(); ++i) {
-        const BookAccount& account = period.accounts[range[i]];
-        if (!takesLevel(account, choice.levels)) continue;
-        subjectOf[i] = static_cast<int>(subjects.size());
-        subjects.push_back({text::trimmed(account.sotk), account.parent});
-        subjectAccounts.push_back(range[i]);
-    }
-    const SubjectIndex index(subjects);
+    const LedgerSubjects chosen = ledgerSubjects(period.accounts, choice);
+    const std::vector<uint32_t>& range = chosen.range;
+    const std::vector<int>& subjectOf = chosen.subjectOf;
+    const std::vector<uint32_t>& subjectAccounts = chosen.accounts;
+    const SubjectIndex index(chosen.subjects);
     const std::vector<SubjectLines> moved =
         index.walk(period.lines, detailedLineOrder(period.lines, order));
     const std::vector<BookAmounts> openings = index.openings(period.accounts, subjectAccounts);
