@@ -12,7 +12,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
@@ -56,17 +56,7 @@ BulkPrintDialogForm::BulkPrintDialogForm(QWidget* parent, const InChungtu& value
     m_tuso = addNumber("tuso1", "Töø soá:", values.tuso1);
     m_denso = addNumber("denso1", "Ñeán soá:", values.denso1);
 
-    auto* buttons = new ui::CmgNhanHuy(this);
-    column->addWidget(buttons);
-    column->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_end.addButtons(this, column);
     ui::EntryRules::install(this);
 }
 
@@ -90,9 +80,7 @@ InChungtu BulkPrintDialogForm::values(const InChungtu& before) const {
     values.loaict1 = text::padRight(kindCode(), 2);
     values.tuso1 = text::padRight(m_tuso->text().trimmed().toStdString(), 4);
     values.denso1 = text::padRight(m_denso->text().trimmed().toStdString(), 4);
-    values.btv = m_outcome == Outcome::Accepted    ? true
-                 : m_outcome == Outcome::Cancelled ? false
-                                                   : before.btv;
+    values.btv = m_end.btv(before.btv);
     return values;
 }
 

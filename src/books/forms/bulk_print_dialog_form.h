@@ -9,6 +9,7 @@
 #include <string>
 
 #include "books/bulk_print_dialog.h"
+#include "platform/ui/dialog_end.h"
 
 class QComboBox;
 class QFormLayout;
@@ -20,7 +21,7 @@ class BulkPrintDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     // The boxes start from `values`; the list and the boxes carry the variables' names
     // (loaict1, tuso1, denso1), the name box "txtLoaict".
@@ -29,7 +30,7 @@ class BulkPrintDialogForm : public QDialog {
     // The boxes' values as typed (VNI bytes), with btv from the way the form was closed
     // (`before.btv` if by the window box).
     InChungtu values(const InChungtu& before) const;
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,7 +44,7 @@ class BulkPrintDialogForm : public QDialog {
     QLineEdit* m_tuso = nullptr;
     QLineEdit* m_denso = nullptr;
     QFormLayout* m_form = nullptr;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 }  // namespace quvel::books::forms

@@ -11,7 +11,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -70,18 +70,7 @@ CoverDialogForm::CoverDialogForm(QWidget* parent, Prompter& prompter, const BiaS
     m_sotk2 = addBox("sotk2", text::Code::Vni, text::vni("Ñeán taøi khoaûn:"), kAccountWidth, false,
                      true, values.sotk2);
 
-    auto* buttons = new ui::CmgNhanHuy(this);
-    column->addWidget(buttons);
-    column->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        if (!readable()) return;
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_end.addButtons(this, column, [this] { return readable(); });
     ui::EntryRules::install(this);
 }
 
@@ -115,9 +104,7 @@ BiaSosach CoverDialogForm::values(const BiaSosach& before) const {
     values.loaibc1 = typeCode();
     values.sotk1 = boxText(*m_sotk1, kAccountWidth);
     values.sotk2 = boxText(*m_sotk2, kAccountWidth);
-    values.btv = m_outcome == Outcome::Accepted    ? true
-                 : m_outcome == Outcome::Cancelled ? false
-                                                   : before.btv;
+    values.btv = m_end.btv(before.btv);
     return values;
 }
 

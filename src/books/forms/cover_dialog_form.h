@@ -14,6 +14,7 @@
 #include "books/book_cover_dialog.h"
 #include "platform/base/prompter.h"
 #include "platform/text/codec.h"
+#include "platform/ui/dialog_end.h"
 
 class QComboBox;
 class QFormLayout;
@@ -25,7 +26,7 @@ class CoverDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     // The boxes start from `values`; each input carries its variable's name, the title box is
     // named txtTieude and is empty until the list is first left.
@@ -34,7 +35,7 @@ class CoverDialogForm : public QDialog {
     // The boxes' values (month, year and accounts blank-padded to their widths), with btv from
     // the way the form was closed (`before.btv` if by the window box).
     BiaSosach values(const BiaSosach& before) const;
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +54,7 @@ class CoverDialogForm : public QDialog {
     QLineEdit* m_sotk1 = nullptr;
     QLineEdit* m_sotk2 = nullptr;
     Prompter& m_prompter;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 }  // namespace quvel::books::forms

@@ -12,7 +12,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -41,17 +41,8 @@ RegisterDialogForm::RegisterDialogForm(QWidget* parent, Prompter& prompter,
     addSwitch(&KhoangNgay1::mt1, "mt1", "Mua thieáu:", "txtMt", values.mt1);
     addSwitch(&KhoangNgay1::pk1, "pk1", "Phieáu khaùc:", "txtPk", values.pk1);
 
-    auto* buttons = new ui::CmgNhanHuy(this);
-    column->addWidget(buttons);
-    column->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        if (!ui::takeBoxDate(m_ngay1, m_prompter) || !ui::takeBoxDate(m_ngay2, m_prompter)) return;
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
+    m_end.addButtons(this, column, [this] {
+        return ui::takeBoxDate(m_ngay1, m_prompter) && ui::takeBoxDate(m_ngay2, m_prompter);
     });
     ui::EntryRules::install(this);
 }
@@ -101,9 +92,7 @@ KhoangNgay1 RegisterDialogForm::values(const KhoangNgay1& before) const {
     values.ngay1 = first ? *first : Date();
     values.ngay2 = last ? *last : Date();
     for (const Switch& row : m_switches) values.*row.member = choice(*row.list);
-    values.btv = m_outcome == Outcome::Accepted    ? true
-                 : m_outcome == Outcome::Cancelled ? false
-                                                   : before.btv;
+    values.btv = m_end.btv(before.btv);
     return values;
 }
 

@@ -12,6 +12,7 @@
 
 #include "books/khoang_ngay1.h"
 #include "platform/base/prompter.h"
+#include "platform/ui/dialog_end.h"
 
 class QComboBox;
 class QFormLayout;
@@ -23,7 +24,7 @@ class RegisterDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     // The boxes start from `values`; the date boxes and lists carry the variables' names.
     RegisterDialogForm(QWidget* parent, Prompter& prompter, const KhoangNgay1& values);
@@ -31,7 +32,7 @@ class RegisterDialogForm : public QDialog {
     // The boxes' values, with btv from the way the form was closed (`values.btv` if by the
     // window box). A date box holding no date gives a blank date.
     KhoangNgay1 values(const KhoangNgay1& before) const;
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,7 +53,7 @@ class RegisterDialogForm : public QDialog {
     QLineEdit* m_ngay2 = nullptr;
     std::vector<Switch> m_switches;
     Prompter& m_prompter;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 }  // namespace quvel::books::forms

@@ -13,7 +13,8 @@ namespace quvel::books::forms {
 
 class QtRegisterDialogs : public RegisterDialogs {
   public:
-    QtRegisterDialogs(QWidget* parent, Prompter& prompter) : m_parent(parent), m_prompter(prompter) {}
+    QtRegisterDialogs(QWidget* parent, Prompter& prompter)
+        : m_parent(parent), m_prompter(prompter) {}
 
     KhoangNgay1 khoang_ngay1(KhoangNgay1 values) override;
 

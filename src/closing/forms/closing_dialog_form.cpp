@@ -11,7 +11,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -84,18 +84,7 @@ void ClosingDialogForm::addChoice(const std::string& name, const char* labelVni,
 }
 
 void ClosingDialogForm::finish() {
-    auto* buttons = new ui::CmgNhanHuy(this);
-    layout()->addWidget(buttons);
-    layout()->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        if (!readable()) return;
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_end.addButtons(this, static_cast<QBoxLayout*>(layout()), [this] { return readable(); });
     ui::EntryRules::install(this);
 }
 
@@ -176,11 +165,7 @@ std::string ClosingDialogForm::text(const std::string& name) const {
     return text::padRight(bytes ? *bytes : std::string(), row->width);
 }
 
-bool ClosingDialogForm::btv(bool before) const {
-    if (m_outcome == Outcome::Accepted) return true;
-    if (m_outcome == Outcome::Cancelled) return false;
-    return before;
-}
+bool ClosingDialogForm::btv(bool before) const { return m_end.btv(before); }
 
 bool ClosingDialogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)

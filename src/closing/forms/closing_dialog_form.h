@@ -13,6 +13,7 @@
 
 #include "platform/base/date.h"
 #include "platform/base/prompter.h"
+#include "platform/ui/dialog_end.h"
 
 class QComboBox;
 class QFormLayout;
@@ -24,7 +25,7 @@ class ClosingDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
     using Word = std::function<std::string(std::string_view)>;  // VNI bytes for the word box
 
     ClosingDialogForm(QWidget* parent, Prompter& prompter);
@@ -46,7 +47,7 @@ class ClosingDialogForm : public QDialog {
     void setText(const std::string& name, std::string_view bytes);
     std::string text(const std::string& name) const;  // blank-padded to its width
 
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
     bool btv(bool before) const;
 
   protected:
@@ -70,7 +71,7 @@ class ClosingDialogForm : public QDialog {
     std::vector<Row> m_rows;
     QFormLayout* m_form = nullptr;
     Prompter& m_prompter;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 }  // namespace quvel::closing::forms

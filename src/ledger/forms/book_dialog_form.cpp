@@ -14,6 +14,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -77,20 +78,11 @@ void BookDialogForm::addChoice(BookChoiceRow wanted) {
 }
 
 void BookDialogForm::finish() {
-    auto* buttons = new ui::CmgNhanHuy(this);
-    m_buttons = buttons;
-    layout()->addWidget(buttons);
-    layout()->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
+    m_buttons = m_end.addButtons(this, static_cast<QBoxLayout*>(layout()), [this] {
         for (Row& row : m_rows)
             if (row.input && !ui::takeBoxBytes(row.input, row.code.catalog.width, m_prompter))
-                return;
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
+                return false;
+        return true;
     });
     ui::EntryRules::install(this);
 }
@@ -162,17 +154,7 @@ bool BookDialogForm::isRowShown(const std::string& field) const {
     return row && !row->line->isHidden();
 }
 
-bool BookDialogForm::btv(bool before) const {
-    switch (m_outcome) {
-        case Outcome::Accepted:
-            return true;
-        case Outcome::Cancelled:
-            return false;
-        case Outcome::Closed:
-            return before;
-    }
-    return before;
-}
+bool BookDialogForm::btv(bool before) const { return m_end.btv(before); }
 
 void BookDialogForm::lookup(const std::string& field) {
     Row* row = rowOf(field);

@@ -14,6 +14,7 @@
 
 #include "platform/base/prompter.h"
 #include "platform/text/codec.h"
+#include "platform/ui/dialog_end.h"
 #include "shell/catalog/field_lookup.h"
 
 class QComboBox;
@@ -49,7 +50,7 @@ class BookDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     BookDialogForm(QWidget* parent, Prompter& prompter);
 
@@ -76,7 +77,7 @@ class BookDialogForm : public QDialog {
     // Runs the lookup of a code row as leaving it does.
     void lookup(const std::string& field);
 
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
     bool btv(bool before) const;
 
   protected:
@@ -101,7 +102,7 @@ class BookDialogForm : public QDialog {
     QFormLayout* m_form = nullptr;
     Prompter& m_prompter;
     ui::CmgNhanHuy* m_buttons = nullptr;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
     bool m_lookingUp = false;
     std::function<void(const std::string&)> m_afterLookup;
 };

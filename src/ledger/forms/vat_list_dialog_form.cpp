@@ -13,6 +13,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
@@ -54,17 +55,7 @@ void VatListDialogForm::addSwitch(VatSwitchRow wanted) {
 }
 
 void VatListDialogForm::finish() {
-    m_buttons = new ui::CmgNhanHuy(this);
-    layout()->addWidget(m_buttons);
-    layout()->setAlignment(m_buttons, Qt::AlignCenter);
-    connect(m_buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(m_buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_buttons = m_end.addButtons(this, static_cast<QBoxLayout*>(layout()));
     ui::EntryRules::install(this);
 }
 
@@ -94,17 +85,7 @@ std::string VatListDialogForm::word(const std::string& field) const {
     return row ? ui::storedText(text::Code::Vni, row->side->text()) : std::string();
 }
 
-bool VatListDialogForm::btv(bool before) const {
-    switch (m_outcome) {
-        case Outcome::Accepted:
-            return true;
-        case Outcome::Cancelled:
-            return false;
-        case Outcome::Closed:
-            break;
-    }
-    return before;
-}
+bool VatListDialogForm::btv(bool before) const { return m_end.btv(before); }
 
 bool VatListDialogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)

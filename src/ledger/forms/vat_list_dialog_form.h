@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ledger/vat_list_dialogs.h"
+#include "platform/ui/dialog_end.h"
 
 class QComboBox;
 class QFormLayout;
@@ -40,7 +41,7 @@ class VatListDialogForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     explicit VatListDialogForm(QWidget* parent);
 
@@ -54,7 +55,7 @@ class VatListDialogForm : public QDialog {
     std::string value(const std::string& field) const;
     std::string word(const std::string& field) const;  // VNI bytes of the word box
 
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
     bool btv(bool before) const;
 
   protected:
@@ -73,7 +74,7 @@ class VatListDialogForm : public QDialog {
     std::vector<Row> m_rows;
     QFormLayout* m_form = nullptr;
     ui::CmgNhanHuy* m_buttons = nullptr;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 // The forms live as children of `parent` (the main window), and so does this object.

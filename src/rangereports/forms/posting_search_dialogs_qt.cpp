@@ -7,7 +7,7 @@
 
 #include "ledger/consolidation.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
 #include "shell/reports/forms/range_dialog_form.h"
@@ -52,27 +52,20 @@ KhoangSotien QtPostingSearchDialogs::khoang_sotien(KhoangSotien values) {
     };
     QLineEdit* from = box("sotien1", "Sè tiÒn tõ :", values.sotien1);
     QLineEdit* to = box("sotien2", "§Õn sè tiÒn:", values.sotien2);
-    auto* buttons = new ui::CmgNhanHuy(&form);
-    column->addWidget(buttons, 0, Qt::AlignCenter);
-    enum class Outcome { Closed, Accepted, Cancelled } outcome = Outcome::Closed;
-    QObject::connect(buttons, &ui::CmgNhanHuy::accepted, &form, [&] {
+    ui::DialogEnd end;
+    end.addButtons(&form, column, [&] {
         for (QLineEdit* edit : {from, to})
             if (!typedAmount(edit->text().toStdString())) {
                 edit->setFocus();
-                return;
+                return false;
             }
-        outcome = Outcome::Accepted;
-        form.accept();
-    });
-    QObject::connect(buttons, &ui::CmgNhanHuy::cancelled, &form, [&] {
-        outcome = Outcome::Cancelled;
-        form.reject();
+        return true;
     });
     form.exec();
-    if (outcome == Outcome::Closed) return values;
+    if (end.outcome() == ui::DialogEnd::Outcome::Closed) return values;
     values.sotien1 = from->text().toStdString();
     values.sotien2 = to->text().toStdString();
-    values.btv = outcome == Outcome::Accepted;
+    values.btv = end.btv(values.btv);
     return values;
 }
 

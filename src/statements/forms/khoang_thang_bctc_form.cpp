@@ -11,7 +11,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -71,17 +71,7 @@ KhoangThangBctcForm::KhoangThangBctcForm(QWidget* parent) : QDialog(parent) {
     boxes->addWidget(m_title, 5);
     form->addRow(label(this, text::Code::Vni, text::vni("Baùo caùo:")), line);
 
-    auto* buttons = new ui::CmgNhanHuy(this);
-    column->addWidget(buttons);
-    column->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_end.addButtons(this, column);
     ui::EntryRules::install(this);
 }
 
@@ -103,17 +93,7 @@ KhoangThangBctc KhoangThangBctcForm::values(bool btvBefore) const {
     values.th2 = ui::storedText(text::Code::Vni, m_th2->text());
     values.nm2 = ui::storedText(text::Code::Vni, m_nm2->text());
     values.loaibc1 = ui::storedText(text::Code::Vni, m_kind->currentText().toUpper());
-    switch (m_outcome) {
-        case Outcome::Accepted:
-            values.btv = true;
-            break;
-        case Outcome::Cancelled:
-            values.btv = false;
-            break;
-        case Outcome::Closed:
-            values.btv = btvBefore;
-            break;
-    }
+    values.btv = m_end.btv(btvBefore);
     return values;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/dialog_end.h"
 #include "statements/khoang_thang_bctc.h"
 
 class QComboBox;
@@ -23,7 +24,7 @@ class KhoangThangBctcForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+    using Outcome = ui::DialogEnd::Outcome;
 
     explicit KhoangThangBctcForm(QWidget* parent);
 
@@ -32,7 +33,7 @@ class KhoangThangBctcForm : public QDialog {
     KhoangThangBctc values(bool btvBefore) const;
     std::string title() const;  // VNI bytes of the box beside the kind
 
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +47,7 @@ class KhoangThangBctcForm : public QDialog {
     QLineEdit* m_nm2 = nullptr;
     QComboBox* m_kind = nullptr;
     QLineEdit* m_title = nullptr;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
 };
 
 // The form lives as a child of `parent` (the main window) while it is open.

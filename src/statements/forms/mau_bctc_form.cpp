@@ -11,6 +11,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
 #include "platform/ui/screen_text.h"
@@ -45,18 +46,8 @@ MauBctcForm::MauBctcForm(QWidget* parent, const MauBctc& values) : QDialog(paren
     m_title = ui::sideBox(this, QStringLiteral("txtTieude"));
     line->addWidget(m_title, 4);
 
-    auto* buttons = new ui::CmgNhanHuy(this);
+    ui::CmgNhanHuy* buttons = m_end.addButtons(this, column);
     buttons->setObjectName(QStringLiteral("cmgnhan_huy"));
-    column->addWidget(buttons);
-    column->setAlignment(buttons, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
     ui::EntryRules::install(this);
 }
 
@@ -67,9 +58,7 @@ std::string MauBctcForm::kind() const {
 MauBctc MauBctcForm::values(const MauBctc& before) const {
     MauBctc values;
     values.loaibc1 = kind();
-    values.btv = m_outcome == Outcome::Accepted    ? true
-                 : m_outcome == Outcome::Cancelled ? false
-                                                   : before.btv;
+    values.btv = m_end.btv(before.btv);
     return values;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/dialog_end.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/field_row.h"
@@ -63,18 +64,7 @@ RangeDialogForm::RangeDialogForm(QWidget* parent, std::vector<RangeField> fields
         form->addRow(ui::screenText(row.spec.labelCode, row.spec.label), field);
         m_rows.push_back(std::move(row));
     }
-    auto* buttons = new ui::CmgNhanHuy(this);
-    m_buttons = buttons;
-    column->addWidget(buttons, 0, Qt::AlignCenter);
-    connect(buttons, &ui::CmgNhanHuy::accepted, this, [this] {
-        if (!readable()) return;
-        m_outcome = Outcome::Accepted;
-        accept();
-    });
-    connect(buttons, &ui::CmgNhanHuy::cancelled, this, [this] {
-        m_outcome = Outcome::Cancelled;
-        reject();
-    });
+    m_buttons = m_end.addButtons(this, column, [this] { return readable(); });
     ui::EntryRules::install(this);
 }
 
@@ -148,17 +138,7 @@ std::string RangeDialogForm::name(const std::string& field) const {
     return ui::storedText(text::Code::Vni, row->nameBox->text());
 }
 
-bool RangeDialogForm::btv(bool before) const {
-    switch (m_outcome) {
-        case Outcome::Accepted:
-            return true;
-        case Outcome::Cancelled:
-            return false;
-        case Outcome::Closed:
-            return before;
-    }
-    return before;
-}
+bool RangeDialogForm::btv(bool before) const { return m_end.btv(before); }
 
 void RangeDialogForm::lookup(const std::string& field) {
     Row* row = rowOf(field);

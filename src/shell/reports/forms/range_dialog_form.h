@@ -13,6 +13,7 @@
 #include "platform/base/date.h"
 #include "platform/base/prompter.h"
 #include "platform/text/codec.h"
+#include "platform/ui/dialog_end.h"
 #include "shell/catalog/field_lookup.h"
 
 class QLineEdit;
@@ -34,8 +35,8 @@ struct RangeField {
 class RangeDialogForm : public QDialog {
     Q_OBJECT
 
-public:
-    enum class Outcome { Closed, Accepted, Cancelled };
+  public:
+    using Outcome = ui::DialogEnd::Outcome;
 
     RangeDialogForm(QWidget* parent, std::vector<RangeField> fields, Prompter& prompter);
 
@@ -44,20 +45,20 @@ public:
     void setText(const std::string& field, std::string_view bytes);
     std::string text(const std::string& field) const;
     void setDate(const std::string& field, const Date& date);
-    Date date(const std::string& field) const;  // blank when the entry is no date
+    Date date(const std::string& field) const;         // blank when the entry is no date
     std::string name(const std::string& field) const;  // the name box of a code field
 
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_end.outcome(); }
     // btv after the form closed, given the caller's btv before.
     bool btv(bool before) const;
 
     // Runs the lookup of a code field as leaving it does.
     void lookup(const std::string& field);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Row {
         RangeField spec;
         QLineEdit* input = nullptr;
@@ -72,7 +73,7 @@ private:
     std::vector<Row> m_rows;
     Prompter& m_prompter;
     QWidget* m_buttons = nullptr;
-    Outcome m_outcome = Outcome::Closed;
+    ui::DialogEnd m_end;
     bool m_lookingUp = false;
 };
 
