@@ -61,6 +61,8 @@ Result<fs::path> StagedTables::stage(const fs::path& file) {
     return copy;
 }
 
+void StagedTables::heldByCaller(const fs::path& file) { m_heldByCaller.push_back(file); }
+
 Status StagedTables::checkpoint() {
     if (++m_checkpoints == m_faults.failAtCheckpoint)
         return Status::error(m_folder.string() + ": the write failed (a fault planted at write " +

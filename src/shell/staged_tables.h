@@ -47,6 +47,11 @@ class StagedTables {
     // The path in the staging folder that a new table named `fileName` is written to.
     std::filesystem::path place(std::string_view fileName) const { return m_folder / fileName; }
 
+    // The caller holds the data folder's table `file` open for writing (its lock is the
+    // caller's): the commit takes no lock of its own on it. The caller's handle then reads the
+    // replaced file; it closes it after the commit.
+    void heldByCaller(const std::filesystem::path& file);
+
     // Called by a writer between its writes: the planted fault, or ok.
     Status checkpoint();
 
@@ -65,6 +70,7 @@ class StagedTables {
     std::filesystem::path m_folder;
     StagingFaults m_faults;
     int m_checkpoints = 0;
+    std::vector<std::filesystem::path> m_heldByCaller;
 };
 
 }  // namespace quvel::shell
