@@ -1,13 +1,27 @@
 // Tables rewritten all or nothing. A program that changes several tables of the data folder
-// (the month roll, the closing entries and their undo, the voucher number shift) writes copies
-// of them in a staging folder inside the data folder and moves the copies over the data
-// folder's files only once every write has succeeded. The move keeps each replaced file in the
-// staging folder until the last copy is in place, and puts them all back when a move fails, so
-// the data folder ends either wholly new or wholly as it was. Removing the staging object
-// (without commit) drops the copies and leaves the data folder untouched.
+// (the month roll, the closing entries and their undo, the voucher number shift, the template
+// reload, the data check's repairs) writes copies of them in a staging folder inside the data
+// folder and moves the copies over the data folder's files only once every write has succeeded.
+//
+// The commit is atomic across tables and survives a kill at any instant:
+//   1. every table it replaces is locked against other writers (refused, naming the table, when
+//      another program holds one), and stays locked until the last move;
+//   2. every staged file is flushed, then the commit record (the list of moves) is written and
+//      flushed in the staging folder: from then on the commit counts as made;
+//   3. each table is replaced by one rename over its old name, the old file kept apart (a hard
+//      link in the staging folder) so that a move that fails can be taken back: no table is ever
+//      missing from the data folder;
+//   4. the record and the staging folder are removed.
+// A staging folder found later (by begin() of the same name, or by settleStagedCommits() when a
+// program starts over the data folder) is settled: with a record, its moves are finished; without
+// one, the staging is dropped and the data folder's files stay as they were. A commit may span
+// several data folders (commitTogether): the first folder's staging holds the one record, each
+// other staging is marked prepared, naming it, and is settled only from it. The folder's bytes
+// are drawn in platform/table/FORMAT.md ("Staged commits").
 //
 // For the tests of that promise, a fault can be planted: the n-th checkpoint of the writes, or
-// the n-th move of the commit, fails as a full disk or a refused rename would.
+// the n-th move of the commit, fails as a full disk or a refused rename would; or the process is
+// killed (SIGKILL) at the n-th step of the commit (each flush, record write, rename and removal).
 #pragma once
 
 #include <filesystem>
@@ -25,12 +39,14 @@ namespace quvel::shell {
 struct StagingFaults {
     int failAtCheckpoint = 0;  // the n-th call of checkpoint() fails
     int failAtMove = 0;        // the n-th file moved into place by commit() fails
+    int killAtStep = 0;        // the process is killed at the n-th step of commit()
 };
 
 class StagedTables {
   public:
-    // A fresh staging folder `name` inside `dataFolder` (one left behind by an earlier run of
-    // the same name is removed first). Requires: `name` is a plain file name.
+    // A fresh staging folder `name` inside `dataFolder`; one left behind by an earlier run of
+    // the same name is settled first (its recorded commit finished, or it is dropped).
+    // Requires: `name` is a plain file name.
     static Result<std::unique_ptr<StagedTables>> begin(const std::filesystem::path& dataFolder,
                                                        std::string_view name,
                                                        StagingFaults faults = {});
@@ -58,8 +74,23 @@ class StagedTables {
     // Moves every file of the staging folder over the data folder's file of the same name
     // (matched without regard to case), those for which `movesLast` is true after the others.
     // When a move fails, the files already moved are taken back and the replaced ones restored,
-    // and the failure is returned.
+    // and the failure is returned. Nothing moves when a table to replace is held by another
+    // program.
     Status commit(const std::function<bool(const std::filesystem::path&)>& movesLast = {});
+
+    // One commit over the staging folders of several data folders: all of them move, or none.
+    // The first staging holds the record; its faults apply. Requires: at least one staging.
+    static Status commitTogether(
+        const std::vector<StagedTables*>& stagings,
+        const std::function<bool(const std::filesystem::path&)>& movesLast = {});
+
+    // For the tests that kill a program inside its commit: faults planted in every staging
+    // begun from now on in this process, whatever the caller passes (zero fields excepted).
+    static void plantInEveryStaging(StagingFaults faults);
+
+    // For the benchmarks, which time the flushes apart: false leaves out the commit's flushes
+    // of the staged files and folders (the order of the steps stays).
+    static void setFlushes(bool on);
 
   private:
     StagedTables(std::filesystem::path dataFolder, std::filesystem::path folder,
@@ -71,6 +102,12 @@ class StagedTables {
     StagingFaults m_faults;
     int m_checkpoints = 0;
     std::vector<std::filesystem::path> m_heldByCaller;
+    bool m_settled = false;  // committed: the destructor has nothing left to drop
 };
+
+// Settles every staging folder inside `dataFolder` that an earlier run left behind: a recorded
+// commit is finished (or, when it was being taken back, taken back), an unrecorded staging is
+// dropped. Called when a program starts over the data folder, before anything reads it.
+Status settleStagedCommits(const std::filesystem::path& dataFolder);
 
 }  // namespace quvel::shell

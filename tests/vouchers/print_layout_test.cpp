@@ -13,6 +13,7 @@
 #include "platform/report/table_row_source.h"
 #include "platform/text/literal.h"
 #include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
 #include "vouchers/print_invoice_list.h"
 #include "vouchers/print_voucher.h"
 #include "support/voucher_month.h"
@@ -26,8 +27,7 @@ using testing::Fields;
 using testing::VoucherMonth;
 
 fs::path reportFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources" /
-           "reports" / "DREPORT";
+    return testing::sourceDir() / "resources" / "reports" / "DREPORT";
 }
 
 Fields line(std::string debit, std::string credit, std::string amount) {

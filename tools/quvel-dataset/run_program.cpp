@@ -26,6 +26,7 @@
 #include "shell/command_registry.h"
 #include "shell/shell_programs.h"
 #include "shell/start/khoi_tao.h"
+#include "shell/unfinished_writes.h"
 #include "statements/statement_programs.h"
 #include "statements/template_reload_programs.h"
 #include "statements/vat_list_programs.h"
@@ -214,6 +215,10 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     auto lock = table::FolderLock::acquire(session.ddata1);
     if (!lock) {
         err << "quvel-dataset: " << lock.message() << "\n";
+        return kExitFailed;
+    }
+    if (Status settled = shell::settleUnfinishedWrites(session.ddata1); !settled) {
+        err << "quvel-dataset: " << settled.message() << "\n";
         return kExitFailed;
     }
     const Status outcome = runnable->run();

@@ -12,6 +12,7 @@
 #include "shell/start/forms/mat_khau_form.h"
 #include "shell/start/khoi_tao.h"
 #include "shell/start/login.h"
+#include "shell/unfinished_writes.h"
 
 namespace quvel::shell::forms {
 
@@ -75,6 +76,11 @@ int runProgram(const std::filesystem::path& startupProgram, const CommandWiring&
         ui::QtPrompter(nullptr).ThongBao(
             text::vni("Chöông trình ñang chaïy treân thö muïc döõ lieäu naøy.\n") + lock.message(),
             session.m_tenct, 101);
+        return kExitNotStarted;
+    }
+    if (Status settled = settleUnfinishedWrites(session.ddata1); !settled) {
+        err << "quvel: " << settled.message() << '\n';
+        ui::QtPrompter(nullptr).ThongBao(settled.message(), session.m_tenct, 101);
         return kExitNotStarted;
     }
 
