@@ -117,10 +117,15 @@ Result<fs::path> StagedTables::stage(const fs::path& file) {
 void StagedTables::heldByCaller(const fs::path& file) { m_heldByCaller.push_back(file); }
 
 Status StagedTables::checkpoint() {
+    killAtPlantedStep();
     if (++m_checkpoints == m_faults.failAtCheckpoint)
         return Status::error(m_folder.string() + ": the write failed (a fault planted at write " +
                              std::to_string(m_checkpoints) + ")");
     return Status::ok();
+}
+
+void StagedTables::killAtPlantedStep() {
+    if (++m_steps == m_faults.killAtStep) ::kill(::getpid(), SIGKILL);
 }
 
 void StagedTables::plantInEveryStaging(StagingFaults faults) { g_plantedEverywhere = faults; }
@@ -135,10 +140,7 @@ Status StagedTables::commitTogether(const std::vector<StagedTables*>& stagings,
                                     const std::function<bool(const fs::path&)>& movesLast) {
     StagedTables& lead = *stagings.front();
     const StagingFaults faults = lead.m_faults;
-    int steps = 0;
-    auto step = [&] {
-        if (++steps == faults.killAtStep) ::kill(::getpid(), SIGKILL);
-    };
+    auto step = [&] { lead.killAtPlantedStep(); };
 
     CommitRecord record;
     record.coordinator = lead.m_folder;

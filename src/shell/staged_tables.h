@@ -21,7 +21,8 @@
 //
 // For the tests of that promise, a fault can be planted: the n-th checkpoint of the writes, or
 // the n-th move of the commit, fails as a full disk or a refused rename would; or the process is
-// killed (SIGKILL) at the n-th step of the commit (each flush, record write, rename and removal).
+// killed (SIGKILL) at the n-th step: each checkpoint of the writes, then each step of the commit
+// (flush, record write, rename, removal).
 #pragma once
 
 #include <filesystem>
@@ -39,7 +40,7 @@ namespace quvel::shell {
 struct StagingFaults {
     int failAtCheckpoint = 0;  // the n-th call of checkpoint() fails
     int failAtMove = 0;        // the n-th file moved into place by commit() fails
-    int killAtStep = 0;        // the process is killed at the n-th step of commit()
+    int killAtStep = 0;        // the process is killed at the n-th checkpoint or commit step
 };
 
 class StagedTables {
@@ -100,7 +101,10 @@ class StagedTables {
     std::filesystem::path m_dataFolder;
     std::filesystem::path m_folder;
     StagingFaults m_faults;
+    void killAtPlantedStep();
+
     int m_checkpoints = 0;
+    int m_steps = 0;  // checkpoints and steps of the commit, for the planted kill
     std::vector<std::filesystem::path> m_heldByCaller;
     bool m_settled = false;  // committed: the destructor has nothing left to drop
 };
