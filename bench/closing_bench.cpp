@@ -5,7 +5,8 @@
 // (target: under 0.5 s). The lines lie on the revenue, other-income and expense accounts of the
 // installed catalog against cash, receivables and payables; each iteration replaces the
 // vouchers of the one before, as a repeated run does. Measured (RelWithDebInfo, a shared
-// machine): about 160 ms.
+// machine): about 160 ms; 210 ms before the commit was recorded and flushed, the machine busy,
+// and as much without the flushes after (flushes:0), with the flushes themselves timed apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "shell/command_registry.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
+#include "shell/staged_tables.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -115,10 +117,19 @@ void BM_ClosingRunOn100000Lines(benchmark::State& state) {
     const SystemClock clock;
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
     AcceptingDialogs dialogs;
+    shell::StagedTables::setFlushes(state.range(0) != 0);
     for (auto _ : state)
         if (Status run = closing::thuchien_buttoan_kctd(context, dialogs); !run)
             state.SkipWithError(run.message().c_str());
+    shell::StagedTables::setFlushes(true);
 }
-BENCHMARK(BM_ClosingRunOn100000Lines)->Unit(benchmark::kMillisecond)->Iterations(5);
+// flushes:0 leaves out the commit's flushes (the run as before the commit was recorded);
+// flushes:1 is the run as the program does it, so the flushes' cost is the difference.
+BENCHMARK(BM_ClosingRunOn100000Lines)
+    ->ArgName("flushes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The month roll at the size of a busy company: a working month of 100,000 posting lines over
 // 300 accounts and 5,000 customers, 1,000 asset files with disposals, 200 employees and 500
 // stock items with their notes, rolled into a new next month (made, emptied, carried and moved).
-// Target: under 5 s for the whole roll.
+// Target: under 5 s for the whole roll. Measured on a busy machine: about 360 ms before the
+// commit was recorded and flushed, and as much without the flushes after (flushes:0).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "shell/roll/month_roll.h"
+#include "shell/staged_tables.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -117,6 +119,7 @@ void BM_RollIntoANewMonth(benchmark::State& state) {
     const std::filesystem::path model = root / "model";
     makeMonth(model);
     const FixedClock clock(Date(2027, 1, 20));
+    shell::StagedTables::setFlushes(state.range(0) != 0);
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -140,7 +143,15 @@ void BM_RollIntoANewMonth(benchmark::State& state) {
         std::filesystem::remove_all(data);
         state.ResumeTiming();
     }
+    shell::StagedTables::setFlushes(true);
 }
-BENCHMARK(BM_RollIntoANewMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+// flushes:0 leaves out the commit's flushes (the roll as before the commit was recorded);
+// flushes:1 is the roll as the program does it, so the flushes' cost is the difference.
+BENCHMARK(BM_RollIntoANewMonth)
+    ->ArgName("flushes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

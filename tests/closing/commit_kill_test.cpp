@@ -49,7 +49,7 @@ Snapshot snapshot(const fs::path& dataFolder) {
 
 struct Headless {
     int exit;
-    std::string err;
+    std::string err;  // what the run printed: its messages, then its errors
 };
 
 // A command of the data-set tool ("run", "demo", ...) over `root`.
@@ -58,7 +58,7 @@ Headless runTool(const fs::path& root, const std::vector<std::string>& command) 
     args.insert(args.end(), command.begin() + 1, command.end());
     std::ostringstream out, err;
     const int exit = dataset::runTool(args, out, err, dataset::builtInResources());
-    return {exit, err.str()};
+    return {exit, out.str() + err.str()};
 }
 
 Headless runHeadless(const fs::path& root, std::vector<std::string> program) {
@@ -95,27 +95,40 @@ struct Committing {
     std::vector<std::string> outside;
     // Tables it must change, so the check covers them (the shift's headers and lines).
     std::vector<std::string> changes;
+    // A table it replaces, which another program may hold open for writing.
+    std::string replaces;
 };
 
 void PrintTo(const Committing& c, std::ostream* out) { *out << c.name; }
 
 const Committing kCommitting[] = {
-    {"closing", {"thuchien_buttoan_kctd", "ngay1=31/03/2024"}, {}},
-    {"undo", {"huybo_buttoan_kctd"}, {{"run", "thuchien_buttoan_kctd", "ngay1=31/03/2024"}}},
+    {"closing", {"thuchien_buttoan_kctd", "ngay1=31/03/2024"}, {}, false, {}, {}, "CTCT032024.DBF"},
+    {"undo",
+     {"huybo_buttoan_kctd"},
+     {{"run", "thuchien_buttoan_kctd", "ngay1=31/03/2024"}},
+     false,
+     {},
+     {},
+     "CT032024.DBF"},
     {"shift",
      {"chinh_sophieu", "loaict1=PT", "sophieu1=1", "sophieu2=9999", "tang_giam=+3", "--answer",
       "1"},
      {},
      false,
      {},
-     {"CT032024.DBF", "CTCT032024.DBF"}},
-    {"reload", {"cn_mau_bctc", "loaibc1=CDKT", "--answer", "1"}, {}, true},
+     {"CT032024.DBF", "CTCT032024.DBF"},
+     "CTCT032024.DBF"},
+    {"reload", {"cn_mau_bctc", "loaibc1=CDKT", "--answer", "1"}, {}, true, {}, {}, "CDKT.DBF"},
     {"roll_new", {"ThangTiep", "--answer", "1", "--today", "02/04/2024"}, {}},
     {"roll_existing",
      {"ThangTiep", "--answer", "1", "--today", "02/04/2024"},
      {{"run", "ThangTiep", "--answer", "1", "--today", "02/04/2024"},
       {"run", "ThangTruoc", "--answer", "1", "--today", "02/04/2024"},
-      {"demo", "--vouchers", "10"}}},
+      {"demo", "--vouchers", "10"}},
+     false,
+     {},
+     {},
+     "TK042024.DBF"},
 };
 
 class CommitKill : public ::testing::TestWithParam<Committing> {
@@ -221,6 +234,28 @@ TEST_P(CommitKill, AKillAtAnyStepLeavesAllBeforeOrAllAfterAndTheNextRunSucceeds)
     ASSERT_TRUE(kills) << kills.message();
     EXPECT_GE(*kills, 3);
     EXPECT_TRUE(sawAfter) << "no kill fell after the commit was recorded";
+}
+
+TEST_P(CommitKill, ATableHeldForWritingByAnotherProgramIsRefusedByNameAndNothingChanges) {
+    if (GetParam().replaces.empty()) GTEST_SKIP() << "the program replaces no table that exists";
+    reset();
+    const Snapshot before = snapshot(data());
+    // Held as another program holds it: the store's write lock on its own open file.
+    auto holder = table::Table::open(table::resolveTableFile(data(), GetParam().replaces), nullptr,
+                                     table::OpenMode::ReadWrite);
+    ASSERT_TRUE(holder) << holder.message();
+    const Headless refused = runHeadless(root(), GetParam().program);
+    EXPECT_NE(refused.exit, 0);
+    EXPECT_NE(text::upperAscii(refused.err).find(GetParam().replaces), std::string::npos)
+        << refused.err;
+    Snapshot now = snapshot(data());
+    now.erase("BIENCHUNG.DBF");
+    Snapshot old = before;
+    old.erase("BIENCHUNG.DBF");
+    EXPECT_EQ(now, old);
+    ASSERT_TRUE((*holder)->close());
+    const Headless freed = runHeadless(root(), GetParam().program);
+    EXPECT_EQ(freed.exit, 0) << freed.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CommitKill, ::testing::ValuesIn(kCommitting),
