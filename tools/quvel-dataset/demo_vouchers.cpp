@@ -15,6 +15,7 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/demo_company.h"
+#include "shell/unfinished_writes.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_procedures.h"
 #include "vouchers/line_procedures.h"
@@ -349,6 +350,7 @@ Status fillDemoMonth(const fs::path& root, int vouchers) {
         return Status::error(dataFolder.string() + " holds no data set (no settings table)");
     auto lock = table::FolderLock::acquire(dataFolder);
     if (!lock) return Status::error(lock.message() + "; nothing was changed");
+    if (Status settled = shell::settleUnfinishedWrites(dataFolder); !settled) return settled;
 
     auto period = workingMonth(dataFolder);
     if (!period) return period.status();
