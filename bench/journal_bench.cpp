@@ -18,7 +18,8 @@
 #include "data/period.h"
 #include "platform/base/clock.h"
 #include "shell/command_registry.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/reports/khoang_ngay.h"
+#include "support/scripted_dialog_service.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
 
@@ -28,22 +29,16 @@ using namespace quvel;
 
 using namespace quvel::bench;
 
-// The date range is the whole month; the other range dialogs are never opened.
-class AcceptingDialogs : public shell::RangeDialogs {
+// The date range is the whole month.
+class AcceptingDialogs : public quvel::testing::ScriptedDialogService {
   public:
-    shell::KhoangThang khoang_thang(shell::KhoangThang v) override { return v; }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override {
-        v.ngay1 = Date(2024, 3, 1);
-        v.ngay2 = Date(2024, 3, 31);
-        v.btv = true;
-        return v;
+    AcceptingDialogs() : ScriptedDialogService(largeMonth().session) {
+        always<shell::KhoangNgay>([](shell::KhoangNgay& v) {
+            v.ngay1 = Date(2024, 3, 1);
+            v.ngay2 = Date(2024, 3, 31);
+            v.btv = true;
+        });
     }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
 };
 
 // The register of the whole month, every kind switched on.

@@ -22,7 +22,8 @@
 #include "platform/text/literal.h"
 #include "rangereports/range_journal.h"
 #include "shell/command_registry.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/reports/khoang_thang.h"
+#include "support/scripted_dialog_service.h"
 #include "shell/roll/roll_fixture.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
@@ -42,25 +43,16 @@ using bench::SilentPrompter;
 using bench::StillFrame;
 using bench::UnshownReports;
 
-// The month range is the whole year; the other range dialogs are never opened.
-class WholeYear : public shell::RangeDialogs {
-  public:
-    shell::KhoangThang khoang_thang(shell::KhoangThang v) override {
+// The month range is the whole year.
+void answerWholeYear(quvel::testing::ScriptedDialogService& dialogs) {
+    dialogs.always<shell::KhoangThang>([](shell::KhoangThang& v) {
         v.th1 = "01";
         v.nm1 = std::to_string(kYear);
         v.th2 = "12";
         v.nm2 = std::to_string(kYear);
         v.btv = true;
-        return v;
-    }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override { return v; }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
-};
+    });
+}
 
 RangeYear& rangeYear() {
     static RangeYear year{};
@@ -75,7 +67,8 @@ void BM_RangeJournal(benchmark::State& state) {
     const SystemClock clock;
     shell::ShellContext context{year.session, prompter, frame, registry, clock};
     UnshownReports reports;
-    WholeYear dialogs;
+    quvel::testing::ScriptedDialogService dialogs(year.session);
+    answerWholeYear(dialogs);
     for (auto _ : state) need(rangereports::so_nkc_nt(context, reports, dialogs));
     state.counters["lines"] = kMonths * kMonthLines;
 }

@@ -25,7 +25,7 @@
 #include "shell/roll/roll_fixture.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
-#include "support/test_program_host.h"
+#include "support/scripted_dialog_service.h"
 
 namespace {
 
@@ -42,27 +42,19 @@ using bench::SilentPrompter;
 using bench::StillFrame;
 using bench::UnshownReports;
 
-// The date range is the whole year.
-class WholeYear : public quvel::testing::UntouchedRangeDialogs {
-  public:
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override {
+// The date range is the whole year; the amounts from 100,000 to 150,000.
+void answerTheSearch(quvel::testing::ScriptedDialogService& dialogs) {
+    dialogs.always<shell::KhoangNgay>([](shell::KhoangNgay& v) {
         v.ngay1 = Date(kYear, 1, 1);
         v.ngay2 = Date(kYear, 12, 31);
         v.btv = true;
-        return v;
-    }
-};
-
-class Amounts : public rangereports::PostingSearchDialogs {
-  public:
-    rangereports::KhoangSotien khoang_sotien(rangereports::KhoangSotien v) override {
+    });
+    dialogs.always<rangereports::KhoangSotien>([](rangereports::KhoangSotien& v) {
         v.sotien1 = "100000";
         v.sotien2 = "150000";
         v.btv = true;
-        return v;
-    }
-    rangereports::KhoangTkNt1 khoang_tk_nt1(rangereports::KhoangTkNt1 v) override { return v; }
-};
+    });
+}
 
 class Unshown : public rangereports::PostingListView {
   public:
@@ -122,10 +114,10 @@ void BM_TimSotienRun(benchmark::State& state) {
     shell::CommandRegistry registry;
     const SystemClock clock;
     shell::ShellContext context{year.session, prompter, frame, registry, clock};
-    WholeYear dates;
-    Amounts amounts;
+    quvel::testing::ScriptedDialogService dialogs(year.session);
+    answerTheSearch(dialogs);
     Unshown list;
-    for (auto _ : state) need(rangereports::tim_sotien(context, dates, amounts, list));
+    for (auto _ : state) need(rangereports::tim_sotien(context, dialogs, list));
     state.counters["found"] = static_cast<double>(list.found);
 }
 BENCHMARK(BM_TimSotienRun)->Unit(benchmark::kMillisecond)->Iterations(3);

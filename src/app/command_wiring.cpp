@@ -12,7 +12,7 @@
 #include "rangereports/forms/range_search_commands.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/program_host.h"
-#include "shell/reports/forms/qt_range_dialogs.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "shell/shell_programs.h"
 #include "shell/start/forms/main_window.h"
 #include "shell/start/forms/shell_commands.h"
@@ -26,9 +26,9 @@ namespace quvel::app {
 namespace {
 
 // The program's one ProgramHost with the Qt services it refers to (the preview's report service,
-// the range dialogs' forms). It lives as long as the main window, which outlives every function.
-// The members are made in this order: the host refers to the range dialogs before they are made,
-// and the dialogs take the host's lookup lists, which use only its window and keys.
+// the dialog service). It lives as long as the main window, which outlives every function.
+// The members are made in this order: the host refers to the dialog service before it is made,
+// and the service takes the host's lookup lists, which use only its window and keys.
 struct QtProgramHost : QObject {
     QtProgramHost(shell::ShellContext& context, shell::forms::MainWindow& window)
         : QObject(&window),
@@ -37,7 +37,7 @@ struct QtProgramHost : QObject {
           dialogs(&window, context.session, context.prompter, attachWindow(window)) {}
 
     // The host's window, keys, caption and lookup lists; gives the lists.
-    shell::LookupLists attachWindow(shell::forms::MainWindow& window) {
+    const shell::LookupLists& attachWindow(shell::forms::MainWindow& window) {
         host.mainWindow = &window;
         host.keys = &window.keys();
         host.setCaption = [shown = &window](const std::string& caption) {
@@ -49,7 +49,7 @@ struct QtProgramHost : QObject {
 
     report::preview::QtReportService reports;
     shell::ProgramHost host;
-    shell::forms::QtRangeDialogs dialogs;
+    shell::forms::QtDialogService dialogs;
 };
 
 }  // namespace

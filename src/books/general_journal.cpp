@@ -28,7 +28,7 @@ const std::string& journalDateNote() {
 }
 
 Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
-              shell::RangeDialogs& dialogs) {
+              shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
@@ -36,7 +36,7 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     auto start = shell::khoangNgayFromSettings(session.ddata1);
     if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
-    const shell::KhoangNgay chosen = dialogs.khoang_ngay(*start);
+    const shell::KhoangNgay chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = shell::saveKhoangNgay(session.ddata1, chosen); !saved)
         return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);

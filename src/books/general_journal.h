@@ -7,7 +7,7 @@
 
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::books {
@@ -21,6 +21,6 @@ const std::string& journalDateNote();
 // read or written, a report that cannot be shown, a copy that cannot be made) is shown and
 // returned.
 Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
-              shell::RangeDialogs& dialogs);
+              shell::DialogService& dialogs);
 
 }  // namespace quvel::books

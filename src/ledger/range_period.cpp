@@ -91,11 +91,11 @@ std::string monthWithoutDataMessage(std::string_view month, std::string_view yea
 }
 
 Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter,
-                                  shell::RangeDialogs& dialogs) {
+                                  shell::DialogService& dialogs) {
     auto start = shell::khoangThangFromSettings(dataFolder);
     if (!start) return start.status();
     start->btv = false;
-    const shell::KhoangThang chosen = dialogs.khoang_thang(*start);
+    const shell::KhoangThang chosen = dialogs.ask(*start);
     if (!chosen.btv) return RangeAnswer{};
     if (!shell::monthRangeInOrder(chosen)) {
         prompter.ThongBao(invalidMonthRangeMessage());
@@ -108,11 +108,11 @@ Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter
 }
 
 Result<RangeAnswer> askDateRange(const fs::path& dataFolder, Prompter& prompter,
-                                 shell::RangeDialogs& dialogs) {
+                                 shell::DialogService& dialogs) {
     auto start = shell::khoangNgayFromSettings(dataFolder);
     if (!start) return start.status();
     start->btv = false;
-    const shell::KhoangNgay chosen = dialogs.khoang_ngay(*start);
+    const shell::KhoangNgay chosen = dialogs.ask(*start);
     if (!chosen.btv) return RangeAnswer{};
     // A blank date comes before every date, so a blank end after a filled start is refused here.
     if (chosen.ngay2 < chosen.ngay1) {

@@ -18,7 +18,7 @@
 #include "data/period.h"
 #include "platform/base/prompter.h"
 #include "platform/base/status.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 
 namespace quvel::ledger {
 
@@ -42,11 +42,11 @@ struct RangeAnswer {
 
 // HOIBAN by months over khoang_thang (tuthang, denthang).
 Result<RangeAnswer> askMonthRange(const std::filesystem::path& dataFolder, Prompter& prompter,
-                                  shell::RangeDialogs& dialogs);
+                                  shell::DialogService& dialogs);
 // HOIBAN by dates over khoang_ngay (tungay, denngay), the dates mapped with the settings'
 // closing day (ngaykhoaso).
 Result<RangeAnswer> askDateRange(const std::filesystem::path& dataFolder, Prompter& prompter,
-                                 shell::RangeDialogs& dialogs);
+                                 shell::DialogService& dialogs);
 
 // "Thaùng khoâng hôïp leä! ", "Ngaøy khoâng hôïp leä! " and "Thaùng &TH1 naêm &NM1 khoâng coù
 // soá lieäu" with the month and the year put in (VNI).

@@ -45,7 +45,7 @@ Result<std::vector<ledger::TrialBalanceRow>> rangeRows(const fs::path& dataFolde
 }  // namespace
 
 Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::TrialBalanceDialogs& dialogs) {
+                    shell::DialogService& rangeDialogs, ledger::TrialBalanceDialogs& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;

@@ -14,7 +14,7 @@
 #include "ledger/trial_balance_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -23,6 +23,6 @@ namespace quvel::rangereports {
 // their messages, no trial balance made. A failure (a table that cannot be read or written, a
 // report that cannot be shown, an export copy that cannot be made) is shown and returned.
 Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::TrialBalanceDialogs& dialogs);
+                    shell::DialogService& rangeDialogs, ledger::TrialBalanceDialogs& dialogs);
 
 }  // namespace quvel::rangereports

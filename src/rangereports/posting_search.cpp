@@ -20,7 +20,6 @@ using text::Decimal;
 
 // Twelve digits in groups of three.
 constexpr std::string_view kAmountPicture = "999,999,999,999";
-constexpr int kAmountWidth = 15;
 constexpr size_t kAccountWidth = 8;
 
 std::string shownAmount(Decimal amount) {
@@ -34,7 +33,7 @@ std::string accountText(std::string_view held) {
 }
 
 // The range asked by dates and the variant's tables gathered; false when the run ends there.
-Result<bool> askAndGather(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
+Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& rangeDialogs,
                           std::string_view program) {
     const shell::Session& session = context.session;
     auto asked = ledger::askDateRange(session.ddata1, context.prompter, rangeDialogs);
@@ -80,16 +79,31 @@ Status showFound(shell::ShellContext& context, PostingListView& list, const std:
 
 }  // namespace
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangSotien& values, const shell::RangePlace&) {
-    return {shell::textVariable("sotien1", values.sotien1, kAmountWidth),
-            shell::textVariable("sotien2", values.sotien2, kAmountWidth)};
+shell::DialogDescription describe(KhoangSotien& values, const shell::DialogPlace&) {
+    shell::DialogDescription described = shell::dialog(
+        "khoang_sotien",
+        {shell::amountField("sotien1", values.sotien1, std::string(kAmountPicture), text::tcvn3("Sè tiÒn tõ :")),
+         shell::amountField("sotien2", values.sotien2, std::string(kAmountPicture),
+                            text::tcvn3("§Õn sè tiÒn:"))});
+    // A box that holds no whole amount keeps the dialog open on it.
+    described.check = [&values]() -> std::optional<shell::DialogRefusal> {
+        if (!typedAmount(values.sotien1)) return shell::DialogRefusal{"sotien1", {}};
+        if (!typedAmount(values.sotien2)) return shell::DialogRefusal{"sotien2", {}};
+        return std::nullopt;
+    };
+    return described;
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangTkNt1& values,
-                                                 const shell::RangePlace& place) {
+shell::DialogDescription describe(KhoangTkNt1& values, const shell::DialogPlace& place) {
     const shell::LookupCatalog catalog = ledger::monthRangeAccounts(place.dataFolder);
-    return {shell::codeVariable("sotk1", values.sotk1, catalog, &values.tentk1),
-            shell::codeVariable("sotk2", values.sotk2, catalog, &values.tentk2)};
+    auto account = [&](const char* name, std::string& code, std::string& shownName,
+                       const char* label, const char* nameBox) {
+        return shell::shownAs(shell::codeField(name, code, catalog, &shownName), text::vni(label),
+                              text::Code::Vni, &shell::LookupLists::accounts, nameBox);
+    };
+    return shell::dialog("khoang_tk_nt1",
+                         {account("sotk1", values.sotk1, values.tentk1, "Taøi khoaûn Nôï:", "txtTen1"),
+                          account("sotk2", values.sotk2, values.tentk2, "Taøi khoaûn Coù:", "txtTen2")});
 }
 
 Result<Decimal> typedAmount(std::string_view typed) {
@@ -201,14 +215,14 @@ const std::string& noCreditAccountMessage() {
     return message;
 }
 
-Status tim_sotien(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
-                  PostingSearchDialogs& dialogs, PostingListView& list) {
+Status tim_sotien(shell::ShellContext& context, shell::DialogService& dialogs,
+                  PostingListView& list) {
     shell::ProgramRun run(context);
-    auto gathered = askAndGather(context, rangeDialogs, "tim_sotien");
+    auto gathered = askAndGather(context, dialogs, "tim_sotien");
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
 
-    const KhoangSotien chosen = dialogs.khoang_sotien(KhoangSotien{});
+    const KhoangSotien chosen = dialogs.ask(KhoangSotien{});
     if (!chosen.btv) return Status::ok();
     auto low = typedAmount(chosen.sotien1);
     auto high = typedAmount(chosen.sotien2);
@@ -225,14 +239,14 @@ Status tim_sotien(shell::ShellContext& context, shell::RangeDialogs& rangeDialog
         [&](const std::vector<PostingLine>& lines) { return linesByAmount(lines, *low, *high); });
 }
 
-Status tim_doiung(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
-                  PostingSearchDialogs& dialogs, PostingListView& list) {
+Status tim_doiung(shell::ShellContext& context, shell::DialogService& dialogs,
+                  PostingListView& list) {
     shell::ProgramRun run(context);
-    auto gathered = askAndGather(context, rangeDialogs, "tim_doiung");
+    auto gathered = askAndGather(context, dialogs, "tim_doiung");
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
 
-    const KhoangTkNt1 chosen = dialogs.khoang_tk_nt1(KhoangTkNt1{});
+    const KhoangTkNt1 chosen = dialogs.ask(KhoangTkNt1{});
     if (!chosen.btv) return Status::ok();
     if (text::trimmed(chosen.sotk1).empty()) {
         context.prompter.ThongBao(noDebitAccountMessage());

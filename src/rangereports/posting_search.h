@@ -20,7 +20,7 @@
 #include "platform/base/status.h"
 #include "platform/table/table.h"
 #include "platform/text/decimal.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "shell/shell_context.h"
 
@@ -41,20 +41,10 @@ struct KhoangTkNt1 {
     bool btv = false;
 };
 
-class PostingSearchDialogs {
-  public:
-    virtual ~PostingSearchDialogs() = default;
-
-    virtual KhoangSotien khoang_sotien(KhoangSotien values) = 0;
-    virtual KhoangTkNt1 khoang_tk_nt1(KhoangTkNt1 values) = 0;
-};
-
-// sotien1, sotien2 (15 characters: twelve digits and their group marks); sotk1, sotk2 (codes of
-// TKTH, with their names).
-std::vector<shell::RangeVariable> rangeVariables(KhoangSotien& values,
-                                                 const shell::RangePlace& place);
-std::vector<shell::RangeVariable> rangeVariables(KhoangTkNt1& values,
-                                                 const shell::RangePlace& place);
+// sotien1, sotien2 (15 characters: twelve digits and their group marks, whole amounts only);
+// sotk1, sotk2 (codes of TKTH, with their names).
+shell::DialogDescription describe(KhoangSotien& values, const shell::DialogPlace& place);
+shell::DialogDescription describe(KhoangTkNt1& values, const shell::DialogPlace& place);
 
 // The typed amount; an error for text that is no whole amount of up to twelve digits.
 Result<text::Decimal> typedAmount(std::string_view typed);
@@ -96,10 +86,10 @@ class PostingListView {
 // Cancel, a refused or blank date range and a month without data end the run in the range
 // question; the early ends above with their messages. A table that cannot be read or written is
 // shown and returned.
-Status tim_sotien(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
-                  PostingSearchDialogs& dialogs, PostingListView& list);
-Status tim_doiung(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
-                  PostingSearchDialogs& dialogs, PostingListView& list);
+Status tim_sotien(shell::ShellContext& context, shell::DialogService& dialogs,
+                  PostingListView& list);
+Status tim_doiung(shell::ShellContext& context, shell::DialogService& dialogs,
+                  PostingListView& list);
 
 // "Khoâng coù chöùng töø thoûa ñieàu kieän! ", "Soá tieàn khoâng hôïp leä! ", "Chöa nhaäp soá
 // tieàn!", "Chöa nhaäp taøi khoaûn nôï!", "Chöa nhaäp taøi khoaûn coù!" (VNI).

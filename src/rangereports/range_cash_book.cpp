@@ -14,7 +14,7 @@
 namespace quvel::rangereports {
 
 Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::RangeDialogs& rangeDialogs, ledger::BookDialogs& dialogs) {
+                 shell::DialogService& rangeDialogs, ledger::BookDialogs& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
 

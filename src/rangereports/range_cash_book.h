@@ -13,7 +13,7 @@
 #include "ledger/book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -24,6 +24,6 @@ namespace quvel::rangereports {
 // toàn taïi!", SOCAI_CT and SOQUY holding the months before it, nothing shown or copied. A
 // failure is shown and returned.
 Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::RangeDialogs& rangeDialogs, ledger::BookDialogs& dialogs);
+                 shell::DialogService& rangeDialogs, ledger::BookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

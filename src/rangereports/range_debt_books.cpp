@@ -30,7 +30,7 @@ Result<std::string> summaryTitle(const std::filesystem::path& dataFolder) {
 }
 
 Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& reports,
-                        shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs,
+                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
                         DebtBook book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
@@ -147,12 +147,12 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 }  // namespace
 
 Status chitiet_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
     return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Detail);
 }
 
 Status tonghop_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
     return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Summary);
 }
 

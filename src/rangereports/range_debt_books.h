@@ -15,7 +15,7 @@
 #include "ledger/range_book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -23,8 +23,8 @@ namespace quvel::rangereports {
 // Cancel, a refused or blank range, a month without data, a blank customer code and a kind other
 // than PHAITHU and PHAITRA end the run, nothing built. A failure is shown and returned.
 Status chitiet_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 Status tonghop_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

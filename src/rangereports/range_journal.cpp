@@ -10,7 +10,7 @@
 namespace quvel::rangereports {
 
 Status so_nkc_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::RangeDialogs& rangeDialogs) {
+                 shell::DialogService& rangeDialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
 

@@ -12,7 +12,7 @@
 
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -21,6 +21,6 @@ namespace quvel::rangereports {
 // nothing built or copied. A failure (a table that cannot be read or written, a report that
 // cannot be shown, an export copy that cannot be made) is shown and returned.
 Status so_nkc_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::RangeDialogs& rangeDialogs);
+                 shell::DialogService& rangeDialogs);
 
 }  // namespace quvel::rangereports

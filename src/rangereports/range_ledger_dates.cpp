@@ -20,7 +20,7 @@
 namespace quvel::rangereports {
 
 Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;

@@ -13,7 +13,7 @@
 #include "ledger/range_book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -21,6 +21,6 @@ namespace quvel::rangereports {
 // Cancel, a refused or blank date range, a month without data and a blank account end the run
 // with their messages, nothing built. A failure is shown and returned.
 Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& reports,
-                     shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

@@ -57,7 +57,7 @@ namespace {
 enum class Ledger { Detailed, Summary };
 
 Status runRangeLedger(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs,
+                      shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
                       Ledger book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
@@ -117,12 +117,12 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
 }  // namespace
 
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
     return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Detailed);
 }
 
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
     return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Summary);
 }
 

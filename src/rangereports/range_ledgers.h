@@ -20,7 +20,7 @@
 #include "ledger/range_period.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -44,8 +44,8 @@ Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& con
                                                         std::string_view program);
 
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::RangeDialogs& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

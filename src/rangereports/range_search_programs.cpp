@@ -17,10 +17,9 @@ std::vector<std::string> fieldsOf() {
 }  // namespace
 
 void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialogs& vatDialogs,
-                                 PostingSearchDialogs& searchDialogs, PostingListView& list) {
+                                 PostingListView& list) {
     shell::ProgramHost* h = &host;
     ledger::VatListDialogs* v = &vatDialogs;
-    PostingSearchDialogs* s = &searchDialogs;
     PostingListView* l = &list;
     shell::CommandRegistry& registry = host.context.registry;
     registry.addProgram("bk_02gtgt_nt", fieldsOf<shell::KhoangThang, ledger::KhoangDaura>(),
@@ -32,9 +31,9 @@ void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialog
     registry.addProgram("bk_03gtgt_nhom", fieldsOf<shell::KhoangThang, shell::KhoangNhom>(),
                         [h] { return bk_03gtgt_nhom(h->context, h->reports, h->dialogs); });
     registry.addProgram("tim_sotien", fieldsOf<shell::KhoangNgay, KhoangSotien>(),
-                        [h, s, l] { return tim_sotien(h->context, h->dialogs, *s, *l); });
+                        [h, l] { return tim_sotien(h->context, h->dialogs, *l); });
     registry.addProgram("tim_doiung", fieldsOf<shell::KhoangNgay, KhoangTkNt1>(),
-                        [h, s, l] { return tim_doiung(h->context, h->dialogs, *s, *l); });
+                        [h, l] { return tim_doiung(h->context, h->dialogs, *l); });
 }
 
 }  // namespace quvel::rangereports

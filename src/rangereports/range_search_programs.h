@@ -14,6 +14,6 @@ namespace quvel::rangereports {
 // Requires: `host`, the dialogs, the list and everything they refer to outlive the registry's
 // use of the programs.
 void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialogs& vatDialogs,
-                                 PostingSearchDialogs& searchDialogs, PostingListView& list);
+                                 PostingListView& list);
 
 }  // namespace quvel::rangereports

@@ -113,7 +113,7 @@ Result<RangeVatSource> readRangeSource(const fs::path& dataFolder, const Side& s
 }
 
 // The range asked and gathered; nothing when the run ends there (its messages shown).
-Result<bool> askAndGather(shell::ShellContext& context, shell::RangeDialogs& rangeDialogs,
+Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& rangeDialogs,
                           const Side& side) {
     const shell::Session& session = context.session;
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
@@ -133,7 +133,7 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::RangeDialogs& ran
 
 template <class Switches>
 Status plainRangeList(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs, const Side& side,
+                      shell::DialogService& rangeDialogs, const Side& side,
                       const std::function<Switches(Switches)>& ask,
                       const std::function<ledger::VatLineFilter(const Switches&)>& filterOf) {
     shell::ProgramRun run(context);
@@ -162,14 +162,14 @@ Status plainRangeList(shell::ShellContext& context, report::ReportService& repor
 }
 
 Status groupRangeList(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs, const Side& side) {
+                      shell::DialogService& rangeDialogs, const Side& side) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     auto gathered = askAndGather(context, rangeDialogs, side);
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
 
-    const shell::KhoangNhom chosen = rangeDialogs.khoang_nhom(shell::KhoangNhom{});
+    const shell::KhoangNhom chosen = rangeDialogs.ask(shell::KhoangNhom{});
     if (!chosen.btv || text::trimmed(chosen.manhom1).empty() ||
         text::trimmed(chosen.manhom2).empty())
         return Status::ok();
@@ -229,7 +229,7 @@ std::vector<ledger::VatListRow> groupVatList(const std::vector<ledger::VatInvoic
 }
 
 Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::VatListDialogs& dialogs) {
+                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs) {
     return plainRangeList<ledger::KhoangDaura>(
         context, reports, rangeDialogs, salesSide(false),
         [&](ledger::KhoangDaura values) { return dialogs.khoang_daura(std::move(values)); },
@@ -237,7 +237,7 @@ Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports
 }
 
 Status bk_03gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::VatListDialogs& dialogs) {
+                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs) {
     return plainRangeList<ledger::KhoangDauvao>(
         context, reports, rangeDialogs, purchaseSide(false),
         [&](ledger::KhoangDauvao values) { return dialogs.khoang_dauvao(std::move(values)); },
@@ -245,12 +245,12 @@ Status bk_03gtgt_nt(shell::ShellContext& context, report::ReportService& reports
 }
 
 Status bk_02gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs) {
+                      shell::DialogService& rangeDialogs) {
     return groupRangeList(context, reports, rangeDialogs, salesSide(true));
 }
 
 Status bk_03gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs) {
+                      shell::DialogService& rangeDialogs) {
     return groupRangeList(context, reports, rangeDialogs, purchaseSide(true));
 }
 

@@ -22,7 +22,7 @@
 #include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {
@@ -32,13 +32,13 @@ namespace quvel::rangereports {
 // or copied. A failure (a table that cannot be read or written, a report that cannot be shown, an
 // export copy that cannot be made) is shown and returned.
 Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::VatListDialogs& dialogs);
+                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs);
 Status bk_03gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::RangeDialogs& rangeDialogs, ledger::VatListDialogs& dialogs);
+                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs);
 Status bk_02gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs);
+                      shell::DialogService& rangeDialogs);
 Status bk_03gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::RangeDialogs& rangeDialogs);
+                      shell::DialogService& rangeDialogs);
 
 // One goods group of the catalog, its code as stored.
 struct VatGoodsGroup {

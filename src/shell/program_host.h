@@ -1,9 +1,9 @@
 // What the programs of the command registry are given by the running program, or by the
-// headless runner (quvel-dataset run): the shell's context, the report service, the range
-// dialogs, and, in the program only, the main window, its function keys and the catalogs'
+// headless runner (quvel-dataset run): the shell's context, the report service, the dialog
+// service (shell/dialogs/dialog_service.h), and, in the program only, the main window, its function keys and the catalogs'
 // lookup lists. Each subsystem registers its programs from one function over a host:
 //
-//   - programs whose only dialogue with the user goes through the Prompter and the RangeDialogs
+//   - programs whose only dialogue with the user goes through the Prompter and the dialog service
 //     (reports, the month roll) are registered from the procedure library, so the headless runner
 //     can start them too: shell::registerShellPrograms(host) (shell_programs.h), one
 //     registerXPrograms(host) per subsystem, each adding its programs with
@@ -32,18 +32,18 @@ class ReportService;
 
 namespace quvel::shell {
 
-class RangeDialogs;
+class DialogService;
 
 // The FIELD=VALUE answers of a headless run, by name: values as given (UTF-8).
 using FieldAnswers = std::map<std::string, std::string>;
 
 struct ProgramHost {
-    ProgramHost(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs)
+    ProgramHost(ShellContext& context, report::ReportService& reports, DialogService& dialogs)
         : context(context), reports(reports), dialogs(dialogs) {}
 
     ShellContext& context;
     report::ReportService& reports;
-    RangeDialogs& dialogs;
+    DialogService& dialogs;
     QWidget* mainWindow = nullptr;  // what the forms open over; null headless
     ui::KeyLevels* keys = nullptr;  // the main window's key levels; null headless
     LookupLists lists;              // empty headless

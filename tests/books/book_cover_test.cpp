@@ -223,7 +223,7 @@ TEST_F(BookCover, AFirstLayoutThatCannotBeShownIsToldAndTheSecondIsNotShown) {
 }
 
 TEST_F(BookCover, IsRegisteredWithItsDialogsVariablesAndRunsFromTheRegistry) {
-    testing::UntouchedRangeDialogs rangeDialogs;
+    testing::ScriptedDialogService rangeDialogs{set.session};
     shell::ProgramHost host(set.context, set.reports, rangeDialogs);
     registerCoverProgram(host, dialogs);
     const auto* runnable = set.registry.runnable("INBIA");

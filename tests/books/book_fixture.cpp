@@ -97,4 +97,12 @@ std::vector<std::vector<std::string>> BookDataSet::rows(
     return result;
 }
 
+void answerWholeMarch(ScriptedDialogService& dialogs) {
+    dialogs.always<shell::KhoangNgay>([](shell::KhoangNgay& values) {
+        values.ngay1 = {2024, 3, 1};
+        values.ngay2 = {2024, 3, 31};
+        values.btv = true;
+    });
+}
+
 }  // namespace quvel::testing

@@ -19,6 +19,7 @@
 #include "support/voucher_month.h"
 #include "support/recording_frame.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_dialog_service.h"
 #include "support/test_program_host.h"
 
 namespace quvel::testing {
@@ -51,17 +52,9 @@ class ScriptedBookDialogs : public ledger::BookDialogs {
 
 };
 
-// The date-range dialog answers OK over the whole of March 2024, the fixture's month; the other
-// range dialogs give their values back.
-class WholeMarchDialogs : public UntouchedRangeDialogs {
-  public:
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
-        values.ngay1 = {2024, 3, 1};
-        values.ngay2 = {2024, 3, 31};
-        values.btv = true;
-        return values;
-    }
-};
+// The date-range dialog answers OK over the whole of March 2024, the fixture's month, whenever
+// it is asked; the other dialogs give their values back.
+void answerWholeMarch(ScriptedDialogService& dialogs);
 
 class BookDataSet {
   public:

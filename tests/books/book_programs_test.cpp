@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "books/book_fixture.h"
-#include "shell/reports/range_dialogs.h"
+#include "support/scripted_dialog_service.h"
 
 namespace quvel::books {
 namespace {
@@ -19,7 +19,7 @@ class CancelledRegisterDialogs : public RegisterDialogs {
 
 TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
     testing::BookDataSet set;
-    testing::UntouchedRangeDialogs rangeDialogs;
+    testing::ScriptedDialogService rangeDialogs{set.session};
     shell::ProgramHost host(set.context, set.reports, rangeDialogs);
     CancelledRegisterDialogs registerDialogs;
     registerBookPrograms(host, set.dialogs, registerDialogs);

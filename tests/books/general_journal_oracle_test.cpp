@@ -11,7 +11,6 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "quvel-dataset/demo_vouchers.h"
-#include "shell/reports/range_dialogs.h"
 
 namespace quvel::books {
 namespace {
@@ -45,7 +44,8 @@ TEST(GeneralJournalOnADemoMonth, ListsEveryLineOnceAndBalances) {
     const Status filled = dataset::fillDemoMonth(set.dataFolder().parent_path(), 2000);
     ASSERT_TRUE(filled) << filled.message();
     set.session.m_ngaykhoaso = 31;
-    testing::WholeMarchDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
+    testing::answerWholeMarch(dialogs);
     ASSERT_TRUE(so_nkc(set.context, set.reports, dialogs));
 
     Decimal linesDebit, flatDebit;

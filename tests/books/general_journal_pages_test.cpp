@@ -20,7 +20,8 @@ TEST(GeneralJournalPages, TheFirstPageReadsAsKeptAndItsPdfReadsBack) {
              {{"diengiai", testing::vni("Chi tiền quảng cáo")}});
     set.line(VoucherKind::PC, "0001", 6, "6421", "1111", "80000",
              {{"diengiai", testing::vni("Chi văn phòng phẩm")}});
-    testing::WholeMarchDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
+    testing::answerWholeMarch(dialogs);
     ASSERT_TRUE(so_nkc(set.context, set.reports, dialogs));
     testing::expectKeptPageAndPdf(set, "SO_NKC", "so_nkc_page1.txt",
                                   {"SỔ NHẬT KÝ CHUNG", "Thu tiền hàng", "Chi tiền quảng cáo",

@@ -14,28 +14,12 @@
 #include "books/book_run.h"
 #include "data/period.h"
 #include "platform/text/compare.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/reports/khoang_ngay.h"
+#include "support/scripted_dialog_service.h"
 #include "support/scripted_dialog.h"
 
 namespace quvel::books {
 namespace {
-
-class ScriptedRangeDialogs : public shell::RangeDialogs {
-  public:
-    std::vector<shell::KhoangNgay> opened;
-    std::deque<testing::DialogAnswer<shell::KhoangNgay>> ngay;
-
-    shell::KhoangThang khoang_thang(shell::KhoangThang v) override { return v; }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay v) override {
-        return testing::answerFromScript(opened, ngay, v);
-    }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk v) override { return v; }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt v) override { return v; }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt v) override { return v; }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 v) override { return v; }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 v) override { return v; }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom v) override { return v; }
-};
 
 testing::DialogAnswer<shell::KhoangNgay> choose(Date first, Date last) {
     return [first, last](shell::KhoangNgay& v) {
@@ -55,7 +39,7 @@ std::vector<std::vector<std::string>> trimmedRows(std::vector<std::vector<std::s
 
 struct Journal : ::testing::Test {
     testing::BookDataSet set;
-    ScriptedRangeDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
 
     Journal() { set.session.m_ngaykhoaso = 31; }  // every date in its calendar month
 
@@ -76,7 +60,7 @@ struct Journal : ::testing::Test {
     }
 
     Status run(Date first, Date last) {
-        dialogs.ngay.push_back(choose(first, last));
+        dialogs.then(choose(first, last));
         return so_nkc(set.context, set.reports, dialogs);
     }
 
@@ -184,7 +168,7 @@ TEST_F(Journal, AnEmptyRangeSaysSoAndStillCopiesTheEmptiedTables) {
 }
 
 TEST_F(Journal, CancelWritesNothingAndAFailedCopyIsReported) {
-    dialogs.ngay.push_back([](shell::KhoangNgay& v) { v.btv = false; });
+    dialogs.then<shell::KhoangNgay>([](shell::KhoangNgay& v) { v.btv = false; });
     ASSERT_TRUE(so_nkc(set.context, set.reports, dialogs));
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_FALSE(std::filesystem::exists(set.exportFolder()));
@@ -208,7 +192,7 @@ TEST_F(Journal, IsRegisteredWithTheDateRangesVariables) {
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"ngay1", "ngay2"}));
     line(data::VoucherKind::PC, "0001", "20240305", "642", "1111", "100");
-    dialogs.ngay.push_back(choose({2024, 3, 1}, {2024, 3, 10}));
+    dialogs.then(choose({2024, 3, 1}, {2024, 3, 10}));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(set.reports.shown().size(), 1u);
 }

@@ -13,32 +13,15 @@
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
-#include "support/test_program_host.h"
+#include "shell/reports/khoang_ngay.h"
+#include "shell/reports/khoang_thang.h"
+#include "support/scripted_dialog_service.h"
 
 namespace quvel::ledger {
 namespace {
 
 namespace fs = std::filesystem;
 using data::Period;
-
-// Answers the two period dialogs with a change, as the user would, and writes down what they
-// were opened with.
-class PeriodDialogs : public quvel::testing::UntouchedRangeDialogs {
-  public:
-    std::function<void(shell::KhoangThang&)> months;
-    std::function<void(shell::KhoangNgay&)> dates;
-    std::vector<shell::KhoangThang> openedMonths;
-
-    shell::KhoangThang khoang_thang(shell::KhoangThang values) override {
-        openedMonths.push_back(values);
-        if (months) months(values);
-        return values;
-    }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
-        if (dates) dates(values);
-        return values;
-    }
-};
 
 std::function<void(shell::KhoangThang&)> monthsOk(const char* th1, const char* nm1, const char* th2,
                                                   const char* nm2) {
@@ -84,7 +67,12 @@ class RangePeriodTest : public ::testing::Test {
 
     quvel::testing::TempDir m_dir;
     quvel::testing::ScriptedPrompter prompter;
-    PeriodDialogs dialogs;
+    shell::Session session = [this] {
+        shell::Session over;
+        over.ddata1 = data();
+        return over;
+    }();
+    quvel::testing::ScriptedDialogService dialogs{session};
 };
 
 TEST(MonthsOf, StepOverTheYearsEnd) {
@@ -95,7 +83,7 @@ TEST(MonthsOf, StepOverTheYearsEnd) {
 }
 
 TEST_F(RangePeriodTest, NovemberToFebruaryWalksFourMonthsAndKeepsTheRange) {
-    dialogs.months = monthsOk("11", "2023", "02", "2024");
+    dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "02", "2024"));
     const RangeAnswer answer = askMonths();
     EXPECT_TRUE(answer.btv);
     EXPECT_EQ(answer.period.months(),
@@ -103,14 +91,14 @@ TEST_F(RangePeriodTest, NovemberToFebruaryWalksFourMonthsAndKeepsTheRange) {
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(setting("tuthang"), "11/2023");
     EXPECT_EQ(setting("denthang"), "02/2024");
-    ASSERT_EQ(dialogs.openedMonths.size(), 1u);
-    EXPECT_EQ(dialogs.openedMonths[0].th1, "05");  // the last range kept
-    EXPECT_EQ(dialogs.openedMonths[0].nm2, "2023");
-    EXPECT_FALSE(dialogs.openedMonths[0].btv);
+    ASSERT_EQ(dialogs.openedAs<shell::KhoangThang>().size(), 1u);
+    EXPECT_EQ(dialogs.openedAs<shell::KhoangThang>()[0].th1, "05");  // the last range kept
+    EXPECT_EQ(dialogs.openedAs<shell::KhoangThang>()[0].nm2, "2023");
+    EXPECT_FALSE(dialogs.openedAs<shell::KhoangThang>()[0].btv);
 }
 
 TEST_F(RangePeriodTest, AnInvertedRangeIsRefusedAndTheSettingsStayAsTheyWere) {
-    dialogs.months = monthsOk("02", "2024", "01", "2024");
+    dialogs.always<shell::KhoangThang>(monthsOk("02", "2024", "01", "2024"));
     EXPECT_FALSE(askMonths().btv);
     EXPECT_EQ(boxes(), std::vector<std::string>{text::vni("Thaùng khoâng hôïp leä! ")});
     EXPECT_EQ(setting("tuthang"), "05/2023");
@@ -124,7 +112,7 @@ TEST_F(RangePeriodTest, CancelEndsQuietly) {
 }
 
 TEST_F(RangePeriodTest, ABlankFieldEndsQuietlyWithTheBlankRangeKept) {
-    dialogs.months = monthsOk("11", "2023", "  ", "2024");
+    dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "  ", "2024"));
     EXPECT_FALSE(askMonths().btv);
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(setting("denthang"), "  /2024");
@@ -132,7 +120,7 @@ TEST_F(RangePeriodTest, ABlankFieldEndsQuietlyWithTheBlankRangeKept) {
 
 TEST_F(RangePeriodTest, TheFirstMonthWithoutItsTablesIsNamed) {
     fs::remove(data::periodFile(data(), "HDDR", {12, 2023}));
-    dialogs.months = monthsOk("11", "2023", "03", "2024");
+    dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "03", "2024"));
     EXPECT_FALSE(askMonths().btv);
     EXPECT_EQ(boxes(),
               std::vector<std::string>{text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu")});
@@ -140,12 +128,12 @@ TEST_F(RangePeriodTest, TheFirstMonthWithoutItsTablesIsNamed) {
 
 // Our rule: an end that names no month is refused before any file is named.
 TEST_F(RangePeriodTest, AMonth13GetsTheNoDataMessage) {
-    dialogs.months = monthsOk("11", "2023", "13", "2023");
+    dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "13", "2023"));
     EXPECT_FALSE(askMonths().btv);
     EXPECT_EQ(boxes(),
               std::vector<std::string>{text::vni("Thaùng 13 naêm 2023 khoâng coù soá lieäu")});
     prompter = {};
-    dialogs.months = monthsOk("00", "2024", "01", "2024");
+    dialogs.always<shell::KhoangThang>(monthsOk("00", "2024", "01", "2024"));
     EXPECT_FALSE(askMonths().btv);
     EXPECT_EQ(boxes(),
               std::vector<std::string>{text::vni("Thaùng 00 naêm 2024 khoâng coù soá lieäu")});
@@ -162,11 +150,11 @@ TEST_F(RangePeriodTest, DatesMapToMonthsByTheClosingDay) {
         {Date(2023, 11, 25), Date(2023, 12, 31), {11, 2023}, {12, 2023}},
     };
     for (const DateCase& c : cases) {
-        dialogs.dates = [&](shell::KhoangNgay& v) {
+        dialogs.always<shell::KhoangNgay>([&](shell::KhoangNgay& v) {
             v.ngay1 = c.from;
             v.ngay2 = c.to;
             v.btv = true;
-        };
+        });
         const RangeAnswer answer = askDates();
         EXPECT_TRUE(answer.btv) << c.from.toStored();
         EXPECT_EQ(answer.period.first, c.first) << c.from.toStored();
@@ -178,11 +166,11 @@ TEST_F(RangePeriodTest, DatesMapToMonthsByTheClosingDay) {
 }
 
 TEST_F(RangePeriodTest, InvertedOrBlankDatesEndTheRun) {
-    dialogs.dates = [](shell::KhoangNgay& v) {
+    dialogs.always<shell::KhoangNgay>([](shell::KhoangNgay& v) {
         v.ngay1 = Date(2024, 2, 10);
         v.ngay2 = Date(2024, 2, 9);
         v.btv = true;
-    };
+    });
     EXPECT_FALSE(askDates().btv);
     EXPECT_EQ(boxes(), std::vector<std::string>{text::vni("Ngaøy khoâng hôïp leä! ")});
     auto kept = shell::readSettingDate(data(), "tungay");
@@ -190,11 +178,11 @@ TEST_F(RangePeriodTest, InvertedOrBlankDatesEndTheRun) {
     EXPECT_TRUE(kept->isBlank());
 
     prompter = {};
-    dialogs.dates = [](shell::KhoangNgay& v) {
+    dialogs.always<shell::KhoangNgay>([](shell::KhoangNgay& v) {
         v.ngay1 = Date();
         v.ngay2 = Date(2024, 2, 9);
         v.btv = true;
-    };
+    });
     EXPECT_FALSE(askDates().btv);
     EXPECT_TRUE(boxes().empty());
     kept = shell::readSettingDate(data(), "denngay");
@@ -203,11 +191,11 @@ TEST_F(RangePeriodTest, InvertedOrBlankDatesEndTheRun) {
 }
 
 TEST_F(RangePeriodTest, ADateRangeReachingAMonthWithoutTablesIsRefused) {
-    dialogs.dates = [](shell::KhoangNgay& v) {
+    dialogs.always<shell::KhoangNgay>([](shell::KhoangNgay& v) {
         v.ngay1 = Date(2024, 2, 1);
         v.ngay2 = Date(2024, 2, 26);  // March 2024 has no tables
         v.btv = true;
-    };
+    });
     EXPECT_FALSE(askDates().btv);
     EXPECT_EQ(boxes(),
               std::vector<std::string>{text::vni("Thaùng 03 naêm 2024 khoâng coù soá lieäu")});

@@ -86,7 +86,7 @@ class BangCdpsNtTest : public ::testing::Test {
     fs::path data() const { return dir / "DDATA1"; }
     fs::path work() const { return ledger::trialBalanceFile(data()); }
     Status run() {
-        return bang_cdps_nt(set.context, set.reports, set.rangeDialogs, set.levelDialogs);
+        return bang_cdps_nt(set.context, set.reports, set.dialogs, set.levelDialogs);
     }
 
     testing::TempDir dir;
@@ -94,7 +94,7 @@ class BangCdpsNtTest : public ::testing::Test {
 };
 
 TEST_F(BangCdpsNtTest, TheRangeOpensOnItsFirstMonthAndSumsEveryMonthsLines) {
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("C", "C"));
     ASSERT_TRUE(run());
     // 2411 opens at 0: the range opens on January, whose books do not have it.
@@ -130,7 +130,7 @@ TEST_F(BangCdpsNtTest, TheRangeOpensOnItsFirstMonthAndSumsEveryMonthsLines) {
 }
 
 TEST_F(BangCdpsNtTest, AOneMonthRangeGivesThatMonthsRowsWithTheRangeTitle) {
-    set.rangeDialogs.script.push_back(monthRange("02", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("02", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("C", "C"));
     ASSERT_TRUE(run());
     EXPECT_EQ(testing::trialBalanceLines(work()),
@@ -143,7 +143,7 @@ TEST_F(BangCdpsNtTest, AOneMonthRangeGivesThatMonthsRowsWithTheRangeTitle) {
 
 TEST_F(BangCdpsNtTest, LinesWithFaultsAreListedAndTheBuildGoesOn) {
     addRows(data(), "CTCT", kFeb, {line("0003", "111", "9999", "5", "4")});
-    set.rangeDialogs.script.push_back(monthRange("02", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("02", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("K", "C"));
     ASSERT_TRUE(run());
     const auto findings = testing::openTableRows(data() / "KQKT.DBF", {"ketqua"});
@@ -156,7 +156,7 @@ TEST_F(BangCdpsNtTest, LinesWithFaultsAreListedAndTheBuildGoesOn) {
 }
 
 TEST_F(BangCdpsNtTest, AnAccountWithAllSixFiguresZeroGivesNoRow) {
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("K", "C"));
     ASSERT_TRUE(run());
     for (const std::string& row : testing::trialBalanceLines(work()))
@@ -165,7 +165,7 @@ TEST_F(BangCdpsNtTest, AnAccountWithAllSixFiguresZeroGivesNoRow) {
 
 // Unlike the month's trial balance, the range keeps the switches before it tests them.
 TEST_F(BangCdpsNtTest, ABlankSwitchIsKeptThenRefused) {
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("K", " "));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.setting("tkcap1"), "K");
@@ -177,19 +177,19 @@ TEST_F(BangCdpsNtTest, ABlankSwitchIsKeptThenRefused) {
 }
 
 TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
-    set.rangeDialogs.script.push_back(monthRange("02", "2024", "01", "2024"));
+    set.dialogs.then(monthRange("02", "2024", "01", "2024"));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_TRUE(set.levelDialogs.opened.empty());
     EXPECT_FALSE(fs::exists(data() / "TKTH.DBF"));
 
-    set.rangeDialogs.script.push_back(monthRange("12", "2023", "01", "2024"));
+    set.dialogs.then(monthRange("12", "2023", "01", "2024"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 2u);
     EXPECT_EQ(set.prompter.boxes()[1].text, text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu"));
     EXPECT_FALSE(fs::exists(data() / "TKTH.DBF"));
 
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     ASSERT_TRUE(run());  // khoang_cap closed without an answer
     EXPECT_EQ(set.levelDialogs.opened.size(), 1u);
     EXPECT_TRUE(set.reports.shown().empty());
@@ -198,13 +198,13 @@ TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
 }
 
 TEST_F(BangCdpsNtTest, IsRegisteredWithBothDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerRangeReportPrograms(host, set.levelDialogs);
     const auto* runnable = set.registry.runnable("bang_cdps_nt");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields,
               (std::vector<std::string>{"th1", "nm1", "th2", "nm2", "cap1", "cap2"}));
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "01", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "01", "2024"));
     set.levelDialogs.script.push_back(levels("K", "C"));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(testing::trialBalanceLines(work()),
@@ -238,7 +238,7 @@ TEST(InstalledMenu, RunsBothTrialBalances) {
 
 TEST_F(BangCdpsNtTest, BothLayoutsReadAsKeptAndTheirPdfsReadBackInVietnamese) {
     addRows(data(), "CTCT", kFeb, {line("0003", "111", "1111", "5")});
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     set.levelDialogs.script.push_back(levels("C", "C"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.reports.shown().size(), 2u);

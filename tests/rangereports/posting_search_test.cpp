@@ -28,31 +28,6 @@ using testing::vniBytes;
 
 constexpr Period kJan{1, 2024}, kFeb{2, 2024}, kMar{3, 2024};
 
-class ScriptedDateRangeDialogs : public testing::UntouchedRangeDialogs {
-  public:
-    std::deque<testing::DialogAnswer<shell::KhoangNgay>> script;
-    std::vector<shell::KhoangNgay> opened;
-
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
-        return testing::answerFromScript(opened, script, values);
-    }
-};
-
-class ScriptedSearchDialogs : public PostingSearchDialogs {
-  public:
-    std::deque<testing::DialogAnswer<KhoangSotien>> amountScript;
-    std::vector<KhoangSotien> amountOpened;
-    std::deque<testing::DialogAnswer<KhoangTkNt1>> pairScript;
-    std::vector<KhoangTkNt1> pairOpened;
-
-    KhoangSotien khoang_sotien(KhoangSotien values) override {
-        return testing::answerFromScript(amountOpened, amountScript, values);
-    }
-    KhoangTkNt1 khoang_tk_nt1(KhoangTkNt1 values) override {
-        return testing::answerFromScript(pairOpened, pairScript, values);
-    }
-};
-
 class RecordingList : public PostingListView {
   public:
     struct Shown {
@@ -134,8 +109,8 @@ class PostingSearchTest : public ::testing::Test {
     }
     fs::path data() const { return dir / "DDATA1"; }
 
-    Status byAmount() { return tim_sotien(set.context, rangeDialogs, dialogs, list); }
-    Status byPair() { return tim_doiung(set.context, rangeDialogs, dialogs, list); }
+    Status byAmount() { return tim_sotien(set.context, set.dialogs, list); }
+    Status byPair() { return tim_doiung(set.context, set.dialogs, list); }
 
     // "soct stno" of each line the last list showed.
     std::vector<std::string> listed() const {
@@ -153,16 +128,14 @@ class PostingSearchTest : public ::testing::Test {
 
     testing::TempDir dir;
     testing::ProgramSet set;
-    ScriptedDateRangeDialogs rangeDialogs;
-    ScriptedSearchDialogs dialogs;
     RecordingList list;
 };
 
 // 20/01 falls in January and 10/02 in February under the closing day 25: both months are
 // searched whole, lines of 05/01 and 20/02 too, and March's line never.
 TEST_F(PostingSearchTest, ByAmountSearchesEveryLineOfTheMonthsTheDatesChooseBothBoundsIncluded) {
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-    dialogs.amountScript.push_back(amounts("1.000", "2000"));
+    set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+    set.dialogs.then(amounts("1.000", "2000"));
     ASSERT_TRUE(byAmount());
     // By date, sort code, kind and number, whichever month's table holds the line.
     EXPECT_EQ(listed(), (std::vector<std::string>{"0006 1500", "0001 1000", "0002 1000",
@@ -171,19 +144,19 @@ TEST_F(PostingSearchTest, ByAmountSearchesEveryLineOfTheMonthsTheDatesChooseBoth
               text::tcvn3("KÕt qña t×m kiÕm theo sè tiÒn: ( tõ 1.000->2.000 )"));
     EXPECT_TRUE(set.prompter.boxes().empty());
     // The dialog opened on zero amounts; the date range is kept for the next run.
-    EXPECT_EQ(typedAmount(dialogs.amountOpened[0].sotien1).value(), text::Decimal(0));
+    EXPECT_EQ(typedAmount(set.dialogs.openedAs<KhoangSotien>()[0].sotien1).value(), text::Decimal(0));
     EXPECT_EQ(set.setting("tungay"), "20240120");
 
     // The whole first month, every amount from 1.
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 1), Date(2024, 1, 25)));
-    dialogs.amountScript.push_back(amounts("1", "999999999999"));
+    set.dialogs.then(dates(Date(2024, 1, 1), Date(2024, 1, 25)));
+    set.dialogs.then(amounts("1", "999999999999"));
     ASSERT_TRUE(byAmount());
     EXPECT_EQ(listed(), (std::vector<std::string>{"0001 1000", "0002 1000", "0003 2000"}));
 }
 
 TEST_F(PostingSearchTest, ByPairTakesSubAccountsOnlyInTheirDirection) {
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-    dialogs.pairScript.push_back([this](KhoangTkNt1& values) {
+    set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+    set.dialogs.then<KhoangTkNt1>([this](KhoangTkNt1& values) {
         // The lookup already offers the accounts of the months searched.
         auto found = shell::lookupInCatalog(ledger::monthRangeAccounts(data()), "6428", {});
         ASSERT_TRUE(found) << found.message();
@@ -206,8 +179,8 @@ TEST_F(PostingSearchTest, TheDoiungRunBuildsTheRangeChartEveryTime) {
     // A stale chart from an earlier range is replaced by the months searched.
     testing::makeTable(table::resolveTableFile(data(), "TKTH.DBF"), data::rangeAccountLayout(),
                        {account("9999", "Cũ")});
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 1), Date(2024, 1, 20)));
-    dialogs.pairScript.push_back([](KhoangTkNt1& values) { values.btv = false; });
+    set.dialogs.then(dates(Date(2024, 1, 1), Date(2024, 1, 20)));
+    set.dialogs.then<KhoangTkNt1>([](KhoangTkNt1& values) { values.btv = false; });
     ASSERT_TRUE(byPair());
     std::vector<std::string> accounts;
     for (const auto& row : testing::openTableRows(data() / "TKTH.DBF", {"sotk"}))
@@ -233,8 +206,8 @@ TEST_F(PostingSearchTest, EachSearchSaysWhyItEndsEarly) {
     };
     for (const AmountCase& c : amountCases) {
         SCOPED_TRACE(c.name);
-        rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-        dialogs.amountScript.push_back(amounts(c.from, c.to));
+        set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+        set.dialogs.then(amounts(c.from, c.to));
         const size_t before = set.prompter.boxes().size();
         ASSERT_TRUE(byAmount());
         ASSERT_EQ(set.prompter.boxes().size(), before + 1);
@@ -253,8 +226,8 @@ TEST_F(PostingSearchTest, EachSearchSaysWhyItEndsEarly) {
     };
     for (const PairCase& c : pairCases) {
         SCOPED_TRACE(c.name);
-        rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-        dialogs.pairScript.push_back(pair(c.debit, c.credit));
+        set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+        set.dialogs.then(pair(c.debit, c.credit));
         const size_t before = set.prompter.boxes().size();
         ASSERT_TRUE(byPair());
         ASSERT_EQ(set.prompter.boxes().size(), before + 1);
@@ -263,15 +236,15 @@ TEST_F(PostingSearchTest, EachSearchSaysWhyItEndsEarly) {
     EXPECT_TRUE(list.shown.empty());
 
     // Cancel in the search's dialog or in the range dialog ends the run without a word.
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-    dialogs.amountScript.push_back([](KhoangSotien& values) { values.btv = false; });
+    set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+    set.dialogs.then<KhoangSotien>([](KhoangSotien& values) { values.btv = false; });
     const size_t before = set.prompter.boxes().size();
     ASSERT_TRUE(byAmount());
     EXPECT_EQ(set.prompter.boxes().size(), before);
-    rangeDialogs.script.push_back([](shell::KhoangNgay& values) { values.btv = false; });
+    set.dialogs.then<shell::KhoangNgay>([](shell::KhoangNgay& values) { values.btv = false; });
     ASSERT_TRUE(byPair());
     EXPECT_EQ(set.prompter.boxes().size(), before);
-    EXPECT_EQ(dialogs.pairOpened.size(), pairCases.size());
+    EXPECT_EQ(set.dialogs.openedAs<KhoangTkNt1>().size(), pairCases.size());
 }
 
 TEST(PostingSearchTitles, ShowTheAmountsGroupedAndTheAccountsPadded) {
@@ -286,14 +259,14 @@ TEST(PostingSearchTitles, ShowTheAmountsGroupedAndTheAccountsPadded) {
 }
 
 TEST_F(PostingSearchTest, AreRegisteredAndOnTheRangePad) {
-    shell::ProgramHost host(set.context, set.reports, rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     struct NoVat : ledger::VatListDialogs {
         ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return v; }
         ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return v; }
     } vat;
-    registerRangeSearchPrograms(host, vat, dialogs, list);
-    rangeDialogs.script.push_back(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
-    dialogs.amountScript.push_back(amounts("999", "999"));
+    registerRangeSearchPrograms(host, vat, list);
+    set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
+    set.dialogs.then(amounts("999", "999"));
     ASSERT_TRUE(set.registry.runnable("TIM_SOTIEN")->run());
     EXPECT_EQ(listed(), (std::vector<std::string>{"0004 999"}));
 

@@ -81,7 +81,7 @@ class RangeBookDialogsQt : public ::testing::Test, public testing::RangeBookMont
                 {customerRow("KH01", "Công ty An Bình", "100"), dollars});
         addRows(data(), "CTCT", {1, 2024},
                 {postingLine("PT", "0001", "20240115", "1111", "5111", "300", "KH01")});
-        set.rangeDialogs.script.push_back(monthRange("01", "2024", "01", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "01", "2024"));
         lists.accounts = [this](table::Table& chart) {
             listed.push_back(text::trimRight(chart.getString("sotk")));
         };
@@ -118,7 +118,7 @@ TEST_F(RangeBookDialogsQt, KhoangTkNtShowsTheSwitchesForAForeignAccountOfTkthAnd
         EXPECT_FALSE(switchesShown(form));  // the to-account touches no switch
         ok(form);
     });
-    ASSERT_TRUE(rangereports::socai_chitiet_nt(set.context, set.reports, set.rangeDialogs, qt));
+    ASSERT_TRUE(rangereports::socai_chitiet_nt(set.context, set.reports, set.dialogs, qt));
     EXPECT_EQ(set.setting("tutk"), "1111");
     EXPECT_EQ(set.setting("dentk"), "1122");
     ASSERT_EQ(set.reports.shown().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(RangeBookDialogsQt, AnAccountMissingFromTkthOpensTheListAtTheNearestOne) 
         EXPECT_EQ(box(form, "sotk1")->text().toStdString(), "1122");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
-    ASSERT_TRUE(rangereports::socai_chitiet_nt(set.context, set.reports, set.rangeDialogs, qt));
+    ASSERT_TRUE(rangereports::socai_chitiet_nt(set.context, set.reports, set.dialogs, qt));
     EXPECT_TRUE(set.reports.shown().empty());  // Esc: nothing built
     EXPECT_FALSE(std::filesystem::exists(work()));
 }
@@ -154,7 +154,7 @@ TEST_F(RangeBookDialogsQt, ChitietCnNtShowsTheSwitchesForAForeignCustomerOfKhth)
         typeAndLeave(form, "makh2", "KH03");
         ok(form);
     });
-    ASSERT_TRUE(rangereports::chitiet_cn_nt(set.context, set.reports, set.rangeDialogs, qt));
+    ASSERT_TRUE(rangereports::chitiet_cn_nt(set.context, set.reports, set.dialogs, qt));
     EXPECT_EQ(set.setting("tumakh"), "KH01");
     EXPECT_EQ(set.setting("denmakh"), "KH03");
     ASSERT_EQ(set.reports.shown().size(), 1u);

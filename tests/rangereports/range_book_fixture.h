@@ -18,16 +18,6 @@
 
 namespace quvel::testing {
 
-// The month-range dialog and the date-range dialog answering from scripts.
-class ScriptedDateRangeDialogs : public ScriptedMonthRangeDialogs {
-  public:
-    std::vector<shell::KhoangNgay> openedDates;
-    std::deque<DialogAnswer<shell::KhoangNgay>> dateScript;
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
-        return answerFromScript(openedDates, dateScript, values);
-    }
-};
-
 // OK on khoang_ngay with these dates.
 DialogAnswer<shell::KhoangNgay> dateRange(Date from, Date to);
 
@@ -70,8 +60,8 @@ std::vector<std::string> rowsOf(const std::filesystem::path& file,
                                 const std::vector<std::string>& fields);
 
 // January to March 2024 with the company's working month March and its closing day, the report
-// folder the source tree's; the months are empty until a test fills them. The date-range
-// dialogs answer the ledger between dates, the month-range ones (set) the others.
+// folder the source tree's; the months are empty until a test fills them. The set's dialog
+// service answers the month and date ranges.
 class RangeBookMonths {
   public:
     explicit RangeBookMonths(int closingDay = 31);
@@ -82,7 +72,6 @@ class RangeBookMonths {
     TempDir m_dir;
     ProgramSet set;
     ScriptedRangeBookDialogs dialogs;
-    ScriptedDateRangeDialogs dateDialogs;
 };
 
 }  // namespace quvel::testing

@@ -101,7 +101,7 @@ class DemoRangeBooks : public ::testing::Test {
     static void askWholeRange(testing::ProgramSet& set) {
         const Period first = s_months->months().front(), last = s_months->months().back();
         // The texts are captured by value: the script runs after this returns.
-        set.rangeDialogs.script.push_back([th1 = data::monthText(first),
+        set.dialogs.then<shell::KhoangThang>([th1 = data::monthText(first),
                                            nm1 = data::yearText(first), th2 = data::monthText(last),
                                            nm2 = data::yearText(last)](shell::KhoangThang& v) {
             v.th1 = th1;
@@ -124,7 +124,7 @@ TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays
     testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
     dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    const Status ran = socai_chitiet_nt(set.context, set.reports, set.rangeDialogs, dialogs);
+    const Status ran = socai_chitiet_nt(set.context, set.reports, set.dialogs, dialogs);
     for (const auto& box : set.prompter.boxes()) ADD_FAILURE() << box.text;
     ASSERT_TRUE(ran) << ran.message();
     const std::vector<LedgerRowValues> rows = ledgerRows(data() / "SOCAI_CT.DBF");
@@ -154,7 +154,7 @@ TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays
     testing::ProgramSet trial(s_months->session());
     askWholeRange(trial);
     trial.levelDialogs.script.push_back(testing::levels("K", "C"));
-    ASSERT_TRUE(bang_cdps_nt(trial.context, trial.reports, trial.rangeDialogs, trial.levelDialogs));
+    ASSERT_TRUE(bang_cdps_nt(trial.context, trial.reports, trial.dialogs, trial.levelDialogs));
     size_t compared = 0;
     for (const auto& row :
          testing::openTableRows(ledger::trialBalanceFile(data()), {"sotk", "nock", "cock"})) {
@@ -170,7 +170,7 @@ TEST_F(DemoRangeBooks, AnAccountsPairRowsAddUpToItsMovements) {
     testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
     dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    ASSERT_TRUE(socai_tonghop_nt(set.context, set.reports, set.rangeDialogs, dialogs));
+    ASSERT_TRUE(socai_tonghop_nt(set.context, set.reports, set.dialogs, dialogs));
     std::map<std::string, std::pair<Decimal, Decimal>> sums;
     for (const LedgerRowValues& row : ledgerRows(data() / "SOCAI_CT.DBF")) {
         sums[row.sotk].first += row.stno;
@@ -192,11 +192,10 @@ TEST_F(DemoRangeBooks, TheByDatesOpeningIsTheOpeningAndTheLinesBeforeTheDate) {
     const Period second = s_months->months()[1], last = s_months->months().back();
     const Date from(second.year, second.month, 15), to(last.year, last.month, 20);
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedDateRangeDialogs dates;
     testing::ScriptedRangeBookDialogs dialogs;
-    dates.dateScript.push_back(testing::dateRange(from, to));
+    set.dialogs.then(testing::dateRange(from, to));
     dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    ASSERT_TRUE(socai_ct_ngay(set.context, set.reports, dates, dialogs));
+    ASSERT_TRUE(socai_ct_ngay(set.context, set.reports, set.dialogs, dialogs));
     const std::vector<LedgerRowValues> rows = ledgerRows(data() / "SOCAI_CT.DBF");
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -216,7 +215,7 @@ TEST_F(DemoRangeBooks, ReceivableClosingsAddUpToTheAccountsAndMatchTheDetailBook
     testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
     dialogs.cnScript.push_back(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
-    ASSERT_TRUE(tonghop_cn_nt(set.context, set.reports, set.rangeDialogs, dialogs));
+    ASSERT_TRUE(tonghop_cn_nt(set.context, set.reports, set.dialogs, dialogs));
     std::map<std::string, Decimal> summary;
     Decimal total;
     for (const auto& row :
@@ -229,7 +228,7 @@ TEST_F(DemoRangeBooks, ReceivableClosingsAddUpToTheAccountsAndMatchTheDetailBook
 
     askWholeRange(set);
     dialogs.cnScript.push_back(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
-    ASSERT_TRUE(chitiet_cn_nt(set.context, set.reports, set.rangeDialogs, dialogs));
+    ASSERT_TRUE(chitiet_cn_nt(set.context, set.reports, set.dialogs, dialogs));
     std::map<std::string, Decimal> detail;
     for (const LedgerRowValues& row : ledgerRows(data() / "SOCAI_CT.DBF"))
         detail[row.makh] = row.nock - row.cock;  // the block's last row carries the closing

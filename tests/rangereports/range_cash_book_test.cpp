@@ -237,9 +237,9 @@ class SoQuyNtTest : public ::testing::Test {
             data(), {{"tk_thuchi", std::string("1111 ")}, {"tutk", std::string("642")}}));
     }
     fs::path data() const { return dir / "DDATA1"; }
-    Status run() { return so_quy_nt(set.context, set.reports, set.rangeDialogs, dialogs); }
+    Status run() { return so_quy_nt(set.context, set.reports, set.dialogs, dialogs); }
     void ask(const char* sotk1, const char* bcnt1 = "K", const char* bcnt2 = "C") {
-        set.rangeDialogs.script.push_back(testing::monthRange("01", "2024", "02", "2024"));
+        set.dialogs.then(testing::monthRange("01", "2024", "02", "2024"));
         dialogs.script.push_back(testing::soquyAccount(sotk1, bcnt1, bcnt2));
     }
 
@@ -322,7 +322,7 @@ TEST_F(SoQuyNtTest, AnAccountNoChartHoldsStopsTheRunWithoutReportOrCopy) {
 }
 
 TEST_F(SoQuyNtTest, CancelABlankAccountOrABlankSwitchBuildNothing) {
-    set.rangeDialogs.script.push_back(testing::monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(testing::monthRange("01", "2024", "02", "2024"));
     ASSERT_TRUE(run());  // chitiet_soquy cancelled
     ask("  ");
     ASSERT_TRUE(run());
@@ -336,7 +336,7 @@ TEST_F(SoQuyNtTest, CancelABlankAccountOrABlankSwitchBuildNothing) {
 }
 
 TEST_F(SoQuyNtTest, IsRegisteredWithBothDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerRangeJournalPrograms(host, dialogs);
     const auto* runnable = set.registry.runnable("so_quy_nt");
     ASSERT_NE(runnable, nullptr);

@@ -57,10 +57,10 @@ class RangeDebtBooksTest : public ::testing::Test, public testing::RangeBookMont
                  postingLine("HD", "0007", "20240207", "131", "5111", "60", "KH05")});
         addRows(data(), "CTCT", kMar,
                 {postingLine("PT", "0008", "20240301", "1111", "131", "150", "KH04")});
-        set.rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     }
-    Status detail() { return chitiet_cn_nt(set.context, set.reports, set.rangeDialogs, dialogs); }
-    Status summary() { return tonghop_cn_nt(set.context, set.reports, set.rangeDialogs, dialogs); }
+    Status detail() { return chitiet_cn_nt(set.context, set.reports, set.dialogs, dialogs); }
+    Status summary() { return tonghop_cn_nt(set.context, set.reports, set.dialogs, dialogs); }
     fs::path congno() const { return data() / "CONGNO.DBF"; }
 };
 
@@ -112,7 +112,7 @@ TEST_F(RangeDebtBooksTest, ABlankCodeIsKeptAndABlankOrUnknownKindEndsTheRun) {
     } cases[] = {{"PHAITHU", " "}, {" ", "KH01"}, {"PHAITRAX", "KH01"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.kind + "] [" + c.from + "]");
-        set.rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "03", "2024"));
         dialogs.cnScript.push_back(customers(c.kind, c.from, "KH09"));
         ASSERT_TRUE(detail());
         EXPECT_EQ(set.setting("tumakh"), text::trimmed(c.from));
@@ -154,7 +154,7 @@ TEST_F(RangeDebtBooksTest, AForeignSummaryOfDomesticCustomersIsEmptyAndKeepsTheO
     dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05"));
     ASSERT_TRUE(summary());
     ASSERT_TRUE(fs::exists(set.exportFolder() / congno().filename()));
-    set.rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05", "C", "K"));
     ASSERT_TRUE(summary());
     EXPECT_TRUE(rowsOf(congno(), {"makh"}).empty());
@@ -174,7 +174,7 @@ TEST_F(RangeDebtBooksTest, TheCurrencySwitchesChooseTheDetailLayout) {
                  {"PHAITHU", "C", "C", "chitiet_cn131nt1_nt"},
                  {"PHAITRA", "C", "K", "chitiet_cn331nt_nt"},
                  {"PHAITRA", "C", "C", "chitiet_cn331nt1_nt"}};
-    set.rangeDialogs.script.clear();
+    set.dialogs.script.clear();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         // A foreign amount on each book's account, so the foreign books have a row.
@@ -182,7 +182,7 @@ TEST_F(RangeDebtBooksTest, TheCurrencySwitchesChooseTheDetailLayout) {
         line.push_back({"stnont", "1"});
         line.push_back({"stcont", "1"});
         addRows(data(), "CTCT", kMar, {line});
-        set.rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "03", "2024"));
         dialogs.cnScript.push_back(customers(c.kind, "KH01", "KH05", c.bcnt1, c.bcnt2));
         ASSERT_TRUE(detail());
         ASSERT_FALSE(set.reports.shown().empty());
@@ -192,7 +192,7 @@ TEST_F(RangeDebtBooksTest, TheCurrencySwitchesChooseTheDetailLayout) {
 }
 
 TEST_F(RangeDebtBooksTest, BothBooksAreRegisteredWithTheirDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerRangeBookPrograms(host, dialogs);
     for (const char* name : {"chitiet_cn_nt", "tonghop_cn_nt"}) {
         const auto* runnable = set.registry.runnable(name);

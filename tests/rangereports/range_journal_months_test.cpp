@@ -58,8 +58,8 @@ class DemoRangeBooks : public ::testing::Test {
 TEST_F(DemoRangeBooks, TheJournalBalancesEveryVoucherAndListsEveryLineOnce) {
     ASSERT_EQ(months().size(), 3u);
     testing::ProgramSet set(s_months->session());
-    set.rangeDialogs.script.push_back(wholeRange());
-    ASSERT_TRUE(so_nkc_nt(set.context, set.reports, set.rangeDialogs));
+    set.dialogs.then(wholeRange());
+    ASSERT_TRUE(so_nkc_nt(set.context, set.reports, set.dialogs));
 
     // Vouchers: runs of rows between blank rows, and between months.
     const auto rows = testing::openTableRows(
@@ -113,9 +113,9 @@ TEST_F(DemoRangeBooks, TheJournalBalancesEveryVoucherAndListsEveryLineOnce) {
 TEST_F(DemoRangeBooks, EachMonthOfTheCashBookEndsOnItsOwnTrialBalancesClosing) {
     testing::ProgramSet set(s_months->session());
     testing::ScriptedSoquyDialogs dialogs;
-    set.rangeDialogs.script.push_back(wholeRange());
+    set.dialogs.then(wholeRange());
     dialogs.script.push_back(testing::soquyAccount("111"));
-    ASSERT_TRUE(so_quy_nt(set.context, set.reports, set.rangeDialogs, dialogs));
+    ASSERT_TRUE(so_quy_nt(set.context, set.reports, set.dialogs, dialogs));
     const auto book = testing::openTableRows(
         data() / "SOQUY.DBF",
         {"thang", "loaict", "sophieut", "sophieuc", "ngay", "tondk", "tonlk"});

@@ -228,14 +228,14 @@ class SoNkcNtTest : public ::testing::Test {
                                       "Chi văn phòng phẩm")});
     }
     fs::path data() const { return dir / "DDATA1"; }
-    Status run() { return so_nkc_nt(set.context, set.reports, set.rangeDialogs); }
+    Status run() { return so_nkc_nt(set.context, set.reports, set.dialogs); }
 
     testing::TempDir dir;
     testing::ProgramSet set;
 };
 
 TEST_F(SoNkcNtTest, WalksEveryMonthsOwnTablesIntoTheJournalAndTheFlatList) {
-    set.rangeDialogs.script.push_back(testing::monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(testing::monthRange("01", "2024", "02", "2024"));
     ASSERT_TRUE(run());
     const auto rows = testing::openTableRows(
         data() / "SO_NKC.DBF", {"soct", "loaict", "taikhoan", "stno", "stco", "thang"});
@@ -279,12 +279,12 @@ TEST_F(SoNkcNtTest, WalksEveryMonthsOwnTablesIntoTheJournalAndTheFlatList) {
 }
 
 TEST_F(SoNkcNtTest, AnEmptyRangeSaysSoAndStillCopiesTheEmptiedTables) {
-    set.rangeDialogs.script.push_back(testing::monthRange("01", "2024", "01", "2024"));
+    set.dialogs.then(testing::monthRange("01", "2024", "01", "2024"));
     ASSERT_TRUE(run());
     ASSERT_EQ(testing::openTableRows(data() / "SO_NKC.DBF", {"soct"}).size(), 5u);
     // Now a range whose month holds no line.
     testing::makeEmptyMonth(data(), {12, 2023});
-    set.rangeDialogs.script.push_back(testing::monthRange("12", "2023", "12", "2023"));
+    set.dialogs.then(testing::monthRange("12", "2023", "12", "2023"));
     ASSERT_TRUE(run());
     EXPECT_TRUE(testing::openTableRows(data() / "SO_NKC.DBF", {"soct"}).empty());
     EXPECT_TRUE(
@@ -302,9 +302,9 @@ TEST_F(SoNkcNtTest, AnEmptyRangeSaysSoAndStillCopiesTheEmptiedTables) {
 
 TEST_F(SoNkcNtTest, CancelOrARefusedRangeBuildsAndCopiesNothing) {
     ASSERT_TRUE(run());  // Cancel
-    set.rangeDialogs.script.push_back(testing::monthRange("02", "2024", "01", "2024"));
+    set.dialogs.then(testing::monthRange("02", "2024", "01", "2024"));
     ASSERT_TRUE(run());
-    set.rangeDialogs.script.push_back(testing::monthRange("11", "2023", "01", "2024"));
+    set.dialogs.then(testing::monthRange("11", "2023", "01", "2024"));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.prompter.boxes().size(), 2u);
     EXPECT_FALSE(fs::exists(data() / "SO_NKC.DBF"));
@@ -313,13 +313,13 @@ TEST_F(SoNkcNtTest, CancelOrARefusedRangeBuildsAndCopiesNothing) {
 }
 
 TEST_F(SoNkcNtTest, IsRegisteredWithTheMonthRangesVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     testing::ScriptedSoquyDialogs books;
     registerRangeJournalPrograms(host, books);
     const auto* runnable = set.registry.runnable("so_nkc_nt");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"th1", "nm1", "th2", "nm2"}));
-    set.rangeDialogs.script.push_back(testing::monthRange("02", "2024", "02", "2024"));
+    set.dialogs.then(testing::monthRange("02", "2024", "02", "2024"));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(testing::openTableRows(data() / "SO_NKC_XLS.DBF", {"soct"}).size(), 1u);
 }
@@ -339,7 +339,7 @@ TEST(InstalledMenu, RunsTheJournalAndTheCashBookOverARangeFromTheRangePad) {
 }
 
 TEST_F(SoNkcNtTest, ThePageReadsAsKeptAndItsPdfReadsBackInVietnamese) {
-    set.rangeDialogs.script.push_back(testing::monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(testing::monthRange("01", "2024", "02", "2024"));
     ASSERT_TRUE(run());
     const report::ComposedReport pages = testing::composeShown(set, data() / "SO_NKC.DBF");
     testing::expectText(

@@ -53,7 +53,7 @@ class RangeLedgerDatesTest : public ::testing::Test, public testing::RangeBookMo
                 {postingLine("PT", "0005", "20240320", "1111", "5111", "10"),
                  postingLine("PT", "0006", "20240321", "1111", "5111", "7")});
     }
-    Status run() { return socai_ct_ngay(set.context, set.reports, dateDialogs, dialogs); }
+    Status run() { return socai_ct_ngay(set.context, set.reports, set.dialogs, dialogs); }
 };
 
 TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDate) {
@@ -77,7 +77,7 @@ TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(text::formatDate(c.from));
-        dateDialogs.dateScript.push_back(testing::dateRange(c.from, c.to));
+        set.dialogs.then(testing::dateRange(c.from, c.to));
         dialogs.tkScript.push_back(testing::accounts("1111", "1111"));
         ASSERT_TRUE(run());
         EXPECT_EQ(rowsOf(work(), {"soct", "stno", "stco", "nodk", "codk", "nock", "cock"}), c.rows);
@@ -97,7 +97,7 @@ TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDa
 }
 
 TEST_F(RangeLedgerDatesTest, BothSwitchesOnPrintTheTwoCurrencyLayout) {
-    dateDialogs.dateScript.push_back(testing::dateRange(Date(2024, 1, 10), Date(2024, 3, 20)));
+    set.dialogs.then(testing::dateRange(Date(2024, 1, 10), Date(2024, 3, 20)));
     dialogs.tkScript.push_back(testing::accounts("1111", "1111", "K", "C", "C", "C"));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.reports.shown().back().name, "socai_ctnt1_ngay");
@@ -113,7 +113,7 @@ TEST_F(RangeLedgerDatesTest, BothSwitchesOnPrintTheTwoCurrencyLayout) {
 }
 
 TEST_F(RangeLedgerDatesTest, AnInvertedDateRangeIsRefused) {
-    dateDialogs.dateScript.push_back(testing::dateRange(Date(2024, 3, 20), Date(2024, 1, 10)));
+    set.dialogs.then(testing::dateRange(Date(2024, 3, 20), Date(2024, 1, 10)));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Ngaøy khoâng hôïp leä! "));
@@ -121,7 +121,7 @@ TEST_F(RangeLedgerDatesTest, AnInvertedDateRangeIsRefused) {
 }
 
 TEST_F(RangeLedgerDatesTest, IsRegisteredWithTheDateDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, dateDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerRangeBookPrograms(host, dialogs);
     const auto* runnable = set.registry.runnable("socai_ct_ngay");
     ASSERT_NE(runnable, nullptr);

@@ -69,13 +69,13 @@ class RangeLedgersTest : public ::testing::Test, public testing::RangeBookMonths
         addRows(data(), "CTCT", kMar, {postingLine("PT", "0004", "20240305", "1111", "131", "80")});
     }
     Status detailed() {
-        return socai_chitiet_nt(set.context, set.reports, set.rangeDialogs, dialogs);
+        return socai_chitiet_nt(set.context, set.reports, set.dialogs, dialogs);
     }
     Status summary() {
-        return socai_tonghop_nt(set.context, set.reports, set.rangeDialogs, dialogs);
+        return socai_tonghop_nt(set.context, set.reports, set.dialogs, dialogs);
     }
     void askFirstQuarter() {
-        set.rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     }
 };
 
@@ -131,7 +131,7 @@ TEST_F(RangeLedgersTest, ABlankAccountIsKeptThenEndsTheRunBeforeTheCheck) {
 }
 
 TEST_F(RangeLedgersTest, ARefusedRangeNeverAsksTheAccounts) {
-    set.rangeDialogs.script.push_back(monthRange("03", "2024", "01", "2024"));
+    set.dialogs.then(monthRange("03", "2024", "01", "2024"));
     ASSERT_TRUE(detailed());
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_TRUE(dialogs.openedTk.empty());
@@ -198,7 +198,7 @@ TEST_F(RangeLedgersTest, AParentListsItsLeavesLinesWhenParentsAreSwitchedOn) {
 }
 
 TEST_F(RangeLedgersTest, BothLedgersAreRegisteredWithTheirDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerRangeBookPrograms(host, dialogs);
     for (const char* name : {"socai_chitiet_nt", "socai_tonghop_nt"}) {
         const auto* runnable = set.registry.runnable(name);

@@ -34,16 +34,6 @@ using testing::vniBytes;
 
 constexpr Period kJan{1, 2024}, kFeb{2, 2024};
 
-class ScriptedGroupRangeDialogs : public testing::ScriptedMonthRangeDialogs {
-  public:
-    std::vector<shell::KhoangNhom> groupsOpened;
-    std::deque<testing::DialogAnswer<shell::KhoangNhom>> groupScript;
-
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom values) override {
-        return testing::answerFromScript(groupsOpened, groupScript, values);
-    }
-};
-
 testing::DialogAnswer<shell::KhoangNhom> groups(const char* from, const char* to) {
     return [=](shell::KhoangNhom& values) {
         values.manhom1 = from;
@@ -140,10 +130,10 @@ class RangeVatListTest : public ::testing::Test {
                  invoiceFields({"0000013", "20240207", "KH03", "5", "HH05", "C", "TKHQ"}, false)});
     }
 
-    Status sales() { return bk_02gtgt_nt(set.context, set.reports, rangeDialogs, vatDialogs); }
-    Status purchases() { return bk_03gtgt_nt(set.context, set.reports, rangeDialogs, vatDialogs); }
-    Status salesByGroup() { return bk_02gtgt_nhom(set.context, set.reports, rangeDialogs); }
-    Status purchasesByGroup() { return bk_03gtgt_nhom(set.context, set.reports, rangeDialogs); }
+    Status sales() { return bk_02gtgt_nt(set.context, set.reports, set.dialogs, vatDialogs); }
+    Status purchases() { return bk_03gtgt_nt(set.context, set.reports, set.dialogs, vatDialogs); }
+    Status salesByGroup() { return bk_02gtgt_nhom(set.context, set.reports, set.dialogs); }
+    Status purchasesByGroup() { return bk_03gtgt_nhom(set.context, set.reports, set.dialogs); }
 
     std::vector<std::string> lines() const { return testing::vatListLines(work()); }
     // "sohd field" per row of the work table.
@@ -160,7 +150,6 @@ class RangeVatListTest : public ::testing::Test {
 
     testing::TempDir dir;
     testing::ProgramSet set;
-    ScriptedGroupRangeDialogs rangeDialogs;
     testing::ScriptedVatListDialogs vatDialogs;
 };
 
@@ -177,7 +166,7 @@ TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndT
     const auto month = testing::openTableRows(work(), fields);
     ASSERT_EQ(month.size(), 5u);
 
-    rangeDialogs.script.push_back(monthRange("02", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("02", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     EXPECT_EQ(testing::openTableRows(work(), fields), month);
@@ -190,7 +179,7 @@ TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndT
 
 TEST_F(RangeVatListTest, LinesOfTwoMonthsInterleaveByDateWhateverTheLayoutSwitch) {
     addSales();
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "THONGTU60"; }));
     ASSERT_TRUE(sales());
@@ -218,7 +207,7 @@ TEST_F(RangeVatListTest, LinesOfTwoMonthsInterleaveByDateWhateverTheLayoutSwitch
 
 TEST_F(RangeVatListTest, TheSwitchesThinTheRangeListAndTheRowsAreRenumbered) {
     addSales();
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back(testing::salesSwitches([](ledger::KhoangDaura& s) {
         s.ts2 = "K";
         s.ts3 = "K";
@@ -243,7 +232,7 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+        set.dialogs.then(monthRange("01", "2024", "02", "2024"));
         vatDialogs.purchaseScript.push_back(
             testing::purchaseSwitches([&c](ledger::KhoangDauvao& s) {
                 s.bc7 = c.bc7;
@@ -264,10 +253,10 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
 
 TEST_F(RangeVatListTest, CancelOrABlankSwitchListsNothingButKeepsTheGatheredRange) {
     addSales();
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back([](ledger::KhoangDaura& s) { s.btv = false; });
     ASSERT_TRUE(sales());
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts4 = ""; }));
     ASSERT_TRUE(sales());
@@ -277,7 +266,7 @@ TEST_F(RangeVatListTest, CancelOrABlankSwitchListsNothingButKeepsTheGatheredRang
     EXPECT_EQ(testing::openTableRows(data() / "HDDRTH.DBF", {"sohd"}).size(), 7u);
 
     // A month without its tables ends the run before the switches are asked.
-    rangeDialogs.script.push_back(monthRange("01", "2024", "03", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     ASSERT_TRUE(sales());
     EXPECT_EQ(vatDialogs.salesOpened.size(), 2u);
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
@@ -304,18 +293,18 @@ TEST_F(RangeVatListTest, TheGroupListIsNumberedThroughItsGroupsInCodeOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-        rangeDialogs.groupScript.push_back(groups(c.from, c.to));
+        set.dialogs.then(monthRange("01", "2024", "02", "2024"));
+        set.dialogs.then(groups(c.from, c.to));
         ASSERT_TRUE(salesByGroup());
         EXPECT_EQ(lines(), c.expected);
     }
     EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noDataMessage()}));
     EXPECT_TRUE(fs::exists(ledger::vatListExportFile(set.session, "bk_02gtgt")));
-    EXPECT_EQ(rangeDialogs.groupsOpened[0].manhom1, "");
+    EXPECT_EQ(set.dialogs.openedAs<shell::KhoangNhom>()[0].manhom1, "");
 
     // The rows carry their group's name, the note and the range title; the layout is the range's.
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-    rangeDialogs.groupScript.push_back(groups("HH00", "HH10"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(groups("HH00", "HH10"));
     ASSERT_TRUE(salesByGroup());
     const auto rows = testing::openTableRows(work(), {"tennhom", "ghichu", "tieude"});
     EXPECT_EQ(rows[1][0], vniBytes("Hàng hóa thuế 5%"));
@@ -334,8 +323,8 @@ TEST_F(RangeVatListTest, TheGroupListIsNumberedThroughItsGroupsInCodeOrder) {
 
 TEST_F(RangeVatListTest, ThePurchaseGroupListTakesEveryLineWhateverItsDeclarability) {
     addPurchases();
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-    rangeDialogs.groupScript.push_back(groups("HH00", "HH10"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(groups("HH00", "HH10"));
     ASSERT_TRUE(purchasesByGroup());
     EXPECT_EQ(lines(), (std::vector<std::string>{"1 0000013 5", "2 0000012 10", "3 0000011 10"}));
     EXPECT_EQ(set.reports.shown().back().name, "bk_03gtgt_nt");
@@ -348,8 +337,8 @@ TEST_F(RangeVatListTest, CancelOrABlankGroupCodeListsNothing) {
         [](shell::KhoangNhom& v) { v.btv = false; }, groups("HH00", ""), groups("", "HH10"),
         groups("  ", "HH10")};
     for (const auto& answer : answers) {
-        rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-        rangeDialogs.groupScript.push_back(answer);
+        set.dialogs.then(monthRange("01", "2024", "02", "2024"));
+        set.dialogs.then(answer);
         ASSERT_TRUE(salesByGroup());
     }
     EXPECT_TRUE(set.reports.shown().empty());
@@ -379,15 +368,11 @@ TEST(GroupVatList, ComparesCodesAsFifteenCharacterTexts) {
 
 TEST_F(RangeVatListTest, AreRegisteredWithTheirDialogsVariables) {
     addSales();
-    shell::ProgramHost host(set.context, set.reports, rangeDialogs);
-    struct NoSearch : PostingSearchDialogs {
-        KhoangSotien khoang_sotien(KhoangSotien v) override { return v; }
-        KhoangTkNt1 khoang_tk_nt1(KhoangTkNt1 v) override { return v; }
-    } search;
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     struct NoList : PostingListView {
         void showPostingList(const std::vector<PostingLine>&, const std::string&) override {}
     } list;
-    registerRangeSearchPrograms(host, vatDialogs, search, list);
+    registerRangeSearchPrograms(host, vatDialogs, list);
     const std::vector<std::pair<const char*, std::vector<std::string>>> expected = {
         {"bk_02gtgt_nt", {"th1", "nm1", "th2", "nm2", "ts1", "ts2", "ts3", "ts4", "ts5"}},
         {"BK_03GTGT_NT",
@@ -403,15 +388,15 @@ TEST_F(RangeVatListTest, AreRegisteredWithTheirDialogsVariables) {
         ASSERT_NE(runnable, nullptr) << name;
         EXPECT_EQ(runnable->fields, fields) << name;
     }
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
-    rangeDialogs.groupScript.push_back(groups("HH00", "HH10"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(groups("HH00", "HH10"));
     ASSERT_TRUE(set.registry.runnable("bk_02gtgt_nhom")->run());
     EXPECT_EQ(lines().size(), 5u);
 }
 
 TEST_F(RangeVatListTest, ThePageOfTheRangeSalesListReadsAsKeptAndItsPdfInVietnamese) {
     addSales();
-    rangeDialogs.script.push_back(monthRange("01", "2024", "02", "2024"));
+    set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     vatDialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     const report::ComposedReport pages = testing::composeShown(set, work());

@@ -77,11 +77,11 @@ class DemoTrialBalances : public ::testing::Test {
                                   testing::ProgramSet* seen = nullptr) {
         testing::ProgramSet own(s_months->session());
         testing::ProgramSet& set = seen ? *seen : own;
-        set.rangeDialogs.script.push_back(
+        set.dialogs.then(
             testing::monthRange(data::monthText(first).c_str(), data::yearText(first).c_str(),
                                 data::monthText(last).c_str(), data::yearText(last).c_str()));
         set.levelDialogs.script.push_back(testing::levels(cap1, cap2));
-        EXPECT_TRUE(bang_cdps_nt(set.context, set.reports, set.rangeDialogs, set.levelDialogs));
+        EXPECT_TRUE(bang_cdps_nt(set.context, set.reports, set.dialogs, set.levelDialogs));
         return readRows(ledger::trialBalanceFile(data()));
     }
 

@@ -178,7 +178,7 @@ TEST_F(BangCdpsTest, AFailedExportCopyIsReported) {
 }
 
 TEST_F(BangCdpsTest, IsRegisteredWithItsDialogsVariables) {
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerStatementPrograms(host, set.levelDialogs);
     const auto* runnable = set.registry.runnable("BANG_CDPS");
     ASSERT_NE(runnable, nullptr);

@@ -22,6 +22,7 @@
 #include "statements/balance_sheet.h"
 #include "statements/statement_fixture.h"
 #include "statements/statement_programs.h"
+#include "support/test_program_host.h"
 #include "support/voucher_month.h"
 
 namespace quvel::statements {

@@ -1,6 +1,6 @@
 // What the tests of the two trial-balance programs share: a program context over a data folder
 // (a scripted prompter, a recording main frame, a fixed clock), a recording report service, the
-// level dialog and the month-range dialog answering from scripts, and readers for the rows the
+// level dialog answering from a script and the scripted dialog service, and readers for the rows the
 // programs leave in their tables and the pages their layouts compose.
 #pragma once
 
@@ -18,7 +18,8 @@
 #include "support/recording_frame.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_prompter.h"
-#include "support/test_program_host.h"
+#include "shell/reports/khoang_thang.h"
+#include "support/scripted_dialog_service.h"
 
 namespace quvel::testing {
 
@@ -28,16 +29,6 @@ class ScriptedTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
     std::deque<DialogAnswer<ledger::KhoangCap>> script;
 
     ledger::KhoangCap khoang_cap(ledger::KhoangCap values) override {
-        return answerFromScript(opened, script, values);
-    }
-};
-
-class ScriptedMonthRangeDialogs : public UntouchedRangeDialogs {
-  public:
-    std::vector<shell::KhoangThang> opened;
-    std::deque<DialogAnswer<shell::KhoangThang>> script;
-
-    shell::KhoangThang khoang_thang(shell::KhoangThang values) override {
         return answerFromScript(opened, script, values);
     }
 };
@@ -62,7 +53,7 @@ struct ProgramSet {
     shell::ShellContext context{session, prompter, frame, registry, clock};
     report::RecordingReportService reports;
     ScriptedTrialBalanceDialogs levelDialogs;
-    ScriptedMonthRangeDialogs rangeDialogs;
+    ScriptedDialogService dialogs{session};
 };
 
 // "sotk nodk codk psno psco nock cock" per row of a BANG_CDPS file (or the last shown report's

@@ -333,7 +333,7 @@ TEST_F(VatListProgramsTest, RunHeadlessWithTheAnsweredSwitches) {
 
 TEST_F(VatListProgramsTest, AreRegisteredWithTheirDialogsVariables) {
     addSales();
-    shell::ProgramHost host(set.context, set.reports, set.rangeDialogs);
+    shell::ProgramHost host(set.context, set.reports, set.dialogs);
     registerVatListPrograms(host, dialogs);
     const auto* salesList = set.registry.runnable("BK_02GTGT");
     ASSERT_NE(salesList, nullptr);

@@ -6,9 +6,9 @@
 // code's name box is filled from its catalog as the form fills it. A value its variable cannot
 // hold cancels the dialog and is kept as the run's failure.
 //
-// Each dialog interface has its answered implementation here, one line per dialog:
-// AnsweredDialogs for the shell's range dialogs; a subsystem with its own dialog interface adds
-// its class beside it over the same DialogAnswers.
+// Each dialog interface not yet described has its answered implementation here, one line per
+// dialog, over the same DialogAnswers; the described dialogs are answered by the one
+// AnsweredDialogService (answered_dialog_service.h).
 #pragma once
 
 #include <vector>
@@ -22,9 +22,10 @@
 #include "ledger/trial_balance_dialogs.h"
 #include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
+#include "quvel-dataset/answered_dialog_service.h"
 #include "rangereports/posting_search.h"
 #include "shell/program_host.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "shell/session.h"
 #include "statements/khoang_thang_bctc.h"
@@ -40,7 +41,6 @@ class DialogAnswers {
 
     template <class Values>
     Values answer(Values values) {
-        using shell::rangeVariables;
         std::vector<shell::RangeVariable> variables = rangeVariables(values, place());
         const Status taken = fill(variables);
         if (!taken && m_failure) m_failure = taken;
@@ -58,40 +58,6 @@ class DialogAnswers {
     const shell::FieldAnswers& m_answers;
     const shell::Session& m_session;
     Status m_failure;
-};
-
-class AnsweredDialogs : public shell::RangeDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    shell::KhoangThang khoang_thang(shell::KhoangThang values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangNgay khoang_ngay(shell::KhoangNgay values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangNgay1tk khoang_ngay_1tk(shell::KhoangNgay1tk values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangKhNt khoang_kh_nt(shell::KhoangKhNt values) override {
-        return m_answers.answer(values);
-    }
-    shell::Khoang01KhNt khoang_01kh_nt(shell::Khoang01KhNt values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangKh1 khoang_kh1(shell::KhoangKh1 values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangTk1 khoang_tk1(shell::KhoangTk1 values) override {
-        return m_answers.answer(values);
-    }
-    shell::KhoangNhom khoang_nhom(shell::KhoangNhom values) override {
-        return m_answers.answer(values);
-    }
-
-  private:
-    DialogAnswers& m_answers;
 };
 
 class AnsweredBookDialogs : public ledger::BookDialogs {
@@ -218,22 +184,6 @@ class AnsweredTemplateReloadDialogs : public statements::TemplateReloadDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredPostingSearchDialogs : public rangereports::PostingSearchDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredPostingSearchDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    rangereports::KhoangSotien khoang_sotien(rangereports::KhoangSotien v) override {
-        return m_answers.answer(v);
-    }
-    rangereports::KhoangTkNt1 khoang_tk_nt1(rangereports::KhoangTkNt1 v) override {
-        return m_answers.answer(v);
-    }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 // A headless search shows no list of the lines it found.
 class UnshownPostingList : public rangereports::PostingListView {
   public:
@@ -242,8 +192,9 @@ class UnshownPostingList : public rangereports::PostingListView {
 
 // Every dialog interface of the runnable programs, answered from one set of answers.
 struct RunnerDialogs {
-    explicit RunnerDialogs(DialogAnswers& answers)
-        : shell(answers),
+    RunnerDialogs(DialogAnswers& answers, const shell::FieldAnswers& fields,
+                  const shell::Session& session)
+        : shell(fields, session),
           books(answers),
           rangeBooks(answers),
           voucherRegister(answers),
@@ -253,10 +204,9 @@ struct RunnerDialogs {
           trialBalance(answers),
           vatLists(answers),
           statements(answers),
-          templates(answers),
-          postingSearch(answers) {}
+          templates(answers) {}
 
-    AnsweredDialogs shell;
+    AnsweredDialogService shell;
     AnsweredBookDialogs books;
     AnsweredRangeBookDialogs rangeBooks;
     AnsweredRegisterDialogs voucherRegister;
@@ -267,7 +217,6 @@ struct RunnerDialogs {
     AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;
-    AnsweredPostingSearchDialogs postingSearch;
     UnshownPostingList postingList;
 };
 

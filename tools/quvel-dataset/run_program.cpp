@@ -169,8 +169,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     statements::registerVatListPrograms(host, dialogs.vatLists);
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
-    rangereports::registerRangeSearchPrograms(host, dialogs.vatLists, dialogs.postingSearch,
-                                              dialogs.postingList);
+    rangereports::registerRangeSearchPrograms(host, dialogs.vatLists, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host, dialogs.books);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
 }
@@ -196,7 +195,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
         command.pdfFolder.empty() ? command.root / kDefaultPdfFolder : command.pdfFolder;
     PdfReportService reports(pdfFolder, builtInReports);
     DialogAnswers answers(command.fields, session);
-    RunnerDialogs dialogs(answers);
+    RunnerDialogs dialogs(answers, command.fields, session);
     shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
     registerRunnablePrograms(host, dialogs);
@@ -224,8 +223,9 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const Status outcome = runnable->run();
     for (const auto& file : reports.written())
         out << "quvel-dataset: wrote " << file.string() << "\n";
-    if (!answers.failure()) {
-        err << "quvel-dataset: run " << command.program << ": " << answers.failure().message()
+    const Status& refused = !answers.failure() ? answers.failure() : dialogs.shell.failure();
+    if (!refused) {
+        err << "quvel-dataset: run " << command.program << ": " << refused.message()
             << "\n";
         return kExitBadCommand;
     }

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "ledger/forms/vat_list_dialog_form.h"
-#include "rangereports/forms/posting_search_dialogs_qt.h"
 #include "rangereports/forms/posting_search_list.h"
 #include "rangereports/range_search_programs.h"
 
@@ -17,10 +16,8 @@ struct RangeSearchFormsHolder : QObject {
     explicit RangeSearchFormsHolder(shell::ProgramHost& host)
         : QObject(host.mainWindow),
           vatDialogs(new ledger::forms::QtVatListDialogs(host.mainWindow)),
-          searchDialogs(host.mainWindow, host.context.session, host.context.prompter, host.lists),
           list(host.mainWindow) {}
     ledger::forms::QtVatListDialogs* vatDialogs;  // a child of the main window too
-    QtPostingSearchDialogs searchDialogs;
     QtPostingListView list;
 };
 
@@ -28,7 +25,7 @@ struct RangeSearchFormsHolder : QObject {
 
 void registerRangeSearchCommands(shell::ProgramHost& host) {
     auto* holder = new RangeSearchFormsHolder(host);
-    registerRangeSearchPrograms(host, *holder->vatDialogs, holder->searchDialogs, holder->list);
+    registerRangeSearchPrograms(host, *holder->vatDialogs, holder->list);
 }
 
 }  // namespace quvel::rangereports::forms

@@ -10,6 +10,7 @@
 
 #include "data/period.h"
 #include "shell/catalog/field_lookup.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::shell {
 
@@ -30,5 +31,12 @@ struct KhoangNhom {
 
 LookupCatalog accountCatalog(const std::filesystem::path& dataFolder, data::Period month);
 LookupCatalog goodsGroupCatalog(const std::filesystem::path& dataFolder);
+
+// makh1, makh2 (the working month's customers).
+DialogDescription describe(KhoangKh1& values, const DialogPlace& place);
+// sotk1, sotk2 (the working month's chart).
+DialogDescription describe(KhoangTk1& values, const DialogPlace& place);
+// manhom1, manhom2 (the goods groups).
+DialogDescription describe(KhoangNhom& values, const DialogPlace& place);
 
 }  // namespace quvel::shell

@@ -11,6 +11,7 @@
 #include "platform/base/date.h"
 #include "platform/base/status.h"
 #include "shell/catalog/field_lookup.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::shell {
 
@@ -44,5 +45,12 @@ Status saveKhoangKhNt(const std::filesystem::path& dataFolder, const KhoangKhNt&
 // of these dialogs see them (tag makh, short lookup).
 LookupCatalog workingMonthCustomers(const std::filesystem::path& dataFolder, data::Period month);
 LookupCatalog monthRangeCustomers(const std::filesystem::path& dataFolder);
+
+// ngay1, ngay2, makh1 (the working month's customers).
+DialogDescription describe(KhoangNgay1tk& values, const DialogPlace& place);
+// makh1, makh2 (KHTH).
+DialogDescription describe(KhoangKhNt& values, const DialogPlace& place);
+// makh1 (KHTH).
+DialogDescription describe(Khoang01KhNt& values, const DialogPlace& place);
 
 }  // namespace quvel::shell

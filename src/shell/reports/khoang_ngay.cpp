@@ -1,6 +1,7 @@
 #include "shell/reports/khoang_ngay.h"
 
 #include "shell/reports/range_settings.h"
+#include "platform/text/literal.h"
 
 namespace quvel::shell {
 
@@ -18,6 +19,16 @@ Status saveKhoangNgay(const std::filesystem::path& dataFolder, const KhoangNgay&
 
 bool dateRangeInOrder(const KhoangNgay& range) {
     return !range.ngay1.isBlank() && !range.ngay2.isBlank() && range.ngay1 <= range.ngay2;
+}
+
+DialogField fromDateField(Date& value) {
+    return dateField("ngay1", value, text::tcvn3("Tõ ngµy:"));
+}
+
+DialogField toDateField(Date& value) { return dateField("ngay2", value, text::tcvn3("§Õn ngµy:")); }
+
+DialogDescription describe(KhoangNgay& values, const DialogPlace&) {
+    return dialog("khoang_ngay", {fromDateField(values.ngay1), toDateField(values.ngay2)});
 }
 
 }  // namespace quvel::shell

@@ -6,6 +6,7 @@
 
 #include "platform/base/date.h"
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::shell {
 
@@ -18,5 +19,11 @@ Result<KhoangNgay> khoangNgayFromSettings(const std::filesystem::path& dataFolde
 Status saveKhoangNgay(const std::filesystem::path& dataFolder, const KhoangNgay& range);
 // False when a date is blank or the end lies before the start.
 bool dateRangeInOrder(const KhoangNgay& range);
+
+// ngay1, ngay2.
+DialogDescription describe(KhoangNgay& values, const DialogPlace& place);
+// The two date fields every date-range dialog opens with.
+DialogField fromDateField(Date& value);
+DialogField toDateField(Date& value);
 
 }  // namespace quvel::shell

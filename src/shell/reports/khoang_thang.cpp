@@ -2,6 +2,7 @@
 
 #include "platform/text/compare.h"
 #include "shell/reports/range_settings.h"
+#include "platform/text/literal.h"
 
 namespace quvel::shell {
 
@@ -34,6 +35,14 @@ Status saveKhoangThang(const std::filesystem::path& dataFolder, const KhoangThan
 
 bool monthRangeInOrder(const KhoangThang& range) {
     return range.nm2 + range.th2 >= range.nm1 + range.th1;
+}
+
+DialogDescription describe(KhoangThang& values, const DialogPlace&) {
+    return dialog("khoang_thang",
+                  {monthField("th1", values.th1, text::tcvn3("Tõ th¸ng:")),
+                   yearField("nm1", values.nm1, text::tcvn3("N¨m:")),
+                   monthField("th2", values.th2, text::tcvn3("§Õn th¸ng:")),
+                   yearField("nm2", values.nm2, text::tcvn3("N¨m:"))});
 }
 
 }  // namespace quvel::shell

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::shell {
 
@@ -22,5 +23,8 @@ Result<KhoangThang> khoangThangFromSettings(const std::filesystem::path& dataFol
 Status saveKhoangThang(const std::filesystem::path& dataFolder, const KhoangThang& range);
 // False when the end (year then month, as text) lies before the start.
 bool monthRangeInOrder(const KhoangThang& range);
+
+// th1, nm1, th2, nm2.
+DialogDescription describe(KhoangThang& values, const DialogPlace& place);
 
 }  // namespace quvel::shell

@@ -14,6 +14,7 @@
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
+#include "shell/reports/khoang_catalog.h"
 #include "shell/reports/report_run.h"
 
 namespace quvel::shell {
@@ -171,34 +172,34 @@ Result<std::vector<table::RowValues>> catalogListRows(const std::filesystem::pat
     return rows;
 }
 
-Status dmkh(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
+Status dmkh(ShellContext& context, report::ReportService& reports, DialogService& dialogs) {
     ProgramRun run(context);
     if (!run.month()) return badMonth(run);
     return runList(context, reports, CatalogList::Customers,
                    data::periodFile(context.session.ddata1, "KHDM", *run.month()),
                    [&](const Range& start) {
-                       const KhoangKh1 chosen = dialogs.khoang_kh1({start.from, start.to, false});
+                       const KhoangKh1 chosen = dialogs.ask(KhoangKh1{start.from, start.to, false});
                        return Range{chosen.makh1, chosen.makh2, chosen.btv};
                    });
 }
 
-Status dmtk(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
+Status dmtk(ShellContext& context, report::ReportService& reports, DialogService& dialogs) {
     ProgramRun run(context);
     if (!run.month()) return badMonth(run);
     return runList(context, reports, CatalogList::Accounts,
                    data::periodFile(context.session.ddata1, "TK", *run.month()),
                    [&](const Range& start) {
-                       const KhoangTk1 chosen = dialogs.khoang_tk1({start.from, start.to, false});
+                       const KhoangTk1 chosen = dialogs.ask(KhoangTk1{start.from, start.to, false});
                        return Range{chosen.sotk1, chosen.sotk2, chosen.btv};
                    });
 }
 
-Status dmnhom(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs) {
+Status dmnhom(ShellContext& context, report::ReportService& reports, DialogService& dialogs) {
     ProgramRun run(context);  // the goods groups are not a month's table
     return runList(context, reports, CatalogList::GoodsGroups,
                    table::resolveTableFile(context.session.ddata1, "NHOMDM.DBF"),
                    [&](const Range& start) {
-                       const KhoangNhom chosen = dialogs.khoang_nhom({start.from, start.to, false});
+                       const KhoangNhom chosen = dialogs.ask(KhoangNhom{start.from, start.to, false});
                        return Range{chosen.manhom1, chosen.manhom2, chosen.btv};
                    });
 }

@@ -19,7 +19,7 @@
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
 #include "platform/table/table.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::shell {
@@ -40,8 +40,8 @@ Result<std::vector<table::RowValues>> catalogListRows(const std::filesystem::pat
                                                       CatalogList list, const CodeRange& range,
                                                       Prompter& prompter);
 
-Status dmkh(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs);
-Status dmtk(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs);
-Status dmnhom(ShellContext& context, report::ReportService& reports, RangeDialogs& dialogs);
+Status dmkh(ShellContext& context, report::ReportService& reports, DialogService& dialogs);
+Status dmtk(ShellContext& context, report::ReportService& reports, DialogService& dialogs);
+Status dmnhom(ShellContext& context, report::ReportService& reports, DialogService& dialogs);
 
 }  // namespace quvel::shell

@@ -13,56 +13,43 @@
 #include "data/period.h"
 #include "platform/base/date.h"
 #include "shell/catalog/field_lookup.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/dialogs/dialog_description.h"
+#include "shell/reports/khoang_catalog.h"
+#include "shell/reports/khoang_kh.h"
+#include "shell/reports/khoang_ngay.h"
+#include "shell/reports/khoang_thang.h"
 
 namespace quvel::shell {
 
-// Where the dialogs' code fields look their codes up: the data folder and the working month.
-struct RangePlace {
-    std::filesystem::path dataFolder;
-    data::Period month{1, data::kFirstYear};
-};
-
-struct RangeVariable {
-    enum class Kind {
-        Text,  // month, year: as typed, blank-padded to `width`
-        Date,  // dd/mm/yyyy
-        Code,  // a catalog code, stored in VNI, blank-padded to the catalog's key width
-    };
-    std::string name;
-    Kind kind = Kind::Text;
-    int width = 0;                     // Text
-    std::string* text = nullptr;       // Text, Code
-    Date* date = nullptr;              // Date
-    LookupCatalog catalog;             // Code
-    std::string* shownName = nullptr;  // Code: the name box beside it, when it has one
-};
+using RangePlace = DialogPlace;
+using RangeVariable = DialogField;
 
 // The three kinds of variable, for the rangeVariables overloads of every dialog: a text of
 // `width` characters (a month, a year, a "C"/"K" switch), a date, a code looked up in `catalog`
 // (with the name box it fills, when it has one).
-RangeVariable textVariable(const char* name, std::string& value, int width = 1);
-RangeVariable dateVariable(const char* name, Date& value);
-RangeVariable codeVariable(const char* name, std::string& value, LookupCatalog catalog,
-                           std::string* shownName = nullptr);
+inline RangeVariable textVariable(const char* name, std::string& value, int width = 1) {
+    return textField(name, value, width);
+}
+inline RangeVariable dateVariable(const char* name, Date& value) { return dateField(name, value); }
+inline RangeVariable codeVariable(const char* name, std::string& value, LookupCatalog catalog,
+                                  std::string* shownName = nullptr) {
+    return codeField(name, value, std::move(catalog), shownName);
+}
 
-std::vector<RangeVariable> rangeVariables(KhoangThang& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangNgay& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangNgay1tk& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangKhNt& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(Khoang01KhNt& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangKh1& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangTk1& values, const RangePlace& place);
-std::vector<RangeVariable> rangeVariables(KhoangNhom& values, const RangePlace& place);
 
-// The variable names of the dialog whose result struct is `Values`, in the dialog's order.
+// The variable names of the dialog whose result struct is `Values`, in the dialog's order: from
+// its description where it has one, else from its rangeVariables overload.
 template <class Values>
 std::vector<std::string> rangeVariableNames() {
-    Values values;
-    std::vector<std::string> names;
-    for (const RangeVariable& variable : rangeVariables(values, RangePlace{}))
-        names.push_back(variable.name);
-    return names;
+    if constexpr (requires(Values& values, const DialogPlace& place) { describe(values, place); }) {
+        return dialogFieldNames<Values>();
+    } else {
+        Values values;
+        std::vector<std::string> names;
+        for (const RangeVariable& variable : rangeVariables(values, RangePlace{}))
+            names.push_back(variable.name);
+        return names;
+    }
 }
 
 }  // namespace quvel::shell

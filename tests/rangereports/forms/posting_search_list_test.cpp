@@ -15,8 +15,9 @@
 #include "data/range_tables.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
-#include "rangereports/forms/posting_search_dialogs_qt.h"
-#include "shell/reports/forms/range_dialog_form.h"
+#include "shell/dialogs/forms/dialog_form.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
+#include "shell/dialogs/forms/dialog_form.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -105,7 +106,8 @@ TEST(PostingSearchList, TheViewWaitsUntilTheListIsClosed) {
 TEST(PostingSearchDialogsForm, TheAmountBoxesAreTypedAndAccepted) {
     testing::ScriptedPrompter prompter;
     shell::Session session;
-    QtPostingSearchDialogs dialogs(nullptr, session, prompter, {});
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
     QTimer::singleShot(0, [&] {
         QWidget* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
@@ -120,7 +122,7 @@ TEST(PostingSearchDialogsForm, TheAmountBoxesAreTypedAndAccepted) {
         ASSERT_NE(ok, nullptr);
         ok->click();
     });
-    const KhoangSotien chosen = dialogs.khoang_sotien(KhoangSotien{});
+    const KhoangSotien chosen = dialogs.ask(KhoangSotien{});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(typedAmount(chosen.sotien1).value(), text::Decimal(1000));
     EXPECT_EQ(typedAmount(chosen.sotien2).value(), text::Decimal(2500000));
@@ -130,7 +132,7 @@ TEST(PostingSearchDialogsForm, TheAmountBoxesAreTypedAndAccepted) {
         ASSERT_NE(form, nullptr);
         QTest::keyClick(form, Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialogs.khoang_sotien(KhoangSotien{}).btv);
+    EXPECT_FALSE(dialogs.ask(KhoangSotien{}).btv);
 }
 
 // The account boxes look their accounts up in the range's chart TKTH and fill the names.
@@ -144,22 +146,23 @@ TEST(PostingSearchDialogsForm, TheAccountsAreLookedUpInTheRangeChart) {
                        {{{"sotk", "1111"}, {"tentk", text::vni("Tieàn Vieät Nam")}},
                         {{"sotk", "6421"}, {"tentk", text::vni("Löông")}}});
     testing::ScriptedPrompter prompter;
-    QtPostingSearchDialogs dialogs(nullptr, session, prompter, {});
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
     QTimer::singleShot(0, [&] {
-        auto* form = qobject_cast<shell::forms::RangeDialogForm*>(QApplication::activeModalWidget());
+        auto* form = qobject_cast<shell::forms::DialogForm*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->objectName(), "khoang_tk_nt1");
         auto* debit = form->findChild<QLineEdit*>("sotk1");
         ASSERT_NE(debit, nullptr);
         debit->setText("6421");
         form->lookup("sotk1");
-        form->setText("sotk2", "1111");
+        form->findChild<QLineEdit*>("sotk2")->setText("1111");
         form->lookup("sotk2");
         auto* ok = form->findChild<QPushButton*>("Command1");
         ASSERT_NE(ok, nullptr);
         ok->click();
     });
-    const KhoangTkNt1 chosen = dialogs.khoang_tk_nt1(KhoangTkNt1{});
+    const KhoangTkNt1 chosen = dialogs.ask(KhoangTkNt1{});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(chosen.sotk1, "6421    ");
     EXPECT_EQ(chosen.sotk2, "1111    ");

@@ -68,7 +68,7 @@ void expectHeadsAndNumbers(const report::ComposedReport& report, const std::vect
 
 TEST(ListReportPages, TheAccountListRunsOverSeveralNumberedPages) {
     testing::ListReportDataSet set;
-    set.dialogs.tk1.push_back(testing::acceptAsIs<KhoangTk1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangTk1>);
     const ComposedList list = composeList(set, "DMTK", [&](report::ReportService& reports) {
         return dmtk(set.context, reports, set.dialogs);
     });
@@ -91,8 +91,8 @@ TEST(ListReportPages, TheAccountListRunsOverSeveralNumberedPages) {
 TEST(ListReportPages, TheCustomerAndGroupListsShowTheirColumnsAndRows) {
     testing::ListReportDataSet set;
     set.addCustomers(testing::sampleCustomers());
-    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
-    set.dialogs.nhom.push_back(testing::acceptAsIs<KhoangNhom>);
+    set.dialogs.then(testing::acceptAsIs<KhoangKh1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangNhom>);
     const ComposedList customers = composeList(set, "DMKH", [&](report::ReportService& reports) {
         return dmkh(set.context, reports, set.dialogs);
     });
@@ -133,7 +133,7 @@ std::string readAll(const fs::path& file) {
 TEST(ListReportPages, TheCustomerListsPageReadsAsExpected) {
     testing::ListReportDataSet set;
     set.addCustomers(testing::sampleCustomers());
-    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangKh1>);
     const ComposedList customers = composeList(set, "DMKH", [&](report::ReportService& reports) {
         return dmkh(set.context, reports, set.dialogs);
     });
@@ -146,9 +146,9 @@ TEST(ListReportPages, EachListWritesAPdfWhoseVietnameseTextReadsBack) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     testing::ListReportDataSet set;
     set.addCustomers(testing::sampleCustomers());
-    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
-    set.dialogs.tk1.push_back(testing::acceptAsIs<KhoangTk1>);
-    set.dialogs.nhom.push_back(testing::acceptAsIs<KhoangNhom>);
+    set.dialogs.then(testing::acceptAsIs<KhoangKh1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangTk1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangNhom>);
     struct Case {
         const char* work;
         std::function<Status(report::ReportService&)> run;

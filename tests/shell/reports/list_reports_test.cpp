@@ -119,16 +119,16 @@ TEST(ListReport, TheGroupListsRowsCarryTheRateAsDigitsAndAMissingCatalogIsAnErro
 
 TEST(ListReport, AccountListAtItsStartValuesListsTheWholeChartAndExportsIt) {
     testing::ListReportDataSet set;
-    set.dialogs.tk1.push_back(acceptAsIs<KhoangTk1>);
+    set.dialogs.then(acceptAsIs<KhoangTk1>);
     report::RecordingReportService reports;
     ASSERT_TRUE(dmtk(set.context, reports, set.dialogs));
 
     const auto numbers = chartNumbers(set);
     ASSERT_GT(numbers.size(), 100u);
-    ASSERT_EQ(set.dialogs.openedTk1.size(), 1u);
-    EXPECT_EQ(set.dialogs.openedTk1[0].sotk1, text::padRight(numbers.front(), 8));
-    EXPECT_EQ(set.dialogs.openedTk1[0].sotk2, text::padRight(numbers.back(), 8));
-    EXPECT_FALSE(set.dialogs.openedTk1[0].btv);
+    ASSERT_EQ(set.dialogs.openedAs<KhoangTk1>().size(), 1u);
+    EXPECT_EQ(set.dialogs.openedAs<KhoangTk1>()[0].sotk1, text::padRight(numbers.front(), 8));
+    EXPECT_EQ(set.dialogs.openedAs<KhoangTk1>()[0].sotk2, text::padRight(numbers.back(), 8));
+    EXPECT_FALSE(set.dialogs.openedAs<KhoangTk1>()[0].btv);
 
     const auto rows = tableRows(workTable(set, "DMTK"), {"stt", "sotk", "maxl"});
     ASSERT_EQ(rows.size(), numbers.size());
@@ -160,7 +160,7 @@ TEST(ListReport, AccountListAtItsStartValuesListsTheWholeChartAndExportsIt) {
 TEST(ListReport, CustomerListCopiesTheChosenRangeInCodeOrderWithTheProgressOverTheWholeTable) {
     testing::ListReportDataSet set;
     set.addCustomers(testing::sampleCustomers());
-    set.dialogs.kh1.push_back([](KhoangKh1& range) {
+    set.dialogs.then<KhoangKh1>([](KhoangKh1& range) {
         EXPECT_EQ(range.makh1, text::padRight("KH001", 15));
         EXPECT_EQ(range.makh2, text::padRight("NCC01", 15));
         range.makh1 = "KH002";
@@ -196,8 +196,8 @@ TEST(ListReport, ARangeWhoseFirstCodeIsAfterItsSecondGivesAnEmptyReportThatIsSti
     testing::ListReportDataSet set;
     set.addCustomers(testing::sampleCustomers());
     // A previous run leaves rows behind; the next one starts from an emptied table.
-    set.dialogs.kh1.push_back(acceptAsIs<KhoangKh1>);
-    set.dialogs.kh1.push_back([](KhoangKh1& range) {
+    set.dialogs.then(acceptAsIs<KhoangKh1>);
+    set.dialogs.then<KhoangKh1>([](KhoangKh1& range) {
         range.makh1 = "NCC01";
         range.makh2 = "KH001";
         range.btv = true;
@@ -227,7 +227,7 @@ TEST(ListReport, CancelOrAnEmptyEndEndsQuietlyWithTheMenuRebuiltAndEveryTableClo
         SCOPED_TRACE(c.what);
         testing::ListReportDataSet set;
         const std::string before = set.settingText("tunhom");
-        set.dialogs.nhom.push_back(c.answer);
+        set.dialogs.then(c.answer);
         report::RecordingReportService reports;
         EXPECT_TRUE(dmnhom(set.context, reports, set.dialogs));
         EXPECT_TRUE(reports.shown().empty());
@@ -241,26 +241,26 @@ TEST(ListReport, CancelOrAnEmptyEndEndsQuietlyWithTheMenuRebuiltAndEveryTableClo
 
 TEST(ListReport, AnEmptyCatalogLeavesTheRangeBlankAndEndsAfterTheDialog) {
     testing::ListReportDataSet set;  // the new month's KHDM has no customers
-    set.dialogs.kh1.push_back(acceptAsIs<KhoangKh1>);
+    set.dialogs.then(acceptAsIs<KhoangKh1>);
     report::RecordingReportService reports;
     EXPECT_TRUE(dmkh(set.context, reports, set.dialogs));
-    ASSERT_EQ(set.dialogs.openedKh1.size(), 1u);
-    EXPECT_EQ(set.dialogs.openedKh1[0].makh1, std::string(15, ' '));
+    ASSERT_EQ(set.dialogs.openedAs<KhoangKh1>().size(), 1u);
+    EXPECT_EQ(set.dialogs.openedAs<KhoangKh1>()[0].makh1, std::string(15, ' '));
     EXPECT_TRUE(reports.shown().empty());
     EXPECT_FALSE(fs::exists(set.exportFolder()));
 }
 
 TEST(ListReport, GroupListStartsFromTheFirstAndLastGroupAndIsNotExported) {
     testing::ListReportDataSet set;
-    set.dialogs.nhom.push_back(acceptAsIs<KhoangNhom>);
+    set.dialogs.then(acceptAsIs<KhoangNhom>);
     report::RecordingReportService reports;
     ASSERT_TRUE(dmnhom(set.context, reports, set.dialogs));
     const auto groups = tableRows(table::resolveTableFile(set.dataFolder(), "NHOMDM.DBF"), {"manhom"});
     const auto rows = tableRows(workTable(set, "DMNHOM"), {"stt", "manhom", "ts"});
     ASSERT_EQ(rows.size(), groups.size());
-    ASSERT_EQ(set.dialogs.openedNhom.size(), 1u);
-    EXPECT_EQ(text::trimRight(set.dialogs.openedNhom[0].manhom1), rows.front()[1]);
-    EXPECT_EQ(text::trimRight(set.dialogs.openedNhom[0].manhom2), rows.back()[1]);
+    ASSERT_EQ(set.dialogs.openedAs<KhoangNhom>().size(), 1u);
+    EXPECT_EQ(text::trimRight(set.dialogs.openedAs<KhoangNhom>()[0].manhom1), rows.front()[1]);
+    EXPECT_EQ(text::trimRight(set.dialogs.openedAs<KhoangNhom>()[0].manhom2), rows.back()[1]);
     EXPECT_EQ(reports.shown().at(0).name, "DMnhom");
     EXPECT_EQ(set.settingText("dennhom"), rows.back()[1]);
     EXPECT_FALSE(fs::exists(set.exportFolder()));
@@ -271,7 +271,7 @@ TEST(ListReport, TheExportFolderIsCreatedAndAnEarlierCopyReplaced) {
     set.addCustomers(testing::sampleCustomers());
     fs::create_directories(set.exportFolder());
     std::ofstream(set.exportFolder() / "dmkh.dbf") << "an old copy";
-    set.dialogs.kh1.push_back(acceptAsIs<KhoangKh1>);
+    set.dialogs.then(acceptAsIs<KhoangKh1>);
     report::RecordingReportService reports;
     ASSERT_TRUE(dmkh(set.context, reports, set.dialogs));
     EXPECT_EQ(tableRows(set.exportFolder() / "dmkh.dbf", {"makh"}).size(), 4u);
@@ -285,7 +285,7 @@ TEST(ListReport, AFailedExportCopyIsReportedNotPassedOver) {
     set.addCustomers(testing::sampleCustomers());
     fs::create_directories(set.exportFolder().parent_path());
     std::ofstream(set.exportFolder()) << "a file where the folder belongs";
-    set.dialogs.kh1.push_back(acceptAsIs<KhoangKh1>);
+    set.dialogs.then(acceptAsIs<KhoangKh1>);
     report::RecordingReportService reports;
     const Status result = dmkh(set.context, reports, set.dialogs);
     EXPECT_FALSE(result);
@@ -298,7 +298,7 @@ TEST(ListReport, AFailedExportCopyIsReportedNotPassedOver) {
 
 TEST(ListReport, AReportThatCannotBeShownIsReported) {
     testing::ListReportDataSet set;
-    set.dialogs.tk1.push_back(acceptAsIs<KhoangTk1>);
+    set.dialogs.then(acceptAsIs<KhoangTk1>);
     report::RecordingReportService reports;
     reports.setResult(Status::error("DREPORT/DMTK.json: not found"));
     EXPECT_FALSE(dmtk(set.context, reports, set.dialogs));

@@ -2,7 +2,9 @@
 
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
-#include "shell/reports/range_dialogs.h"
+#include "shell/reports/khoang_kh.h"
+#include "shell/reports/khoang_ngay.h"
+#include "shell/reports/khoang_thang.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/list_report_fixture.h"
 

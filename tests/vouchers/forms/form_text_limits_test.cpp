@@ -24,7 +24,7 @@
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/catalog/forms/cau_hinh_form.h"
-#include "shell/reports/forms/range_dialog_form.h"
+#include "shell/dialogs/forms/dialog_form.h"
 #include "shell/reports/khoang_kh.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
@@ -214,22 +214,16 @@ class FormTextLimits : public ::testing::Test {
                 break;
             }
             case Form::RangeDialog: {
-                shell::forms::RangeField customer;
-                customer.kind = shell::forms::RangeField::Kind::Code;
-                customer.name = "makh1";
-                customer.label = text::vni("Maõ khaùch haøng:");
-                customer.labelCode = text::Code::Vni;
-                customer.nameBox = "Tensp1";
-                customer.catalog =
-                    shell::workingMonthCustomers(m_month.dataFolder(), m_month.period());
-                auto form = std::make_unique<shell::forms::RangeDialogForm>(
-                    nullptr, std::vector<shell::forms::RangeField>{customer}, m_prompter);
+                m_dialog = shell::describe(
+                    m_customer, shell::DialogPlace{m_month.dataFolder(), m_month.period()});
+                auto form = std::make_unique<shell::forms::DialogForm>(nullptr, m_dialog,
+                                                                       m_prompter, m_lists);
                 open.box = box(form.get(), "makh1");
                 open.width = 15;
                 open.accept = [f = form.get()] { button(f, "Command1")->click(); };
                 open.kept = [f = form.get()] {
                     return std::string(
-                        f->outcome() == shell::forms::RangeDialogForm::Outcome::Accepted
+                        f->outcome() == shell::forms::DialogForm::Outcome::Accepted
                             ? "accepted"
                             : "open");
                 };
@@ -248,6 +242,9 @@ class FormTextLimits : public ::testing::Test {
     std::unique_ptr<shell::CatalogPattern> m_catalog;
     shell::CatalogEdit m_edit;
     std::unique_ptr<table::Table> m_settings;
+    shell::Khoang01KhNt m_customer;  // one customer code with its name box
+    shell::DialogDescription m_dialog;
+    shell::LookupLists m_lists;
     OpenForm m_open;
 };
 

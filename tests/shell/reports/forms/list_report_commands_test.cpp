@@ -1,5 +1,5 @@
 #include "shell/catalog/forms/catalog_programs.h"
-#include "shell/reports/forms/qt_range_dialogs.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "shell/shell_programs.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ TEST(ListReportCommands, TheMenuRunsTheListsByName) {
     // The catalogs' lists need a host with keys; the programs' host has the Qt dialogs.
     ProgramHost listsHost(set.context, reports, set.dialogs);
     listsHost.keys = &keys;
-    QtRangeDialogs dialogs(nullptr, set.session, set.prompter, catalogLookupLists(listsHost));
+    const LookupLists lists = catalogLookupLists(listsHost);
+    QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
     ProgramHost host(set.context, reports, dialogs);
     registerShellPrograms(host);
     for (const char* name : {"dmkh", "DMTK", "DmNhom"})
@@ -50,9 +51,9 @@ TEST(ListReportCommands, TheInstalledMenuHasABarThatRunsEachList) {
     report::RecordingReportService reports;
     ProgramHost host(set.context, reports, set.dialogs);
     registerShellPrograms(host);
-    set.dialogs.kh1.push_back(testing::acceptAsIs<KhoangKh1>);
-    set.dialogs.tk1.push_back(testing::acceptAsIs<KhoangTk1>);
-    set.dialogs.nhom.push_back(testing::acceptAsIs<KhoangNhom>);
+    set.dialogs.then(testing::acceptAsIs<KhoangKh1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangTk1>);
+    set.dialogs.then(testing::acceptAsIs<KhoangNhom>);
     auto rows = readMenuRows(quvel::testing::sourceDir() / "resources" / "data" / kMenuSource);
     ASSERT_TRUE(rows.isOk()) << rows.message();
     struct Expected {
@@ -103,7 +104,8 @@ TEST(ListReportCommands, TheAccountRangeOpensTheChartInLookupModeOnTheNearestAcc
     report::RecordingReportService reports;
     ProgramHost host(set.context, reports, set.dialogs);
     host.keys = &keys;
-    QtRangeDialogs dialogs(nullptr, set.session, set.prompter, catalogLookupLists(host));
+    const LookupLists lists = catalogLookupLists(host);
+    QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
     std::vector<std::string> shownOn;
     QTimer::singleShot(0, [&shownOn] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -119,7 +121,7 @@ TEST(ListReportCommands, TheAccountRangeOpensTheChartInLookupModeOnTheNearestAcc
         QTest::qWait(50);
         dialog->findChild<QPushButton*>("Command1")->click();
     });
-    const KhoangTk1 range = dialogs.khoang_tk1({"111", "911", false});
+    const KhoangTk1 range = dialogs.ask(KhoangTk1{"111", "911", false});
     EXPECT_EQ(shownOn, std::vector<std::string>{"111"});
     EXPECT_TRUE(range.btv);
     EXPECT_EQ(range.sotk1, text::padRight("111", 8));

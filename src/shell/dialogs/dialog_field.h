@@ -1,0 +1,90 @@
+// One variable of a parameter dialog, bound to its member of the dialog's values struct: its name
+// (the dialog's own variable, also the input's object name and the headless runner's FIELD), the
+// label the screen shows, its kind, and what the kind needs (a width, the catalog a code looks up
+// and the name box it fills, the choices of a list and the word shown beside them). A field may
+// be shown only while a condition over the values holds (the currency switches after a
+// foreign-currency account). Descriptions (dialog_description.h) are lists of these.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/period.h"
+#include "platform/base/date.h"
+#include "platform/text/codec.h"
+#include "shell/catalog/field_lookup.h"
+#include "shell/lookup_lists.h"
+
+namespace quvel::shell {
+
+// Where the dialogs' code fields look their codes up: the data folder and the working month.
+struct DialogPlace {
+    std::filesystem::path dataFolder;
+    data::Period month{1, data::kFirstYear};
+};
+
+class Session;
+
+// The data folder and working month of a session; the first month when the session's is none.
+DialogPlace placeOf(const Session& session);
+
+struct DialogField {
+    enum class Kind {
+        Text,    // a box of `width` bytes (VNI as typed), given back blank-padded
+        Month,   // two digits
+        Year,    // four digits
+        Date,    // dd/mm/yyyy
+        Code,    // a catalog code (VNI), looked up when left, with its name beside it
+        Choice,  // one of `choices`, with its word beside it
+        Amount,  // a whole amount typed to `picture` (thousands points shown), kept as typed
+    };
+    std::string name;
+    Kind kind = Kind::Text;
+    std::string label;  // stored bytes in labelCode
+    text::Code labelCode = text::Code::Vni;
+    int width = 0;                // bytes of the value
+    std::string* text = nullptr;  // every kind but Date
+    Date* date = nullptr;         // Date
+    // Code: the catalog, the lookup list the program opens on it, the name box (its object name)
+    // and the member it fills, when there is one.
+    LookupCatalog catalog;
+    LookupList LookupLists::*list = nullptr;
+    std::string nameBox;
+    std::string* shownName = nullptr;
+    // Choice: the list, the word shown for a choice (VNI bytes), the word box's object name; a
+    // list that takes typed text keeps a value outside its choices.
+    std::vector<std::string> choices;
+    std::function<std::string(std::string_view)> word;
+    std::string wordBox;
+    bool typed = false;
+    std::string picture;  // Amount: "999,999,999,999"
+    // Shown while this holds over the bound values; always when empty.
+    std::function<bool()> shown;
+};
+
+// Month and year fields are Text fields of two and four digits on the headless side.
+DialogField textField(const char* name, std::string& value, int width, std::string label = {},
+                      text::Code labelCode = text::Code::Vni);
+DialogField monthField(const char* name, std::string& value, std::string label = {},
+                       text::Code labelCode = text::Code::Tcvn3);
+DialogField yearField(const char* name, std::string& value, std::string label = {},
+                      text::Code labelCode = text::Code::Tcvn3);
+DialogField dateField(const char* name, Date& value, std::string label = {},
+                      text::Code labelCode = text::Code::Tcvn3);
+DialogField codeField(const char* name, std::string& value, LookupCatalog catalog,
+                      std::string* shownName = nullptr);
+DialogField choiceField(const char* name, std::string& value, std::vector<std::string> choices,
+                        std::function<std::string(std::string_view)> word, std::string wordBox,
+                        std::string label = {}, text::Code labelCode = text::Code::Vni);
+
+DialogField amountField(const char* name, std::string& value, std::string picture,
+                        std::string label = {}, text::Code labelCode = text::Code::Tcvn3);
+
+// A code field's screen side: its label, the lookup list it opens and its name box.
+DialogField shownAs(DialogField field, std::string label, text::Code labelCode,
+                    LookupList LookupLists::*list, std::string nameBox);
+
+}  // namespace quvel::shell

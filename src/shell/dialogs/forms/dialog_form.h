@@ -1,0 +1,84 @@
+// The one form of every parameter dialog: a description (shell/dialogs/dialog_description.h)
+// drawn as labelled rows in a column over the accept/cancel pair, the caption above. Texts,
+// months and years are boxes as wide as their fields; a date a dd/mm/yyyy box; a code a box turned
+// to upper case with a read-only name box beside it that Tab skips, whose lookup runs when the
+// focus leaves it for another row or for OK (not for Cancel, another window or the lookup list);
+// a choice a drop-down list with a read-only word box beside it, written when the choice changes
+// or is left. In every row Enter moves on as Tab does. Each value goes into its bound member of
+// the values struct as its row is left, so that a row shown only under a condition (the currency
+// switches after a foreign-currency account) appears or hides then. Accept runs once every box
+// holds what its field can take and the description's check lets it (a refusal shows its note
+// and puts the focus on its field); Cancel (also Esc) and Accept close it and say so; the window
+// box closes it without saying either.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "platform/base/prompter.h"
+#include "platform/ui/dialog_end.h"
+#include "shell/dialogs/dialog_description.h"
+#include "shell/lookup_lists.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace quvel::ui {
+class CmgNhanHuy;
+}
+
+namespace quvel::shell::forms {
+
+class DialogForm : public QDialog {
+    Q_OBJECT
+
+  public:
+    using Outcome = ui::DialogEnd::Outcome;
+
+    // Requires: `description`'s bound values outlive the form.
+    DialogForm(QWidget* parent, DialogDescription& description, Prompter& prompter,
+               const LookupLists& lists);
+
+    Outcome outcome() const { return m_end.outcome(); }
+    bool btv(bool before) const { return m_end.btv(before); }
+
+    // Runs the lookup of a code row as leaving it does.
+    void lookup(const std::string& field);
+    bool isRowShown(const std::string& field) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // However it closes, the values go back as the user left the boxes.
+    void done(int result) override;
+
+  private:
+    struct Row {
+        DialogField* field = nullptr;
+        QLabel* label = nullptr;
+        QWidget* line = nullptr;     // the row's boxes
+        QLineEdit* input = nullptr;  // every kind but Choice
+        QComboBox* list = nullptr;   // Choice
+        QLineEdit* side = nullptr;   // the name or word box
+    };
+    void addRow(DialogField& field);
+    Row* rowOf(const std::string& field);
+    const Row* rowOf(const std::string& field) const;
+    void load(Row& row);
+    // The row's box into its bound member; false (with the note shown) when it cannot hold it.
+    bool store(Row& row, bool tell);
+    void writeWord(Row& row);
+    void showRows();
+    bool acceptable();
+
+    DialogDescription& m_description;
+    Prompter& m_prompter;
+    const LookupLists& m_lists;
+    std::vector<Row> m_rows;
+    ui::CmgNhanHuy* m_buttons = nullptr;
+    ui::DialogEnd m_end;
+    bool m_lookingUp = false;
+};
+
+}  // namespace quvel::shell::forms
