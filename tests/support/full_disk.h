@@ -1,0 +1,38 @@
+// A folder where writing a file fails as on a full disk (ENOSPC), for the tests of what the
+// program says then. As root it is a small tmpfs mounted over a fresh folder (in a mount
+// namespace of the test's own when it can make one) and filled to the last byte; where mounting
+// is not allowed, it is a plain folder whose file is made a link to /dev/full, which refuses
+// every write with the same error. Without either, available() is false and says why.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace quvel::testing {
+
+class FullDisk {
+  public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool available() const { return m_available; }
+    const std::string& whyNot() const { return m_whyNot; }
+    const std::filesystem::path& folder() const { return m_folder; }
+
+    // Makes writing `file`, a path inside folder(), fail with ENOSPC: on the tmpfs it already
+    // does; otherwise `file` becomes a link to /dev/full. False when it could not.
+    bool refuseWritesTo(const std::filesystem::path& file);
+
+  private:
+    TempDir m_dir;
+    std::filesystem::path m_folder;
+    bool m_mounted = false;
+    bool m_available = false;
+    std::string m_whyNot;
+};
+
+}  // namespace quvel::testing
