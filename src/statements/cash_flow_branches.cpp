@@ -18,6 +18,7 @@
 #include "shell/reports/report_run.h"
 #include "statements/cash_flow.h"
 #include "statements/income_statement.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -50,7 +51,7 @@ Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
 }
 
 Result<std::vector<IncomeAmount>> readIncome(const StatementRun& run) {
-    auto opened = openWorkTable(run, data::incomeStatementLayout(), table::OpenMode::ReadOnly);
+    auto opened = openTemplate(run.dataFolder(), data::incomeStatementLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     table::Table& kqkd = **opened;
     std::vector<IncomeAmount> rows;
@@ -73,7 +74,7 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
     };
     fs::path file;
     {
-        auto opened = openWorkTable(run, layout, table::OpenMode::ReadWrite);
+        auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadWrite);
         if (!opened)
             return failure("Không mở được mẫu báo cáo lưu chuyển tiền tệ: ", opened.status());
         table::Table& work = **opened;
