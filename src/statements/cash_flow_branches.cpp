@@ -27,11 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using text::Decimal;
 
-std::string vniText(const std::string& utf8) {
-    auto encoded = text::encode(text::Code::Vni, utf8);
-    return encoded ? encoded.value() : utf8;
-}
-
 Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
     auto opened = openWorkTable(run, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
@@ -51,7 +46,8 @@ Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
 }
 
 Result<std::vector<IncomeAmount>> readIncome(const StatementRun& run) {
-    auto opened = openTemplate(run.dataFolder(), data::incomeStatementLayout(), table::OpenMode::ReadOnly);
+    auto opened =
+        openTemplate(run.dataFolder(), data::incomeStatementLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     table::Table& kqkd = **opened;
     std::vector<IncomeAmount> rows;
@@ -108,9 +104,9 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
 }  // namespace
 
 std::string cashAdjustmentMessage(Decimal adjustment, std::string_view line) {
-    return vniText("Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
-                   text::formatNumber(adjustment, 0) + " đã được cộng vào chỉ tiêu mã số " +
-                   std::string(line) + ".");
+    return text::vniMessage("Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
+                            text::formatNumber(adjustment, 0) +
+                            " đã được cộng vào chỉ tiêu mã số " + std::string(line) + ".");
 }
 
 Status lctt(StatementRun& run) {
