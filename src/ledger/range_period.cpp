@@ -126,7 +126,7 @@ Result<RangeAnswer> askDateRange(const fs::path& dataFolder, Prompter& prompter,
     const data::Period first = shell::voucherMonth(chosen.ngay1, *day);
     const data::Period last = shell::voucherMonth(chosen.ngay2, *day);
     return checkMonthRange(dataFolder, prompter, twoDigits(first.month), fourDigits(first.year),
-                       twoDigits(last.month), fourDigits(last.year));
+                           twoDigits(last.month), fourDigits(last.year));
 }
 
 }  // namespace quvel::ledger

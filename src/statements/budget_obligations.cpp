@@ -138,8 +138,8 @@ Status computeBudgetObligations(const StatementRun& run) {
     if (!pairs) return pairs.status();
     auto lines = readRangeLines(run);
     if (!lines) return lines.status();
-    auto opened = openTemplate(run.dataFolder(), data::budgetObligationsLayout(),
-                                      table::OpenMode::ReadWrite);
+    auto opened =
+        openTemplate(run.dataFolder(), data::budgetObligationsLayout(), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& statement = **opened;
     auto accounts = readAccounts(statement);

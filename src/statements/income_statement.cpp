@@ -105,8 +105,7 @@ Result<std::vector<PairRow>> computeIncomeStatement(const std::filesystem::path&
                                                     IncomeForm form, Prompter& prompter) {
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
-    auto opened =
-        openTemplate(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
+    auto opened = openTemplate(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     auto read = readIncomeLines(lines);

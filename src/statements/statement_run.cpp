@@ -259,8 +259,8 @@ Result<StatementAnswer> HOIBAN(const fs::path& dataFolder, Prompter& prompter,
         return StatementAnswer{};
     }
     if (Status saved = saveKhoangThangBctc(dataFolder, chosen); !saved) return saved;
-    const ledger::RangeAnswer months =
-        ledger::checkMonthRange(dataFolder, prompter, chosen.th1, chosen.nm1, chosen.th2, chosen.nm2);
+    const ledger::RangeAnswer months = ledger::checkMonthRange(dataFolder, prompter, chosen.th1,
+                                                               chosen.nm1, chosen.th2, chosen.nm2);
     if (!months.btv) return StatementAnswer{};
     StatementAnswer answer;
     answer.period = months.period;

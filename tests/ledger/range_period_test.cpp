@@ -140,9 +140,10 @@ TEST_F(RangePeriodTest, TheFirstMonthWithoutItsTablesIsNamedWithTheMissingTable)
         prompter = {};
         dialogs.months = monthsOk("11", "2023", "03", "2024");
         EXPECT_FALSE(askMonths().btv) << family;
-        EXPECT_EQ(boxes(), std::vector<std::string>{
-                               text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu (thieáu baûng ") +
-                               file.filename().string() + ")"})
+        EXPECT_EQ(boxes(),
+                  std::vector<std::string>{
+                      text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu (thieáu baûng ") +
+                      file.filename().string() + ")"})
             << family;
         fs::rename(aside, file);
     }
@@ -220,8 +221,8 @@ TEST_F(RangePeriodTest, ADateRangeReachingAMonthWithoutTablesIsRefused) {
     };
     EXPECT_FALSE(askDates().btv);
     EXPECT_EQ(boxes(),
-              std::vector<std::string>{
-                  text::vni("Thaùng 03 naêm 2024 khoâng coù soá lieäu (thieáu baûng TK032024.DBF)")});
+              std::vector<std::string>{text::vni(
+                  "Thaùng 03 naêm 2024 khoâng coù soá lieäu (thieáu baûng TK032024.DBF)")});
 }
 
 }  // namespace

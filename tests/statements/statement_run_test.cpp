@@ -269,22 +269,21 @@ TEST_P(MissingTemplates, AreRefusedByNameBeforeAnythingIsGatheredOrMade) {
     EXPECT_FALSE(fs::exists(set.exportFolder() / (std::string(c.table) + ".DBF")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bctc, MissingTemplates,
-    ::testing::Values(MissingTemplate{"CDKT", "CDKT", "CDKT.xls"},
-                      MissingTemplate{"CDKT48", "CDKT", "CDKT.xls"},
-                      MissingTemplate{"KQKD", "KQKD", "KQKD.xls"},
-                      MissingTemplate{"KQKD48", "KQKD", "KQKD.xls"},
-                      MissingTemplate{"KQKD_MAU2", "KQKD_MAU2", nullptr},
-                      MissingTemplate{"LCTT", "LCTT", "LCTT.xls"},
-                      MissingTemplate{"LCTT_GT", "LCTT_GT", nullptr},
-                      MissingTemplate{"LCTT_GT", "KQKD", "KQKD.xls"},
-                      MissingTemplate{"LCTT_GT", "CDKT", "CDKT.xls"},
-                      MissingTemplate{"TKQT", "QTTNDN", "QTTNDN.xls"},
-                      MissingTemplate{"NSNN", "NVNSNN", "NVNSNN.xls"}),
-    [](const ::testing::TestParamInfo<MissingTemplate>& info) {
-        return "case" + std::to_string(info.index);
-    });
+INSTANTIATE_TEST_SUITE_P(Bctc, MissingTemplates,
+                         ::testing::Values(MissingTemplate{"CDKT", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"CDKT48", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"KQKD", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"KQKD48", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"KQKD_MAU2", "KQKD_MAU2", nullptr},
+                                           MissingTemplate{"LCTT", "LCTT", "LCTT.xls"},
+                                           MissingTemplate{"LCTT_GT", "LCTT_GT", nullptr},
+                                           MissingTemplate{"LCTT_GT", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"LCTT_GT", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"TKQT", "QTTNDN", "QTTNDN.xls"},
+                                           MissingTemplate{"NSNN", "NVNSNN", "NVNSNN.xls"}),
+                         [](const ::testing::TestParamInfo<MissingTemplate>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(StatementRunTest, TmbcNeedsNoTemplateToGatherAndCheck) {
     novemberLines();

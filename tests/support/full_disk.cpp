@@ -18,8 +18,8 @@ namespace {
 // Writes zeros into a new file of `folder` until the file system is full; true when it ends
 // with ENOSPC.
 bool fillUp(const fs::path& folder) {
-    const int fd = ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-                          0644);
+    const int fd =
+        ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const std::vector<char> zeros(4096, 0);
     int error = 0;
@@ -39,8 +39,9 @@ bool fillUp(const fs::path& folder) {
 
 }  // namespace
 
-FullDisk::FullDisk() : m_folder(m_dir / "full") {
-    fs::create_directory(m_folder);
+FullDisk::FullDisk(fs::path folder)
+    : m_folder(folder.empty() ? m_dir / "full" : std::move(folder)) {
+    fs::create_directories(m_folder);
     // The mount is kept out of every other process's view when the test can have its own mount
     // namespace; without one it is still taken down by the destructor.
     if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);

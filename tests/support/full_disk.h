@@ -1,8 +1,8 @@
 // A folder where writing a file fails as on a full disk (ENOSPC), for the tests of what the
-// program says then. As root it is a small tmpfs mounted over a fresh folder (in a mount
-// namespace of the test's own when it can make one) and filled to the last byte; where mounting
-// is not allowed, it is a plain folder whose file is made a link to /dev/full, which refuses
-// every write with the same error. Without either, available() is false and says why.
+// program says then. As root it is a small tmpfs mounted over the folder (in a mount namespace of
+// the test's own when it can make one) and filled to the last byte; where mounting is not
+// allowed, it stays a plain folder whose file is made a link to /dev/full, which refuses every
+// write with the same error. Without either, available() is false and says why.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +14,9 @@ namespace quvel::testing {
 
 class FullDisk {
   public:
-    FullDisk();
+    // Over `folder`, an existing folder whose files the tmpfs then hides; a fresh folder of its
+    // own when none is given.
+    explicit FullDisk(std::filesystem::path folder = {});
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

@@ -50,8 +50,8 @@ Status copyBytes(const std::filesystem::path& source, const std::filesystem::pat
     };
     uint64_t done = 0;
     for (;;) {
-        const ssize_t n = ::copy_file_range(in->descriptor(), nullptr, out->descriptor(), nullptr,
-                                            kCopyChunk, 0);
+        const ssize_t n =
+            ::copy_file_range(in->descriptor(), nullptr, out->descriptor(), nullptr, kCopyChunk, 0);
         if (n > 0) {
             done += uint64_t(n);
             continue;
@@ -71,8 +71,7 @@ Status copyBytes(const std::filesystem::path& source, const std::filesystem::pat
             return Status::error(source.string() + ": cannot read: " + std::strerror(errno));
         }
         if (n == 0) return Status::ok();
-        if (Status written = out->writeAt(buffer.data(), size_t(n), done); !written)
-            return written;
+        if (Status written = out->writeAt(buffer.data(), size_t(n), done); !written) return written;
         done += uint64_t(n);
     }
 }
