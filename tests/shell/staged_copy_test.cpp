@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "data/account_table.h"
 #include "platform/table/table.h"
@@ -27,10 +28,13 @@ TEST(StagedCopy, AFullDiskSaysNoSpaceIsLeftAndNamesTheTable) {
     {
         auto made = table::Table::create(file, data::accountLayout());
         ASSERT_TRUE(made) << made.message();
-        ASSERT_TRUE((*made)->appendRows({{{"sotk", "tentk"}, {"1111", "Tien mat"}}}));
+        // Larger than the room the disk has left: the disk fills part-way through the copy.
+        std::vector<table::RowValues> rows(500, {{"sotk", "tentk"}, {"1111", "Tien mat"}});
+        ASSERT_TRUE((*made)->appendRows(rows));
         ASSERT_TRUE((*made)->close());
     }
     const std::string before = bytesOf(file);
+    ASSERT_GT(before.size(), testing::FullDisk::kRoom);
 
     auto staging = StagedTables::begin(data.path(), "STAGING");
     ASSERT_TRUE(staging) << staging.message();

@@ -15,26 +15,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes zeros into a new file of `folder` until the file system is full; true when it ends
-// with ENOSPC.
-bool fillUp(const fs::path& folder) {
+// Writes zeros into a new file of `folder` until the file system is full, then gives `room`
+// bytes back; true when the filling ended with ENOSPC.
+bool fillUp(const fs::path& folder, size_t room) {
     const int fd =
         ::open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const std::vector<char> zeros(4096, 0);
     int error = 0;
+    off_t written = 0;
     for (;;) {
-        if (::write(fd, zeros.data(), zeros.size()) < 0) {
-            error = errno;
-            if (error == EINTR) continue;
-            break;
+        const ssize_t n = ::write(fd, zeros.data(), zeros.size());
+        if (n > 0) {
+            written += n;
+            continue;
         }
+        error = errno;
+        if (n < 0 && error == EINTR) continue;
+        break;
     }
-    // A last partial block may be left: fill it byte by byte.
-    while (::write(fd, zeros.data(), 1) == 1) {
-    }
+    const bool full =
+        error == ENOSPC && written > off_t(room) && ::ftruncate(fd, written - off_t(room)) == 0;
     ::close(fd);
-    return error == ENOSPC;
+    return full;
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ FullDisk::FullDisk(fs::path folder)
     if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
     if (::mount("tmpfs", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0) {
         m_mounted = true;
-        m_available = fillUp(m_folder);
+        m_available = fillUp(m_folder, kRoom);
         if (!m_available) m_whyNot = "the small tmpfs did not fill up with ENOSPC";
         return;
     }

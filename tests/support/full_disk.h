@@ -1,10 +1,12 @@
 // A folder where writing a file fails as on a full disk (ENOSPC), for the tests of what the
 // program says then. As root it is a small tmpfs mounted over the folder (in a mount namespace of
-// the test's own when it can make one) and filled to the last byte; where mounting is not
-// allowed, it stays a plain folder whose file is made a link to /dev/full, which refuses every
-// write with the same error. Without either, available() is false and says why.
+// the test's own when it can make one) and filled up to kRoom bytes, so that a file larger than
+// that fills the disk part-way through its writes, as a real copy meets a full disk; where
+// mounting is not allowed, it stays a plain folder whose file is made a link to /dev/full, which
+// refuses every write with the same error. Without either, available() is false and says why.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +16,8 @@ namespace quvel::testing {
 
 class FullDisk {
   public:
+    static constexpr size_t kRoom = 16 * 1024;
+
     // Over `folder`, an existing folder whose files the tmpfs then hides; a fresh folder of its
     // own when none is given.
     explicit FullDisk(std::filesystem::path folder = {});
@@ -25,8 +29,9 @@ class FullDisk {
     const std::string& whyNot() const { return m_whyNot; }
     const std::filesystem::path& folder() const { return m_folder; }
 
-    // Makes writing `file`, a path inside folder(), fail with ENOSPC: on the tmpfs it already
-    // does; otherwise `file` becomes a link to /dev/full. False when it could not.
+    // Makes writing `file`, a path inside folder(), fail with ENOSPC once more than kRoom bytes
+    // are written: on the tmpfs it already does; otherwise `file` becomes a link to /dev/full
+    // (which fails the first write). False when it could not.
     bool refuseWritesTo(const std::filesystem::path& file);
 
   private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
@@ -306,12 +307,14 @@ TEST(TableFileTest, CopyTableFileCopiesTheMemoFileUnderTheTargetStem) {
 TEST(TableFileTest, ACopyOntoAFullDiskKeepsTheSystemsReasonAndLeavesNothing) {
     quvel::testing::TempDir dir;
     {
-        auto t =
-            testing::makeTable(dir / "CT052007.DBF", testing::lineLayout(), {{"0001", "111", 1}});
+        // Larger than the room the disk has left: the disk fills part-way through the copy.
+        std::vector<testing::Line> lines(2000, {"0001", "111", 1});
+        auto t = testing::makeTable(dir / "CT052007.DBF", testing::lineLayout(), lines);
         ASSERT_TRUE(t);
     }
     quvel::testing::FullDisk disk;
     if (!disk.available()) GTEST_SKIP() << disk.whyNot();
+    ASSERT_GT(std::filesystem::file_size(dir / "CT052007.DBF"), quvel::testing::FullDisk::kRoom);
     const std::filesystem::path target = disk.folder() / "CT052007.DBF";
     // The copy writes a temporary beside the target, then renames it over.
     ASSERT_TRUE(disk.refuseWritesTo(disk.folder() / "CT052007.DBF.copying"));
