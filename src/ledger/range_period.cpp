@@ -37,34 +37,6 @@ std::string twoDigits(int value) {
 }
 std::string fourDigits(int value) { return twoDigits(value / 100) + twoDigits(value % 100); }
 
-// Both ends must name a month, then every month of the range must have its tables; the first
-// that does not is named in the message and ends the asking.
-Result<RangeAnswer> checkMonths(const fs::path& dataFolder, Prompter& prompter,
-                                const std::string& th1, const std::string& nm1,
-                                const std::string& th2, const std::string& nm2) {
-    RangeAnswer answer;
-    auto first = shell::periodFromTexts(th1, nm1);
-    if (!first) {
-        prompter.ThongBao(monthWithoutDataMessage(th1, nm1));
-        return answer;
-    }
-    auto last = shell::periodFromTexts(th2, nm2);
-    if (!last) {
-        prompter.ThongBao(monthWithoutDataMessage(th2, nm2));
-        return answer;
-    }
-    for (const data::Period month : monthsOf(*first, *last)) {
-        const std::string mm = data::monthText(month), yyyy = data::yearText(month);
-        if (!shell::FTT(dataFolder, mm, yyyy)) {
-            prompter.ThongBao(monthWithoutDataMessage(mm, yyyy));
-            return answer;
-        }
-    }
-    answer.btv = true;
-    answer.period = {*first, *last};
-    return answer;
-}
-
 }  // namespace
 
 std::vector<data::Period> monthsOf(data::Period first, data::Period last) {
@@ -85,9 +57,37 @@ const std::string& invalidDateRangeMessage() {
     return message;
 }
 
-std::string monthWithoutDataMessage(std::string_view month, std::string_view year) {
-    return text::vni("Thaùng ") + std::string(month) + text::vni(" naêm ") + std::string(year) +
-           text::vni(" khoâng coù soá lieäu");
+std::string monthWithoutDataMessage(std::string_view month, std::string_view year,
+                                    std::string_view missingTable) {
+    std::string message = text::vni("Thaùng ") + std::string(month) + text::vni(" naêm ") +
+                          std::string(year) + text::vni(" khoâng coù soá lieäu");
+    if (!missingTable.empty())
+        message += text::vni(" (thieáu baûng ") + std::string(missingTable) + ")";
+    return message;
+}
+
+RangeAnswer checkMonthRange(const fs::path& dataFolder, Prompter& prompter, std::string_view th1,
+                            std::string_view nm1, std::string_view th2, std::string_view nm2) {
+    RangeAnswer answer;
+    auto first = shell::periodFromTexts(th1, nm1);
+    if (!first) {
+        prompter.ThongBao(monthWithoutDataMessage(th1, nm1));
+        return answer;
+    }
+    auto last = shell::periodFromTexts(th2, nm2);
+    if (!last) {
+        prompter.ThongBao(monthWithoutDataMessage(th2, nm2));
+        return answer;
+    }
+    for (const data::Period month : monthsOf(*first, *last))
+        if (const auto missing = shell::missingCoreTable(dataFolder, month)) {
+            prompter.ThongBao(
+                monthWithoutDataMessage(data::monthText(month), data::yearText(month), *missing));
+            return answer;
+        }
+    answer.btv = true;
+    answer.period = {*first, *last};
+    return answer;
 }
 
 Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter,
@@ -104,7 +104,7 @@ Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter
     if (Status saved = shell::saveKhoangThang(dataFolder, chosen); !saved) return saved;
     if (blank(chosen.th1) || blank(chosen.nm1) || blank(chosen.th2) || blank(chosen.nm2))
         return RangeAnswer{};
-    return checkMonths(dataFolder, prompter, chosen.th1, chosen.nm1, chosen.th2, chosen.nm2);
+    return checkMonthRange(dataFolder, prompter, chosen.th1, chosen.nm1, chosen.th2, chosen.nm2);
 }
 
 Result<RangeAnswer> askDateRange(const fs::path& dataFolder, Prompter& prompter,
@@ -125,8 +125,8 @@ Result<RangeAnswer> askDateRange(const fs::path& dataFolder, Prompter& prompter,
     if (chosen.ngay1.isBlank() || chosen.ngay2.isBlank()) return RangeAnswer{};
     const data::Period first = shell::voucherMonth(chosen.ngay1, *day);
     const data::Period last = shell::voucherMonth(chosen.ngay2, *day);
-    return checkMonths(dataFolder, prompter, twoDigits(first.month), fourDigits(first.year),
-                       twoDigits(last.month), fourDigits(last.year));
+    return checkMonthRange(dataFolder, prompter, twoDigits(first.month), fourDigits(first.year),
+                           twoDigits(last.month), fourDigits(last.year));
 }
 
 }  // namespace quvel::ledger

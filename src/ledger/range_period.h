@@ -40,6 +40,13 @@ struct RangeAnswer {
     RangePeriod period;
 };
 
+// Both ends must name a month, then every month of the range must have its tables: the first end
+// that names no month, or the first month that lacks a table, is told (monthWithoutDataMessage)
+// and gives btv false.
+RangeAnswer checkMonthRange(const std::filesystem::path& dataFolder, Prompter& prompter,
+                            std::string_view th1, std::string_view nm1, std::string_view th2,
+                            std::string_view nm2);
+
 // HOIBAN by months over khoang_thang (tuthang, denthang).
 Result<RangeAnswer> askMonthRange(const std::filesystem::path& dataFolder, Prompter& prompter,
                                   shell::DialogService& dialogs);
@@ -49,9 +56,11 @@ Result<RangeAnswer> askDateRange(const std::filesystem::path& dataFolder, Prompt
                                  shell::DialogService& dialogs);
 
 // "Thaùng khoâng hôïp leä! ", "Ngaøy khoâng hôïp leä! " and "Thaùng &TH1 naêm &NM1 khoâng coù
-// soá lieäu" with the month and the year put in (VNI).
+// soá lieäu" with the month and the year put in (VNI); when a table of the month is missing, the
+// text goes on to name it: " (thieáu baûng CT122023.DBF)".
 const std::string& invalidMonthRangeMessage();
 const std::string& invalidDateRangeMessage();
-std::string monthWithoutDataMessage(std::string_view month, std::string_view year);
+std::string monthWithoutDataMessage(std::string_view month, std::string_view year,
+                                    std::string_view missingTable = {});
 
 }  // namespace quvel::ledger

@@ -8,11 +8,16 @@ namespace quvel::shell {
 
 bool FTT(const std::filesystem::path& dataFolder, std::string_view month, std::string_view year) {
     const Result<data::Period> period = periodFromTexts(month, year);
-    if (!period) return false;
-    for (std::string_view family : kCoreFamilies)
-        if (!table::tableExists(dataFolder, data::periodStem(family, *period) + ".DBF"))
-            return false;
-    return true;
+    return period && !missingCoreTable(dataFolder, *period);
+}
+
+std::optional<std::string> missingCoreTable(const std::filesystem::path& dataFolder,
+                                            data::Period month) {
+    for (std::string_view family : kCoreFamilies) {
+        std::string file = data::periodStem(family, month) + ".DBF";
+        if (!table::tableExists(dataFolder, file)) return file;
+    }
+    return std::nullopt;
 }
 
 }  // namespace quvel::shell

@@ -6,7 +6,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "data/period.h"
 
 namespace quvel::shell {
 
@@ -19,5 +23,10 @@ inline constexpr std::array<std::string_view, 6> kCoreFamilies{"TK",   "KHDM", "
 // must be two digits 01 to 12 and the year four digits ("05", "2007"); anything else is false
 // and never names a file.
 bool FTT(const std::filesystem::path& dataFolder, std::string_view month, std::string_view year);
+
+// The file name of the first core table of `month` (in the order of kCoreFamilies) that
+// `dataFolder` lacks, as the month would name it ("CTCT052007.DBF"); none when it holds them all.
+std::optional<std::string> missingCoreTable(const std::filesystem::path& dataFolder,
+                                            data::Period month);
 
 }  // namespace quvel::shell

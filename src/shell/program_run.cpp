@@ -21,8 +21,7 @@ ProgramRun::~ProgramRun() {
 Status tellFailure(Prompter& prompter, const Status& status, std::string_view title) {
     if (status) return status;
     // Messages built by code are UTF-8; one that already holds stored bytes goes as it is.
-    auto stored = text::encode(text::Code::Vni, status.message());
-    prompter.ThongBao(stored ? *stored : status.message(), title);
+    prompter.ThongBao(text::vniMessage(status.message()), title);
     return status;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/drive_path.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -303,7 +304,8 @@ Result<std::vector<BalanceSheetLine>> computeBalanceSheetOfRange(
     if (!payable) return payable.status();
     putCustomerBalances(trialBalance, *receivable, *payable, *customers);
 
-    auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadWrite);
+    auto opened =
+        openTemplate(run.dataFolder(), data::balanceSheetLayout(), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& cdkt = **opened;
     auto lines = readLines(cdkt);
@@ -334,7 +336,8 @@ Status balanceSheet(StatementRun& run) {
 
     fs::path cdktFile;
     {
-        auto opened = openWorkTable(run, data::balanceSheetLayout(), table::OpenMode::ReadOnly);
+        auto opened =
+            openTemplate(run.dataFolder(), data::balanceSheetLayout(), table::OpenMode::ReadOnly);
         if (!opened) return failure("Không mở được bảng cân đối kế toán: ", opened.status());
         table::Table& cdkt = **opened;
         cdktFile = cdkt.path();

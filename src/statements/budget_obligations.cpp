@@ -8,6 +8,7 @@
 #include "platform/text/literal.h"
 #include "shell/reports/report_run.h"
 #include "statements/statement_run.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -137,8 +138,8 @@ Status computeBudgetObligations(const StatementRun& run) {
     if (!pairs) return pairs.status();
     auto lines = readRangeLines(run);
     if (!lines) return lines.status();
-    auto opened = table::openOrCreate(run.dataFolder(), data::budgetObligationsLayout(),
-                                      table::OpenMode::ReadWrite);
+    auto opened =
+        openTemplate(run.dataFolder(), data::budgetObligationsLayout(), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& statement = **opened;
     auto accounts = readAccounts(statement);

@@ -18,6 +18,7 @@
 #include "shell/reports/report_run.h"
 #include "statements/cash_flow.h"
 #include "statements/income_statement.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -25,11 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using text::Decimal;
-
-std::string vniText(const std::string& utf8) {
-    auto encoded = text::encode(text::Code::Vni, utf8);
-    return encoded ? encoded.value() : utf8;
-}
 
 Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
     auto opened = openWorkTable(run, data::rangePostingLineLayout(), table::OpenMode::ReadOnly);
@@ -50,7 +46,8 @@ Result<std::vector<CashPosting>> readPostings(const StatementRun& run) {
 }
 
 Result<std::vector<IncomeAmount>> readIncome(const StatementRun& run) {
-    auto opened = openWorkTable(run, data::incomeStatementLayout(), table::OpenMode::ReadOnly);
+    auto opened =
+        openTemplate(run.dataFolder(), data::incomeStatementLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     table::Table& kqkd = **opened;
     std::vector<IncomeAmount> rows;
@@ -73,7 +70,7 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
     };
     fs::path file;
     {
-        auto opened = openWorkTable(run, layout, table::OpenMode::ReadWrite);
+        auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadWrite);
         if (!opened)
             return failure("Không mở được mẫu báo cáo lưu chuyển tiền tệ: ", opened.status());
         table::Table& work = **opened;
@@ -107,9 +104,9 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
 }  // namespace
 
 std::string cashAdjustmentMessage(Decimal adjustment, std::string_view line) {
-    return vniText("Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
-                   text::formatNumber(adjustment, 0) + " đã được cộng vào chỉ tiêu mã số " +
-                   std::string(line) + ".");
+    return text::vniMessage("Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
+                            text::formatNumber(adjustment, 0) +
+                            " đã được cộng vào chỉ tiêu mã số " + std::string(line) + ".");
 }
 
 Status lctt(StatementRun& run) {

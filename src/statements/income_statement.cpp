@@ -10,6 +10,7 @@
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -104,8 +105,7 @@ Result<std::vector<PairRow>> computeIncomeStatement(const std::filesystem::path&
                                                     IncomeForm form, Prompter& prompter) {
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
-    auto opened =
-        table::openOrCreate(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
+    auto opened = openTemplate(dataFolder, incomeTemplateLayout(form), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     auto read = readIncomeLines(lines);

@@ -4,6 +4,8 @@
 
 #include "data/customer_tables.h"
 #include "data/range_tables.h"
+#include "data/statement_tables.h"
+#include "data/statement_template_tables.h"
 #include "data/trial_balance_tables.h"
 #include "ledger/field_positions.h"
 #include "ledger/posting_check.h"
@@ -15,6 +17,7 @@
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 #include "shell/working_month.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -24,30 +27,6 @@ namespace fs = std::filesystem;
 using text::Decimal;
 
 bool blank(std::string_view value) { return text::trimmed(value).empty(); }
-
-// Both ends must name a month, then every month of the range must have its tables.
-bool monthsHaveTables(const fs::path& dataFolder, Prompter& prompter, const KhoangThangBctc& chosen,
-                      ledger::RangePeriod& period) {
-    auto first = shell::periodFromTexts(chosen.th1, chosen.nm1);
-    if (!first) {
-        prompter.ThongBao(ledger::monthWithoutDataMessage(chosen.th1, chosen.nm1));
-        return false;
-    }
-    auto last = shell::periodFromTexts(chosen.th2, chosen.nm2);
-    if (!last) {
-        prompter.ThongBao(ledger::monthWithoutDataMessage(chosen.th2, chosen.nm2));
-        return false;
-    }
-    for (const data::Period month : ledger::monthsOf(*first, *last)) {
-        const std::string mm = data::monthText(month), yyyy = data::yearText(month);
-        if (!shell::FTT(dataFolder, mm, yyyy)) {
-            prompter.ThongBao(ledger::monthWithoutDataMessage(mm, yyyy));
-            return false;
-        }
-    }
-    period = {*first, *last};
-    return true;
-}
 
 // The receivable and payable sums of one customer's lines.
 struct CustomerSums {
@@ -156,7 +135,7 @@ Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
     Prompter& prompter = run.prompter();
     fs::path file;
     {
-        auto opened = table::openOrCreate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
+        auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
         if (!opened)
             return shell::reportFailure(prompter, session,
                                         "Không mở được bảng báo cáo: ", opened.status());
@@ -190,26 +169,43 @@ report::ReportParameters statementParameters(const StatementRun& run) {
     return parameters;
 }
 
-const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind) {
+namespace {
+
+// The branch of a kind and the templates it reads, matched in one place.
+struct KindMatch {
+    StatementBranch StatementBranches::*branch = nullptr;
+    std::vector<const table::RecordLayout*> templates;
+};
+
+KindMatch matchKind(std::string_view kind) {
     const std::string k = text::trimmed(kind);
-    const StatementBranch* branch = nullptr;
-    if (k == "CDKT" || k == "CDKT48")
-        branch = &branches.balanceSheet;
-    else if (k == "KQKD")
-        branch = &branches.kqkd;
-    else if (k == "KQKD48")
-        branch = &branches.kqkd48;
-    else if (k == "KQKD_MAU2")
-        branch = &branches.kqkdMau2;
-    else if (k == "LCTT")
-        branch = &branches.lctt;
-    else if (k == "LCTT_GT")
-        branch = &branches.lcttGt;
-    else if (k.starts_with("TKQT"))
-        branch = &branches.tkqt;
-    else if (k.starts_with("NSNN"))
-        branch = &branches.nsnn;
-    return branch && *branch ? branch : nullptr;
+    using B = StatementBranches;
+    if (k == "CDKT" || k == "CDKT48") return {&B::balanceSheet, {&data::balanceSheetLayout()}};
+    if (k == "KQKD") return {&B::kqkd, {&data::incomeStatementLayout()}};
+    if (k == "KQKD48") return {&B::kqkd48, {&data::incomeStatementLayout()}};
+    if (k == "KQKD_MAU2") return {&B::kqkdMau2, {&data::incomeStatementOldLayout()}};
+    if (k == "LCTT") return {&B::lctt, {&data::directCashFlowLayout()}};
+    // The indirect cash flow computes the income statement and the balance sheet on its way.
+    if (k == "LCTT_GT")
+        return {&B::lcttGt,
+                {&data::indirectCashFlowLayout(), &data::incomeStatementLayout(),
+                 &data::balanceSheetLayout()}};
+    if (k.starts_with("TKQT")) return {&B::tkqt, {&data::incomeTaxReturnLayout()}};
+    if (k.starts_with("NSNN")) return {&B::nsnn, {&data::budgetObligationsLayout()}};
+    return {};
+}
+
+}  // namespace
+
+const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind) {
+    const KindMatch match = matchKind(kind);
+    if (!match.branch) return nullptr;
+    const StatementBranch& branch = branches.*match.branch;
+    return branch ? &branch : nullptr;
+}
+
+std::vector<const table::RecordLayout*> templatesOfKind(std::string_view kind) {
+    return matchKind(kind).templates;
 }
 
 bool gathersCustomerClosings(std::string_view kind) {
@@ -263,8 +259,11 @@ Result<StatementAnswer> HOIBAN(const fs::path& dataFolder, Prompter& prompter,
         return StatementAnswer{};
     }
     if (Status saved = saveKhoangThangBctc(dataFolder, chosen); !saved) return saved;
+    const ledger::RangeAnswer months = ledger::checkMonthRange(dataFolder, prompter, chosen.th1,
+                                                               chosen.nm1, chosen.th2, chosen.nm2);
+    if (!months.btv) return StatementAnswer{};
     StatementAnswer answer;
-    if (!monthsHaveTables(dataFolder, prompter, chosen, answer.period)) return StatementAnswer{};
+    answer.period = months.period;
     answer.btv = true;
     answer.kind = text::trimmed(chosen.loaibc1);
     return answer;
@@ -296,13 +295,19 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports, Statem
     if (!asked) return failure("Không đọc hay ghi được thông số đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
+    // A statement whose template is missing is refused before anything is gathered.
+    const StatementBranch* branch = branchOf(branches, asked->kind);
+    if (branch)
+        for (const table::RecordLayout* layout : templatesOfKind(asked->kind))
+            if (Status present = templatePresent(session.ddata1, *layout); !present)
+                return failure("Không lập được báo cáo: ", present);
+
     auto findings = TONGHOP1(session.ddata1, asked->period, asked->kind, prompter);
     if (!findings) return failure("Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
 
-    const StatementBranch* branch = branchOf(branches, asked->kind);
     if (!branch) return Status::ok();
     StatementRun statement{context, reports, asked->period, asked->kind};
     return (*branch)(statement);

@@ -72,12 +72,18 @@ struct StatementBranches {
 // matches is empty.
 const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind);
 
+// The statement templates the branch of the kind reads (CDKT for CDKT and CDKT48, KQKD for KQKD
+// and KQKD48, KQKD_MAU2, LCTT; LCTT_GT with KQKD and CDKT, which it computes on its way; QTTNDN
+// and NVNSNN); none for a kind that matches no branch. The run refuses a kind with a branch
+// whose template is missing before it gathers anything (statement_template.h).
+std::vector<const table::RecordLayout*> templatesOfKind(std::string_view kind);
+
 // True for the kinds whose gathering computes the customers' closings into KHTH: those that
 // begin with CDKT (blanks aside), and LCTT_GT.
 bool gathersCustomerClosings(std::string_view kind);
 
-// A work table of the data folder by its layout (TKTH, KHTH, CTCTTH, BANG_CDPS, a template),
-// made from the layout when the folder lacks it.
+// A work table of the data folder by its layout (TKTH, KHTH, CTCTTH, BANG_CDPS), made from the
+// layout when the folder lacks it. Templates are opened with openTemplate, never made.
 Result<std::unique_ptr<table::Table>> openWorkTable(const StatementRun& run,
                                                     const table::RecordLayout& layout,
                                                     table::OpenMode mode);
@@ -107,8 +113,9 @@ struct StatementAnswer {
 // HOIBAN: the dialog opens on the kept range and kind; after OK a blank value ends it with
 // nothing saved, an inverted range shows "Thaùng khoâng hôïp leä! " and ends with nothing
 // saved; otherwise the range and the kind are kept in the settings, then each month of the range
-// must have its tables (the first that lacks them is named: "Thaùng MM naêm YYYY khoâng coù soá
-// lieäu"; a month or year that names no month is named as typed).
+// must have its tables (ledger::checkMonthRange: the first that lacks them is named, "Thaùng MM
+// naêm YYYY khoâng coù soá lieäu" and the missing table; a month or year that names no month is
+// named as typed).
 Result<StatementAnswer> HOIBAN(const std::filesystem::path& dataFolder, Prompter& prompter,
                                StatementDialogs& dialogs);
 
@@ -140,9 +147,10 @@ Result<std::vector<ledger::ConsolidationFinding>> TONGHOP1(const std::filesystem
                                                            std::string_view kind,
                                                            Prompter& prompter);
 
-// The run: HOIBAN, TONGHOP1, the range posting check over CTCTTH and TKTH, then the branch of
-// the kind. A failure (a table that cannot be read or written, a report that cannot be shown)
-// is shown and returned; a branch shows its own.
+// The run: HOIBAN, the templates of the kind's branch present, TONGHOP1, the range posting
+// check over CTCTTH and TKTH, then the branch of the kind. A missing template is refused, named,
+// before anything is gathered. A failure (a table that cannot be read or written, a report that
+// cannot be shown) is shown and returned; a branch shows its own.
 Status bctc(shell::ShellContext& context, report::ReportService& reports, StatementDialogs& dialogs,
             const StatementBranches& branches);
 

@@ -11,6 +11,7 @@
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
 #include "statements/statement_run.h"
+#include "statements/statement_template.h"
 
 namespace quvel::statements {
 
@@ -81,7 +82,7 @@ Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& d
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
     auto opened =
-        table::openOrCreate(dataFolder, data::incomeTaxReturnLayout(), table::OpenMode::ReadWrite);
+        openTemplate(dataFolder, data::incomeTaxReturnLayout(), table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     auto read = readLines(lines);

@@ -118,12 +118,23 @@ TEST_F(RangePeriodTest, ABlankFieldEndsQuietlyWithTheBlankRangeKept) {
     EXPECT_EQ(setting("denthang"), "  /2024");
 }
 
-TEST_F(RangePeriodTest, TheFirstMonthWithoutItsTablesIsNamed) {
-    fs::remove(data::periodFile(data(), "HDDR", {12, 2023}));
-    dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "03", "2024"));
-    EXPECT_FALSE(askMonths().btv);
-    EXPECT_EQ(boxes(),
-              std::vector<std::string>{text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu")});
+TEST_F(RangePeriodTest, TheFirstMonthWithoutItsTablesIsNamedWithTheMissingTable) {
+    // Each core table of December missing in turn (the others put back): the message keeps its
+    // text and names the missing table after it.
+    for (const char* family : {"TK", "KHDM", "CT", "CTCT", "HDDV", "HDDR"}) {
+        const fs::path file = data::periodFile(data(), family, {12, 2023});
+        const fs::path aside = data() / "aside.DBF";
+        fs::rename(file, aside);
+        prompter = {};
+        dialogs.always<shell::KhoangThang>(monthsOk("11", "2023", "03", "2024"));
+        EXPECT_FALSE(askMonths().btv) << family;
+        EXPECT_EQ(boxes(),
+                  std::vector<std::string>{
+                      text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu (thieáu baûng ") +
+                      file.filename().string() + ")"})
+            << family;
+        fs::rename(aside, file);
+    }
 }
 
 // Our rule: an end that names no month is refused before any file is named.
@@ -198,7 +209,8 @@ TEST_F(RangePeriodTest, ADateRangeReachingAMonthWithoutTablesIsRefused) {
     });
     EXPECT_FALSE(askDates().btv);
     EXPECT_EQ(boxes(),
-              std::vector<std::string>{text::vni("Thaùng 03 naêm 2024 khoâng coù soá lieäu")});
+              std::vector<std::string>{text::vni(
+                  "Thaùng 03 naêm 2024 khoâng coù soá lieäu (thieáu baûng TK032024.DBF)")});
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
     set.dialogs.then(monthRange("12", "2023", "01", "2024"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 2u);
-    EXPECT_EQ(set.prompter.boxes()[1].text, text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu"));
+    EXPECT_EQ(set.prompter.boxes()[1].text,
+              text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu (thieáu baûng TK122023.DBF)"));
     EXPECT_FALSE(fs::exists(data() / "TKTH.DBF"));
 
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));

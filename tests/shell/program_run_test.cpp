@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/codec.h"
 #include "platform/text/literal.h"
 #include "support/scripted_prompter.h"
 
@@ -96,6 +97,16 @@ TEST(TellFailure, ShowsAFailureAndPassesItOn) {
     EXPECT_EQ(prompter.boxes()[0].text, text::vni("CT052026.DBF: khoâng môû ñöôïc"));  // stored VNI
     EXPECT_EQ(prompter.boxes()[0].title, "Quvel");
     EXPECT_EQ(prompter.boxes()[0].mode, 1);
+}
+
+TEST(TellFailure, AValueVniCannotHoldLeavesTheRestOfTheMessageReadable) {
+    // A workbook cell in Cyrillic, echoed by the refusal: the box shows the whole message, the
+    // value as its code point, never its UTF-8 bytes read as VNI letters.
+    testing::ScriptedPrompter prompter;
+    (void)tellFailure(prompter, Status::error("Không cập nhật được mẫu: ô A2 \"Жук\""), "Quvel");
+    ASSERT_EQ(prompter.boxes().size(), 1u);
+    EXPECT_EQ(text::decode(text::Code::Vni, prompter.boxes()[0].text),
+              "Không cập nhật được mẫu: ô A2 \"<U+0416><U+0443><U+043A>\"");
 }
 
 }  // namespace

@@ -225,12 +225,74 @@ INSTANTIATE_TEST_SUITE_P(
                 text::vni("Thaùng khoâng hôïp leä! "), false},
         Refusal{"a month without its tables",
                 [](auto& v) { choose(v, "11", "2023", "12", "2023", "KQKD"); },
-                text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu"), true},
+                text::vni("Thaùng 12 naêm 2023 khoâng coù soá lieäu (thieáu baûng TK122023.DBF)"),
+                true},
         Refusal{"month 13", [](auto& v) { choose(v, "13", "2023", "13", "2023", "KQKD"); },
                 text::vni("Thaùng 13 naêm 2023 khoâng coù soá lieäu"), true}),
     [](const ::testing::TestParamInfo<Refusal>& info) {
         return "case" + std::to_string(info.index);
     });
+
+// ---- A missing template ------------------------------------------------------------------
+
+struct MissingTemplate {
+    const char* kind;
+    const char* table;     // the template deleted
+    const char* workbook;  // what cn_mau_bctc reloads it from; none for a template without one
+};
+
+void PrintTo(const MissingTemplate& c, std::ostream* out) { *out << c.kind << " " << c.table; }
+
+class MissingTemplates : public StatementRunTest,
+                         public ::testing::WithParamInterface<MissingTemplate> {};
+
+TEST_P(MissingTemplates, AreRefusedByNameBeforeAnythingIsGatheredOrMade) {
+    const MissingTemplate& c = GetParam();
+    novemberLines();
+    const fs::path file = table::resolveTableFile(data(), std::string(c.table) + ".DBF");
+    ASSERT_TRUE(fs::remove(file)) << file;
+
+    const Status refused = run("11", "2023", "11", "2023", c.kind);
+    ASSERT_FALSE(refused.isOk());
+    EXPECT_NE(refused.message().find(file.string()), std::string::npos) << refused.message();
+    ASSERT_EQ(set.prompter.boxes().size(), 1u);
+    const std::string& shown = set.prompter.boxes()[0].text;
+    EXPECT_NE(shown.find(std::string(c.table) + ".DBF"), std::string::npos) << shown;
+    if (c.workbook) {
+        EXPECT_NE(shown.find("cn_mau_bctc"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(c.workbook), std::string::npos) << shown;
+    } else {
+        EXPECT_EQ(shown.find("cn_mau_bctc"), std::string::npos) << shown;
+    }
+    EXPECT_FALSE(fs::exists(file));  // never made empty
+    EXPECT_TRUE(rowsOf("CTCTTH", {"tkno"}).empty());
+    EXPECT_TRUE(set.reports.shown().empty());
+    EXPECT_FALSE(fs::exists(set.exportFolder() / (std::string(c.table) + ".DBF")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bctc, MissingTemplates,
+                         ::testing::Values(MissingTemplate{"CDKT", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"CDKT48", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"KQKD", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"KQKD48", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"KQKD_MAU2", "KQKD_MAU2", nullptr},
+                                           MissingTemplate{"LCTT", "LCTT", "LCTT.xls"},
+                                           MissingTemplate{"LCTT_GT", "LCTT_GT", nullptr},
+                                           MissingTemplate{"LCTT_GT", "KQKD", "KQKD.xls"},
+                                           MissingTemplate{"LCTT_GT", "CDKT", "CDKT.xls"},
+                                           MissingTemplate{"TKQT", "QTTNDN", "QTTNDN.xls"},
+                                           MissingTemplate{"NSNN", "NVNSNN", "NVNSNN.xls"}),
+                         [](const ::testing::TestParamInfo<MissingTemplate>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+TEST_F(StatementRunTest, TmbcNeedsNoTemplateToGatherAndCheck) {
+    novemberLines();
+    ASSERT_TRUE(fs::remove(table::resolveTableFile(data(), "TMBCTC.DBF")));
+    ASSERT_TRUE(fs::remove(table::resolveTableFile(data(), "CDKT.DBF")));
+    EXPECT_TRUE(run("11", "2023", "11", "2023", "TMBC"));
+    EXPECT_FALSE(rowsOf("CTCTTH", {"tkno"}).empty());
+}
 
 // ---- Gathering ----------------------------------------------------------------------------
 

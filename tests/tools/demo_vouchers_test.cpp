@@ -324,10 +324,10 @@ TEST(DemoLock, AFolderAProgramWorksOnIsRefusedAndLeftAsItWas) {
 }
 
 TEST(DemoLock, TheDemoTakesTheLockAndLetsGoWhenDone) {
-    // The lock file stays behind, as the program's does; the lock itself is free again.
+    // The lock is the folder's own: no lock file is left behind, and the lock is free again.
     VoucherMonth month;
     ASSERT_EQ(runDemo(month, 7).exit, kExitOk);
-    EXPECT_TRUE(fs::exists(month.dataFolder() / "QUVEL.LCK"));
+    EXPECT_FALSE(fs::exists(month.dataFolder() / "QUVEL.LCK"));
     EXPECT_TRUE(table::FolderLock::acquire(month.dataFolder()).isOk());
 }
 

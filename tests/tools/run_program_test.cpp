@@ -164,6 +164,17 @@ TEST_F(RunProgramTest, AQuestionTakesTheAnswerGiven) {
     EXPECT_EQ(settingText(m_month.dataFolder(), "thang"), "03");
 }
 
+TEST_F(RunProgramTest, AnAnswerTheQuestionDoesNotOfferIsNamedWithTheAnswerTaken) {
+    // The month roll asks yes or no: -1 (Bo qua) is not among its buttons, so the box's default
+    // answers, and the line says so.
+    const Outcome asked = run(root(), {"ThangTiep", "--today", "05/04/2024", "--answer", "-1"});
+    ASSERT_EQ(asked.status, kExitOk) << asked.err;
+    EXPECT_NE(asked.out.find("-> Dong y (the box has no Bo qua for --answer -1; its default "
+                             "answered)"),
+              std::string::npos)
+        << asked.out;
+}
+
 TEST_F(RunProgramTest, TheCustomerListFillsItsWorkTableAndWritesItsReport) {
     m_month.addCustomer("KH003", vni("Xí nghiệp In Đồng Tháp"));
     m_month.addCustomer("KH001", vni("Cửa hàng Bách hóa Ánh Dương"));
@@ -223,6 +234,27 @@ TEST_F(RunProgramTest, AWrongCommandIsRefusedBeforeAnythingRuns) {
         for (const std::string& part : c.told)
             EXPECT_NE(refused.err.find(part), std::string::npos) << refused.err;
         EXPECT_TRUE(refused.out.empty()) << refused.out;
+    }
+}
+
+TEST_F(RunProgramTest, ARefusedCommandLineEndsWithWhatWasWrong) {
+    // The usage may come with it, but the last line says what was wrong, so that the tail of a
+    // terminal or a log shows it.
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"dmkh", "--answer", "2"}, "--answer 2: 1 (Dong y), 0 (Khong) or -1 (Bo qua) is needed"},
+        {{"dmkh", "--answer=yes"}, "--answer yes: 1 (Dong y), 0 (Khong) or -1 (Bo qua) is needed"},
+        {{"dmkh", "--answer"}, "--answer: a value is missing"},
+        {{"dmkh", "--today", "31/02/2024"}, "--today 31/02/2024"},
+        {{"--today", "05/04/2024"}, "the program's name is missing"},
+    };
+    for (const auto& [args, told] : cases) {
+        const Outcome refused = run(root(), args);
+        EXPECT_EQ(refused.status, kExitBadCommand) << told;
+        ASSERT_FALSE(refused.err.empty()) << told;
+        std::string last = refused.err.substr(0, refused.err.size() - 1);
+        last = last.substr(last.rfind('\n') + 1);
+        EXPECT_TRUE(last.starts_with("quvel-dataset: ")) << refused.err;
+        EXPECT_NE(last.find(told), std::string::npos) << refused.err;
     }
     EXPECT_FALSE(fs::exists(root() / "PDF"));
     EXPECT_EQ(settingText(m_month.dataFolder(), "thang"), "03");

@@ -30,8 +30,14 @@ int AnsweringPrompter::showMessageBox(std::string_view vniText, std::string_view
         m_out << "message: " << text << '\n';
         return kAnswerYes;
     }
-    const int answer = m_answer && offers(box, *m_answer) ? *m_answer : box.enterAnswer();
-    m_out << "question: " << text << " -> " << answerLabel(answer) << '\n';
+    const bool offered = m_answer && offers(box, *m_answer);
+    const int answer = offered ? *m_answer : box.enterAnswer();
+    m_out << "question: " << text << " -> " << answerLabel(answer);
+    // An answer the box has no button for is not taken: say so, and which one was.
+    if (m_answer && !offered)
+        m_out << " (the box has no " << answerLabel(*m_answer) << " for --answer " << *m_answer
+              << "; its default answered)";
+    m_out << '\n';
     return answer;
 }
 

@@ -4,7 +4,8 @@
 // presses). Progress forms show nothing.
 //
 //   message: <text>              a box with the OK button alone
-//   question: <text> -> Dong y   a box with more buttons, and the answer it was given
+//   question: <text> -> Dong y   a box with more buttons, and the answer it was given; when the
+//                                box has no button for the --answer given, the line says so
 //   note: <text>                 a transient note
 #pragma once
 

@@ -7,14 +7,22 @@
 
 namespace quvel::dataset {
 
+namespace {
+
+// A command line refused: the usage, then what was wrong as the last line, where a terminal or a
+// log's tail shows it (before the usage it scrolled away).
+int refuse(std::ostream& err, const std::string& message) {
+    err << usageText() << "\nquvel-dataset: " << message << "\n";
+    return kExitBadCommand;
+}
+
+}  // namespace
+
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
             const std::filesystem::path& defaultResources) {
     if (!args.empty() && args[0] == "run") {
         auto run = parseRunCommand(args);
-        if (!run) {
-            err << "quvel-dataset: " << run.message() << "\n\n" << usageText();
-            return kExitBadCommand;
-        }
+        if (!run) return refuse(err, run.message());
         if (run->help) {
             out << usageText();
             return kExitOk;
@@ -22,10 +30,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return runRegisteredProgram(*run, out, err, builtInReports());
     }
     auto command = parseCommandLine(args, defaultResources);
-    if (!command) {
-        err << "quvel-dataset: " << command.message() << "\n\n" << usageText();
-        return kExitBadCommand;
-    }
+    if (!command) return refuse(err, command.message());
     if (command->help) {
         out << usageText();
         return kExitOk;

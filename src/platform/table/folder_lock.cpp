@@ -9,15 +9,12 @@
 
 namespace quvel::table {
 
-namespace {
-// Lives in the data folder for as long as a program works on it; the lock, not the file, is what
-// counts, so a file left behind by a crash does not keep anyone out.
-constexpr const char* kFolderLockName = "QUVEL.LCK";
-}  // namespace
-
+// The lock is taken on the data folder itself, through a descriptor of the folder, not on a file
+// inside it: a lock file can be deleted while a program holds it, and a second program would then
+// make a new one and lock that. Nothing is written into the folder, and a crash leaves nothing
+// behind that keeps anyone out.
 Result<std::unique_ptr<FolderLock>> FolderLock::acquire(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / kFolderLockName;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return Status::error(folder.string() +
                              ": cannot lock the data folder: " + std::strerror(errno));

@@ -150,6 +150,8 @@ Result<std::unique_ptr<Table>> openOrCreate(const std::filesystem::path& folder,
 Status copyTableFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // Held while the program works on a data folder; a second program on the same folder is refused.
+// The lock is on the folder itself (no lock file), so nothing in the folder can be deleted to
+// break it.
 class FolderLock {
   public:
     static Result<std::unique_ptr<FolderLock>> acquire(const std::filesystem::path& folder);

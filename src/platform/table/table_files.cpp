@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/table/file_handle.h"
 #include "platform/table/table.h"
@@ -11,6 +16,8 @@
 namespace quvel::table {
 
 namespace {
+
+constexpr size_t kCopyChunk = size_t(1) << 20;
 
 bool sameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -28,19 +35,67 @@ bool hasLowerCase(std::string_view text) {
     return false;
 }
 
-// Copies `source` over `target` through a temporary file beside the target.
-std::error_code copyOver(const std::filesystem::path& source, const std::filesystem::path& target) {
-    std::error_code ec;
+// The bytes of `source` written into `target`, made or emptied with the source's permissions: by
+// the kernel where the file systems allow it, else by plain reads and writes. A failure keeps the
+// system's reason, so a full disk says "No space left on device".
+Status copyBytes(const std::filesystem::path& source, const std::filesystem::path& target) {
+    auto in = FileHandle::open(source, O_RDONLY);
+    if (!in) return in.status();
+    struct stat st {};
+    const mode_t mode = ::fstat(in->descriptor(), &st) == 0 ? st.st_mode & 0777 : 0644;
+    auto out = FileHandle::open(target, O_WRONLY | O_CREAT | O_TRUNC, int(mode));
+    if (!out) return out.status();
+    const auto writeFailure = [&] {
+        return Status::error(target.string() + ": cannot write: " + std::strerror(errno));
+    };
+    uint64_t done = 0;
+    for (;;) {
+        const ssize_t n =
+            ::copy_file_range(in->descriptor(), nullptr, out->descriptor(), nullptr, kCopyChunk, 0);
+        if (n > 0) {
+            done += uint64_t(n);
+            continue;
+        }
+        if (n == 0) return Status::ok();
+        if (errno == EINTR) continue;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+            errno == EPERM)
+            break;  // the file systems cannot copy in the kernel: copy by hand from `done`
+        return writeFailure();
+    }
+    std::vector<char> buffer(kCopyChunk);
+    for (;;) {
+        const ssize_t n = ::pread(in->descriptor(), buffer.data(), buffer.size(), off_t(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Status::error(source.string() + ": cannot read: " + std::strerror(errno));
+        }
+        if (n == 0) return Status::ok();
+        if (Status written = out->writeAt(buffer.data(), size_t(n), done); !written) return written;
+        done += uint64_t(n);
+    }
+}
+
+// Copies `source` over `target` through a temporary file beside the target, which a failure
+// removes: the target is the old file or the whole copy, never a part.
+Status copyOver(const std::filesystem::path& source, const std::filesystem::path& target) {
     std::filesystem::path temporary = target;
     temporary += ".copying";
-    std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    if (!ec) std::filesystem::rename(temporary, target, ec);
-    if (ec) {
+    Status copied = copyBytes(source, temporary);
+    if (copied) {
+        std::error_code ec;
+        std::filesystem::rename(temporary, target, ec);
+        if (ec)
+            copied = Status::error(temporary.string() + ": cannot rename to " + target.string() +
+                                   ": " + ec.message());
+    }
+    if (!copied) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
+        return Status::error(source.string() + ": cannot copy to " + target.string() + ": " +
+                             copied.message());
     }
-    return ec;
+    return copied;
 }
 
 }  // namespace
@@ -110,15 +165,11 @@ Status copyTableFile(const std::filesystem::path& source, const std::filesystem:
                                      ": cannot copy over the table: it is open for writing");
         }
     }
-    if (std::error_code e = copyOver(source, target))
-        return Status::error(source.string() + ": cannot copy to " + target.string() + ": " +
-                             e.message());
+    if (Status copied = copyOver(source, target); !copied) return copied;
     const std::filesystem::path sourceMemo = memoFileFor(source);
     const std::filesystem::path targetMemo = memoFileFor(target);
     if (std::filesystem::is_regular_file(sourceMemo, ec)) {
-        if (std::error_code e = copyOver(sourceMemo, targetMemo))
-            return Status::error(sourceMemo.string() + ": cannot copy to " + targetMemo.string() +
-                                 ": " + e.message());
+        if (Status copied = copyOver(sourceMemo, targetMemo); !copied) return copied;
     } else {
         // A memo file left from the table that was there would not belong to the copy.
         std::filesystem::remove(targetMemo, ec);

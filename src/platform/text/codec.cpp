@@ -1,5 +1,7 @@
 #include "platform/text/codec.h"
 
+#include <cstdio>
+
 #include "platform/text/utf8.h"
 #include "platform/text/windows1252.h"
 
@@ -21,6 +23,14 @@ Result<std::string> encodeAscii(std::string_view utf8) {
             return Status::error("ASCII text cannot hold " + describeCodePoint((*codePoints)[i]) +
                                  ", character " + std::to_string(i + 1));
     return std::string(utf8);
+}
+
+bool isCombiningMark(char32_t c) { return c >= 0x300 && c < 0x370; }
+
+std::string codePointStandIn(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "<U+%04X>", static_cast<unsigned>(c));
+    return text;
 }
 
 }  // namespace
@@ -75,6 +85,27 @@ Result<std::string> encodeForField(Code code, std::string_view utf8, int width) 
                              std::string(codeName(code)) + ", the field holds " +
                              std::to_string(width));
     return bytes;
+}
+
+std::string vniMessage(std::string_view message) {
+    if (Result<std::string> whole = encodeVni(message)) return *whole;
+    Result<std::u32string> codePoints = decodeUtf8(message);
+    if (!codePoints) return std::string(message);
+    // Character by character, a letter with the marks that follow it as one.
+    const std::u32string& all = *codePoints;
+    std::string out;
+    for (std::size_t i = 0; i < all.size();) {
+        std::size_t end = i + 1;
+        while (end < all.size() && isCombiningMark(all[end])) ++end;
+        const std::u32string_view character(all.data() + i, end - i);
+        if (Result<std::string> bytes = encodeVni(encodeUtf8(character))) {
+            out += *bytes;
+        } else {
+            for (char32_t c : character) out += codePointStandIn(c);
+        }
+        i = end;
+    }
+    return out;
 }
 
 }  // namespace quvel::text

@@ -27,4 +27,10 @@ Result<std::size_t> encodedLength(Code code, std::string_view utf8);
 // Encodes for a text field of `width` bytes; refuses text that does not fit (never cuts it).
 Result<std::string> encodeForField(Code code, std::string_view utf8, int width);
 
+// A message for the message box and the notes, which show VNI: a UTF-8 message encoded, each
+// character VNI cannot hold (a value echoed from a workbook or typed text) written whole as its
+// code point "<U+4E2D>", never split into bytes that would read as other letters; a message that
+// is not UTF-8 (one holding stored bytes already) as it is.
+std::string vniMessage(std::string_view message);
+
 }  // namespace quvel::text

@@ -196,10 +196,7 @@ void CatalogPattern::fail(const Status& status) {
     m_prompter.ThongBao(vniNote(status.message()), m_programTitle);
 }
 
-std::string vniNote(std::string_view utf8) {
-    auto encoded = text::encode(text::Code::Vni, utf8);
-    return encoded ? encoded.value() : std::string(utf8);
-}
+std::string vniNote(std::string_view utf8) { return text::vniMessage(utf8); }
 
 std::string keyWithoutBlanks(const CatalogKey& key) {
     std::string joined;

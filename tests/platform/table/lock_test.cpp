@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/table/table.h"
 #include "support/temp_dir.h"
 #include "table_fixtures.h"
@@ -30,6 +32,16 @@ TEST(TableLockTest, ASecondWriterIsRefusedWithTheFileNamed) {
     EXPECT_TRUE(again.isOk()) << again.message();
 }
 
+// Whether a child process can lock `folder`.
+bool anotherProcessGetsTheLock(const std::filesystem::path& folder) {
+    pid_t child = fork();
+    if (child < 0) return true;
+    if (child == 0) _exit(FolderLock::acquire(folder).isOk() ? 1 : 0);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return true;
+    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(FolderLockTest, ASecondProgramOnTheFolderIsRefused) {
     quvel::testing::TempDir dir;
     auto first = FolderLock::acquire(dir.path());
@@ -48,12 +60,24 @@ TEST(FolderLockTest, AnotherProcessIsRefusedToo) {
     quvel::testing::TempDir dir;
     auto held = FolderLock::acquire(dir.path());
     ASSERT_TRUE(held.isOk()) << held.message();
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) _exit(FolderLock::acquire(dir.path()).isOk() ? 1 : 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process got the lock";
+    EXPECT_FALSE(anotherProcessGetsTheLock(dir.path()));
+}
+
+TEST(FolderLockTest, DeletingWhatTheFolderHoldsLetsNoSecondProgramIn) {
+    quvel::testing::TempDir dir;
+    auto held = FolderLock::acquire(dir.path());
+    ASSERT_TRUE(held.isOk()) << held.message();
+    // Whatever a user or a tidy-up script deletes from the folder while the program works on it
+    // (a lock file among it), the folder stays locked: for this process and for another.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        std::filesystem::remove_all(entry.path());
+    EXPECT_FALSE(FolderLock::acquire(dir.path()).isOk());
+    EXPECT_FALSE(anotherProcessGetsTheLock(dir.path()));
+    // Nothing was written into the folder for the lock.
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+    held->reset();
+    EXPECT_TRUE(FolderLock::acquire(dir.path()).isOk());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 #include "table_fixtures.h"
 
@@ -300,6 +302,30 @@ TEST(TableFileTest, CopyTableFileCopiesTheMemoFileUnderTheTargetStem) {
     Status missing = copyTableFile(dir / "NONE.DBF", dir / "BAK" / "NONE.DBF");
     EXPECT_FALSE(missing.isOk());
     EXPECT_NE(missing.message().find("NONE.DBF"), std::string::npos);
+}
+
+TEST(TableFileTest, ACopyOntoAFullDiskKeepsTheSystemsReasonAndLeavesNothing) {
+    quvel::testing::TempDir dir;
+    {
+        // Larger than the room the disk has left: the disk fills part-way through the copy.
+        std::vector<testing::Line> lines(2000, {"0001", "111", 1});
+        auto t = testing::makeTable(dir / "CT052007.DBF", testing::lineLayout(), lines);
+        ASSERT_TRUE(t);
+    }
+    quvel::testing::FullDisk disk;
+    if (!disk.available()) GTEST_SKIP() << disk.whyNot();
+    ASSERT_GT(std::filesystem::file_size(dir / "CT052007.DBF"), quvel::testing::FullDisk::kRoom);
+    const std::filesystem::path target = disk.folder() / "CT052007.DBF";
+    // The copy writes a temporary beside the target, then renames it over.
+    ASSERT_TRUE(disk.refuseWritesTo(disk.folder() / "CT052007.DBF.copying"));
+    Status refused = copyTableFile(dir / "CT052007.DBF", target);
+    ASSERT_FALSE(refused.isOk());
+    EXPECT_NE(refused.message().find("No space left on device"), std::string::npos)
+        << refused.message();
+    EXPECT_NE(refused.message().find("CT052007.DBF"), std::string::npos) << refused.message();
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_FALSE(std::filesystem::is_symlink(disk.folder() / "CT052007.DBF.copying"));
+    EXPECT_FALSE(std::filesystem::exists(disk.folder() / "CT052007.DBF.copying"));
 }
 
 TEST(TableFileTest, FileNamesMatchWithoutRegardToCase) {

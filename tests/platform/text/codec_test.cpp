@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/text/literal.h"
 
 namespace quvel::text {
@@ -33,6 +35,29 @@ TEST(Codec, MeasuresAndChecksTheWidthTakenInAField) {
     ASSERT_FALSE(tooLong.isOk());
     EXPECT_EQ(tooLong.message(), "the text takes 5 bytes in VNI, the field holds 4");
     EXPECT_FALSE(encodeForField(Code::Vni, "中", 40).isOk());
+}
+
+TEST(Codec, AMessageKeepsEveryCharacterWholeOnTheVniScreen) {
+    struct Case {
+        const char* name;
+        std::string message;  // UTF-8, or stored bytes
+        std::string shown;    // the message read back from the VNI bytes made of it
+    };
+    const std::string stored = vni("Tieàn maët");  // stored bytes, not UTF-8
+    const std::vector<Case> cases = {
+        {"all of it in VNI", "Không ghi được: thiếu bảng", "Không ghi được: thiếu bảng"},
+        {"a Cyrillic value echoed", "Không ghi được ô A2: \"Ж\" không có trong VNI",
+         "Không ghi được ô A2: \"<U+0416>\" không có trong VNI"},
+        {"Chinese between Vietnamese", "Tiền 中文 mặt", "Tiền <U+4E2D><U+6587> mặt"},
+        {"four bytes of UTF-8", "số 😀 hết", "số <U+1F600> hết"},
+        {"a decomposed letter", "Tie\u0302\u0300n \u20AC", "Tiền €"},
+        {"a mark on a letter VNI lacks", "\u0416\u0301 x", "<U+0416><U+0301> x"},
+        {"stored bytes", "CT.DBF: " + stored, "CT.DBF: Tiền mặt"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = vniMessage(c.message);
+        EXPECT_EQ(decode(Code::Vni, bytes), c.shown) << c.name;
+    }
 }
 
 }  // namespace
