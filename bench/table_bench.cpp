@@ -177,6 +177,21 @@ void BM_OpenScanAndSum(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenScanAndSum)->Unit(benchmark::kMillisecond);
 
+// Opening alone, without tags: the header, the mapping and the check of every numeric and date
+// value of every row.
+void BM_OpenOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        auto table = Table::open(fixture());
+        if (!table) {
+            state.SkipWithError(table.message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
+
 void BM_OpenAndBuildSevenTags(benchmark::State& state) {
     const RecordLayout layout = lineLayout(true);
     const std::filesystem::path& file = fixture();

@@ -78,6 +78,34 @@ text::Decimal parseNumber(std::string_view stored) {
     return text::Decimal::fromMillionths(units ? *units : 0);
 }
 
+bool isNumberText(std::string_view s) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end && isBlank(*p)) ++p;
+    if (p == end) return true;
+    if (*p == '-' || *p == '+') ++p;
+    const char* digits = p;
+    while (p < end && isDigit(*p)) ++p;
+    bool anyDigit = p != digits;
+    if (p < end && *p == '.') {
+        digits = ++p;
+        while (p < end && isDigit(*p)) ++p;
+        anyDigit = anyDigit || p != digits;
+    }
+    while (p < end && isBlank(*p)) ++p;
+    return p == end && anyDigit;
+}
+
+bool isDateText(std::string_view s) {
+    if (s.size() == format::kDateWidth) {
+        // The common case first: eight digits.
+        bool digits = true;
+        for (char c : s) digits = digits && isDigit(c);
+        if (digits) return Date::fromStored(s).has_value();
+    }
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
 namespace {
 
 // The digits of `q` (`kept` of them decimals, then zeros up to `decimals`) written leftwards

@@ -28,6 +28,36 @@ TEST_P(ParseNumberTest, ReadsTheStoredText) {
     }
 }
 
+// The check opening makes of every numeric field against the parse, the oracle: every spelling
+// of up to five bytes over the characters that matter (a numeric field is at most 20 wide, far
+// from the parse's limit of digits).
+TEST(NumberTextTest, AcceptsWhatTheParseReadsOverEverySpelling) {
+    const std::string alphabet = std::string(" 0.-+9a") + '\0' + char(0xA0);
+    std::string text;
+    size_t checked = 0;
+    auto sweep = [&](auto& self, size_t length) -> void {
+        EXPECT_EQ(isNumberText(text), parseMillionths(text).has_value()) << '"' << text << '"';
+        ++checked;
+        if (length == 5) return;
+        for (char c : alphabet) {
+            text.push_back(c);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    sweep(sweep, 0);
+    EXPECT_GT(checked, 60000u);
+}
+
+TEST(DateTextTest, AcceptsBlanksAndRealDatesOnly) {
+    for (std::string_view stored : {"        ", "20260315", "20240229", "99991231"})
+        EXPECT_TRUE(isDateText(stored)) << stored;
+    for (std::string_view stored :
+         {"2026x2zz", "20260230", "20250229", "20261301", "20260100", "00000000", "2026    ",
+          "    0315", " 2026031", "2026-3-1", "\0\0\0\0\0\0\0\0"})
+        EXPECT_FALSE(isDateText(std::string_view(stored.data(), 8))) << stored;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumberTest,
     ::testing::Values(ParseCase{"          ", true, 0}, ParseCase{"  -1234.50", true, -1234500000},
