@@ -23,6 +23,10 @@ text::Decimal parseNumber(std::string_view stored);
 // widths a numeric field may have), checked without computing the value, as opening a table
 // checks every row.
 bool isNumberText(std::string_view stored);
+// The same for the `width` bytes (at most 32) that end at `end`, read in place: the 32 bytes
+// before `end` must be readable (a field of a record of a table, which at least a header
+// precedes), so that they can be read in two loads of 16.
+bool isNumberTextBefore(const char* end, size_t width);
 // Whether a date field's bytes are a date: all blanks (the empty date), or YYYYMMDD of a real
 // date, as Date::fromStored reads them.
 bool isDateText(std::string_view stored);

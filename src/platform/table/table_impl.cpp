@@ -18,6 +18,7 @@ namespace quvel::table {
 
 namespace {
 constexpr uint32_t kParallelBuildRows = 50'000;  // below this one thread builds every tag
+                                                 // and checks every value
 constexpr uint32_t kScanAhead = 8;               // rows a scan in physical order fetches ahead
 }  // namespace
 
@@ -204,21 +205,59 @@ void TableImpl::checkValues(uint32_t from) {
     }
     m_badValue = {};
     m_badValueStatus = Status::ok();
-    if (checked.empty()) return;
-    for (uint32_t r = std::max<uint32_t>(from, 1); r <= m_count; ++r) {
-        const char* rec = record(r);
-        if (rec[0] == format::kDeletedMark) continue;
-        for (const Checked& c : checked) {
-            const std::string_view stored(rec + c.offset, c.width);
-            if (c.date ? codec::isDateText(stored) : codec::isNumberText(stored)) continue;
-            m_badValue = {r, c.field};
-            m_badValueStatus = Status::error(
-                where(r, m_header.fields[size_t(c.field)].name) + ": the value \"" +
-                shownValue(stored) + "\" is not " + (c.date ? "a date" : "a number") +
-                "; type it again in its entry screen");
-            return;
+    from = std::max<uint32_t>(from, 1);
+    if (checked.empty() || from > m_count) return;
+    // The first bad value of rows first..last.
+    auto scan = [this, &checked](uint32_t first, uint32_t last) -> ValueFault {
+        for (uint32_t r = first; r <= last; ++r) {
+            const char* rec = record(r);
+            if (rec[0] == format::kDeletedMark) continue;
+            // A record lies after the header, so the bytes before a field can be read with it.
+            for (const Checked& c : checked)
+                if (!(c.date ? codec::isDateText({rec + c.offset, c.width})
+                             : codec::isNumberTextBefore(rec + c.offset + c.width, c.width)))
+                    return {r, c.field};
         }
+        return {};
+    };
+    ValueFault found;
+    const uint32_t rows = m_count - from + 1;
+    const unsigned threads =
+        rows < kParallelBuildRows ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (threads == 1) {
+        found = scan(from, m_count);
+    } else {
+        // A large table is checked in as many parts as there are threads to be had; the first
+        // part that finds one gives the fault.
+        std::vector<ValueFault> faults(threads);
+        std::vector<std::thread> workers;
+        const uint32_t part = (rows + threads - 1) / threads;
+        for (unsigned i = 0; i < threads; ++i) {
+            const uint32_t first = from + i * part;
+            if (first > m_count) break;
+            const uint32_t last = std::min<uint64_t>(uint64_t(first) + part - 1, m_count);
+            auto work = [&faults, &scan, i, first, last] { faults[i] = scan(first, last); };
+            try {
+                workers.emplace_back(work);
+            } catch (const std::system_error&) {
+                work();  // no thread to be had: do it here
+            }
+        }
+        for (auto& worker : workers) worker.join();
+        for (const ValueFault& fault : faults)
+            if (fault.recno != 0) {
+                found = fault;
+                break;
+            }
     }
+    if (found.recno == 0) return;
+    const FieldDef& f = m_header.fields[size_t(found.field)];
+    m_badValue = found;
+    m_badValueStatus =
+        Status::error(where(found.recno, f.name) + ": the value \"" +
+                      shownValue(rawOf(found.recno, found.field)) + "\" is not " +
+                      (f.type == FieldType::Date ? "a date" : "a number") +
+                      "; type it again in its entry screen");
 }
 
 bool TableImpl::rowsLost() const {
