@@ -1,5 +1,5 @@
 // The table store at the size of a large month of posting lines: opening a table of 1,000,000
-// rows of about 260 bytes and building seven tags, appending 100,000 rows with those tags kept
+// rows of about 260 bytes alone (which checks every numeric and date value) and with seven tags, appending 100,000 rows with those tags kept
 // current (one appendRow a row, or all in one appendRows), refilling an emptied work table with
 // 200,000 rows in one appendRows, and scanning the rows to sum an amount, measured beside `cat`
 // of the same file (run by the same program, so that both read the same warm page cache).
@@ -176,6 +176,21 @@ void BM_OpenScanAndSum(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
 }
 BENCHMARK(BM_OpenScanAndSum)->Unit(benchmark::kMillisecond);
+
+// Opening alone, without tags: the header, the mapping and the check of every numeric and date
+// value of every row.
+void BM_OpenOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        auto table = Table::open(fixture());
+        if (!table) {
+            state.SkipWithError(table.message().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndBuildSevenTags(benchmark::State& state) {
     const RecordLayout layout = lineLayout(true);

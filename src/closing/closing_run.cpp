@@ -34,6 +34,19 @@ constexpr int kFinalNoteMode = 401;
 
 const data::VoucherKindInfo& otherVoucher() { return data::kindInfo(data::VoucherKind::PK); }
 
+// The month's tables the run reads, opened once before the run writes anything (the date it
+// remembers included): a value in them that is not a number or a date refuses the run, the
+// store's error naming the file, the row and the field. A missing table is left to the run.
+Status checkReadValues(const fs::path& dataFolder, data::Period month) {
+    for (std::string_view family : {"CT", "CTCT", "TK"}) {
+        const fs::path file = data::periodFile(dataFolder, family, month);
+        if (!fs::exists(file)) continue;
+        auto opened = table::Table::open(file);
+        if (!opened) return opened.status();
+    }
+    return Status::ok();
+}
+
 Result<std::vector<ClosingPair>> readCatalog(const fs::path& dataFolder) {
     auto opened = table::Table::open(table::resolveTableFile(dataFolder, kClosingEntryFile),
                                      &closingEntryLayout(), table::OpenMode::ReadOnly);
@@ -259,6 +272,8 @@ Status thuchien_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialo
     const ClosingSwitches switches{switchedOn(values.loaikc1), switchedOn(values.loaikc2)};
     if (!values.btv || (!switches.businessResult && !switches.productionCost)) return Status::ok();
 
+    if (Status read = checkReadValues(dataFolder, *run.month()); !read)
+        return shell::tellFailure(prompter, read, title);
     if (Status kept = shell::writeSettings(dataFolder, {{"tungay", values.ngay1}}); !kept)
         return shell::tellFailure(prompter, kept, title);
     auto day = closingDay(dataFolder);

@@ -22,6 +22,8 @@ struct Leaf {
 }  // namespace
 
 Status rollUpParents(table::Table& tk) {
+    // A chart opened to have a bad value typed again is not summed until it is good.
+    if (tk.valueFault().recno != 0) return tk.fieldStatus();
     static const std::string kParent = text::vni("Meï");
     static const std::string kLeaf = text::vni("Con");
 

@@ -22,19 +22,24 @@ using table::OpenMode;
 using table::Table;
 
 Result<std::unique_ptr<Table>> openTable(const fs::path& file, const table::RecordLayout& layout,
-                                         OpenMode mode = OpenMode::ReadWrite) {
-    return Table::open(file, &layout, mode);
+                                         OpenMode mode = OpenMode::ReadWrite,
+                                         table::BadValues badValues = table::BadValues::Refuse) {
+    return Table::open(file, &layout, mode, badValues);
 }
 
 Result<std::unique_ptr<Table>> openCatalog(const fs::path& folder,
                                            const table::RecordLayout& layout,
-                                           OpenMode mode = OpenMode::ReadWrite) {
-    return openTable(table::resolveTableFile(folder, layout.stem + ".DBF"), layout, mode);
+                                           OpenMode mode = OpenMode::ReadWrite,
+                                           table::BadValues badValues = table::BadValues::Refuse) {
+    return openTable(table::resolveTableFile(folder, layout.stem + ".DBF"), layout, mode,
+                     badValues);
 }
 
 Result<std::unique_ptr<Table>> openPeriod(const fs::path& folder, data::Period period,
-                                          const table::RecordLayout& layout) {
-    return openTable(data::periodFile(folder, layout.stem, period), layout);
+                                          const table::RecordLayout& layout,
+                                          table::BadValues badValues) {
+    return openTable(data::periodFile(folder, layout.stem, period), layout, OpenMode::ReadWrite,
+                     badValues);
 }
 
 // Marks every row deleted; the rows stay in the file until a pack.
@@ -60,7 +65,8 @@ VoucherList::~VoucherList() { static_cast<void>(close()); }
 
 Result<std::unique_ptr<VoucherList>> VoucherList::open(const fs::path& dataFolder,
                                                        data::Period period,
-                                                       data::VoucherKind kind) {
+                                                       data::VoucherKind kind,
+                                                       table::BadValues badValues) {
     std::unique_ptr<VoucherList> list(new VoucherList());
     list->m_kind = &data::kindInfo(kind);
     list->m_texts = &listKind(kind);
@@ -73,22 +79,22 @@ Result<std::unique_ptr<VoucherList>> VoucherList::open(const fs::path& dataFolde
         return Status::ok();
     };
     const fs::path& folder = dataFolder;
-    Status status = take(list->m_ct, openPeriod(folder, period, data::voucherHeaderLayout()));
-    if (status) status = take(list->m_ctct, openPeriod(folder, period, data::postingLineLayout()));
+    Status status = take(list->m_ct, openPeriod(folder, period, data::voucherHeaderLayout(), badValues));
+    if (status) status = take(list->m_ctct, openPeriod(folder, period, data::postingLineLayout(), badValues));
     if (status && list->m_kind->invoiceTable != data::InvoiceTable::None)
         status = take(list->m_ctcthd,
-                      openPeriod(folder, period, invoiceLayout(list->m_kind->invoiceTable)));
-    if (status) status = take(list->m_kh, openPeriod(folder, period, data::customerLayout()));
-    if (status) status = take(list->m_tk, openPeriod(folder, period, data::accountLayout()));
-    if (status) status = take(list->m_hd, openCatalog(folder, data::activityLayout()));
-    if (status) status = take(list->m_nhom, openCatalog(folder, data::goodsGroupLayout()));
-    if (status) status = take(list->m_buttoan, openCatalog(folder, data::standardEntryLayout()));
-    if (status) status = take(list->m_nd1, openCatalog(folder, data::printBodyLayout()));
-    if (status) status = take(list->m_nd11, openCatalog(folder, data::printHeaderLayout()));
-    if (status) status = take(list->m_nd111, openCatalog(folder, data::printGroupedLayout()));
+                      openPeriod(folder, period, invoiceLayout(list->m_kind->invoiceTable), badValues));
+    if (status) status = take(list->m_kh, openPeriod(folder, period, data::customerLayout(), badValues));
+    if (status) status = take(list->m_tk, openPeriod(folder, period, data::accountLayout(), badValues));
+    if (status) status = take(list->m_hd, openCatalog(folder, data::activityLayout(), OpenMode::ReadWrite, badValues));
+    if (status) status = take(list->m_nhom, openCatalog(folder, data::goodsGroupLayout(), OpenMode::ReadWrite, badValues));
+    if (status) status = take(list->m_buttoan, openCatalog(folder, data::standardEntryLayout(), OpenMode::ReadWrite, badValues));
+    if (status) status = take(list->m_nd1, openCatalog(folder, data::printBodyLayout(), OpenMode::ReadWrite, badValues));
+    if (status) status = take(list->m_nd11, openCatalog(folder, data::printHeaderLayout(), OpenMode::ReadWrite, badValues));
+    if (status) status = take(list->m_nd111, openCatalog(folder, data::printGroupedLayout(), OpenMode::ReadWrite, badValues));
     if (status)
         status = take(list->m_bienchung,
-                      openCatalog(folder, data::settingsLayout(), OpenMode::ReadOnly));
+                      openCatalog(folder, data::settingsLayout(), OpenMode::ReadOnly, badValues));
     if (!status) return status;
 
     // Cleaning, in the order the list screen has always done it.
@@ -202,6 +208,13 @@ Result<MonthRule> VoucherList::monthRule() {
     auto working = shell::periodFromTexts(settings.getString("thang"), settings.getString("nam"));
     if (!working) return Status::error(settings.path().string() + ": " + working.message());
     return MonthRule{*working, static_cast<int>(settings.getNumber("ngaykhoaso").wholePart())};
+}
+
+Status VoucherList::badValue() const {
+    for (const auto* slot : {&m_ct, &m_ctct, &m_ctcthd, &m_kh, &m_tk, &m_hd, &m_nhom, &m_buttoan,
+                             &m_nd1, &m_nd11, &m_nd111, &m_bienchung})
+        if (*slot && (*slot)->valueFault().recno != 0) return (*slot)->fieldStatus();
+    return Status::ok();
 }
 
 Status VoucherList::close() {

@@ -35,8 +35,11 @@ class VoucherList {
   public:
     // Opens every table before it changes any, so a missing or locked table leaves the month
     // as it was; the message names the file.
-    static Result<std::unique_ptr<VoucherList>> open(const std::filesystem::path& dataFolder,
-                                                     data::Period period, data::VoucherKind kind);
+    // With `badValues` Open, tables holding a value that is not a number or a date open all the
+    // same (the entry screen, where it can be typed again), and badValue() names the first.
+    static Result<std::unique_ptr<VoucherList>> open(
+        const std::filesystem::path& dataFolder, data::Period period, data::VoucherKind kind,
+        table::BadValues badValues = table::BadValues::Refuse);
     ~VoucherList();
     VoucherList(const VoucherList&) = delete;
     VoucherList& operator=(const VoucherList&) = delete;
@@ -81,6 +84,10 @@ class VoucherList {
     bool numberTaken(std::string_view number);
 
     Result<MonthRule> monthRule();
+
+    // Ok, or the error of the first table that holds a value that is not a number or a date,
+    // naming the file, the row and the field.
+    Status badValue() const;
 
     // Closes every table; the first failure is reported, the rest are closed all the same.
     Status close();

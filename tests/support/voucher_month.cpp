@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/layout_registry.h"
 #include "data/settings_table.h"
 #include "platform/table/table.h"
@@ -127,6 +129,40 @@ std::vector<std::string> VoucherMonth::column(std::string_view family, std::stri
     for ((*opened)->goTop(); !(*opened)->eof(); (*opened)->skip(1))
         values.push_back((*opened)->getString(field));
     return values;
+}
+
+std::string VoucherMonth::plant(std::string_view family, uint32_t recno, std::string_view field,
+                                const std::string& bytes) {
+    const fs::path path = file(family);
+    size_t offset = 1, width = 0;
+    {
+        auto t = table::Table::open(path, nullptr, table::OpenMode::ReadOnly,
+                                    table::BadValues::Open);
+        EXPECT_TRUE(t) << t.message();
+        if (!t) return {};
+        for (const table::FieldDef& f : (*t)->fields()) {
+            if (text::upperAscii(f.name) == text::upperAscii(field)) {
+                width = size_t(f.width);
+                break;
+            }
+            offset += size_t(f.width);
+        }
+    }
+    EXPECT_GT(width, 0u) << field;
+    std::string all;
+    {
+        std::ifstream in(path, std::ios::binary);
+        all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t headerLength = size_t(uint8_t(all[8])) | size_t(uint8_t(all[9])) << 8;
+    const size_t recordLength = size_t(uint8_t(all[10])) | size_t(uint8_t(all[11])) << 8;
+    const size_t at = headerLength + (recno - 1) * recordLength + offset;
+    EXPECT_LE(at + width, all.size());
+    if (width == 0 || at + width > all.size()) return {};
+    const std::string old = all.substr(at, width);
+    all.replace(at, width, std::string(width - std::min(width, bytes.size()), ' ') + bytes);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << all;
+    return old;
 }
 
 uint32_t VoucherMonth::recordCount(std::string_view family) const {

@@ -45,6 +45,11 @@ class VoucherMonth {
     // Physical rows of the table, deleted ones included.
     uint32_t recordCount(std::string_view family) const;
     std::filesystem::path file(std::string_view family) const;
+    // Writes `bytes`, right-aligned in the field, as the stored value of `field` in row `recno`
+    // of the month's table, byte for byte as another program would (nothing checks them);
+    // returns the bytes that were there.
+    std::string plant(std::string_view family, uint32_t recno, std::string_view field,
+                      const std::string& bytes);
 
   private:
     TempDir m_temp;

@@ -166,5 +166,41 @@ TEST(VoucherListOpenTest, AUserFilterNarrowsTheListAndClearsThem) {
     EXPECT_EQ(listedNumbers(list).size(), 3u);
 }
 
+// A line whose amount is not a number: the list opens only for the entry screen, which names
+// the row and the field; once the amount is typed again the month is good.
+TEST(VoucherListBadValueTest, OpensForRetypingAndIsGoodOnceTheValueIsTypedAgain) {
+    VoucherMonth month;
+    month.addVoucher(VoucherKind::PT, "0001");
+    month.addLine(VoucherKind::PT, "0001", {{"tkno", "1111"}, {"tkco", "5111"}, {"stno", "100"}});
+    month.addLine(VoucherKind::PT, "0001", {{"tkno", "1111"}, {"tkco", "711"}, {"stno", "200"}});
+    month.plant("CTCT", 2, "stno", "15a50000");
+    const std::string file = month.file("CTCT").filename().string();
+
+    auto refused = VoucherList::open(month.dataFolder(), month.period(), VoucherKind::PT);
+    ASSERT_FALSE(refused.isOk());
+    for (const std::string named : {file, std::string("row 2, field STNO"), std::string("15a50000")})
+        EXPECT_NE(refused.message().find(named), std::string::npos) << refused.message();
+
+    auto opened = VoucherList::open(month.dataFolder(), month.period(), VoucherKind::PT,
+                                    table::BadValues::Open);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    VoucherList& list = **opened;
+    const Status bad = list.badValue();
+    ASSERT_FALSE(bad.isOk());
+    EXPECT_NE(bad.message().find(file + ", row 2, field STNO"), std::string::npos) << bad.message();
+    ASSERT_EQ(list.ctct().valueFault().recno, 2u);
+
+    list.ctct().setFilter({});
+    ASSERT_TRUE(list.ctct().go(2));
+    ASSERT_TRUE(list.ctct().replace("stno", text::Decimal(1550)).isOk());
+    EXPECT_TRUE(list.badValue().isOk()) << list.badValue().message();
+    EXPECT_TRUE(list.close().isOk());
+    auto lines = table::Table::open(month.file("CTCT"));
+    ASSERT_TRUE(lines.isOk()) << lines.message();
+    ASSERT_TRUE((*lines)->go(2));
+    EXPECT_EQ((*lines)->getNumber("stno"), text::Decimal(1550));
+    EXPECT_TRUE(VoucherList::open(month.dataFolder(), month.period(), VoucherKind::PT).isOk());
+}
+
 }  // namespace
 }  // namespace quvel::vouchers

@@ -1,7 +1,12 @@
 #include "platform/table/field_codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/table/dbf_format.h"
 
@@ -76,6 +81,121 @@ std::optional<__int128> parseMillionths(std::string_view s) {
 text::Decimal parseNumber(std::string_view stored) {
     auto units = parseMillionths(stored);
     return text::Decimal::fromMillionths(units ? *units : 0);
+}
+
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of `x` that is zero.
+uint64_t zeroBytes(uint64_t x) { return ~(((x & ~kHighs) + ~kHighs) | x) & kHighs; }
+// The high bit of each byte that is a digit.
+uint64_t digitBytes(uint64_t x) {
+    const uint64_t t = x ^ (0x30 * kOnes);
+    return ~((t | kHighs) - 0x0A * kOnes) & ~t & kHighs;
+}
+
+// The common spellings of a stored number, checked eight bytes at a time: blanks, then digits to
+// the end, or blanks alone. True when `s` is spelt so; false leaves the answer to the
+// byte-by-byte check.
+bool isBlanksThenDigits(std::string_view s) {
+    static_assert(std::endian::native == std::endian::little);
+    bool inDigits = false;
+    for (size_t at = 0; at < s.size(); at += 8) {
+        const size_t n = std::min<size_t>(8, s.size() - at);
+        uint64_t x = 0;
+        if (n == 8)
+            std::memcpy(&x, s.data() + at, 8);
+        else  // the tail, byte by byte: a call to copy a few bytes would cost more
+            for (size_t k = 0; k < n; ++k) x |= uint64_t(uint8_t(s[at + k])) << (8 * k);
+        const uint64_t valid = n == 8 ? kHighs : kHighs & ((uint64_t(1) << (8 * n)) - 1);
+        const uint64_t digits = digitBytes(x) & valid;
+        if (!inDigits) {
+            const uint64_t blanks = (zeroBytes(x ^ (0x20 * kOnes)) | zeroBytes(x)) & valid;
+            const uint64_t other = valid & ~blanks;
+            if (other == 0) continue;
+            // From the first byte that is not a blank on, every byte must be a digit.
+            const uint64_t rest = valid & (~uint64_t(0) << (std::countr_zero(other) & ~7));
+            if ((rest & ~digits) != 0) return false;
+            inDigits = true;
+        } else if ((valid & ~digits) != 0) {
+            return false;
+        }
+    }
+    return true;  // blanks and digits, or blanks alone (zero)
+}
+
+}  // namespace
+
+bool isNumberText(std::string_view s) {
+    if (isBlanksThenDigits(s)) return true;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end && isBlank(*p)) ++p;
+    if (p == end) return true;
+    if (*p == '-' || *p == '+') ++p;
+    const char* digits = p;
+    while (p < end && isDigit(*p)) ++p;
+    bool anyDigit = p != digits;
+    if (p < end && *p == '.') {
+        digits = ++p;
+        while (p < end && isDigit(*p)) ++p;
+        anyDigit = anyDigit || p != digits;
+    }
+    while (p < end && isBlank(*p)) ++p;
+    return p == end && anyDigit;
+}
+
+bool isNumberTextBefore(const char* end, size_t width) {
+#if defined(__SSE2__)
+    if (width == 0 || width > 32) return isNumberText({end - width, width});
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 32));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+    // Bit i: byte i of the field, from its first.
+    const unsigned shift = unsigned(32 - width);
+    auto bits = [shift](__m128i lowHits, __m128i highHits) {
+        const uint32_t all = uint32_t(_mm_movemask_epi8(lowHits)) |
+                             uint32_t(_mm_movemask_epi8(highHits)) << 16;
+        return all >> shift;
+    };
+    auto equal = [&](char c) {
+        const __m128i v = _mm_set1_epi8(c);
+        return bits(_mm_cmpeq_epi8(low, v), _mm_cmpeq_epi8(high, v));
+    };
+    auto digit = [](__m128i x) {
+        return _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8('0')), x),
+                             _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8('9')), x));
+    };
+    const uint32_t field = width == 32 ? ~uint32_t(0) : (uint32_t(1) << width) - 1;
+    const uint32_t blanks = equal(' ');
+    if (blanks == field) return true;
+    // The usual spellings, right-aligned: blanks, an optional minus, digits with at most one
+    // point among them. Anything else (a plus, blanks after the number, a NUL) is left to the
+    // byte-by-byte check, which gives the answer.
+    const uint32_t lead = uint32_t(std::countr_one(blanks));
+    uint32_t rest = field & ~((uint32_t(1) << lead) - 1);
+    const uint32_t minus = equal('-');
+    if (minus & (uint32_t(1) << lead)) rest &= rest - 1;  // the sign, the lowest bit of rest
+    const uint32_t digits = bits(digit(low), digit(high)) & rest;
+    const uint32_t point = equal('.') & rest;
+    if (digits != 0 && (point & (point - 1)) == 0 && (digits | point) == rest) return true;
+#endif
+    return isNumberText({end - width, width});
+}
+
+bool isDateText(std::string_view s) {
+    if (s.size() == format::kDateWidth) {
+        // Eight bytes at once: eight blanks, or eight digits of a real date.
+        uint64_t x;
+        std::memcpy(&x, s.data(), 8);
+        if (x == 0x20 * kOnes) return true;
+        if (digitBytes(x) != kHighs) return false;
+        auto digitAt = [&s](size_t i) { return s[i] - '0'; };
+        const int year = digitAt(0) * 1000 + digitAt(1) * 100 + digitAt(2) * 10 + digitAt(3);
+        return Date::isValid(year, digitAt(4) * 10 + digitAt(5), digitAt(6) * 10 + digitAt(7));
+    }
+    return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
 namespace {

@@ -19,6 +19,17 @@ namespace quvel::table::codec {
 std::optional<__int128> parseMillionths(std::string_view stored);
 // The field's value; text that is not a number reads as zero.
 text::Decimal parseNumber(std::string_view stored);
+// Whether a numeric field's bytes are a number: exactly the text parseMillionths reads (for the
+// widths a numeric field may have), checked without computing the value, as opening a table
+// checks every row.
+bool isNumberText(std::string_view stored);
+// The same for the `width` bytes (at most 32) that end at `end`, read in place: the 32 bytes
+// before `end` must be readable (a field of a record of a table, which at least a header
+// precedes), so that they can be read in two loads of 16.
+bool isNumberTextBefore(const char* end, size_t width);
+// Whether a date field's bytes are a date: all blanks (the empty date), or YYYYMMDD of a real
+// date, as Date::fromStored reads them.
+bool isDateText(std::string_view stored);
 // `value` rounded half away from zero to `decimals` and right-aligned in `width` bytes, or
 // nothing when its digits do not fit.
 std::optional<std::string> formatNumber(text::Decimal value, int width, int decimals);

@@ -80,6 +80,11 @@ Status RowMapping::mapFile(const FileHandle& file, uint64_t length) {
     void* at = ::mmap(nullptr, mapped, PROT_READ, MAP_SHARED, file.descriptor(), 0);
     if (at == MAP_FAILED)
         return Status::error(file.path().string() + ": cannot map: " + std::strerror(errno));
+    m_shortened = m_shortened || m_guard.lost();
+    if (!m_guard.guard(static_cast<const char*>(at), mapped)) {
+        ::munmap(at, mapped);
+        return Status::error(file.path().string() + ": cannot map: too many tables are open");
+    }
     m_data = static_cast<char*>(at);
     m_mapped = mapped;
     return Status::ok();
@@ -116,6 +121,8 @@ void RowMapping::unregister() {
 
 void RowMapping::release() {
     unregister();
+    m_guard.release();
+    m_shortened = false;
     if (m_mapped > 0)
         ::munmap(m_data, m_mapped);
     else
@@ -142,6 +149,19 @@ void RowMapping::takeCopy() {
         m_data = static_cast<char*>(copy);
     }
     m_registered = false;
+}
+
+bool RowMapping::readsFile() const {
+    return m_mapped > 0 && (!m_snapshot || m_registered);
+}
+
+bool RowMapping::lost() const { return m_shortened || m_guard.lost(); }
+
+bool RowMapping::checkSize(const FileHandle& file) {
+    if (m_shortened || !readsFile()) return m_shortened;
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) == 0 && uint64_t(st.st_size) < m_shown) m_shortened = true;
+    return lost();
 }
 
 void RowMapping::beforeWrite(uint64_t offset) const {

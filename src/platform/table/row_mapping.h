@@ -14,8 +14,10 @@
 // file that a table shows (appends write past every reader's rows, pack and zap rename a new file
 // over the old one, which a reader keeps until it closes), so no read runs past the end of a
 // mapped file in normal use. A foreign program that truncates a table file in place while this
-// program reads it is not guarded against. Where a file cannot be mapped, its bytes are read into
-// memory instead, and writes are copied there too.
+// program reads it would make such a read fault: the mapping is guarded (mapping_guard.h), the
+// faulting pages then read as zeros and the mapping counts as lost, which the table checks as it
+// moves. Where a file cannot be mapped, its bytes are read into memory instead, and writes are
+// copied there too.
 //
 // The tables of one file are used from one thread at a time (the program works on its tables
 // from its main thread): the copy a writer causes is made on the writer's thread.
@@ -28,6 +30,7 @@
 
 #include "platform/base/status.h"
 #include "platform/table/file_handle.h"
+#include "platform/table/mapping_guard.h"
 
 namespace quvel::table {
 
@@ -52,6 +55,12 @@ class RowMapping {
     // Before this program writes the file from `offset` on (through any table): the read-only
     // tables of the same file that show bytes from there on take their copies.
     void beforeWrite(uint64_t offset) const;
+    // Whether the rows shown can no longer be read from the file: another program shortened it
+    // under the mapping (a read faulted, or checkSize found it shorter). Stays until map().
+    bool lost() const;
+    // Compares the file's size with the bytes shown when they are read through the mapping of
+    // the file (not a copy); returns lost().
+    bool checkSize(const FileHandle& file);
     // After a write of `size` bytes at `offset` by this table, which now shows `shown` bytes:
     // maps again when they pass the mapped length; without a mapping, copies the bytes in.
     Status wrote(const FileHandle& file, uint64_t offset, const void* bytes, size_t size,
@@ -63,6 +72,7 @@ class RowMapping {
     void mapInPages() const;
     void takeCopy();  // a registered snapshot leaves the file for memory of its own
     void unregister();
+    bool readsFile() const;  // the shown bytes are read through a mapping of the file
 
     char* m_data = nullptr;
     size_t m_mapped = 0;         // length of the mapping (of the file, or of a snapshot's copy);
@@ -71,6 +81,8 @@ class RowMapping {
     uint64_t m_shown = 0;
     bool m_snapshot = false;
     bool m_registered = false;   // a snapshot still reading the file through the mapping
+    MappingGuard m_guard;
+    bool m_shortened = false;
     dev_t m_device = 0;
     ino_t m_inode = 0;
 };

@@ -16,8 +16,9 @@ Result<std::unique_ptr<Table>> Table::create(const std::filesystem::path& file,
 }
 
 Result<std::unique_ptr<Table>> Table::open(const std::filesystem::path& file,
-                                           const RecordLayout* layout, OpenMode mode) {
-    auto impl = TableImpl::open(file, layout, mode);
+                                           const RecordLayout* layout, OpenMode mode,
+                                           BadValues badValues) {
+    auto impl = TableImpl::open(file, layout, mode, badValues);
     if (!impl) return impl.status();
     return std::unique_ptr<Table>(new Table(std::move(*impl)));
 }
@@ -60,6 +61,7 @@ Result<std::string> Table::readMemo(std::string_view field) const {
     return m_impl->readMemo(index);
 }
 const Status& Table::fieldStatus() const { return m_impl->fieldStatus(); }
+ValueFault Table::valueFault() const { return m_impl->valueFault(); }
 std::string_view Table::raw(int fieldIndex) const { return m_impl->currentRaw(fieldIndex); }
 text::Decimal Table::getNumber(int fieldIndex) const {
     return codec::parseNumber(m_impl->currentRaw(fieldIndex));

@@ -21,6 +21,19 @@ namespace quvel::table {
 
 enum class OpenMode { ReadOnly, ReadWrite };
 
+// What opening does with a table in which a numeric field holds bytes that are not a number, or
+// a date field bytes that are not a date (FORMAT.md: what opening checks): Refuse gives the error
+// naming the file, the row and the field; Open opens the table with the error kept in
+// fieldStatus(), for a screen where the value can be typed again.
+enum class BadValues { Refuse, Open };
+
+// Where the first such value lies: its row's physical number (0 when every value reads) and the
+// field's index.
+struct ValueFault {
+    uint32_t recno = 0;
+    int field = -1;
+};
+
 // How seek compares a key: Prefix matches a row whose key begins with the sought text (the
 // text 131 is found by a seek for 13, any row by an empty key); Exact asks for the whole key
 // (blank-padded to the tag's key length).
@@ -44,10 +57,12 @@ class Table {
     // Opens an existing table. With a layout, its tags are built; without one, the fields come
     // from the file and there are no tags. ReadWrite locks the file against a second writer;
     // ReadOnly reads the rows as they were when it opened. A damaged, truncated or foreign file
-    // is an error that names it.
+    // is an error that names it; so is a row (not deleted) whose numeric or date field does not
+    // read as a number or a date, unless `badValues` is Open.
     static Result<std::unique_ptr<Table>> open(const std::filesystem::path& file,
                                                const RecordLayout* layout = nullptr,
-                                               OpenMode mode = OpenMode::ReadOnly);
+                                               OpenMode mode = OpenMode::ReadOnly,
+                                               BadValues badValues = BadValues::Refuse);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -86,8 +101,14 @@ class Table {
     text::Decimal getNumber(int fieldIndex) const;
     const RecordView& current() const;
     RowValues row() const;
-    // Ok, or the first read by name of a field the table does not have (it stays until close).
+    // Ok, or what keeps the table's values from being read as they are: the first read by name
+    // of a field the table does not have (it stays until close); rows lost because another
+    // program shortened the file while it was open (the scans end there; it stays until
+    // close); a value that is not a number or a date (BadValues::Open), which lasts until that
+    // value is replaced by a good one or its row deleted, the next such value then taking its
+    // place.
     const Status& fieldStatus() const;
+    ValueFault valueFault() const;
 
     // Writes to the current row; a value that does not fit its field is refused, never cut
     // (numbers round half away from zero to the field's decimals; text may only lose trailing
@@ -126,7 +147,7 @@ class Table {
     bool locate(const RowPredicate& condition);
     bool continueLocate(const RowPredicate& condition);  // the next one after the current row
 
-    // Closes the files; the error of fieldStatus() when a read named an unknown field.
+    // Closes the files; the error of fieldStatus(), if any.
     Status close();
 
   private:

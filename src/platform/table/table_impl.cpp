@@ -18,6 +18,7 @@ namespace quvel::table {
 
 namespace {
 constexpr uint32_t kParallelBuildRows = 50'000;  // below this one thread builds every tag
+                                                 // and checks every value
 constexpr uint32_t kScanAhead = 8;               // rows a scan in physical order fetches ahead
 }  // namespace
 
@@ -33,9 +34,10 @@ TableImpl::TableImpl() : m_scanView(*this), m_currentView(*this) {}
 TableImpl::~TableImpl() = default;
 
 Result<std::unique_ptr<TableImpl>> TableImpl::open(const std::filesystem::path& file,
-                                                   const RecordLayout* layout, OpenMode mode) {
+                                                   const RecordLayout* layout, OpenMode mode,
+                                                   BadValues badValues) {
     auto impl = std::make_unique<TableImpl>();
-    if (Status s = impl->load(file, layout, mode); !s) return s;
+    if (Status s = impl->load(file, layout, mode, badValues); !s) return s;
     return impl;
 }
 
@@ -65,7 +67,7 @@ Result<std::unique_ptr<TableImpl>> TableImpl::create(const std::filesystem::path
 }
 
 Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* layout,
-                       OpenMode mode) {
+                       OpenMode mode, BadValues badValues) {
     m_path = file;
     m_mode = mode;
     auto handle = FileHandle::open(file, mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY);
@@ -95,6 +97,9 @@ Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* la
                              ": not a readable table: the first row does not start with a "
                              "deletion mark, so the header length " +
                              std::to_string(m_header.headerLength) + " does not point at the rows");
+    checkValues(1);
+    if (rowsLost()) return m_lostStatus;  // what the check read was not the file's
+    if (!m_badValueStatus && badValues == BadValues::Refuse) return m_badValueStatus;
 
     if (m_header.hasMemoFields()) {
         const std::filesystem::path memoPath = memoFileFor(file);
@@ -107,6 +112,7 @@ Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* la
         m_memo = std::move(*memo);
     }
     m_open = true;
+    if (rowsLost()) return m_lostStatus;
 
     if (layout) {
         for (const TagDef& def : layout->tags) {
@@ -117,6 +123,7 @@ Status TableImpl::load(const std::filesystem::path& file, const RecordLayout* la
         rebuildTags();
     }
     goTop();
+    if (rowsLost()) return m_lostStatus;
     return Status::ok();
 }
 
@@ -166,6 +173,101 @@ uint32_t TableImpl::deletedRows() const {
         m_deleted = deleted;
     }
     return uint32_t(m_deleted);
+}
+
+namespace {
+
+// A stored value for a message: its printable ASCII bytes as they are, any other byte as '?',
+// the blanks around it dropped.
+std::string shownValue(std::string_view stored) {
+    const size_t first = stored.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    stored = stored.substr(first, stored.find_last_not_of(' ') - first + 1);
+    std::string out;
+    for (char c : stored) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    return out;
+}
+
+}  // namespace
+
+void TableImpl::checkValues(uint32_t from) {
+    struct Checked {
+        uint32_t offset, width;
+        bool date;
+        int field;
+    };
+    std::vector<Checked> checked;
+    for (size_t f = 0; f < m_header.fields.size(); ++f) {
+        const FieldType type = m_header.fields[f].type;
+        if (type == FieldType::Numeric || type == FieldType::Date)
+            checked.push_back({m_header.offsets[f], uint32_t(m_header.fields[f].width),
+                               type == FieldType::Date, int(f)});
+    }
+    m_badValue = {};
+    m_badValueStatus = Status::ok();
+    from = std::max<uint32_t>(from, 1);
+    if (checked.empty() || from > m_count) return;
+    // The first bad value of rows first..last.
+    auto scan = [this, &checked](uint32_t first, uint32_t last) -> ValueFault {
+        for (uint32_t r = first; r <= last; ++r) {
+            const char* rec = record(r);
+            if (rec[0] == format::kDeletedMark) continue;
+            // A record lies after the header, so the bytes before a field can be read with it.
+            for (const Checked& c : checked)
+                if (!(c.date ? codec::isDateText({rec + c.offset, c.width})
+                             : codec::isNumberTextBefore(rec + c.offset + c.width, c.width)))
+                    return {r, c.field};
+        }
+        return {};
+    };
+    ValueFault found;
+    const uint32_t rows = m_count - from + 1;
+    const unsigned threads =
+        rows < kParallelBuildRows ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    if (threads == 1) {
+        found = scan(from, m_count);
+    } else {
+        // A large table is checked in as many parts as there are threads to be had; the first
+        // part that finds one gives the fault.
+        std::vector<ValueFault> faults(threads);
+        std::vector<std::thread> workers;
+        const uint32_t part = (rows + threads - 1) / threads;
+        for (unsigned i = 0; i < threads; ++i) {
+            const uint32_t first = from + i * part;
+            if (first > m_count) break;
+            const uint32_t last = std::min<uint64_t>(uint64_t(first) + part - 1, m_count);
+            auto work = [&faults, &scan, i, first, last] { faults[i] = scan(first, last); };
+            try {
+                workers.emplace_back(work);
+            } catch (const std::system_error&) {
+                work();  // no thread to be had: do it here
+            }
+        }
+        for (auto& worker : workers) worker.join();
+        for (const ValueFault& fault : faults)
+            if (fault.recno != 0) {
+                found = fault;
+                break;
+            }
+    }
+    if (found.recno == 0) return;
+    const FieldDef& f = m_header.fields[size_t(found.field)];
+    m_badValue = found;
+    m_badValueStatus =
+        Status::error(where(found.recno, f.name) + ": the value \"" +
+                      shownValue(rawOf(found.recno, found.field)) + "\" is not " +
+                      (f.type == FieldType::Date ? "a date" : "a number") +
+                      "; type it again in its entry screen");
+}
+
+bool TableImpl::rowsLost() const {
+    if (!m_lostStatus) return true;
+    if (!m_rows.lost()) return false;
+    m_lostStatus = Status::error(m_path.string() +
+                                 ": the file was shortened by another program while it was open; "
+                                 "its rows can no longer be read, and the reading stopped there");
+    std::fprintf(stderr, "quvel: %s\n", m_lostStatus.message().c_str());
+    return true;
 }
 
 int TableImpl::readField(std::string_view name) const {
@@ -278,7 +380,8 @@ void TableImpl::toEof() {
 }
 
 void TableImpl::settle(uint32_t recno) {
-    if (recno == 0) return toEof();
+    // A read on the way here may have found the file shortened: no row of it is shown then.
+    if (recno == 0 || rowsLost()) return toEof();
     m_recno = recno;
     m_eof = false;
     m_bof = false;
@@ -287,6 +390,7 @@ void TableImpl::settle(uint32_t recno) {
 
 void TableImpl::settleAt(IndexTag::Position p) {
     settle(m_order->at(p));
+    if (m_eof) return;  // the rows were lost
     m_position = p;
     m_positionTag = m_order;
     m_positionVersion = m_order->version();
@@ -303,6 +407,13 @@ IndexTag::Position TableImpl::orderPosition() {
 
 void TableImpl::goTop() {
     m_bof = false;
+    // A scan starts here: a file shortened since the last one is found before a row is read.
+    if (m_open) m_rows.checkSize(m_file);
+    if (rowsLost()) {
+        toEof();
+        m_bof = true;
+        return;
+    }
     if (!m_order) {
         uint32_t r = 1;
         while (r <= m_count && !visible(r)) ++r;
@@ -320,6 +431,11 @@ void TableImpl::goTop() {
 
 void TableImpl::goBottom() {
     m_bof = false;
+    if (rowsLost()) {
+        toEof();
+        m_bof = true;
+        return;
+    }
     if (!m_order) {
         uint32_t r = m_count;
         while (r >= 1 && !visible(r)) --r;
@@ -338,6 +454,10 @@ void TableImpl::goBottom() {
 
 bool TableImpl::stepForward() {
     if (m_eof) return false;
+    if (rowsLost()) {
+        toEof();
+        return false;
+    }
     m_bof = false;
     if (!m_order) {
         uint32_t r = m_recno + 1;
@@ -358,10 +478,15 @@ bool TableImpl::stepForward() {
         return false;
     }
     settleAt(p);
-    return true;
+    return !m_eof;
 }
 
 bool TableImpl::stepBackward() {
+    if (rowsLost()) {
+        toEof();
+        m_bof = true;
+        return false;
+    }
     if (m_eof) {
         goBottom();
         return !m_eof;
@@ -393,7 +518,7 @@ bool TableImpl::stepBackward() {
         settleAt(p);
     else
         settle(found);
-    return true;
+    return !m_eof;
 }
 
 void TableImpl::skip(long rows) {
@@ -405,15 +530,16 @@ void TableImpl::skip(long rows) {
 
 bool TableImpl::go(uint32_t recno) {
     m_bof = false;
-    if (recno < 1 || recno > m_count || isDeleted(recno)) {
+    if (rowsLost() || recno < 1 || recno > m_count || isDeleted(recno)) {
         toEof();
         return false;
     }
     settle(recno);
-    return true;
+    return !m_eof;
 }
 
 size_t TableImpl::count() const {
+    if (rowsLost()) return 0;
     if (!m_filter) return m_order ? m_order->size() : size_t(m_count - deletedRows());
     size_t n = 0;
     if (!m_order) {
@@ -456,7 +582,7 @@ void TableImpl::setTemporaryOrder(TagDef def) {
 
 bool TableImpl::seek(std::string_view key, SeekMode mode) {
     m_bof = false;
-    if (!m_order) {
+    if (!m_order || rowsLost()) {
         toEof();
         return false;
     }
@@ -477,7 +603,7 @@ bool TableImpl::seek(std::string_view key, SeekMode mode) {
         if (std::memcmp(m_order->keyAt(p).data(), sought.data(), sought.size()) != 0) break;
         if (visible(r)) {
             settleAt(p);
-            return true;
+            return !m_eof;
         }
     }
     toEof();
@@ -497,6 +623,8 @@ bool TableImpl::continueLocate(const RowPredicate& condition) {
 }
 
 Status TableImpl::close() {
+    if (m_open) m_rows.checkSize(m_file);
+    rowsLost();
     m_file.close();
     m_memo.close();
     m_rows.release();
@@ -509,7 +637,7 @@ Status TableImpl::close() {
     m_open = false;
     toEof();
     m_bof = true;
-    return m_fieldStatus;
+    return fieldStatus();
 }
 
 }  // namespace quvel::table

@@ -54,7 +54,8 @@ class RowView : public RecordView {
 class TableImpl : public RowAccess {
   public:
     static Result<std::unique_ptr<TableImpl>> open(const std::filesystem::path& file,
-                                                   const RecordLayout* layout, OpenMode mode);
+                                                   const RecordLayout* layout, OpenMode mode,
+                                                   BadValues badValues = BadValues::Refuse);
     static Result<std::unique_ptr<TableImpl>> create(const std::filesystem::path& file,
                                                      const RecordLayout& layout);
     TableImpl();
@@ -90,7 +91,12 @@ class TableImpl : public RowAccess {
     // The field `name` for a read by name: its index, or -1 after noting the unknown name in
     // fieldStatus (and, the first time, on stderr).
     int readField(std::string_view name) const;
-    const Status& fieldStatus() const { return m_fieldStatus; }
+    const Status& fieldStatus() const {
+        if (!m_fieldStatus) return m_fieldStatus;
+        if (!m_lostStatus) return m_lostStatus;
+        return m_badValueStatus;
+    }
+    ValueFault valueFault() const { return m_badValue; }
     const RecordView& current() const {
         m_currentView.point(hasRow() ? m_recno : 0);
         return m_currentView;
@@ -146,12 +152,25 @@ class TableImpl : public RowAccess {
     friend class RowView;
 
     // Opening.
-    Status load(const std::filesystem::path& file, const RecordLayout* layout, OpenMode mode);
+    Status load(const std::filesystem::path& file, const RecordLayout* layout, OpenMode mode,
+                BadValues badValues);
     Status readRows(uint64_t fileSize, bool readsAll);
     // The rows the file holds fit the count in its header, but for what a crash while appending
     // leaves; else the error, naming the file.
     Status checkRowsFit(uint64_t fileSize) const;
     uint32_t deletedRows() const;  // counted when first asked
+    // Finds the first row from `from` on (not deleted) whose numeric or date field does not
+    // read as a number or a date, and keeps it in m_badValue and m_badValueStatus (ok when
+    // there is none).
+    void checkValues(uint32_t from);
+    // After row `recno` was written or deleted: when it held the kept bad value, the check goes
+    // on from there.
+    void recheckValues(uint32_t recno) {
+        if (m_badValue.recno != 0 && recno == m_badValue.recno) checkValues(recno);
+    }
+    // Whether the file was shortened under the mapping by another program, which the reads
+    // then no longer show; the first time, the error goes into m_lostStatus (and to stderr).
+    bool rowsLost() const;
     // `strict`: a field the table lacks is an error (a layout's tag), else it reads as empty.
     Result<std::unique_ptr<IndexTag>> makeTag(const TagDef& def, bool strict) const;
     void rebuildTags();
@@ -216,6 +235,9 @@ class TableImpl : public RowAccess {
     uint32_t m_count = 0;              // complete rows the header counts
     mutable int64_t m_deleted = -1;    // of them, marked deleted; -1 until counted
     mutable Status m_fieldStatus;      // the first read of a field the table does not have
+    mutable Status m_lostStatus;       // the file was shortened under the table
+    ValueFault m_badValue;             // the first value that is not a number or a date
+    Status m_badValueStatus;           // its error, naming the file, the row and the field
     uint64_t m_fileSize = 0;
     uint32_t m_diskCount = 0;  // the count, date and append mark the file's header holds
     Date m_diskDate;

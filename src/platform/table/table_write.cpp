@@ -176,6 +176,7 @@ void TableImpl::afterRowChange(uint32_t recno, int onlyField) {
 }
 
 Status TableImpl::writeRows(const void* bytes, size_t size, uint64_t offset, uint64_t shown) {
+    if (rowsLost()) return m_lostStatus;
     m_rows.beforeWrite(offset);
     if (Status s = m_file.writeAt(bytes, size, offset); !s) return s;
     return m_rows.wrote(m_file, offset, bytes, size, shown);
@@ -193,6 +194,7 @@ Status TableImpl::writeRecord(uint32_t recno, const std::string& bytes, int only
     beforeRowChange(recno, onlyField);
     Status written = writeRows(bytes.data() + from, length, start + from, m_rows.shown());
     afterRowChange(recno, onlyField);
+    recheckValues(recno);
     if (!written) return written;
     return touchHeader();
 }
@@ -316,6 +318,7 @@ Status TableImpl::deleteCurrent() {
     if (m_deleted >= 0) ++m_deleted;
     for (auto& tag : m_tags) tag->remove(*this, m_recno);
     if (m_temporary) m_temporary->remove(*this, m_recno);
+    recheckValues(m_recno);
     return touchHeader();
 }
 
@@ -457,6 +460,7 @@ Status TableImpl::rewriteFiles(const std::vector<uint32_t>& keep, bool rewriteMe
         return Status::error(s.message() + "; the table is closed");
     }
     rebuildTags();
+    checkValues(1);  // the rows are numbered anew
     goTop();
     return Status::ok();
 }

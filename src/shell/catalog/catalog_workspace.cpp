@@ -28,7 +28,8 @@ Status CatalogWorkspace::openPlain(std::string_view alias, const CatalogPlace& p
 
 Status CatalogWorkspace::keep(std::string_view alias, const std::filesystem::path& file,
                               const table::RecordLayout& layout, table::OpenMode mode) {
-    auto opened = table::Table::open(file, &layout, mode);
+    // A catalog is where a bad value can be typed again: its tables open all the same.
+    auto opened = table::Table::open(file, &layout, mode, table::BadValues::Open);
     if (!opened) return opened.status();
     m_owned.push_back(std::move(opened.value()));
     m_aliases.emplace_back(std::string(alias), m_owned.back().get());
@@ -65,6 +66,12 @@ Status CatalogWorkspace::openVouchers(const CatalogPlace& place,
 
 void CatalogWorkspace::borrow(std::string_view alias, table::Table& table) {
     m_aliases.emplace_back(std::string(alias), &table);
+}
+
+Status CatalogWorkspace::badValue() const {
+    for (const auto& table : m_owned)
+        if (table->valueFault().recno != 0) return table->fieldStatus();
+    return Status::ok();
 }
 
 table::Table* CatalogWorkspace::find(std::string_view alias) const {

@@ -47,6 +47,10 @@ public:
     void borrow(std::string_view alias, table::Table& table);
 
     table::Table* find(std::string_view alias) const;  // null when no such alias
+    // Ok, or the error of the first table opened here that holds a value that is not a number
+    // or a date (they open all the same, so that it can be typed again), naming the file, the
+    // row and the field.
+    Status badValue() const;
     // Requires: the alias is open.
     table::Table& at(std::string_view alias) const { return *find(alias); }
 

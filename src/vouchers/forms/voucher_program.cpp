@@ -25,11 +25,13 @@ void runVoucherProgram(data::VoucherKind kind, const shell::ProgramHost& host,
     }
     const data::Period period = *run.month();
     const auto& dataFolder = shell.session.ddata1;
-    auto opened = VoucherList::open(dataFolder, period, kind);
+    auto opened = VoucherList::open(dataFolder, period, kind, table::BadValues::Open);
     if (!opened) {
         (void)shell::tellFailure(shell.prompter, opened.status());
         return;
     }
+    // The list opens all the same, so that the value can be typed again.
+    if (Status bad = (*opened)->badValue(); !bad) (void)shell::tellFailure(shell.prompter, bad);
     {
         VoucherList& list = **opened;
         const shell::LookupLists& lookups = host.lists;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,78 @@ TEST_P(ParseNumberTest, ReadsTheStoredText) {
     if (units) {
         EXPECT_EQ((long long)*units, GetParam().millionths) << GetParam().stored;
     }
+}
+
+// Both forms of the check of a numeric field against the parse: the text, and the text read in
+// place at the end of a buffer whose bytes before it are anything (here digits and blanks, which
+// must not leak into the answer).
+void expectNumberCheckAgrees(const std::string& text) {
+    const bool reads = parseMillionths(text).has_value();
+    EXPECT_EQ(isNumberText(text), reads) << '"' << text << '"';
+    const std::string buffer = std::string(40, '7').replace(8, 8, "   -  .8") + text;
+    EXPECT_EQ(isNumberTextBefore(buffer.data() + buffer.size(), text.size()), reads)
+        << '"' << text << "\" in place";
+}
+
+// The check opening makes of every numeric field against the parse, the oracle: every spelling
+// of up to five bytes over the characters that matter (a numeric field is at most 20 wide, far
+// from the parse's limit of digits).
+TEST(NumberTextTest, AcceptsWhatTheParseReadsOverEverySpelling) {
+    const std::string alphabet = std::string(" 0.-+9a") + '\0' + char(0xA0);
+    std::string text;
+    size_t checked = 0;
+    auto sweep = [&](auto& self, size_t length) -> void {
+        expectNumberCheckAgrees(text);
+        ++checked;
+        if (length == 5) return;
+        for (char c : alphabet) {
+            text.push_back(c);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    sweep(sweep, 0);
+    EXPECT_GT(checked, 60000u);
+}
+
+// Longer spellings, as wide as a numeric field may be, drawn at random over the same characters
+// with a bias to the usual shape (blanks, then digits).
+TEST(NumberTextTest, AcceptsWhatTheParseReadsOverLongSpellings) {
+    const std::string alphabet = std::string(" 0.-+9a") + '\0' + char(0xA0) + '/' + ':';
+    uint64_t state = 88172645463325252ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        const size_t width = 1 + next() % 20;
+        const size_t blanks = next() % (width + 1);
+        std::string text(blanks, ' ');
+        while (text.size() < width)
+            text += next() % 4 == 0 ? alphabet[next() % alphabet.size()] : char('0' + next() % 10);
+        if (next() % 8 == 0) text[next() % width] = alphabet[next() % alphabet.size()];
+        expectNumberCheckAgrees(text);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
+TEST(DateTextTest, AcceptsBlanksAndRealDatesOnly) {
+    for (std::string_view stored : {"        ", "20260315", "20240229", "99991231"})
+        EXPECT_TRUE(isDateText(stored)) << stored;
+    for (std::string_view stored :
+         {"2026x2zz", "20260230", "20250229", "20261301", "20260100", "00000000", "2026    ",
+          "    0315", " 2026031", "2026-3-1", "\0\0\0\0\0\0\0\0"})
+        EXPECT_FALSE(isDateText(std::string_view(stored.data(), 8))) << stored;
+    // Against the date's own reading, the oracle: every month and day number of some years.
+    for (int year : {0, 1, 1900, 2000, 2023, 2024, 2100, 9999})
+        for (int month = 0; month <= 13; ++month)
+            for (int day = 0; day <= 32; ++day) {
+                char stored[16];
+                std::snprintf(stored, sizeof stored, "%04d%02d%02d", year, month, day);
+                EXPECT_EQ(isDateText(stored), Date::fromStored(stored).has_value()) << stored;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,10 @@
 namespace quvel::table::testing {
 
 inline Status readAllFields(const std::filesystem::path& file) {
-    auto opened = Table::open(file);
+    // Once as the programs open it (a value that is not a number or a date refused), then as an
+    // entry screen does, so that every read runs over the rows whatever they hold.
+    auto checked = Table::open(file);
+    auto opened = Table::open(file, nullptr, OpenMode::ReadOnly, BadValues::Open);
     if (!opened) return opened.status();
     Table& t = **opened;
     size_t seen = 0;
@@ -26,7 +29,8 @@ inline Status readAllFields(const std::filesystem::path& file) {
         seen += t.row().values.size();
     }
     for (t.goBottom(); !t.bof() && !t.eof(); t.skip(-1)) ++seen;
-    return seen == size_t(-1) ? Status::error("unreachable") : Status::ok();
+    if (seen == size_t(-1)) return Status::error("unreachable");
+    return checked ? Status::ok() : checked.status();
 }
 
 }  // namespace quvel::table::testing

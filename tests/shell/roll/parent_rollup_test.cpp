@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "data/account_table.h"
@@ -140,6 +141,38 @@ TEST_F(ParentRollup, RefusesATableThatIsNotAChart) {
     const Status status = rollUpParents(**other);
     EXPECT_FALSE(status.isOk());
     EXPECT_NE(status.message().find("OTHER.DBF"), std::string::npos);
+}
+
+// A chart a catalog opened with a balance that is not a number (to have it typed again) is
+// not summed: the parents would take it as 0.
+TEST_F(ParentRollup, AChartWithABalanceThatIsNotANumberIsRefusedUntouched) {
+    const auto file = m_dir / "TK012027.DBF";
+    testing::makeTable(file, data::accountLayout(),
+                       {account("11", kParent, {5, 0}), account("111", kLeaf, {1000000, 0}),
+                        account("112", kLeaf, {300000, 0})});
+    {  // another program leaves 1000000 with a letter in it
+        auto tk = table::Table::open(file, nullptr, table::OpenMode::ReadWrite);
+        ASSERT_TRUE(tk.isOk()) << tk.message();
+    }
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = bytes.find("1000000");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = 'a';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_FALSE(table::Table::open(file, &data::accountLayout()).isOk());
+    auto opened = table::Table::open(file, &data::accountLayout(), table::OpenMode::ReadWrite,
+                                     table::BadValues::Open);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    const Status refused = rollUpParents(**opened);
+    ASSERT_FALSE(refused.isOk());
+    EXPECT_NE(refused.message().find("row 2, field SDNO"), std::string::npos) << refused.message();
+    ASSERT_TRUE((*opened)->go(1));
+    EXPECT_EQ((*opened)->getNumber("sdno"), Decimal(5));  // the parent as it was
 }
 
 }  // namespace

@@ -76,5 +76,24 @@ TEST_F(VoucherProgramTest, AMonthThatCannotOpenIsReportedAndTheMenuComesBack) {
     EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
 }
 
+TEST_F(VoucherProgramTest, AMonthWithABadValueOpensTheListNamingTheRowAndField) {
+    m_month.addVoucher(VoucherKind::PT, "0001");
+    m_month.addLine(VoucherKind::PT, "0001", {{"tkno", "1111"}, {"tkco", "5111"}, {"stno", "100"}});
+    m_month.plant("CT", 1, "ngay", "2026x2zz");
+    std::string shown;
+    ui::testing::whenModalShows([&](QWidget* modal) {
+        shown = modal->objectName().toStdString();
+        modal->close();
+    });
+    cn_phieuthu(host());
+    EXPECT_EQ(shown, "CN_PHIEUTHU");  // the list opened
+    ASSERT_FALSE(m_prompter.boxes().empty());
+    const std::string& told = m_prompter.boxes()[0].text;
+    EXPECT_NE(told.find(m_month.file("CT").filename().string() + ", row 1, field NGAY"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("2026x2zz"), std::string::npos) << told;
+}
+
 }  // namespace
 }  // namespace quvel::vouchers::forms

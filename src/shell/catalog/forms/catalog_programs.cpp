@@ -86,6 +86,7 @@ void runProgram(const ProgramHost& host, const Opener& open,
     auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
     if (!opened) return showFailure(host, opened.status());
     CatalogPattern& catalog = *opened.value();
+    if (Status bad = catalog.workspace().badValue(); !bad) showFailure(host, bad);
     catalog.setProgramTitle(host.context.session.m_tenct);
     if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
     const FormDescription description = form(catalog);
