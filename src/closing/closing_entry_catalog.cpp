@@ -1,6 +1,7 @@
 #include "closing/closing_entry_catalog.h"
 
 #include "closing/closing_entry_table.h"
+#include "data/account_code.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 
@@ -14,12 +15,10 @@ using shell::CatalogNote;
 // Same debit account, and an existing credit account that begins with the new one; each code
 // without its trailing blanks, the edited row left out.
 bool repeatsPair(table::Table& btkc, const CatalogKey& key, uint32_t edited) {
-    const std::string debit = text::trimRight(key[0]);
-    const std::string credit = text::trimRight(key[1]);
     for (btkc.goTop(); !btkc.eof(); btkc.skip(1)) {
         if (btkc.recno() == edited) continue;
-        if (text::trimRight(btkc.getString("tkno")) == debit &&
-            text::trimRight(btkc.getString("tkco")).starts_with(credit))
+        if (data::isSameAccount(btkc.getString("tkno"), key[0]) &&
+            data::liesUnder(btkc.getString("tkco"), key[1]))
             return true;
     }
     return false;

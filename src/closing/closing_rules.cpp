@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "data/account_code.h"
+
 namespace quvel::closing {
 
 namespace {
@@ -10,7 +12,7 @@ using Amount = ClosingRule::Amount;
 
 bool beginsWithAny(std::string_view code, std::initializer_list<std::string_view> prefixes) {
     for (std::string_view prefix : prefixes)
-        if (code.starts_with(prefix)) return true;
+        if (data::liesUnder(code, prefix)) return true;
     return false;
 }
 
@@ -43,24 +45,26 @@ std::string_view reservedPrefix(ClosingFamily family) {
 }
 
 std::optional<ClosingRule> closingRule(std::string_view tkno, std::string_view tkco) {
-    if (tkno.starts_with("5111"))
+    if (data::liesUnder(tkno, "5111"))
         return beginsWithAny(tkco, {"521", "5311", "5321"}) ? reduction() : revenue();
     if (beginsWithAny(tkno, {"5113", "5114", "5115", "5116", "5117", "5118", "5119"}))
         return beginsWithAny(tkco, {"521", "5313", "5323"}) ? reduction() : revenue();
-    if (tkno.starts_with("5112"))
+    if (data::liesUnder(tkno, "5112"))
         return beginsWithAny(tkco, {"521", "5312", "5322"}) ? reduction() : revenue();
-    if (tkno.starts_with("512")) return ClosingRule{ClosingVoucher::KC01, Amount::OwnCredit, false};
+    if (data::liesUnder(tkno, "512"))
+        return ClosingRule{ClosingVoucher::KC01, Amount::OwnCredit, false};
     if (beginsWithAny(tkno, {"515", "517", "711"}))
         return ClosingRule{ClosingVoucher::KC01, Amount::OwnCredit, false};
-    if (tkno.starts_with("911") && beginsWithAny(tkco, {"632", "635", "641", "642", "811", "821"}))
+    if (data::liesUnder(tkno, "911") &&
+        beginsWithAny(tkco, {"632", "635", "641", "642", "811", "821"}))
         return ClosingRule{ClosingVoucher::KC02, Amount::CounterDebit, false};
-    if (tkno.starts_with("154") && beginsWithAny(tkco, {"621", "622", "627"}))
+    if (data::liesUnder(tkno, "154") && beginsWithAny(tkco, {"621", "622", "627"}))
         return ClosingRule{ClosingVoucher::GT01, Amount::CounterDebit, false};
     return std::nullopt;
 }
 
 bool isResultTransfer(std::string_view tkno, std::string_view tkco) {
-    return tkno.starts_with("911") && tkco.starts_with("421");
+    return data::liesUnder(tkno, "911") && data::liesUnder(tkco, "421");
 }
 
 }  // namespace quvel::closing

@@ -6,6 +6,7 @@
 #include "closing/closing_entry_table.h"
 #include "closing/closing_tables.h"
 #include "closing/closing_texts.h"
+#include "data/account_code.h"
 #include "data/account_table.h"
 #include "data/settings_table.h"
 #include "data/voucher_kind.h"
@@ -15,7 +16,6 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
-#include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/working_month.h"
@@ -101,11 +101,10 @@ Result<std::map<std::string, ChartAccount>> readChart(const fs::path& dataFolder
                                      &data::accountLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
     table::Table& tk = **opened;
-    const std::string parentKind = text::vni("Meï");
     std::map<std::string, ChartAccount> chart;
     for (tk.goTop(); !tk.eof(); tk.skip(1))
         chart[accountKey(tk.getString("sotk"))] = {
-            text::trimmed(tk.getString("maxl")) == parentKind,
+            data::isParentKindExactly(text::trimmed(tk.getString("maxl"))),
             tk.getNumber("sdno") - tk.getNumber("sdco")};
     if (Status closed = tk.close(); !closed) return closed;
     return chart;

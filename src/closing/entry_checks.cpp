@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "closing/voucher_consistency_checks.h"
+#include "data/account_code.h"
 #include "ledger/balance_month.h"
 #include "ledger/cash_book.h"
 #include "ledger/check_result_row.h"
@@ -168,8 +169,9 @@ Status checkStandardEntries(CheckMonth& month, Prompter& prompter) {
     const auto covered = [&](const std::string& tkno, const std::string& tkco) {
         const auto found = catalog.find(tkno);
         if (found == catalog.end()) return false;
-        return std::any_of(found->second.begin(), found->second.end(),
-                           [&](const std::string& credit) { return credit.starts_with(tkco); });
+        return std::any_of(
+            found->second.begin(), found->second.end(),
+            [&](const std::string& credit) { return data::liesUnder(credit, tkco); });
     };
 
     table::Table& lines = month.ctct();
@@ -333,7 +335,7 @@ Status checkDebtCustomers(CheckMonth& month, Prompter& prompter) {
     if (Status missing = field.status(); !missing) return missing;
     const auto onDebt = [&](std::string_view account) {
         const std::string number = text::trimmed(account);
-        return number.starts_with(receivable) || number.starts_with(payable);
+        return data::liesUnder(number, receivable) || data::liesUnder(number, payable);
     };
     static const std::string message =
         text::vni("Chöông trình ñang kieåm tra caùc  chöùng töø coâng nôï: ");

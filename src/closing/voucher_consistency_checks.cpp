@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/account_code.h"
 #include "ledger/check_result_row.h"
 #include "ledger/field_positions.h"
 #include "ledger/row_write.h"
@@ -258,10 +259,9 @@ Status checkOpeningBalances(CheckMonth& month, Prompter& prompter) {
     FieldPositions field(tk);
     const int maxl = field("maxl"), sdno = field("sdno"), sdco = field("sdco");
     if (Status missing = field.status(); !missing) return missing;
-    static const std::string leaf = text::vni("Con");
     Decimal debit, credit;
     for (tk.goTop(); !tk.eof(); tk.skip()) {
-        if (!text::trimmed(tk.raw(maxl)).starts_with(leaf)) continue;
+        if (!data::isLeafKind(text::trimmed(tk.raw(maxl)))) continue;
         debit += tk.getNumber(sdno);
         credit += tk.getNumber(sdco);
     }

@@ -1,5 +1,6 @@
 #include "ledger/balance_month.h"
 
+#include "data/account_code.h"
 #include "data/account_table.h"
 #include "data/catalog_tables.h"
 #include "data/customer_tables.h"
@@ -8,7 +9,6 @@
 #include "ledger/field_positions.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
-#include "platform/text/literal.h"
 
 namespace quvel::ledger {
 
@@ -120,10 +120,7 @@ Status readLines(const fs::path& file, BookPeriod& period) {
 
 }  // namespace
 
-bool isParentKind(std::string_view maxl) {
-    static const std::string parent = text::vni("Meï");
-    return text::trimmed(maxl).starts_with(parent);
-}
+bool isParentKind(std::string_view maxl) { return data::isParentKind(text::trimmed(maxl)); }
 
 Result<BookPeriod> readBookMonth(const fs::path& dataFolder, data::Period month,
                                  BookTables tables) {

@@ -77,8 +77,8 @@ Result<BookPeriod> readBookRange(const std::filesystem::path& dataFolder, BookTa
 // BUTTOAN_DM of the data folder, in stored order.
 Result<std::vector<StandardEntry>> readStandardEntries(const std::filesystem::path& dataFolder);
 
-// The account kind of the chart: a maxl that begins with "Meï" (VNI), blanks around it aside,
-// marks a parent account; any other a leaf.
+// The account kind as the books read it: a maxl that begins with "Meï" (VNI), blanks around it
+// aside (data::isParentKind over the trimmed kind), marks a parent account; any other a leaf.
 bool isParentKind(std::string_view maxl);
 
 }  // namespace quvel::ledger

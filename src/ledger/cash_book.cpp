@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/account_code.h"
 #include "ledger/balance_range.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -71,7 +72,7 @@ void CashBookRow::storedValues(std::vector<std::string>& values) const {
 std::optional<uint32_t> cashBookAccount(const BookPeriod& period, std::string_view chosen) {
     const std::string wanted = text::trimmed(chosen);
     for (uint32_t i = 0; i < period.accounts.size(); ++i)
-        if (text::trimmed(period.accounts[i].sotk).starts_with(wanted)) return i;
+        if (data::liesUnder(text::trimmed(period.accounts[i].sotk), wanted)) return i;
     return std::nullopt;
 }
 
@@ -188,7 +189,7 @@ Result<CashBookMonths> cashBookOverMonths(const std::vector<data::Period>& month
                                           BookCurrency currency, Prompter& prompter) {
     static const std::string note = text::vni("Chöông trình ñang laäp soå quõy ñeán thaùng: ");
     const CashBookKind linesKind =
-        text::trimmed(chosen).starts_with("112") ? CashBookKind::Bank : CashBookKind::Cash;
+        data::liesUnder(text::trimmed(chosen), "112") ? CashBookKind::Bank : CashBookKind::Cash;
     CashBookMonths out;
     for (const data::Period month : months) {
         const std::string thang = data::monthText(month) + "/" + data::yearText(month);

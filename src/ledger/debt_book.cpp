@@ -5,6 +5,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "data/account_code.h"
 #include "ledger/balance_range.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
@@ -37,7 +38,7 @@ bool inCustomerRange(std::string_view code, const DebtChoice& choice) {
 
 LineSides sidesOn(const BookLine& line, const std::string& account) {
     if (account.empty()) return {};
-    return {line.tkno == account, line.tkco == account};
+    return {data::isSameAccount(line.tkno, account), data::isSameAccount(line.tkco, account)};
 }
 
 // One walk over the lines: each line on the account (or the other account) goes to its

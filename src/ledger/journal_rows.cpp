@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/account_code.h"
 #include "platform/table/field_codec.h"
 #include "platform/text/compare.h"
 
@@ -164,7 +165,7 @@ std::string journalAccountName(const std::vector<JournalAccount>& chart,
                                std::string_view account) {
     const auto wanted = text::trimmed(account);
     for (const auto& entry : chart)
-        if (text::trimmed(entry.sotk).starts_with(wanted)) return text::trimRight(entry.tentk);
+        if (data::liesUnder(text::trimmed(entry.sotk), wanted)) return text::trimRight(entry.tentk);
     return {};
 }
 

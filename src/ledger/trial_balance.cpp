@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/account_code.h"
 #include "ledger/balance_month.h"
 #include "ledger/field_positions.h"
 #include "ledger/row_write.h"
@@ -89,7 +90,7 @@ Movement AccountSums::underPrefix(std::string_view prefix) const {
         m_sorted.begin(), m_sorted.end(), prefix,
         [](const Entry& entry, std::string_view key) { return entry.account < key; });
     const auto end = std::find_if_not(first, m_sorted.end(), [prefix](const Entry& entry) {
-        return std::string_view(entry.account).starts_with(prefix);
+        return data::liesUnder(entry.account, prefix);
     });
     if (first == end) return {};
     const Movement before = first == m_sorted.begin() ? Movement{} : std::prev(first)->through;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/account_code.h"
 #include "ledger/consolidation.h"
 #include "ledger/range_period.h"
 #include "platform/text/compare.h"
@@ -169,8 +170,7 @@ std::vector<PostingLine> linesByPair(const std::vector<PostingLine>& lines, std:
     const std::string debitPrefix = text::trimmed(debit), creditPrefix = text::trimmed(credit);
     std::vector<PostingLine> found;
     for (const PostingLine& line : lines)
-        if (std::string_view(line.tkno).starts_with(debitPrefix) &&
-            std::string_view(line.tkco).starts_with(creditPrefix))
+        if (data::liesUnder(line.tkno, debitPrefix) && data::liesUnder(line.tkco, creditPrefix))
             found.push_back(line);
     return found;
 }

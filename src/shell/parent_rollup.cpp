@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/account_code.h"
 #include "platform/text/compare.h"
-#include "platform/text/literal.h"
 
 namespace quvel::shell {
 
@@ -24,8 +24,6 @@ struct Leaf {
 Status rollUpParents(table::Table& tk) {
     // A chart opened to have a bad value typed again is not summed until it is good.
     if (tk.valueFault().recno != 0) return tk.fieldStatus();
-    static const std::string kParent = text::vni("Meï");
-    static const std::string kLeaf = text::vni("Con");
 
     const int numberField = tk.fieldIndex("sotk");
     const int kindField = tk.fieldIndex("maxl");
@@ -44,13 +42,13 @@ Status rollUpParents(table::Table& tk) {
     std::vector<std::pair<uint32_t, std::string>> parents;  // row, number without blanks
     for (uint32_t recno = 1; recno <= tk.recordCount(); ++recno) {
         if (!tk.go(recno)) continue;  // deleted
-        const std::string kind = text::trimRight(tk.raw(kindField));
-        if (kind == kLeaf) {
+        const std::string_view kind = tk.raw(kindField);
+        if (data::isLeafKindExactly(kind)) {
             Leaf leaf{std::string(tk.raw(numberField)), {}};
             for (size_t i = 0; i < balanceFields.size(); ++i)
                 leaf.balances[i] = tk.getNumber(balanceFields[i]);
             leaves.push_back(std::move(leaf));
-        } else if (kind == kParent) {
+        } else if (data::isParentKindExactly(kind)) {
             parents.emplace_back(recno, text::trimmed(tk.raw(numberField)));
         }
     }
@@ -64,7 +62,7 @@ Status rollUpParents(table::Table& tk) {
             leaves.begin(), leaves.end(), prefix,
             [](const Leaf& leaf, const std::string& p) { return leaf.number < p; });
         std::array<text::Decimal, 4> sums{};
-        for (auto it = first; it != leaves.end() && it->number.starts_with(prefix); ++it)
+        for (auto it = first; it != leaves.end() && data::liesUnder(it->number, prefix); ++it)
             for (size_t i = 0; i < sums.size(); ++i) sums[i] += it->balances[i];
         tk.go(recno);
         for (size_t i = 0; i < sums.size() && status; ++i)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "data/account_code.h"
 #include "data/customer_tables.h"
 #include "data/statement_tables.h"
 #include "data/trial_balance_tables.h"
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 using text::Decimal;
 
 constexpr int kAccountWidth = 8;
-constexpr std::string_view kLeafKind = "Con";
 constexpr std::string_view kExportName = "CTKT.dbf";
 
 // The sums of the leaf rows of an account range.
@@ -41,7 +41,7 @@ RangeSums rangeSums(const std::vector<ledger::TrialBalanceRow>& rows, const std:
                     const std::string& to) {
     RangeSums sums;
     for (const ledger::TrialBalanceRow& row : rows) {
-        if (!row.maxl.starts_with(text::vni(kLeafKind))) continue;
+        if (!data::isLeafKind(row.maxl)) continue;
         if (accountHead(row.sotk, from.size()) < from) continue;
         if (accountHead(row.sotk, to.size()) > to) continue;
         sums.debitOpening += row.nodk;
@@ -105,7 +105,7 @@ void putCustomerBalances(std::vector<ledger::TrialBalanceRow>& rows, std::string
     const auto firstBeginning = [&](std::string_view account) -> ledger::TrialBalanceRow* {
         const std::string prefix = text::trimmed(account);
         for (ledger::TrialBalanceRow& row : rows)
-            if (text::trimmed(row.sotk).starts_with(prefix)) return &row;
+            if (data::liesUnder(text::trimmed(row.sotk), prefix)) return &row;
         return nullptr;
     };
     if (ledger::TrialBalanceRow* row = firstBeginning(receivable)) {

@@ -1,5 +1,6 @@
 #include "statements/budget_obligations.h"
 
+#include "data/account_code.h"
 #include "data/period.h"
 #include "data/range_tables.h"
 #include "data/statement_template_tables.h"
@@ -29,7 +30,8 @@ struct Balances {
 Balances leafBalances(const std::vector<ledger::TrialBalanceRow>& rows, std::string_view account) {
     Balances sums;
     for (const ledger::TrialBalanceRow& row : rows) {
-        if (!row.maxl.starts_with("Con") || !text::trimmed(row.sotk).starts_with(account)) continue;
+        if (!data::isLeafKind(row.maxl) || !data::liesUnder(text::trimmed(row.sotk), account))
+            continue;
         sums.od += row.nodk;
         sums.oc += row.codk;
         sums.cd += row.nock;
@@ -59,7 +61,7 @@ BudgetAmounts lineAmounts(std::string_view account,
     const SideSums debits = pairSide(pairs, account, kCash, PairSide::Debit);
     const SideSums credits = pairSide(pairs, account, kRetainedEarnings, PairSide::Credit);
     out.truythu = credits.against;
-    if (!account.starts_with(kOutputVatAccount)) {
+    if (!data::liesUnder(account, kOutputVatAccount)) {
         out.ntcq = own.oc - own.od;
         out.sdck = own.cc - own.cd;
         out.psnn = credits.other();
@@ -71,7 +73,8 @@ BudgetAmounts lineAmounts(std::string_view account,
         const SideSums inputCredits = pairSide(pairs, kInputVat, kCash, PairSide::Credit);
         Decimal paid;
         for (const PostingAmounts& line : lines)
-            if (line.tkno.starts_with(account) && line.tkco.starts_with(kCash)) paid += line.stno;
+            if (data::liesUnder(line.tkno, account) && data::liesUnder(line.tkco, kCash))
+                paid += line.stno;
         out.ntcq = (own.oc - own.od) - (input.od - input.oc) + (import.oc - import.od);
         out.sdck = (own.cc - own.cd) - (input.cd - input.cc) + (import.cc - import.cd);
         out.psnn = (credits.other() - debits.other()) - (inputDebits - inputCredits.other()) -

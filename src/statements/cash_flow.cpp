@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "data/account_code.h"
 #include "platform/text/compare.h"
-#include "platform/text/literal.h"
 
 namespace quvel::statements {
 
@@ -14,7 +14,7 @@ using Prefixes = std::initializer_list<std::string_view>;
 
 bool beginsWithAny(const std::string& account, Prefixes prefixes) {
     for (std::string_view prefix : prefixes)
-        if (account.starts_with(prefix)) return true;
+        if (data::liesUnder(account, prefix)) return true;
     return false;
 }
 
@@ -37,19 +37,19 @@ Decimal sumCredits(const std::vector<CashPosting>& postings, const Test& test) {
 // Dr begins with `debit` and Cr with `credit`.
 Test pair(std::string_view debit, std::string_view credit) {
     return [debit, credit](const CashPosting& line) {
-        return line.tkno.starts_with(debit) && line.tkco.starts_with(credit);
+        return data::liesUnder(line.tkno, debit) && data::liesUnder(line.tkco, credit);
     };
 }
 Test debitOf(std::string_view debit) {
-    return [debit](const CashPosting& line) { return line.tkno.starts_with(debit); };
+    return [debit](const CashPosting& line) { return data::liesUnder(line.tkno, debit); };
 }
 Test creditOf(std::string_view credit) {
-    return [credit](const CashPosting& line) { return line.tkco.starts_with(credit); };
+    return [credit](const CashPosting& line) { return data::liesUnder(line.tkco, credit); };
 }
 
 constexpr std::string_view kCash = "11";
 
-bool leaf(const ledger::TrialBalanceRow& row) { return row.maxl.starts_with(text::vni("Con")); }
+bool leaf(const ledger::TrialBalanceRow& row) { return data::isLeafKind(row.maxl); }
 
 struct CashBalances {
     Decimal opening, closing;
@@ -58,7 +58,7 @@ struct CashBalances {
 CashBalances cashBalances(const std::vector<ledger::TrialBalanceRow>& trialBalance) {
     CashBalances cash;
     for (const ledger::TrialBalanceRow& row : trialBalance) {
-        if (!leaf(row) || !text::trimmed(row.sotk).starts_with(kCash)) continue;
+        if (!leaf(row) || !data::liesUnder(text::trimmed(row.sotk), kCash)) continue;
         cash.opening += row.nodk - row.codk;
         cash.closing += row.nock - row.cock;
     }
@@ -141,19 +141,19 @@ CashFlowResult directCashFlow(const std::vector<std::string>& codes,
                               const std::vector<ledger::TrialBalanceRow>& trialBalance) {
     CashFlowLines lines(codes);
     lines.set("01", sumDebits(p, [](const CashPosting& l) {
-                  return l.tkno.starts_with(kCash) && l.tkco.starts_with("51") &&
-                         !l.tkco.starts_with("515");
+                  return data::liesUnder(l.tkno, kCash) && data::liesUnder(l.tkco, "51") &&
+                         !data::liesUnder(l.tkco, "515");
               }));
     lines.set("02", -sumDebits(p, pair("331", kCash)));
     lines.set("03", -sumDebits(p, pair("334", kCash)));
     lines.set("04", -sumDebits(p, pair("635", kCash)));
     lines.set("05", -sumDebits(p, pair("3334", kCash)));
     lines.set("06", sumDebits(p, [](const CashPosting& l) {
-                  return l.tkno.starts_with(kCash) &&
+                  return data::liesUnder(l.tkno, kCash) &&
                          !beginsWithAny(l.tkco, {"51", "11", "31", "341", "342"});
               }));
     lines.set("07", -sumCredits(p, [](const CashPosting& l) {
-                  return l.tkco.starts_with(kCash) &&
+                  return data::liesUnder(l.tkco, kCash) &&
                          !beginsWithAny(l.tkno, {"331", "635", "334", "3334", "11", "31", "41",
                                                  "34", "42", "131", "24", "22", "21"});
               }));
@@ -207,11 +207,11 @@ CashFlowResult indirectCashFlow(const std::vector<std::string>& codes,
     lines.set("13", interestPaid);
     lines.set("14", -sumDebits(p, pair("3334", kCash)));
     lines.set("15", sumDebits(p, [](const CashPosting& l) {
-                  return l.tkno.starts_with(kCash) &&
+                  return data::liesUnder(l.tkno, kCash) &&
                          !beginsWithAny(l.tkco, {"51", "11", "31", "34", "131", "331"});
               }));
     lines.set("16", -sumDebits(p, [](const CashPosting& l) {
-                  return l.tkco.starts_with(kCash) &&
+                  return data::liesUnder(l.tkco, kCash) &&
                          !beginsWithAny(l.tkno,
                                         {"331", "635", "334", "3334", "11", "31", "41", "34", "42",
                                          "131", "64", "62", "15", "14", "24", "22"});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/account_code.h"
 #include "platform/text/compare.h"
 
 namespace quvel::statements {
@@ -13,7 +14,7 @@ text::Decimal lineSum(const std::vector<PairRow>& rows, std::string_view socai,
     text::Decimal sum;
     if (ledger.empty()) return sum;
     for (const PairRow& row : rows) {
-        if (row.sotk != ledger || !row.tkdu.starts_with(counter)) continue;
+        if (!data::isSameAccount(row.sotk, ledger) || !data::liesUnder(row.tkdu, counter)) continue;
         sum += debit ? row.stno : row.stco;
     }
     return sum;

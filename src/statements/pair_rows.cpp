@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "data/account_code.h"
 #include "data/book_tables.h"
 #include "data/range_tables.h"
 #include "data/statement_tables.h"
@@ -18,7 +19,8 @@ namespace {
 using text::Decimal;
 
 bool belongsTo(const StatementAccount& account, std::string_view number) {
-    return account.parent ? number.starts_with(account.sotk) : number == account.sotk;
+    return account.parent ? data::liesUnder(number, account.sotk)
+                          : data::isSameAccount(number, account.sotk);
 }
 
 struct PairSums {
@@ -78,7 +80,6 @@ Result<std::vector<PairRow>> buildPairRows(table::Table& catalog, std::string_vi
                                            const std::vector<PostingAmounts>& lines,
                                            Progress& progress) {
     if (Status ordered = catalog.setOrder("sotk"); !ordered) return ordered;
-    static const std::string parentKind = text::vni("Meï");
     static const std::string message =
         text::vni("Chöông trình ñang laäp soå caùi toång hôïp taøi khoaûn: ");
     progress.setUpper(static_cast<long>(catalog.count()));
@@ -87,7 +88,7 @@ Result<std::vector<PairRow>> buildPairRows(table::Table& catalog, std::string_vi
     for (catalog.goTop(); !catalog.eof(); catalog.skip(1)) {
         StatementAccount account{text::trimmed(catalog.getString("sotk")),
                                  catalog.getString("tentk"),
-                                 catalog.getString("maxl").starts_with(parentKind)};
+                                 data::isParentKind(catalog.getString("maxl"))};
         progress.step(++position, message + account.sotk);
         if (!catalog.getString("ghichu").starts_with(code)) continue;
         std::vector<PairRow> own = pairRowsOf(account, lines);
@@ -114,17 +115,18 @@ Decimal sumByAccountPrefix(const std::vector<PairRow>& rows, std::string_view ac
     // postings that the parent's rows hold already.
     std::vector<std::string_view> parents;
     for (const PairRow& row : rows)
-        if (row.parentAccount && row.sotk.starts_with(accountPrefix) &&
+        if (row.parentAccount && data::liesUnder(row.sotk, accountPrefix) &&
             (parents.empty() || parents.back() != row.sotk))
             parents.push_back(row.sotk);
     auto underAnother = [&parents](std::string_view account) {
         for (std::string_view parent : parents)
-            if (parent.size() < account.size() && account.starts_with(parent)) return true;
+            if (parent.size() < account.size() && data::liesUnder(account, parent)) return true;
         return false;
     };
     Decimal sum;
     for (const PairRow& row : rows) {
-        if (!row.sotk.starts_with(accountPrefix) || !row.tkdu.starts_with(counterPrefix)) continue;
+        if (!data::liesUnder(row.sotk, accountPrefix) || !data::liesUnder(row.tkdu, counterPrefix))
+            continue;
         if (underAnother(row.sotk)) continue;
         sum += side == PairSide::Debit ? row.stno : row.stco;
     }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "data/account_code.h"
 #include "data/customer_tables.h"
 #include "data/range_tables.h"
 #include "data/statement_tables.h"
@@ -45,8 +46,10 @@ Result<std::unordered_map<std::string, CustomerSums>> customerSums(table::Table&
     std::unordered_map<std::string, CustomerSums> sums;
     for (lines.goTop(); !lines.eof(); lines.skip()) {
         const std::string_view debit = lines.raw(tkno), credit = lines.raw(tkco);
-        const bool debitR = debit.starts_with(receivable), creditR = credit.starts_with(receivable);
-        const bool debitS = debit.starts_with(payable), creditS = credit.starts_with(payable);
+        const bool debitR = data::liesUnder(debit, receivable),
+                   creditR = data::liesUnder(credit, receivable);
+        const bool debitS = data::liesUnder(debit, payable),
+                   creditS = data::liesUnder(credit, payable);
         if (!debitR && !creditR && !debitS && !creditS) continue;
         CustomerSums& sum = sums[text::trimRight(lines.raw(makh))];
         if (debitR || debitS) {

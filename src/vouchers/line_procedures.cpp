@@ -1,5 +1,6 @@
 #include "vouchers/line_procedures.h"
 
+#include "data/account_code.h"
 #include "ledger/header_totals.h"
 #include "ledger/line_stamp.h"
 #include "ledger/row_write.h"
@@ -37,9 +38,7 @@ bool sameFirstThree(std::string_view account, std::string_view settingValue) {
 
 // Prefix test on trimmed texts; a blank setting is begun by every account.
 bool beginsWith(std::string_view account, std::string_view settingValue) {
-    const std::string prefix = text::trimmed(settingValue);
-    return account.substr(0, std::min(account.size(), prefix.size())) == prefix &&
-           account.size() >= prefix.size();
+    return data::liesUnder(account, text::trimmed(settingValue));
 }
 
 struct Account {
@@ -54,7 +53,7 @@ Account findAccount(table::Table& tk, const std::string& number) {
     Account account;
     if (!tk.seek(text::padRight(number, 8), table::SeekMode::Exact)) return account;
     account.found = true;
-    account.parent = text::trimRight(tk.getString("maxl")) == text::vni("Meï");
+    account.parent = data::isParentKindExactly(tk.getString("maxl"));
     account.foreign = text::trimRight(tk.getString("tknt")) == "C";
     return account;
 }

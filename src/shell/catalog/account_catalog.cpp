@@ -1,21 +1,12 @@
 #include "shell/catalog/account_catalog.h"
 
+#include "data/account_code.h"
 #include "data/account_table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/parent_rollup.h"
 
 namespace quvel::shell {
-
-const std::string& parentKind() {
-    static const std::string kind = text::vni("Meï");
-    return kind;
-}
-
-const std::string& leafKind() {
-    static const std::string kind = text::vni("Con");
-    return kind;
-}
 
 CatalogDefinition taikhoanDefinition() {
     CatalogDefinition d;
@@ -42,9 +33,9 @@ CatalogDefinition taikhoanDefinition() {
     d.duplicateNote = text::vni("Soá taøi khoaûn ñaõ coù trong danh muïc");
     d.copiedOnAdd = {"sotk", "tentk", "dvnt"};
     d.checkFields = [](CatalogWorkspace& ws, const RecordVariables& m) -> CatalogNote {
-        const std::string kind = text::trimRight(m.text("maxl"));
-        if (kind.empty()) return text::vni("Chöa nhaäp maõ xöû lyù!");
-        if (kind == parentKind()) {
+        const std::string kind = m.text("maxl");
+        if (text::trimRight(kind).empty()) return text::vni("Chöa nhaäp maõ xöû lyù!");
+        if (data::isParentKindExactly(kind)) {
             const std::string number = m.text("sotk");
             table::Table& lines = ws.at(kLinesAlias);
             if (anyRowWhere(lines, fieldEquals("tkno", number)) ||

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "data/account_code.h"
 #include "platform/base/prompter.h"
 #include "shell/catalog/catalog_pattern.h"
 
@@ -21,7 +22,7 @@ Result<std::unique_ptr<CatalogPattern>> openTaikhoanCatalog(const CatalogPlace& 
                                                             table::Table* lentAccounts = nullptr);
 
 // The kinds of account: "Meï" (parent) and "Con" (leaf), as stored.
-const std::string& parentKind();
-const std::string& leafKind();
+using data::leafKind;
+using data::parentKind;
 
 }  // namespace quvel::shell

@@ -1,5 +1,6 @@
 #include "shell/catalog/company_settings.h"
 
+#include "data/account_code.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
@@ -22,7 +23,7 @@ bool isLeafAccount(table::Table* accounts, std::string_view typed) {
     const std::string number = text::trimmed(typed);
     if (!accounts || number.empty()) return false;
     if (!accounts->seek(text::padRight(number, kAccountWidth), table::SeekMode::Exact)) return false;
-    return text::trimRight(accounts->getString("maxl")) == leafKind();
+    return data::isLeafKindExactly(accounts->getString("maxl"));
 }
 
 bool isGroup(table::Table* groups, std::string_view typed) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/account_code.h"
 #include "data/account_table.h"
 #include "data/customer_tables.h"
 #include "data/settings_table.h"
@@ -40,7 +41,7 @@ Status setAccountOpenings(table::Table& accounts, std::string_view setting,
     bool found = false;
     if (!prefix.empty()) {
         for (accounts.goTop(); !accounts.eof(); accounts.skip(1)) {
-            if (text::trimmed(accounts.getString("sotk")).starts_with(prefix)) {
+            if (data::liesUnder(text::trimmed(accounts.getString("sotk")), prefix)) {
                 found = true;
                 break;
             }

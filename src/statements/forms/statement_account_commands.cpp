@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "data/account_code.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -43,7 +44,7 @@ void takeNameAndKind(const std::string& name, const std::string& kind) {
     if (auto* box = qobject_cast<QLineEdit*>(form->field("tentk")))
         box->setText(ui::screenText(text::Code::Vni, text::trimRight(name)));
     if (auto* box = qobject_cast<QComboBox*>(form->field("maxl"))) {
-        const bool parent = text::trimRight(kind) == shell::parentKind();
+        const bool parent = data::isParentKindExactly(kind);
         box->setCurrentIndex(parent ? 0 : 1);
         if (QLineEdit* echo = form->nameBox("maxl"))
             echo->setText(
@@ -70,8 +71,7 @@ FormDescription sotkForm(const shell::ProgramHost& host, shell::CatalogPattern& 
     kind.kind = FormField::Kind::Choice;
     kind.choices = {shell::parentKind(), shell::leafKind()};
     kind.echo = [](const std::string& value) {
-        return text::trimRight(value) == shell::parentKind() ? shell::parentKind()
-                                                             : shell::leafKind();
+        return data::isParentKindExactly(value) ? shell::parentKind() : shell::leafKind();
     };
     FormField code = textField("ghichu", "Ghi chuù:", 10, true);
     code.kind = FormField::Kind::Choice;

@@ -1,5 +1,6 @@
 #include "shell/catalog/forms/catalog_programs.h"
 
+#include "data/account_code.h"
 #include "data/customer_tables.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
@@ -156,7 +157,7 @@ FormDescription taikhoanForm() {
     kind.label = text::vni("Maõ xöû lyù:");
     kind.choices = {parentKind(), leafKind()};
     kind.echo = [](const std::string& value) {
-        return text::trimRight(value) == parentKind() ? parentKind() : leafKind();
+        return data::isParentKindExactly(value) ? parentKind() : leafKind();
     };
     description.fields = {
         text("sotk", "Soá taøi khoaûn:", 8, true),
