@@ -7,8 +7,9 @@
 
 namespace quvel::testing {
 
-// What dataset::createDataSet(options) makes, byte for byte: options.root/DDATA1 (and
-// options.root when missing). Refuses when options.root holds a data folder already.
+// What dataset::createDataSet(options) makes: options.root/DDATA1 (and options.root when
+// missing), byte for byte but for the scrambled passwords, whose salt is drawn once per kept
+// copy. Refuses, changing nothing, when options.root holds a DDATA1 already.
 Status createInstalledData(const dataset::CreateOptions& options);
 
 }  // namespace quvel::testing

@@ -4,7 +4,8 @@
 // folder is kept under the build tree. It is keyed by the recipe (everything the caller's making
 // reads: the options, the sources' bytes), by the test program's file (a changed maker means a
 // relinked program) and by the day (every table header carries the date it was written), so a
-// copy is byte for byte what making the folder afresh writes.
+// copy is byte for byte what making the folder afresh writes, but for what the making draws at
+// random (a password's salt), drawn once per kept tree.
 #pragma once
 
 #include <filesystem>
