@@ -122,7 +122,7 @@ Pair plus(Pair a, Pair b) { return {a.first + b.first, a.second + b.second}; }
 class DemoBalanceSheet : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        s_months = new testing::DemoMonths({1, 2024}, 3, 35, closeMonth);
+        s_months = new testing::DemoMonths({1, 2024}, 3, 35, "closing entries", closeMonth);
     }
     static void TearDownTestSuite() {
         delete s_months;

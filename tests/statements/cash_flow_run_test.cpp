@@ -246,7 +246,7 @@ std::pair<long long, long long> cashOf(const fs::path& dataFolder,
 class DemoCashFlow : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        s_months = new testing::DemoMonths({1, 2024}, 3, 35, closeMonth);
+        s_months = new testing::DemoMonths({1, 2024}, 3, 35, "closing entries", closeMonth);
     }
     static void TearDownTestSuite() {
         delete s_months;

@@ -8,6 +8,7 @@
 #include "quvel-dataset/demo_vouchers.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/roll/month_roll.h"
+#include "support/made_once.h"
 #include "support/scripted_prompter.h"
 
 namespace quvel::testing {
@@ -42,56 +43,90 @@ class CarriedOpenings {
     std::vector<std::pair<fs::path, fs::path>> m_files;
 };
 
-}  // namespace
+// A session over `root` as start-up fills it, its working month `working`.
+shell::Session sessionOver(const fs::path& root, data::Period working) {
+    shell::Session session;
+    shell::setFolders(session, root);
+    session.drepo = sourceDir() / "resources" / "reports" / "DREPORT";
+    session._th = data::monthText(working);
+    session._nm = data::yearText(working);
+    session.m_ngaykhoaso = 31;
+    session.m_tenct = "Quvel";
+    return session;
+}
 
-DemoMonths::DemoMonths(data::Period first, int count, int vouchers)
-    : DemoMonths(first, count, vouchers, MonthStep()) {}
-
-DemoMonths::DemoMonths(data::Period first, int count, int vouchers, const MonthStep& afterFill)
-    : m_root(m_temp / "root") {
+// The data set, its first month filled and rolled month by month into `months`, under `root`.
+Status makeMonths(const fs::path& root, const std::vector<data::Period>& months, int vouchers,
+                  const DemoMonths::MonthStep& afterFill) {
+    const fs::path dataFolder = root / std::string(dataset::kDataFolder);
     dataset::CreateOptions options;
-    options.root = m_root;
+    options.root = root;
     options.company = "Công ty TNHH Thương mại Sông Hồng";
-    options.month = first;
+    options.month = months.front();
     options.password = "quvel1";
     options.resources = dataset::builtInResources();
     Status made = dataset::createDataSet(options);
     EXPECT_TRUE(made.isOk()) << made.message();
-    Status filled = dataset::fillDemoMonth(m_root, vouchers);
+    if (!made) return made;
+    Status filled = dataset::fillDemoMonth(root, vouchers);
     EXPECT_TRUE(filled.isOk()) << filled.message();
-    m_months.push_back(first);
-    if (afterFill) afterFill(dataFolder(), first);
+    if (!filled) return filled;
+    if (afterFill) afterFill(dataFolder, months.front());
 
-    shell::Session roll = session();
-    for (int i = 1; i < count; ++i) {
-        const data::Period next = data::nextPeriod(m_months.back());
+    shell::Session roll = sessionOver(root, months.front());
+    const TempDir aside;
+    for (size_t i = 1; i < months.size(); ++i) {
+        const data::Period next = months[i];
         ScriptedPrompter prompter;
         prompter.queueAnswer(kAnswerYes);  // make the month
         const FixedClock clock(Date(next.year, next.month, 1));
         const auto rolled = shell::rollForward(roll, prompter, clock);
         EXPECT_EQ(rolled.outcome, shell::MonthRollResult::Outcome::Moved)
             << data::monthText(next) << "/" << data::yearText(next);
-        const CarriedOpenings carried(dataFolder(), next, m_temp / "carried");
-        filled = dataset::fillDemoMonth(m_root, vouchers);
+        if (rolled.outcome != shell::MonthRollResult::Outcome::Moved)
+            return Status::error("the roll into " + data::monthText(next) + "/" +
+                                 data::yearText(next) + " did not move");
+        const CarriedOpenings carried(dataFolder, next, aside / "carried");
+        filled = dataset::fillDemoMonth(root, vouchers);
         EXPECT_TRUE(filled.isOk()) << filled.message();
+        if (!filled) return filled;
         carried.restore();
-        m_months.push_back(next);
-        if (afterFill) afterFill(dataFolder(), next);
+        if (afterFill) afterFill(dataFolder, next);
     }
+    // A step's failed check keeps the months from being kept for the tests after this one.
+    if (::testing::Test::HasFailure()) return Status::error("the demo months failed a check");
+    return Status::ok();
+}
+
+}  // namespace
+
+DemoMonths::DemoMonths(data::Period first, int count, int vouchers)
+    : DemoMonths(first, count, vouchers, "no step", MonthStep()) {}
+
+DemoMonths::DemoMonths(data::Period first, int count, int vouchers, std::string stepName,
+                       const MonthStep& afterFill)
+    : m_root(m_temp / "root") {
+    m_months.push_back(first);
+    for (int i = 1; i < count; ++i) m_months.push_back(data::nextPeriod(m_months.back()));
+    const auto make = [&](const fs::path& root) {
+        return makeMonths(root, m_months, vouchers, afterFill);
+    };
+    if (stepName.empty()) {
+        (void)makeMonths(m_root, m_months, vouchers, afterFill);
+        return;
+    }
+    const std::string recipe = "demo months\n" + data::monthText(first) + "/" +
+                               data::yearText(first) + "\n" + std::to_string(count) + "\n" +
+                               std::to_string(vouchers) + "\n" + stepName + "\n" +
+                               folderContents(dataset::builtInResources());
+    const Status made = copyMadeOnce(recipe, m_root, make);
+    EXPECT_TRUE(made.isOk()) << made.message();
 }
 
 fs::path DemoMonths::dataFolder() const { return m_root / std::string(dataset::kDataFolder); }
 
 shell::Session DemoMonths::session() const {
-    shell::Session session;
-    shell::setFolders(session, m_root);
-    session.drepo = sourceDir() / "resources" / "reports" / "DREPORT";
-    const data::Period working = m_months.empty() ? data::Period{1, 2024} : m_months.back();
-    session._th = data::monthText(working);
-    session._nm = data::yearText(working);
-    session.m_ngaykhoaso = 31;
-    session.m_tenct = "Quvel";
-    return session;
+    return sessionOver(m_root, m_months.empty() ? data::Period{1, 2024} : m_months.back());
 }
 
 }  // namespace quvel::testing

@@ -7,10 +7,14 @@
 // The demo writes its own openings into every month it fills; the builder keeps the carried
 // ones instead (the month's TK and KHDM as the roll left them are put back after the fill), so
 // each month opens on the closing of the month before, as in the program.
+//
+// The months are made once per build of the test program for each set of arguments and copied
+// into each fixture's folder (support/made_once.h).
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/period.h"
@@ -27,8 +31,11 @@ class DemoMonths {
 
     // What a test does to each month once the demo has filled it and before the roll carries
     // it into the next (the month's closing entries, say): the data folder and the month.
+    // `stepName` tells the step from the program's other steps; months with an unnamed step are
+    // made afresh for each fixture.
     using MonthStep = std::function<void(const std::filesystem::path&, data::Period)>;
-    DemoMonths(data::Period first, int count, int vouchers, const MonthStep& afterFill);
+    DemoMonths(data::Period first, int count, int vouchers, std::string stepName,
+               const MonthStep& afterFill);
 
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path dataFolder() const;

@@ -10,6 +10,7 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/run_tool.h"
+#include "support/installed_data.h"
 
 namespace quvel::testing {
 
@@ -52,7 +53,7 @@ VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {
     options.month = month;
     options.password = "quvel1";
     options.resources = dataset::builtInResources();
-    Status made = dataset::createDataSet(options);
+    Status made = createInstalledData(options);
     EXPECT_TRUE(made.isOk()) << made.message();
     m_dataFolder = options.root / std::string(dataset::kDataFolder);
 }

@@ -17,6 +17,7 @@
 #include "shell/reports/list_reports.h"
 #include "shell/reports/report_run.h"
 #include "shell/reports/range_settings.h"
+#include "support/installed_data.h"
 
 namespace quvel::testing {
 
@@ -48,7 +49,7 @@ ListReportDataSet::ListReportDataSet() {
     options.password = "quvel";
     options.secondPassword = "second";
     options.resources = dataset::builtInResources();
-    const Status made = dataset::createDataSet(options);
+    const Status made = createInstalledData(options);
     EXPECT_TRUE(made) << made.message();
     shell::setFolders(session, options.root);
     session.drepo = sourceDir() / "resources" / "reports" / "DREPORT";
