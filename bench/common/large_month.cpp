@@ -16,6 +16,13 @@ std::string number4(int value) {
     return std::string(4 - digits.size(), '0') + digits;
 }
 
+void openLargeMonth(shell::Session& session, const std::filesystem::path& root) {
+    shell::setFolders(session, root);
+    session._th = data::monthText(kLargeMonth);
+    session._nm = data::yearText(kLargeMonth);
+    session.m_ngaykhoaso = 31;
+}
+
 LargeMonth::LargeMonth() {
     dataset::CreateOptions options;
     options.root = m_temp / "root";
@@ -24,10 +31,7 @@ LargeMonth::LargeMonth() {
     options.password = "quvel1";
     options.resources = dataset::builtInResources();
     if (Status made = dataset::createDataSet(options); !made) std::abort();
-    shell::setFolders(session, options.root);
-    session._th = data::monthText(kLargeMonth);
-    session._nm = data::yearText(kLargeMonth);
-    session.m_ngaykhoaso = 31;
+    openLargeMonth(session, options.root);
     writeLines();
 }
 

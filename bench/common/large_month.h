@@ -4,6 +4,7 @@
 // benchmark times the program's own work up to its filled work table.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class UnshownReports : public report::ReportService {
 
 // The number as the four digits of a voucher number.
 std::string number4(int value);
+
+// The session of the large month's data set made under `root`, as the benchmarks run in it.
+void openLargeMonth(shell::Session& session, const std::filesystem::path& root);
 
 // A data set of one month whose CTCT holds kLargeMonthLines lines.
 class LargeMonth {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/report/composer.h"
+#include "platform/report/layout_file.h"
 #include "platform/report/pdf_export.h"
 #include "platform/text/compare.h"
 
@@ -20,15 +20,19 @@ std::filesystem::path PdfReportService::layoutFolder(
     return m_builtInReports / reportFolder.filename();
 }
 
-Status PdfReportService::write(const report::ComposedReport& report, std::string_view reportName) {
+Status PdfReportService::write(const report::Layout& layout, report::RowSource& rows,
+                               const report::ReportParameters& parameters,
+                               std::string_view reportName) {
     std::error_code error;
     std::filesystem::create_directories(m_pdfFolder, error);
     if (error) return Status::error(m_pdfFolder.string() + ": " + error.message());
-    const int copy = ++m_copies[text::upperAscii(reportName)];
+    int& copies = m_copies[text::upperAscii(reportName)];
     std::string name(reportName);
-    if (copy > 1) name += "_" + std::to_string(copy);
+    if (copies > 0) name += "_" + std::to_string(copies + 1);
     const std::filesystem::path file = m_pdfFolder / (name + ".pdf");
-    if (Status written = report::writePdf(report, file); !written) return written;
+    if (Status written = report::writePdf(layout, rows, parameters, file); !written)
+        return written;
+    ++copies;
     m_written.push_back(file);
     return Status::ok();
 }
@@ -36,18 +40,20 @@ Status PdfReportService::write(const report::ComposedReport& report, std::string
 Status PdfReportService::show(const std::filesystem::path& reportFolder,
                               std::string_view reportName, report::RowSource& rows,
                               const report::ShowOptions& options) {
-    Result<report::ComposedReport> report =
-        report::composeNamed(layoutFolder(reportFolder), reportName, rows, options.parameters);
-    if (!report) return report.status();
+    Result<report::Layout> layout = report::loadLayout(layoutFolder(reportFolder), reportName);
+    if (!layout) return layout.status();
     if (options.mode == report::ShowMode::Pdf) {
-        if (Status written = report::writePdf(*report, options.pdfFile); !written) return written;
+        if (Status written = report::writePdf(*layout, rows, options.parameters, options.pdfFile);
+            !written)
+            return written;
         m_written.push_back(options.pdfFile);
         return Status::ok();
     }
-    if (Status written = write(*report, reportName); !written) return written;
+    if (Status written = write(*layout, rows, options.parameters, reportName); !written)
+        return written;
     if (options.mode != report::ShowMode::PreviewTwice) return Status::ok();
     if (options.betweenCopies) options.betweenCopies();
-    return write(*report, reportName);
+    return write(*layout, rows, options.parameters, reportName);
 }
 
 }  // namespace quvel::dataset

@@ -1,9 +1,10 @@
 // The report service of a headless run: every report a program shows is composed as the preview
-// would show it and written as a PDF into one folder, named after its layout ("DMKH.pdf"), a
-// second copy of the same layout with a number ("phieuthu_2.pdf"); a two-copy print runs its
-// between-copies step as the preview does. A program root without its report folders (a data
-// set made by `quvel-dataset create` in a folder of its own) takes the layouts of the source
-// tree the tool was built from.
+// would show it and written as a PDF into one folder, each page painted as soon as it is laid
+// out, named after its layout ("DMKH.pdf"), a second copy of the same layout with a number
+// ("phieuthu_2.pdf"); a two-copy print runs its between-copies step as the preview does and
+// composes the second copy again from the same rows. A program root without its report folders
+// (a data set made by `quvel-dataset create` in a folder of its own) takes the layouts of the
+// source tree the tool was built from.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/report/composed_report.h"
+#include "platform/report/layout.h"
 #include "platform/report/report_service.h"
 
 namespace quvel::dataset {
@@ -30,7 +31,9 @@ class PdfReportService : public report::ReportService {
 
   private:
     std::filesystem::path layoutFolder(const std::filesystem::path& reportFolder) const;
-    Status write(const report::ComposedReport& report, std::string_view reportName);
+    // One copy under the layout's name, composed and painted page by page.
+    Status write(const report::Layout& layout, report::RowSource& rows,
+                 const report::ReportParameters& parameters, std::string_view reportName);
 
     std::filesystem::path m_pdfFolder;
     std::filesystem::path m_builtInReports;

@@ -30,13 +30,12 @@ struct PreparedBand {
 
 class Composition {
   public:
-    Composition(const Layout& layout, RowSource& source, const ReportParameters& parameters)
-        : m_layout(layout), m_source(source), m_parameters(parameters) {}
+    Composition(const Layout& layout, RowSource& source, const ReportParameters& parameters,
+                PageSink& sink)
+        : m_layout(layout), m_source(source), m_parameters(parameters), m_sink(sink) {}
 
-    Result<ComposedReport> run() {
+    Status run() {
         if (Status prepared = prepare(); !prepared) return prepared;
-        m_report.name = m_layout.fileName;
-        m_report.page = m_layout.page;
         m_bodyBottom =
             m_layout.page.paperHeight - m_layout.page.marginBottom - m_layout.pageFooter.height;
 
@@ -46,8 +45,9 @@ class Composition {
         if (more) openGroups(0);
         while (more && m_status) {
             placeDetail();
+            if (!m_status) break;
             more = readRow();
-            if (!more || !m_status) break;
+            if (!more) break;
             const size_t changed = firstChangedGroup();
             if (changed < m_groups.size()) {
                 closeGroups(changed);
@@ -57,8 +57,7 @@ class Composition {
         if (m_rowsRead > 0) closeGroups(0);
         place(m_summary, m_placedRow);
         finishPage();
-        if (!m_status) return m_status;
-        return std::move(m_report);
+        return m_status;
     }
 
   private:
@@ -195,15 +194,17 @@ class Composition {
     }
 
     void startPage() {
-        m_report.pages.emplace_back();
+        ++m_pageNumber;
         m_y = m_layout.page.marginTop;
-        if (m_report.pages.size() == 1) emit(m_title, m_row);
+        if (m_pageNumber == 1) emit(m_title, m_row);
         emit(m_pageHeader, m_row);
     }
 
     void finishPage() {
         m_y = m_bodyBottom;
         emit(m_pageFooter, m_placedRow);
+        if (m_status) m_status = m_sink.take(std::move(m_page));
+        m_page = Page();
     }
 
     void place(const PreparedBand& band, const Snapshot& row) {
@@ -215,7 +216,7 @@ class Composition {
     void emit(const PreparedBand& prepared, const Snapshot& row) {
         const Band& band = *prepared.band;
         if (!band.isPresent() || !m_status) return;
-        Page& page = m_report.pages.back();
+        Page& page = m_page;
         const double left = m_layout.page.marginLeft;
         for (size_t i = 0; i < band.items.size(); ++i) {
             const Item& item = band.items[i];
@@ -253,7 +254,7 @@ class Composition {
             case ItemKind::Sum:
                 return formatAmount(item, m_sums[counted][static_cast<size_t>(slot)]);
             case ItemKind::PageNumber:
-                return item.text + std::to_string(m_report.pages.size());
+                return item.text + std::to_string(m_pageNumber);
             case ItemKind::RecordNumber:
                 return std::to_string(m_counts[counted]);
             case ItemKind::Line:
@@ -287,17 +288,43 @@ class Composition {
     Snapshot m_placedRow;                            // the last row whose detail band was placed
     long m_rowsRead = 0;
 
-    ComposedReport m_report;
+    PageSink& m_sink;
+    Page m_page;  // the page being laid out
+    long m_pageNumber = 0;
     double m_y = 0;
     double m_bodyBottom = 0;
     Status m_status;
 };
 
+// Keeps every page.
+class PageList : public PageSink {
+  public:
+    explicit PageList(ComposedReport& report) : m_report(report) {}
+    Status take(Page&& page) override {
+        m_report.pages.push_back(std::move(page));
+        return Status::ok();
+    }
+
+  private:
+    ComposedReport& m_report;
+};
+
 }  // namespace
+
+Status composePages(const Layout& layout, RowSource& source, const ReportParameters& parameters,
+                    PageSink& sink) {
+    return Composition(layout, source, parameters, sink).run();
+}
 
 Result<ComposedReport> compose(const Layout& layout, RowSource& source,
                                const ReportParameters& parameters) {
-    return Composition(layout, source, parameters).run();
+    ComposedReport report;
+    report.name = layout.fileName;
+    report.page = layout.page;
+    PageList pages(report);
+    if (Status composed = composePages(layout, source, parameters, pages); !composed)
+        return composed;
+    return report;
 }
 
 Result<ComposedReport> composeNamed(const std::filesystem::path& reportFolder,

@@ -3,7 +3,9 @@
 // has the page header at its top and the page footer at its foot; a group's header comes before
 // its first row and its footer, with the group's sums, after its last; the summary follows the
 // last row. A band that does not fit above the page footer starts a new page. A source without
-// rows still gives one page with the title, the headers, the summary and the footer.
+// rows still gives one page with the title, the headers, the summary and the footer. Each page is
+// complete once its footer is placed: no band refers to a later page (the page number is the
+// page's own), so pages can be handed on one by one.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "platform/base/status.h"
 #include "platform/report/composed_report.h"
 #include "platform/report/layout.h"
+#include "platform/report/page_sink.h"
 #include "platform/report/report_parameters.h"
 #include "platform/report/row_source.h"
 
@@ -23,7 +26,12 @@ namespace quvel::report {
 Result<ComposedReport> compose(const Layout& layout, RowSource& source,
                                const ReportParameters& parameters = {});
 
-// The same with the layout of `reportName` read from the report folder.
+// The same, each page handed to `sink` once complete and then let go: only the page being laid
+// out is held. The pages handed on before a failure stand as they were.
+Status composePages(const Layout& layout, RowSource& source, const ReportParameters& parameters,
+                    PageSink& sink);
+
+// The same as compose with the layout of `reportName` read from the report folder.
 Result<ComposedReport> composeNamed(const std::filesystem::path& reportFolder,
                                     std::string_view reportName, RowSource& source,
                                     const ReportParameters& parameters = {});

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <utility>
 
 namespace quvel::report {
 namespace {
@@ -68,19 +69,39 @@ void paintPage(QPainter& painter, const Page& page) {
     }
 }
 
-Status paintReport(const ComposedReport& report, QPagedPaintDevice& device) {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return Status::error("Report " + report.name + " cannot be painted on its output");
-    for (size_t i = 0; i < report.pages.size(); ++i) {
-        if (i > 0 && !device.newPage()) {
-            painter.end();
-            return Status::error("Report " + report.name + ": the output refused a new page");
-        }
-        paintPage(painter, report.pages[i]);
+DevicePainter::DevicePainter(QPagedPaintDevice& device, std::string reportName)
+    : m_device(device), m_reportName(std::move(reportName)) {}
+
+Status DevicePainter::paint(const Page& page) {
+    if (!m_status) return m_status;
+    if (m_pages == 0 && !m_painter.begin(&m_device))
+        m_status = Status::error("Report " + m_reportName + " cannot be painted on its output");
+    else if (m_pages > 0 && !m_device.newPage()) {
+        m_painter.end();
+        m_status = Status::error("Report " + m_reportName + ": the output refused a new page");
     }
-    if (!painter.end()) return Status::error("Report " + report.name + " could not be finished");
-    return Status::ok();
+    if (!m_status) return m_status;
+    ++m_pages;
+    paintPage(m_painter, page);
+    return m_status;
+}
+
+void DevicePainter::paintAll(const ComposedReport& report) {
+    if (report.pages.empty()) (void)paint(Page());  // still one sheet, blank
+    for (const Page& page : report.pages)
+        if (!paint(page)) return;
+}
+
+void DevicePainter::finish() {
+    if (m_painter.isActive() && !m_painter.end() && m_status)
+        m_status = Status::error("Report " + m_reportName + " could not be finished");
+}
+
+Status paintReport(const ComposedReport& report, QPagedPaintDevice& device) {
+    DevicePainter painter(device, report.name);
+    painter.paintAll(report);
+    painter.finish();
+    return painter.status();
 }
 
 }  // namespace quvel::report

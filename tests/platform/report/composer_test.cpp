@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/report/layout_file.h"
+#include "platform/report/page_dump.h"
 #include "platform/text/codec.h"
 #include "report_fixture.h"
 
@@ -96,6 +97,78 @@ TEST(ReportComposer, ComposingAgainReadsTheSourceFromItsFirstRow) {
     ASSERT_TRUE(again.isOk());
     EXPECT_EQ(textsOf(again->pages[0], BandKind::Detail),
               (std::vector<std::string>{"1000", "1", "1001", "2", "1002", "3"}));
+}
+
+// Keeps the pages handed on and how many rows the source had given when each came; refuses the
+// page numbered `refuseAt` (0: none).
+class PageRecorder : public PageSink {
+  public:
+    PageRecorder(const Layout& layout, const long& rowsRead, size_t refuseAt = 0)
+        : m_rowsRead(rowsRead), m_refuseAt(refuseAt) {
+        pages.name = layout.fileName;
+        pages.page = layout.page;
+    }
+    Status take(Page&& page) override {
+        pages.pages.push_back(std::move(page));
+        rowsAtPage.push_back(m_rowsRead);
+        if (pages.pages.size() == m_refuseAt) return Status::error("the output is full");
+        return Status::ok();
+    }
+
+    ComposedReport pages;
+    std::vector<long> rowsAtPage;
+
+  private:
+    const long& m_rowsRead;
+    size_t m_refuseAt;
+};
+
+TEST(ReportComposer, EachPageIsHandedOnWhenCompleteAndAllAreThePagesComposedWhole) {
+    const Layout list = layoutFrom(kListLayout);
+    Result<Layout> ledger = loadLayout(testing::sampleFolder(), "SAMPLE_LEDGER");
+    ASSERT_TRUE(ledger.isOk()) << ledger.message();
+    ReportParameters parameters;
+    parameters.set("tencty", "Cong ty");
+    parameters.set("kybc", "03/2007");
+    struct Case {
+        const char* name;
+        const Layout& layout;
+        MemoryRowSource rows;
+        std::vector<long> rowsAtPage;  // empty: not checked
+    };
+    // The list's first page is complete when its 25th row does not fit under the 24 placed, the
+    // second at the 51st, the last after every row.
+    Case cases[] = {{"list", list, accountRows(60), {25, 51, 60}},
+                    {"empty list", list, accountRows(0), {0}},
+                    {"grouped ledger", *ledger, testing::sampleLedgerRows(3, 40), {}}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        long read = 0;
+        testing::WatchedRows watched(c.rows, [&](long row) { read = row; });
+        PageRecorder recorder(c.layout, read);
+        ASSERT_TRUE(composePages(c.layout, watched, parameters, recorder).isOk());
+        if (!c.rowsAtPage.empty()) EXPECT_EQ(recorder.rowsAtPage, c.rowsAtPage);
+        EXPECT_EQ(recorder.rowsAtPage.back(), static_cast<long>(c.rows.rowCount()));
+        // Pages go on while rows remain to be read.
+        if (recorder.rowsAtPage.size() > 1)
+            EXPECT_LT(recorder.rowsAtPage.front(), static_cast<long>(c.rows.rowCount()));
+        Result<ComposedReport> whole = compose(c.layout, c.rows, parameters);
+        ASSERT_TRUE(whole.isOk()) << whole.message();
+        EXPECT_EQ(dumpPages(recorder.pages), dumpPages(*whole));
+    }
+}
+
+TEST(ReportComposer, APageRefusedStopsTheCompositionWithTheRefusal) {
+    const Layout layout = layoutFrom(kListLayout);
+    MemoryRowSource rows = accountRows(200);
+    long read = 0;
+    testing::WatchedRows watched(rows, [&](long row) { read = row; });
+    PageRecorder recorder(layout, read, 2);
+    Status composed = composePages(layout, watched, {}, recorder);
+    ASSERT_FALSE(composed.isOk());
+    EXPECT_EQ(composed.message(), "the output is full");
+    EXPECT_EQ(recorder.rowsAtPage, (std::vector<long>{25, 51}));
+    EXPECT_EQ(read, 51);  // nothing read past the row that waited for the third page
 }
 
 const char* const kGroupedLayout = R"({

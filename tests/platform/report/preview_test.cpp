@@ -144,5 +144,22 @@ TEST_F(ReportPreview, PdfModeWritesTheFileWithoutAWindow) {
     EXPECT_TRUE(log.empty());
 }
 
+// A long report asked for as a PDF is painted as it is composed: its earlier pages are in the
+// file being written while its last row is read.
+TEST_F(ReportPreview, PdfModePaintsEachPageAsItIsComposed) {
+    quvel::testing::TempDir folder;
+    ShowOptions shown = options(ShowMode::Pdf);
+    shown.pdfFile = folder / "socai.pdf";
+    MemoryRowSource rows = testing::sampleLedgerRows(3, 400);
+    std::uintmax_t sizeAtLastRow = 0;
+    testing::WatchedRows watched(rows, [&](long row) {
+        if (row == static_cast<long>(rows.rowCount()))
+            sizeAtLastRow = testing::sizeOrZero(folder / "socai.pdf.part");
+    });
+    ASSERT_TRUE(QtReportService().show(testing::sampleFolder(), "sample_ledger", watched, shown));
+    EXPECT_GT(sizeAtLastRow, 0u);
+    EXPECT_LT(sizeAtLastRow, std::filesystem::file_size(shown.pdfFile));
+}
+
 }  // namespace
 }  // namespace quvel::report::preview

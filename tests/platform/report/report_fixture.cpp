@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <system_error>
+
 #include "platform/report/layout_reader.h"
 #include "platform/text/codec.h"
 #include "support/temp_dir.h"
@@ -47,6 +49,23 @@ MemoryRowSource sampleLedgerRows(int accounts, int linesEach) {
         }
     }
     return source;
+}
+
+void WatchedRows::rewind() {
+    m_rows.rewind();
+    m_read = 0;
+}
+
+bool WatchedRows::next() {
+    if (!m_rows.next()) return false;
+    m_onRow(++m_read);
+    return true;
+}
+
+std::uintmax_t sizeOrZero(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
 }
 
 }  // namespace quvel::report::testing

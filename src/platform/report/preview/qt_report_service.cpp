@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "platform/report/composer.h"
+#include "platform/report/layout_file.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/preview/preview_dialog.h"
@@ -12,12 +13,19 @@ namespace quvel::report::preview {
 
 Status QtReportService::show(const std::filesystem::path& reportFolder, std::string_view reportName,
                              RowSource& rows, const ShowOptions& options) {
+    if (options.mode == ShowMode::Pdf) {
+        // Painted as composed: a long report never holds all its pages.
+        Result<Layout> layout = loadLayout(reportFolder, reportName);
+        if (!layout) return layout.status();
+        return writePdf(*layout, rows, options.parameters, options.pdfFile);
+    }
+    // The preview shows the pages again as it is zoomed and paged, so it keeps them.
     Result<ComposedReport> report =
         composeNamed(reportFolder, reportName, rows, options.parameters);
     if (!report) return report.status();
     switch (options.mode) {
         case ShowMode::Pdf:
-            return writePdf(*report, options.pdfFile);
+            break;
         case ShowMode::PreviewOnly:
             runPreview(*report, options);
             return Status::ok();
