@@ -1,6 +1,6 @@
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/reports/forms/qt_range_dialogs.h"
-#include "shell/shell_programs.h"
+#include "shell/main/shell_programs.h"
 
 #include <gtest/gtest.h>
 
