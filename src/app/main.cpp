@@ -5,8 +5,8 @@
 #include "app/command_wiring.h"
 #include "platform/base/clock.h"
 #include "platform/ui/qt_translations.h"
+#include "shell/main/forms/program.h"
 #include "shell/session.h"
-#include "shell/start/forms/program.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

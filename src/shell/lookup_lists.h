@@ -4,9 +4,17 @@
 // there are none.
 #pragma once
 
-#include "shell/catalog/field_lookup.h"
+#include <functional>
+
+namespace quvel::table {
+class Table;
+}
 
 namespace quvel::shell {
+
+// A catalog's lookup list: lists the catalog (in its key order) from its current row and
+// returns when the user closes it (Enter or Esc), leaving the chosen row current.
+using LookupList = std::function<void(table::Table& catalog)>;
 
 struct LookupLists {
     LookupList customers;    // the lookup-only customer list (KHDM or KHTH)

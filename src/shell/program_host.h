@@ -5,7 +5,7 @@
 //
 //   - programs whose only dialogue with the user goes through the Prompter and the dialog service
 //     (reports, the month roll) are registered from the procedure library, so the headless runner
-//     can start them too: shell::registerShellPrograms(host) (shell_programs.h), one
+//     can start them too: shell::registerShellPrograms(host) (main/shell_programs.h), one
 //     registerXPrograms(host) per subsystem, each adding its programs with
 //     registry.addProgram(name, the dialogs' variable names, run);
 //   - programs that open Qt forms (catalog lists, voucher lists) are registered from the forms

@@ -22,7 +22,7 @@
 #include "quvel-dataset/demo_vouchers.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/run_command.h"
-#include "shell/shell_programs.h"
+#include "shell/main/shell_programs.h"
 #include "shell/start/khoi_tao.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

@@ -24,7 +24,7 @@
 #include "rangereports/range_report_programs.h"
 #include "rangereports/range_search_programs.h"
 #include "shell/command_registry.h"
-#include "shell/shell_programs.h"
+#include "shell/main/shell_programs.h"
 #include "shell/start/khoi_tao.h"
 #include "shell/unfinished_writes.h"
 #include "statements/statement_programs.h"

@@ -12,6 +12,7 @@
 #include "platform/table/record_layout.h"
 #include "platform/table/table.h"
 #include "shell/catalog/catalog_lookup.h"
+#include "shell/lookup_lists.h"
 
 namespace quvel::shell {
 
@@ -24,10 +25,6 @@ struct LookupCatalog {
     int width = 0;          // of the key field
     LookupVariant kind = LookupVariant::Short;
 };
-
-// The catalog's lookup list: lists the catalog (in its key order) from its current row and
-// returns when the user closes it (Enter or Esc), leaving the chosen row current.
-using LookupList = std::function<void(table::Table& catalog)>;
 
 struct LookupChoice {
     std::string code;  // stored bytes of the key, blank-padded; empty when the catalog is empty

@@ -1,7 +1,7 @@
 #include "vouchers/forms/voucher_program.h"
 
+#include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
-#include "shell/start/forms/resource_images.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/invoice_list_program.h"
 #include "vouchers/forms/line_list_program.h"

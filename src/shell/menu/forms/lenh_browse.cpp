@@ -7,7 +7,7 @@
 
 #include "platform/table/table.h"
 #include "shell/program_run.h"
-#include "shell/start/forms/browse_window.h"
+#include "shell/forms/browse_window.h"
 #include "shell/menu/forms/raw_table_model.h"
 
 namespace quvel::shell::forms {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/forms/window_menu.h"
 #include "shell/menu/menu_definition.h"
 #include "shell/shell_context.h"
 
@@ -25,7 +26,7 @@ namespace quvel::shell::forms {
 // The command text the About bar runs.
 inline constexpr std::string_view kAboutCommand = "DO About.app";
 
-class MenuBar : public QObject {
+class MenuBar : public QObject, public WindowMenu {
     Q_OBJECT
 
   public:
@@ -34,9 +35,9 @@ class MenuBar : public QObject {
 
     // defi_menu: the whole menu bar anew from the table. A table that cannot be read is shown
     // and leaves the bar empty.
-    void defi_menu();
+    void defi_menu() override;
     // RefreshMenu(true).
-    void disableTableBars();
+    void disableTableBars() override;
 
     QMenuBar* menuBar() const { return m_bar; }
     // The popup of a pad, the action of a table bar of a pad's popup (a sub-popup's head

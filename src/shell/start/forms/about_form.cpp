@@ -5,7 +5,7 @@
 
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
-#include "shell/start/forms/resource_images.h"
+#include "shell/forms/resource_images.h"
 
 namespace quvel::shell::forms {
 

@@ -17,7 +17,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_text.h"
 #include "shell/start/forms/main_window.h"
-#include "shell/start/forms/resource_images.h"
+#include "shell/forms/resource_images.h"
 #include "shell/run_command.h"
 
 namespace quvel::shell::forms {

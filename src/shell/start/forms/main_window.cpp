@@ -7,8 +7,7 @@
 
 #include "platform/ui/screen_text.h"
 #include "shell/start/forms/hide_toolbars.h"
-#include "shell/menu/forms/menu_bar.h"
-#include "shell/start/forms/resource_images.h"
+#include "shell/forms/resource_images.h"
 
 namespace quvel::shell::forms {
 
@@ -32,9 +31,9 @@ MainWindow::MainWindow(Session& session) : m_session(session) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::attach(ShellContext& context, std::function<void()> endProgram) {
-    m_endProgram = endProgram;
-    m_menu = new MenuBar(menuBar(), context, std::move(endProgram));
+void MainWindow::attach(WindowMenu& menu, std::function<void()> endProgram) {
+    m_menu = &menu;
+    m_endProgram = std::move(endProgram);
 }
 
 void MainWindow::prepare() {

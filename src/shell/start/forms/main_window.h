@@ -10,11 +10,10 @@
 #include <memory>
 
 #include "platform/ui/key_levels.h"
+#include "shell/forms/window_menu.h"
 #include "shell/shell_context.h"
 
 namespace quvel::shell::forms {
-
-class MenuBar;
 
 class MainWindow : public QMainWindow, public MainFrame {
     Q_OBJECT
@@ -23,9 +22,9 @@ class MainWindow : public QMainWindow, public MainFrame {
     explicit MainWindow(Session& session);
     ~MainWindow() override;
 
-    // Connects the window to the running program; `endProgram` ends it (the exit bar, the
-    // close box).
-    void attach(ShellContext& context, std::function<void()> endProgram);
+    // Connects the window to the running program: `menu` is its menu bar (RefreshMenu),
+    // `endProgram` ends the program (the close box).
+    void attach(WindowMenu& menu, std::function<void()> endProgram);
 
     // Caption, icon, background, no size limit, the hourglass pointer; shown maximised.
     void prepare();
@@ -39,7 +38,7 @@ class MainWindow : public QMainWindow, public MainFrame {
     void setCloseBoxEnabled(bool enabled) { m_closeBoxEnabled = enabled; }
     bool closeBoxEnabled() const { return m_closeBoxEnabled; }
 
-    MenuBar* menu() const { return m_menu; }
+    WindowMenu* menu() const { return m_menu; }
     // The function keys of the lists and forms opened over this window.
     ui::KeyLevels& keys() { return m_keys; }
 
@@ -49,7 +48,7 @@ class MainWindow : public QMainWindow, public MainFrame {
   private:
     Session& m_session;
     ui::KeyLevels m_keys;
-    MenuBar* m_menu = nullptr;
+    WindowMenu* m_menu = nullptr;
     std::function<void()> m_endProgram;
     bool m_closeBoxEnabled = true;
 };

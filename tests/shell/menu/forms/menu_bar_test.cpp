@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "platform/ui/ui_test_util.h"
+#include "shell/main/forms/shell_commands.h"
 #include "shell/start/forms/about_form.h"
-#include "shell/start/forms/shell_commands.h"
 #include "shell/start/forms/window_fixture.h"
 
 namespace quvel::shell::forms {
@@ -50,7 +50,7 @@ class MenuBarTest : public ::testing::Test {
         for (const char* name : {"CN_phieuthu", "capnhat_solieu", "copy_file", "so_quy"})
             f.base.registry.add(CommandKind::Program, name, [this, name] { ran.push_back(name); });
     }
-    MenuBar& menu() { return *f.window.menu(); }
+    MenuBar& menu() { return *f.menu; }
     QMenuBar* bar() { return f.window.menuBar(); }
 
     testing::WindowFixture f;
@@ -177,10 +177,10 @@ TEST(MenuBar, ALongPopupIsShorterThanItsEntries) {
     rows.push_back(barRow(2, 1, "Bar", "DO y"));
     testing::writeMenu(f.base.data(), rows);
     f.window.RefreshMenu(false);
-    QMenu* longer = f.window.menu()->popup(1);
+    QMenu* longer = f.menu->popup(1);
     const int row = longer->actionGeometry(longer->actions()[0]).height();
     EXPECT_EQ(longer->maximumHeight(), longer->sizeHint().height() - row);
-    EXPECT_EQ(f.window.menu()->popup(2)->maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(f.menu->popup(2)->maximumHeight(), QWIDGETSIZE_MAX);
 }
 
 TEST(MenuBar, AMenuTableThatCannotBeReadIsShownAndLeavesTheBarEmpty) {

@@ -1,6 +1,6 @@
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/dialogs/forms/qt_dialog_service.h"
-#include "shell/shell_programs.h"
+#include "shell/main/shell_programs.h"
 
 #include <gtest/gtest.h>
 

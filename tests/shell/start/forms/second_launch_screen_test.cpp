@@ -12,7 +12,7 @@
 #include "shell/start/forms/launch_screen_fixture.h"
 #include "shell/start/forms/main_launch_screen.h"
 #include "shell/menu/forms/menu_bar.h"
-#include "shell/start/forms/shell_commands.h"
+#include "shell/main/forms/shell_commands.h"
 
 namespace quvel::shell::forms {
 namespace {
@@ -88,7 +88,7 @@ class SecondScreenFromMenu : public ::testing::Test {
             }
         });
         poll->start();
-        QAction* bar = f.window.menu()->tableBar(1, 1);
+        QAction* bar = f.menu->tableBar(1, 1);
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->isEnabled());
         bar->trigger();
@@ -132,7 +132,7 @@ TEST_F(SecondScreenFromMenu, FromTheMenuAloneItsExitGoesBackToTheMainWindow) {
     openPressAndExit();
     expectTheButtonRanItsFunction();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f.window));
-    EXPECT_TRUE(f.window.menu()->tableBar(1, 1)->isEnabled());
+    EXPECT_TRUE(f.menu->tableBar(1, 1)->isEnabled());
 }
 
 }  // namespace

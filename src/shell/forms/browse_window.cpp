@@ -1,11 +1,11 @@
-#include "shell/start/forms/browse_window.h"
+#include "shell/forms/browse_window.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/start/forms/resource_images.h"
+#include "shell/forms/resource_images.h"
 
 namespace quvel::shell::forms {
 

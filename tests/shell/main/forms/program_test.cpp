@@ -1,4 +1,4 @@
-#include "shell/start/forms/program.h"
+#include "shell/main/forms/program.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "shell/start/forms/mat_khau_form.h"
 #include "shell/menu/forms/menu_bar.h"
 #include "shell/start/forms/second_launch_screen.h"
-#include "shell/start/forms/shell_commands.h"
+#include "shell/main/forms/shell_commands.h"
 #include "shell/start/start_fixture.h"
 #include "support/temp_dir.h"
 
@@ -146,7 +146,7 @@ TEST_F(ProgramTest, TheRightPasswordShowsTheLaunchScreenOverTheMainWindow) {
              launchCaption = visibleWindow<MainLaunchScreen>()->windowTitle();
              auto* window = visibleWindow<MainWindow>();
              pads = static_cast<int>(window->menuBar()->actions().size());
-             window->menu()->exitBar()->trigger();
+             window->findChild<MenuBar*>()->exitBar()->trigger();
          }},
     });
     EXPECT_EQ(result, kExitEnded);
@@ -178,7 +178,7 @@ TEST_F(ProgramTest, AfterTheLaunchScreenTheMenuBarAloneRunsUntilItsExitBar) {
          [&] {
              auto* window = visibleWindow<MainWindow>();
              mainStayed = window != nullptr;
-             if (window) window->menu()->exitBar()->trigger();
+             if (window) window->findChild<MenuBar*>()->exitBar()->trigger();
          }},
     });
     EXPECT_EQ(result, kExitEnded);
@@ -201,7 +201,7 @@ TEST_F(ProgramTest, ClosingTheMainWindowWhileTheLaunchScreenIsActiveEndsTheProgr
 // exit bar or the main window's close box, closes both screens.
 TEST_F(ProgramTest, TheProgramsEndClosesTheSecondLaunchScreenOpenedFromTheMenu) {
     const std::function<void()> endings[] = {
-        [] { visibleWindow<MainWindow>()->menu()->exitBar()->trigger(); },
+        [] { visibleWindow<MainWindow>()->findChild<MenuBar*>()->exitBar()->trigger(); },
         [] { visibleWindow<MainWindow>()->close(); },
     };
     for (size_t i = 0; i < std::size(endings); ++i) {
@@ -214,7 +214,7 @@ TEST_F(ProgramTest, TheProgramsEndClosesTheSecondLaunchScreenOpenedFromTheMenu) 
                  auto* screen = visibleWindow<MainLaunchScreen>();
                  return screen && screen->isActiveWindow();
              },
-             [] { visibleWindow<MainWindow>()->menu()->tableBar(4, 9)->trigger(); }},
+             [] { visibleWindow<MainWindow>()->findChild<MenuBar*>()->tableBar(4, 9)->trigger(); }},
             {[] {
                  auto* screen = visibleWindow<SecondLaunchScreen>();
                  return screen && screen->isActiveWindow();

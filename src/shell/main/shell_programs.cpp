@@ -1,4 +1,4 @@
-#include "shell/shell_programs.h"
+#include "shell/main/shell_programs.h"
 
 #include "shell/reports/list_reports.h"
 #include "shell/reports/range_variables.h"

@@ -1,4 +1,4 @@
-#include "shell/start/forms/program.h"
+#include "shell/main/forms/program.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -6,7 +6,8 @@
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "platform/ui/qt_prompter.h"
-#include "shell/start/forms/browse_window.h"
+#include "shell/forms/browse_window.h"
+#include "shell/menu/forms/menu_bar.h"
 #include "shell/start/forms/main_launch_screen.h"
 #include "shell/start/forms/main_window.h"
 #include "shell/start/forms/mat_khau_form.h"
@@ -89,7 +90,9 @@ int runProgram(const std::filesystem::path& startupProgram, const CommandWiring&
     CommandRegistry registry;
     ShellContext context{session, prompter, window, registry, clock};
     ProgramEnd end(window);
-    window.attach(context, [&end] { end.request(); });
+    const std::function<void()> endProgram = [&end] { end.request(); };
+    auto* menu = new MenuBar(window.menuBar(), context, endProgram);  // the menu bar owns it
+    window.attach(*menu, endProgram);
     if (wiring) wiring(context, window);
 
     window.prepare();

@@ -1,4 +1,4 @@
-#include "shell/start/forms/shell_commands.h"
+#include "shell/main/forms/shell_commands.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "shell/start/forms/resource_images.h"
+#include "shell/forms/resource_images.h"
 
 #include <QString>
 
