@@ -33,8 +33,11 @@ std::optional<std::string> systemName(uint16_t number) {
 }  // namespace
 
 struct CodePage::Converter {
-    iconv_t handle;
+    explicit Converter(iconv_t opened) : handle(opened) {}
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
     ~Converter() { iconv_close(handle); }
+    iconv_t handle;
 };
 
 CodePage::CodePage() = default;
@@ -53,7 +56,7 @@ Result<CodePage> CodePage::byNumber(uint16_t number) {
     if (!name) return Status::error(kUnreadable + " (" + std::to_string(number) + ")");
     const iconv_t handle = iconv_open("UTF-8", name->c_str());
     if (handle == iconv_t(-1)) return Status::error(kUnreadable + " (" + std::to_string(number) + ")");
-    page.m_converter = std::make_unique<Converter>(Converter{handle});
+    page.m_converter = std::make_unique<Converter>(handle);
     return page;
 }
 
