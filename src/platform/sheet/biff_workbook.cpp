@@ -34,6 +34,8 @@ constexpr uint16_t kLabelSst = 0x00FD;
 constexpr uint16_t kBoolErr = 0x0205;
 constexpr uint16_t kFormula = 0x0006;
 constexpr uint16_t kString = 0x0207;
+constexpr uint16_t kBlank = 0x0201;
+constexpr uint16_t kMulBlank = 0x00BE;
 
 constexpr uint16_t kBiff8Version = 0x0600;
 constexpr uint16_t kBiff5Version = 0x0500;
@@ -242,9 +244,13 @@ class Reader {
         return (rk & 0x01) ? value / 100 : value;
     }
 
+    void extend(uint32_t row, uint32_t column) {
+        m_rows = std::max<uint64_t>(m_rows, uint64_t(row) + 1);
+        m_columns = std::max<uint64_t>(m_columns, uint64_t(column) + 1);
+    }
+
     void keep(FoundCell cell) {
-        m_rows = std::max<uint64_t>(m_rows, uint64_t(cell.row) + 1);
-        m_columns = std::max<uint64_t>(m_columns, uint64_t(cell.column) + 1);
+        extend(cell.row, cell.column);
         // A cell past a limit makes the sheet too large; it is not kept.
         if (cell.row < m_limits.maxRows && cell.column < m_limits.maxColumns)
             m_cells.push_back(cell);
@@ -262,7 +268,7 @@ class Reader {
     static bool isCell(uint16_t type) {
         switch (type) {
             case kNumber: case kRk: case kMulRk: case kLabel: case kRString: case kLabelSst:
-            case kBoolErr: case kFormula: return true;
+            case kBoolErr: case kFormula: case kBlank: case kMulBlank: return true;
             default: return false;
         }
     }
@@ -276,6 +282,15 @@ class Reader {
         FoundCell cell;
         cell.row = cursor.u16();
         cell.column = cursor.u16();
+        if (record.type == kBlank || record.type == kMulBlank) {
+            // A formatted empty cell: no value, but the sheet reaches it (as its writer's own
+            // extent of the sheet does).
+            const size_t size = record.data().size();
+            if (size < 6) return failAt(record, "is too short");
+            const size_t count = record.type == kBlank ? 1 : (size - 4) / 2 - 1;
+            if (count > 0) extend(cell.row, cell.column + uint32_t(count) - 1);
+            return Status::ok();
+        }
         if (record.type == kMulRk) {
             // Row, first column, then an XF and an RK value for each column, then the last column.
             const size_t size = record.data().size();

@@ -15,8 +15,9 @@
 // EOF) is stepped over. A number whose XF's format shows a date is a date; a time of day alone
 // reads as the text HH:MM:SS.
 //
-// The sheet's declared dimensions are not trusted: its rows run to the last row with a cell and
-// are as wide as the widest row. Memory stays bounded by the stream and the limits: the cells
+// The sheet's declared dimensions are not trusted: its rows run to the last row with a cell
+// (formatted empty cells, BLANK 0x0201 and MULBLANK 0x00BE, count, as their writer counts them)
+// and are as wide as the widest row. Memory stays bounded by the stream and the limits: the cells
 // that exist are kept, and the grid of the result is made only after its rows, columns, cells
 // and text are known to be within the limits.
 #pragma once

@@ -4,10 +4,13 @@
 // code pages, the 1904 date system); then what xlrd does not show the same way: times of day.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/sheet/compound_file.h"
 #include "platform/sheet/number_formats.h"
 #include "platform/sheet/sheet_fixtures.h"
 #include "platform/sheet/workbook_reader.h"
+#include "support/biff_patch.h"
 #include "support/command_output.h"
 #include "support/compound_file_writer.h"
 #include "support/temp_dir.h"
@@ -170,6 +173,28 @@ TEST_F(BiffCellsTest, TheFirstDaysOf1900) {
             EXPECT_EQ(cell.kind, SheetCell::Kind::Date) << i;
             EXPECT_EQ(cell.date, cases[i].second) << i;
         }
+    }
+}
+
+// Formatted empty cells hold no value but widen and lengthen the sheet to them.
+TEST_F(BiffCellsTest, BlankCellsReachTheirRowAndColumn) {
+    using quvel::testing::biffRecord;
+    const std::string blank = biffRecord(0x0201, std::string("\x05\x00\x06\x00\x0F\x00", 6));
+    // Row 7, columns 2 to 4 (three XFs), then the last column.
+    const std::string mulBlank =
+        biffRecord(0x00BE, std::string("\x06\x00\x02\x00\x0F\x00\x0F\x00\x0F\x00\x04\x00", 12));
+    std::string stream = quvel::testing::biff5Workbook(smallBiffRows());
+    for (const auto& [name, records, rows, columns] :
+         {std::tuple{"BLANK", blank, 6u, 7u}, std::tuple{"MULBLANK", mulBlank, 7u, 5u}}) {
+        SCOPED_TRACE(name);
+        writeFile(dir / "blank.xls",
+                  writeCompoundFile({{"Book", quvel::testing::withSheetRecord(stream, records)}}).bytes);
+        auto sheet = readFirstWorksheet(dir / "blank.xls");
+        ASSERT_TRUE(sheet) << sheet.message();
+        ASSERT_EQ(sheet->rows.size(), rows);
+        EXPECT_EQ(sheet->rows[0].size(), columns);
+        EXPECT_EQ(sheet->rows.back().back().kind, SheetCell::Kind::Empty);
+        EXPECT_EQ(sheet->rows[1][1].text, "Taøi saûn ngaén haïn");
     }
 }
 

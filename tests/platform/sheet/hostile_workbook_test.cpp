@@ -11,6 +11,7 @@
 #include "platform/sheet/compound_file.h"
 #include "platform/sheet/sheet_fixtures.h"
 #include "platform/sheet/workbook_reader.h"
+#include "support/biff_patch.h"
 #include "support/command_output.h"
 #include "support/compound_file_writer.h"
 #include "support/temp_dir.h"
@@ -21,70 +22,15 @@ namespace {
 using quvel::testing::CompoundImage;
 using quvel::testing::writeCompoundFile;
 
-void put16(std::string& b, size_t at, uint32_t v) {
-    b[at] = char(v & 0xFF);
-    b[at + 1] = char(v >> 8 & 0xFF);
-}
-void put32(std::string& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char(v >> (8 * i) & 0xFF);
-}
+using quvel::testing::biffNumber;
+using quvel::testing::biffRecord;
+using quvel::testing::biffRecords;
+using quvel::testing::put16;
+using quvel::testing::put32;
+using quvel::testing::withGlobalsRecord;
+using quvel::testing::withSheetRecord;
 
-struct RecordAt {
-    uint16_t type;
-    size_t offset;  // of the header
-    size_t length;
-};
-
-std::vector<RecordAt> recordsOf(const std::string& stream) {
-    std::vector<RecordAt> out;
-    for (size_t at = 0; at + 4 <= stream.size();) {
-        const uint16_t type = uint16_t(uint8_t(stream[at]) | uint8_t(stream[at + 1]) << 8);
-        const size_t length = uint8_t(stream[at + 2]) | uint8_t(stream[at + 3]) << 8;
-        out.push_back({type, at, length});
-        at += 4 + length;
-    }
-    return out;
-}
-
-// The data offset of the first record of `type` (its header + 4).
-size_t dataOf(const std::string& stream, uint16_t type) {
-    for (const auto& r : recordsOf(stream))
-        if (r.type == type) return r.offset + 4;
-    ADD_FAILURE() << "no record " << type;
-    return 0;
-}
-
-std::string record(uint16_t type, const std::string& data) {
-    std::string out(4, '\0');
-    put16(out, 0, type);
-    put16(out, 2, uint32_t(data.size()));
-    return out + data;
-}
-
-// `inserted` put right after the globals' BOF, the sheets' offsets moved past it.
-std::string withGlobalsRecord(std::string stream, const std::string& inserted) {
-    const size_t boundSheet = dataOf(stream, 0x0085);
-    const uint32_t offset = uint32_t(uint8_t(stream[boundSheet])) |
-                            uint32_t(uint8_t(stream[boundSheet + 1])) << 8 |
-                            uint32_t(uint8_t(stream[boundSheet + 2])) << 16;
-    put32(stream, boundSheet, offset + uint32_t(inserted.size()));
-    const size_t afterBof = recordsOf(stream)[0].length + 4;
-    return stream.insert(afterBof, inserted);
-}
-
-// `inserted` put before the sheet's EOF, the stream's last record.
-std::string withSheetRecord(std::string stream, const std::string& inserted) {
-    return stream.insert(recordsOf(stream).back().offset, inserted);
-}
-
-std::string numberRecord(uint16_t row, uint16_t column) {
-    std::string data(14, '\0');
-    put16(data, 0, row);
-    put16(data, 2, column);
-    put16(data, 4, 15);
-    data[13] = 0x40;  // 2.0
-    return record(0x0203, data);
-}
+size_t dataOf(const std::string& stream, uint16_t type) { return quvel::testing::biffDataOf(stream, type); }
 
 const std::vector<std::string> kXlwtRows = {
     "T:chitieu\tT:maso\tT:so",
@@ -207,7 +153,7 @@ TEST_F(HostileWorkbookTest, EachHostileFileIsRefusedNamingTheFile) {
          [] { return std::string("PK\x03\x04\x14\x00\x06\x00", 8) + std::string(2000, 'z'); },
          ".xlsx"},
         {"a password",
-         [&] { return file5(withGlobalsRecord(book, record(0x002F, std::string(4, '\x11')))); },
+         [&] { return file5(withGlobalsRecord(book, biffRecord(0x002F, std::string(4, '\x11')))); },
          "protected by a password"},
         {"sheet offset past the stream",
          [&] {
@@ -219,7 +165,7 @@ TEST_F(HostileWorkbookTest, EachHostileFileIsRefusedNamingTheFile) {
         {"a record longer than the stream",
          [&] {
              std::string s = book;
-             put16(s, recordsOf(s).back().offset + 2, 0x100);
+             put16(s, biffRecords(s).back().offset + 2, 0x100);
              return file5(s);
          },
          "runs past its end"},
@@ -234,7 +180,7 @@ TEST_F(HostileWorkbookTest, EachHostileFileIsRefusedNamingTheFile) {
          [&] { return file5(quvel::testing::biff5Workbook(smallBiffRows(), "Mau", 4242)); },
          "code page"},
         {"a cell at the far corner",
-         [&] { return file5(withSheetRecord(book, numberRecord(65535, 255))); },
+         [&] { return file5(withSheetRecord(book, biffNumber(65535, 255))); },
          "65536 rows and 256 columns, more than 1048576 cells"},
         {"a shared string past the table",
          [&] {
