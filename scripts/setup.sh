@@ -3,7 +3,7 @@
 QUVEL_PACKAGES=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools
-  libfreexl-dev libssl-dev
+  libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-dbf python3-xlwt python3-xlrd
   fonts-dejavu-core poppler-utils

@@ -18,6 +18,7 @@
 #include "shell/session.h"
 #include "shell/shell_context.h"
 #include "statements/template_reload.h"
+#include "support/biff_patch.h"
 #include "support/biff_writer.h"
 #include "support/command_output.h"
 #include "support/compound_file_writer.h"
@@ -276,6 +277,68 @@ TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookOrABadCellChangesNothing)
         EXPECT_EQ(dialogs.lists.size(), listsBefore);
         const std::string& message = prompter.boxes().back().text;
         for (const char* said : c.said) EXPECT_NE(message.find(said), std::string::npos) << message;
+    }
+    EXPECT_FALSE(fs::exists(data() / "template_reload"));
+}
+
+// Workbooks made to break the reader are refused naming the workbook, and the template table
+// stays as it was, byte for byte.
+TEST_F(TemplateReloadTest, AHostileWorkbookLeavesTheTemplateByteForByte) {
+    writeWorkbook("CDKT.xls", balanceSheetRows(2));
+    ASSERT_TRUE(reload("CDKT"));
+    const fs::path table =
+        table::resolveTableFile(data(), data::balanceSheetLayout().stem + ".DBF");
+    auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytesOf(table);
+    ASSERT_FALSE(before.empty());
+    const std::string book = testing::biff5Workbook(balanceSheetRows(2));
+    auto inFile = [](const std::string& stream) {
+        return testing::writeCompoundFile({{"Book", stream}}).bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;
+    };
+    const std::vector<Case> cases = {
+        {"directory chain loops",
+         [&] {
+             auto image = testing::writeCompoundFile({{"Book", book}});
+             image.setFat(image.directorySector, image.directorySector);
+             return image.bytes;
+         }},
+        {"a record longer than the stream",
+         [&] {
+             std::string s = book;
+             testing::put16(s, testing::biffRecords(s).back().offset + 2, 0x100);
+             return inFile(s);
+         }},
+        {"sheet offset past the stream",
+         [&] {
+             std::string s = book;
+             testing::put32(s, testing::biffDataOf(s, 0x0085), 0x7FFFFFFF);
+             return inFile(s);
+         }},
+        {"a text longer than its record",
+         [&] {
+             std::string s = book;
+             testing::put16(s, testing::biffDataOf(s, 0x0204) + 6, 0xFFFF);
+             return inFile(s);
+         }},
+        {"a password",
+         [&] { return inFile(testing::withGlobalsRecord(book, testing::biffRecord(0x002F, std::string(4, 'k')))); }},
+        {"a cell at the far corner of 5,000 rows",
+         [&] { return inFile(testing::withSheetRecord(book, testing::biffNumber(4999, 255))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("CDKT.xls", c.make());
+        EXPECT_FALSE(reload("CDKT"));
+        EXPECT_EQ(bytesOf(table), before);
+        EXPECT_NE(prompter.boxes().back().text.find("CDKT.xls"), std::string::npos)
+            << prompter.boxes().back().text;
     }
     EXPECT_FALSE(fs::exists(data() / "template_reload"));
 }

@@ -48,6 +48,9 @@ class Records {
 
 constexpr uint16_t kGeneralXf = 15;
 constexpr uint16_t kDateXf = 16;
+constexpr uint16_t kTimeXf = 17;
+constexpr uint16_t kDateTimeXf = 18;
+constexpr uint16_t kDateTimeFormat = 164;
 
 void bof(Records& r, uint16_t kind) {
     r.begin(0x0809);
@@ -85,11 +88,20 @@ double serial(int y, int m, int d) {
 
 }  // namespace
 
-std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName) {
+// The RK value of a whole number that fits its 30 bits.
+uint32_t rk(double value) { return uint32_t(int32_t(value)) << 2 | 0x02; }
+
+std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName, uint16_t codePage) {
     Records r;
     bof(r, 0x0005);
     r.begin(0x0042);  // CODEPAGE
-    r.u16(1252);
+    r.u16(codePage);
+    r.end();
+    const std::string dateTime = "dd/mm/yyyy hh:mm";
+    r.begin(0x041E);  // FORMAT
+    r.u16(kDateTimeFormat);
+    r.u8(uint8_t(dateTime.size()));
+    r.bytes(dateTime);
     r.end();
     for (int i = 0; i < 5; ++i) {  // FONT; index 4 is never used, as Excel writes
         r.begin(0x0031);
@@ -109,6 +121,8 @@ std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName) {
     for (int i = 0; i < 15; ++i) xf(r, 0, true);
     xf(r, 0, false);
     xf(r, 14, false);
+    xf(r, 20, false);  // h:mm
+    xf(r, kDateTimeFormat, false);
     r.begin(0x0022);  // DATEMODE
     r.u16(0);
     r.end();
@@ -143,6 +157,25 @@ std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName) {
                 r.u16(uint16_t(col));
                 r.u16(xfIndex);
             };
+            // A formula: its result (8 bytes), flags, a reserved word and the formula's tokens.
+            auto formula = [&](double number, uint8_t type, uint8_t value, bool isNumber) {
+                where(0x0006, kGeneralXf);
+                if (isNumber) {
+                    r.f64(number);
+                } else {
+                    r.u8(type);
+                    r.u8(0);
+                    r.u8(value);
+                    r.u8(0);
+                    r.u16(0);
+                    r.u16(0xFFFF);
+                }
+                r.u16(0);
+                r.u32(0);
+                r.u16(3);    // the tokens: one integer
+                r.u8(0x1E);  // tInt
+                r.u16(1);
+            };
             switch (cell.kind) {
                 case BiffCell::Kind::Empty: continue;
                 case BiffCell::Kind::Text:
@@ -155,14 +188,51 @@ std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName) {
                     r.f64(cell.number);
                     break;
                 case BiffCell::Kind::Boolean:
+                case BiffCell::Kind::Error:
                     where(0x0205, kGeneralXf);  // BOOLERR
-                    r.u8(cell.boolean ? 1 : 0);
-                    r.u8(0);
+                    r.u8(cell.kind == BiffCell::Kind::Error ? uint8_t(cell.number) : cell.boolean);
+                    r.u8(cell.kind == BiffCell::Kind::Error);
                     break;
                 case BiffCell::Kind::Date:
                     where(0x0203, kDateXf);
                     r.f64(serial(cell.year, cell.month, cell.day));
                     break;
+                case BiffCell::Kind::Time:
+                case BiffCell::Kind::DateTime:
+                    where(0x0203, cell.kind == BiffCell::Kind::Time ? kTimeXf : kDateTimeXf);
+                    r.f64(cell.number);
+                    break;
+                case BiffCell::Kind::Integer: {
+                    size_t last = col;
+                    while (last + 1 < rows[row].size() &&
+                           rows[row][last + 1].kind == BiffCell::Kind::Integer)
+                        ++last;
+                    if (last == col) {
+                        where(0x027E, kGeneralXf);  // RK
+                        r.u32(rk(cell.number));
+                        break;
+                    }
+                    r.begin(0x00BD);  // MULRK
+                    r.u16(uint16_t(row));
+                    r.u16(uint16_t(col));
+                    for (size_t c = col; c <= last; ++c) {
+                        r.u16(kGeneralXf);
+                        r.u32(rk(rows[row][c].number));
+                    }
+                    r.u16(uint16_t(last));
+                    col = last;
+                    break;
+                }
+                case BiffCell::Kind::FormulaText:
+                    formula(0, 0, 0, false);
+                    r.end();
+                    r.begin(0x0207);  // STRING
+                    r.u16(uint16_t(cell.text.size()));
+                    r.bytes(cell.text);
+                    break;
+                case BiffCell::Kind::FormulaNumber: formula(cell.number, 0, 0, true); break;
+                case BiffCell::Kind::FormulaBoolean: formula(0, 1, cell.boolean, false); break;
+                case BiffCell::Kind::FormulaError: formula(0, 2, 0x07, false); break;
             }
             r.end();
         }

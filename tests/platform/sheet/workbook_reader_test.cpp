@@ -2,7 +2,6 @@
 // our writer, and tiny ones whose stream lies in the compound file's mini-stream, alone or after
 // other small streams. Every fixture is first read by xlrd (which proves it a valid workbook);
 // ours must then give the same cells.
-#include <freexl.h>
 #include <gtest/gtest.h>
 
 #include "platform/sheet/compound_file.h"
@@ -87,8 +86,7 @@ TEST_F(WorkbookReaderTest, Biff5InRegularSectorsGivesXlrdsCells) {
     expectSameAsXlrd(dir / "book.xls");
 }
 
-// FreeXL alone fails on these (the mini-stream error -24, or no worksheet when other small
-// streams come first); the reader takes the stream out of the mini-stream.
+// A stream under the cutoff lies in the mini-stream, alone or after other small streams.
 TEST_F(WorkbookReaderTest, TinyWorkbooksInTheMiniStreamGiveXlrdsCells) {
     const std::string biff5 = quvel::testing::biff5Workbook(smallBiffRows(), "Mau");
     ASSERT_LT(biff5.size(), 4096u);
@@ -115,9 +113,8 @@ TEST_F(WorkbookReaderTest, TinyWorkbooksInTheMiniStreamGiveXlrdsCells) {
     }
 }
 
-// Why the reader takes such a stream out itself: FreeXL alone, on a tiny workbook whose stream
-// comes after other small streams in the mini-stream, finds no worksheet rows.
-TEST_F(WorkbookReaderTest, FreexlAloneDoesNotReadATinyWorkbookAfterOtherStreams) {
+// A tiny workbook whose stream comes after other small streams in the mini-stream: all its rows.
+TEST_F(WorkbookReaderTest, ATinyWorkbookAfterOtherStreamsGivesAllItsRows) {
     const std::string biff5 = quvel::testing::biff5Workbook(smallBiffRows(), "Mau");
     const std::vector<std::vector<CompoundStream>> cases = {
         {{"CompObj", std::string(100, 'y')}, {"Book", biff5}},
@@ -127,17 +124,6 @@ TEST_F(WorkbookReaderTest, FreexlAloneDoesNotReadATinyWorkbookAfterOtherStreams)
     for (const auto& streams : cases) {
         const auto file = dir / "tiny.xls";
         writeFile(file, writeCompoundFile(streams).bytes);
-        const void* handle = nullptr;
-        const int opened = freexl_open(file.c_str(), &handle);
-        unsigned int sheets = 0, rows = 0;
-        unsigned short columns = 0;
-        if (opened == FREEXL_OK) {
-            if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) == FREEXL_OK && sheets > 0 &&
-                freexl_select_active_worksheet(handle, 0) == FREEXL_OK)
-                static_cast<void>(freexl_worksheet_dimensions(handle, &rows, &columns));
-            freexl_close(handle);
-        }
-        EXPECT_TRUE(opened != FREEXL_OK || rows == 0) << "FreeXL read " << rows << " rows";
         auto ours = readFirstWorksheet(file);
         ASSERT_TRUE(ours) << ours.message();
         EXPECT_EQ(ours->rows.size(), 4u);

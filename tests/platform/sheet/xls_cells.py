@@ -1,8 +1,8 @@
 # Reads the first worksheet of an .xls workbook with python3-xlrd, a reader written apart from
 # ours, and prints one line per row: its cells joined by " | ", each as E (empty), T:text
 # (UTF-8), N:number (Python's shortest text, written without an exponent or a trailing .0),
-# B:1 or B:0, or D:YYYY-MM-DD. A first line gives the sheet's name. Exits with 3 when xlrd is missing, 2 when the file cannot
-# be read.
+# B:1 or B:0, or D:YYYY-MM-DD; an error code (#N/A) is no stored value and shows as E. A first
+# line gives the sheet's name. Exits with 3 when xlrd is missing, 2 when the file cannot be read.
 import decimal
 import sys
 
@@ -19,7 +19,7 @@ def number(value):
 
 
 def shown(book, cell):
-    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK, xlrd.XL_CELL_ERROR):
         return 'E'
     if cell.ctype == xlrd.XL_CELL_TEXT:
         return 'T:' + cell.value
