@@ -34,7 +34,8 @@ struct MonthRule {
 class VoucherList {
   public:
     // Opens every table before it changes any, so a missing or locked table leaves the month
-    // as it was; the message names the file.
+    // as it was; the message names the file. A header edit that a failure or a kill cut short
+    // is finished first (shell/row_write_journal.h).
     static Result<std::unique_ptr<VoucherList>> open(const std::filesystem::path& dataFolder,
                                                      data::Period period, data::VoucherKind kind);
     ~VoucherList();
