@@ -25,11 +25,11 @@ constexpr char kEndMark = 'E';
 // A record is a few rows of one edit; anything larger is not one of ours.
 constexpr uint64_t kLargestRecord = 64u << 20;
 
-// One row write as the record holds it.
+// One row write as the record holds it: each field's stored bytes before and after.
 struct RecordedRow {
     std::string file;  // the table's file name in the data folder
     uint32_t recno = 0;
-    table::RowValues values;
+    table::RowValues before, after;  // the same names
 };
 
 uint64_t fnv1a(std::string_view bytes) {
@@ -57,10 +57,11 @@ std::string encodeRecord(const std::vector<RecordedRow>& rows) {
         out += kRowMark;
         putText(out, row.file, 2);
         putLe(out, row.recno, 4);
-        putLe(out, row.values.names.size(), 2);
-        for (size_t i = 0; i < row.values.names.size(); ++i) {
-            putText(out, row.values.names[i], 2);
-            putText(out, row.values.values[i], 4);
+        putLe(out, row.after.names.size(), 2);
+        for (size_t i = 0; i < row.after.names.size(); ++i) {
+            putText(out, row.after.names[i], 2);
+            putText(out, row.before.values[i], 4);
+            putText(out, row.after.values[i], 4);
         }
     }
     const uint64_t sum = fnv1a(out);
@@ -117,10 +118,13 @@ std::optional<std::vector<RecordedRow>> decodeRecord(std::string_view bytes) {
         row.recno = static_cast<uint32_t>(*recno);
         for (uint64_t i = 0; i < *fields; ++i) {
             auto name = read.text(2);
-            auto value = read.text(4);
-            if (!name || !value) return std::nullopt;
-            row.values.names.push_back(std::move(*name));
-            row.values.values.push_back(std::move(*value));
+            auto before = read.text(4);
+            auto after = read.text(4);
+            if (!name || !before || !after) return std::nullopt;
+            row.before.names.push_back(*name);
+            row.before.values.push_back(std::move(*before));
+            row.after.names.push_back(std::move(*name));
+            row.after.values.push_back(std::move(*after));
         }
         rows.push_back(std::move(row));
     }
@@ -224,23 +228,43 @@ class ReplayTables {
     std::set<fs::path> m_written;
 };
 
-Status writeRow(table::Table& table, uint32_t recno, const table::RowValues& values) {
-    if (!table.go(recno))
-        return Status::error(rowPlace(table.path(), recno) + ": the row is no longer there");
-    return table.setRow(values);
+// Whether `table` still holds the row the edit recorded, standing on it: every field holds the
+// bytes it had before the edit or those the edit gives it. A row that holds anything else
+// (another row packed into its place, a later write) is not to be written over.
+Status standOnRecordedRow(table::Table& table, const RecordedRow& row) {
+    if (!table.go(row.recno))
+        return Status::error(rowPlace(table.path(), row.recno) + ": the row is no longer there");
+    for (size_t i = 0; i < row.after.names.size(); ++i) {
+        const int field = table.fieldIndex(row.after.names[i]);
+        const std::string_view now = field < 0 ? std::string_view() : table.raw(field);
+        if (field < 0 || (now != row.before.values[i] && now != row.after.values[i]))
+            return Status::error(rowPlace(table.path(), row.recno) + ", field " +
+                                 row.after.names[i] + ": the row has changed since the edit");
+    }
+    return Status::ok();
 }
 
-// Writes the rows of a whole record again, then deletes it.
+Status writeRow(table::Table& table, const RecordedRow& row) {
+    if (Status there = standOnRecordedRow(table, row); !there) return there;
+    return table.setRow(row.after);
+}
+
+// Writes the rows of a whole record again, once every one is seen to be there, then deletes it.
 Status replay(const fs::path& record, const std::vector<RecordedRow>& rows, ReplayTables& tables) {
+    const auto unfinished = [&](const Status& failure) {
+        (void)tables.finish();
+        return Status::error(failure.message() + " (the edit recorded in " + record.string() +
+                             " is not finished)");
+    };
+    std::vector<table::Table*> found;
     for (const RecordedRow& row : rows) {
         auto table = tables.find(row.file);
-        Status written = table ? writeRow(**table, row.recno, row.values) : table.status();
-        if (!written) {
-            (void)tables.finish();
-            return Status::error(written.message() + " (the edit recorded in " + record.string() +
-                                 " is not finished)");
-        }
+        Status there = table ? standOnRecordedRow(**table, row) : table.status();
+        if (!there) return unfinished(there);
+        found.push_back(*table);
     }
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (Status written = writeRow(*found[i], rows[i]); !written) return unfinished(written);
     if (Status finished = tables.finish(); !finished) return finished;
     return removeRecordFile(record);
 }
@@ -270,8 +294,13 @@ Status writeRowsTogether(const fs::path& dataFolder, const std::vector<RowChange
         table::Table& table = *change.table;
         if (!table.go(change.recno))
             return Status::error(rowPlace(table.path(), change.recno) + ": the row is not there");
-        if (Status fits = table.checkRow(change.values); !fits) return fits;
-        rows.push_back({table.path().filename().string(), change.recno, change.values});
+        auto after = table.storedRow(change.values);
+        if (!after) return after.status();
+        RecordedRow row{table.path().filename().string(), change.recno, {}, std::move(*after)};
+        row.before.names = row.after.names;
+        for (const std::string& name : row.after.names)
+            row.before.values.emplace_back(table.raw(table.fieldIndex(name)));
+        rows.push_back(std::move(row));
     }
     if (rows.empty()) return Status::ok();
 
@@ -280,13 +309,12 @@ Status writeRowsTogether(const fs::path& dataFolder, const std::vector<RowChange
         (void)removeRecordFile(record);  // nothing was written: a cut record is not to be kept
         return recorded;
     }
-    int written = 0;
-    for (const RowChange& change : changes) {
-        if (++written == faults.failAtWrite)
-            return Status::error(rowPlace(change.table->path(), change.recno) +
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(i) + 1 == faults.failAtWrite)
+            return Status::error(rowPlace(changes[i].table->path(), rows[i].recno) +
                                  ": the write failed (a fault planted at write " +
-                                 std::to_string(written) + ")");
-        if (Status done = writeRow(*change.table, change.recno, change.values); !done) return done;
+                                 std::to_string(i + 1) + ")");
+        if (Status done = writeRow(*changes[i].table, rows[i]); !done) return done;
     }
     ReplayTables tables(dataFolder, changes);
     if (Status finished = tables.finish(); !finished) return finished;

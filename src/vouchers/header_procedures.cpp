@@ -122,7 +122,7 @@ EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& pro
             prompter, Status::error(ct.path().string() + ", row " + std::to_string(draft.recno) +
                                     ": the voucher is no longer there"));
     Status fits = row.checkFields(ct);
-    if (fits) fits = ct.checkRow(row.values());
+    if (fits) fits = ct.storedRow(row.values()).status();
     if (!fits) return refuseStoredRow(prompter, fits);
     // The header, then its posting and invoice lines under the number and the date it now has,
     // written together.

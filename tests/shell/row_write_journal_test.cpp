@@ -1,7 +1,8 @@
 // Row writes that land together: a fault before each row write leaves the record, and the next
 // start writes every row; a record cut short at any byte, or one whose sum does not match, is
 // deleted with nothing written; a refused value writes nothing; a record that can no longer be
-// finished is kept and named; the next edit finishes a record an earlier one left.
+// finished (a row gone, or changed since the edit) is kept and named, with nothing written; the
+// next edit finishes a record an earlier one left.
 #include "shell/row_write_journal.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,41 @@ TEST_F(RowWriteJournalTest, ARecordThatCannotBeFinishedIsKeptAndNamesTheRow) {
     EXPECT_NE(kept.message().find("L.DBF, row 3"), std::string::npos) << kept.message();
     EXPECT_NE(kept.message().find(record().string()), std::string::npos) << kept.message();
     EXPECT_TRUE(fs::exists(record()));
+}
+
+TEST_F(RowWriteJournalTest, ARowChangedSinceTheEditIsNotWrittenOverNorAnyOtherRow) {
+    struct Case {
+        const char* name;
+        uint32_t recno;
+        std::vector<std::string> fields, values;
+    };
+    const Case cases[] = {
+        {"a later write gave the line another number", 3, {"so"}, {"0003"}},
+        {"another row packed into the line's place",
+         2,
+         {"so", "tien", "ngay"},
+         {"0009", "99", "20240309"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore();
+        ASSERT_FALSE(edit({2}));  // the header written, no line
+        {
+            auto l = table::Table::open(folder() / "L.DBF", nullptr, table::OpenMode::ReadWrite);
+            ASSERT_TRUE(l && (*l)->go(c.recno));
+            ASSERT_TRUE((*l)->setRow(values(c.fields, c.values)));
+            ASSERT_TRUE((*l)->close());
+        }
+        const std::vector<std::string> lines = rows("L");
+        const Status kept = recoverRowWrites(folder());
+        EXPECT_FALSE(kept);
+        EXPECT_NE(kept.message().find("L.DBF, row " + std::to_string(c.recno) + ", field so"),
+                  std::string::npos)
+            << kept.message();
+        EXPECT_TRUE(fs::exists(record()));
+        EXPECT_EQ(rows("L"), lines);  // not one line written
+        fs::remove(record());
+    }
 }
 
 TEST_F(RowWriteJournalTest, TheNextEditFinishesARecordAnEarlierOneLeft) {

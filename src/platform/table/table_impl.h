@@ -122,7 +122,7 @@ class TableImpl : public RowAccess {
     Status replaceDate(std::string_view field, Date value);
     Status replaceLogical(std::string_view field, bool value);
     Status setRow(const RowValues& values);
-    Status checkRow(const RowValues& values) const;
+    Result<RowValues> storedRow(const RowValues& values) const;
     Status append(const RowValues* values);
     // Appends of many rows (table_append.cpp). The field of each name, -1 for a name the table
     // does not have (its value is passed over, as appendRow does).

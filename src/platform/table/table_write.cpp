@@ -293,11 +293,22 @@ Status TableImpl::fillRow(const RowValues& values, uint32_t recno, std::string& 
     return Status::ok();
 }
 
-Status TableImpl::checkRow(const RowValues& values) const {
+Result<RowValues> TableImpl::storedRow(const RowValues& values) const {
     int index;
     if (Status s = needWritableRow("", index); !s) return s;
     std::string rec(record(m_recno), m_header.recordLength);
-    return encodeFields(values, m_recno, rec, nullptr);
+    if (Status s = encodeFields(values, m_recno, rec, nullptr); !s) return s;
+    RowValues stored;
+    for (size_t i = 0; i < values.names.size() && i < values.values.size(); ++i) {
+        const int field = fieldIndex(values.names[i]);
+        if (field < 0) continue;
+        const FieldDef& f = m_header.fields[size_t(field)];
+        stored.names.push_back(values.names[i]);
+        stored.values.push_back(isMemoType(f.type)
+                                    ? values.values[i]
+                                    : rec.substr(m_header.offsets[size_t(field)], size_t(f.width)));
+    }
+    return stored;
 }
 
 Status TableImpl::setRow(const RowValues& values) {
