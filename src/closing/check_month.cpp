@@ -63,6 +63,11 @@ Result<std::unique_ptr<CheckMonth>> CheckMonth::open(const shell::Session& sessi
                                      file.filename().string());
         }
     }
+    // Begun before any table opens, so that a commit of an earlier check that a kill cut short
+    // is settled first; it holds nothing until a repair.
+    auto staging = shell::StagedTables::begin(folder, kStagingFolder, faults);
+    if (!staging) return staging.status();
+    opened->m_staging = std::move(*staging);
     for (size_t slot = 0; slot < std::size(kMonthTables); ++slot) {
         auto table = openMonthTable(folder, month, kMonthTables[slot]);
         if (!table) return table.status();
@@ -113,11 +118,10 @@ Result<table::Table*> CheckMonth::forRepair(table::Table& table) {
     if (slot == kMonthSlotCount)
         return Status::error(table.path().string() + ": not a month table the check repairs");
     if (m_held[slot]) return &table;  // the copy already
-    if (!m_staging) {
-        auto staging = shell::StagedTables::begin(m_session.ddata1, kStagingFolder, m_faults);
-        if (!staging) return staging.status();
-        m_staging = std::move(*staging);
-    }
+    if (!m_staging) return Status::error(table.path().string() + ": the month is closed");
+    // The check holds the month's table open for writing: the commit replaces it under that
+    // lock.
+    m_staging->heldByCaller(table.path());
     auto copy = m_staging->stage(table.path());
     if (!copy) return copy.status();
     auto opened =
@@ -128,7 +132,9 @@ Result<table::Table*> CheckMonth::forRepair(table::Table& table) {
     return m_tables[slot].get();
 }
 
-Status CheckMonth::checkpoint() { return m_staging ? m_staging->checkpoint() : Status::ok(); }
+Status CheckMonth::checkpoint() {
+    return m_staging ? m_staging->checkpoint() : Status::error("the month is closed");
+}
 
 Status CheckMonth::blankMergeTags(table::Table& table) {
     if (!m_standalone) return Status::ok();
@@ -142,17 +148,15 @@ Status CheckMonth::blankMergeTags(table::Table& table) {
 }
 
 Status CheckMonth::commitRepairs() {
-    if (!m_staging) return Status::ok();
+    bool repaired = false;
     for (size_t slot = 0; slot < kMonthSlotCount; ++slot) {
         if (!m_held[slot]) continue;
+        repaired = true;
         Status closed = m_tables[slot]->close();
         m_tables[slot] = std::move(m_held[slot]);
         if (!closed) return closed;
-        // The check holds the month's table open for writing: the commit replaces it under
-        // that lock.
-        m_staging->heldByCaller(m_tables[slot]->path());
     }
-    Status committed = m_staging->commit();
+    Status committed = repaired ? m_staging->commit() : Status::ok();
     m_staging.reset();
     return committed;
 }

@@ -25,12 +25,14 @@
 // held by another writer stops the check before its first pass, with the file named, and the
 // month is left as it was.
 //
-// The repairs land all or nothing. A pass that changes a month table asks for it with
-// forRepair first: the first repair of a table stages a copy of it (shell/staged_tables.h), and
+// The repairs land all or nothing. Opening the month begins a staging (shell/staged_tables.h),
+// which first settles a commit of an earlier check that a kill cut short. A pass that changes a
+// month table asks for it with forRepair: the first repair of a table stages a copy of it, and
 // from then on the check reads and writes the copy, while the month's own file stays as it was,
 // held open. After the last pass commitRepairs moves every copy into place in one commit; a
 // failure, a kill or a close without it leaves the month as it was. A month that needs no
-// repair stages nothing. The result and work tables (KQKT*, SOCAI_CT, SOQUY) are written in place.
+// repair copies and commits nothing. The result and work tables (KQKT*, SOCAI_CT, SOQUY) are
+// written in place.
 #pragma once
 
 #include <array>
@@ -176,7 +178,7 @@ class CheckMonth {
     bool m_standalone = true;
     CheckSettings m_settings;
     shell::StagingFaults m_faults;
-    std::unique_ptr<shell::StagedTables> m_staging;  // made by the first repair
+    std::unique_ptr<shell::StagedTables> m_staging;  // until commitRepairs or close
     std::array<std::unique_ptr<table::Table>, kSlotCount> m_tables;
     // The month's own tables whose slot now holds a staged copy, held open until the commit.
     std::array<std::unique_ptr<table::Table>, kMonthSlotCount> m_held;
