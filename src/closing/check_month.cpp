@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 // number), and only reads the others.
 constexpr std::string_view kMonthTables[] = {"CT", "CTCT", "HDDR", "HDDV", "TK", "KHDM"};
 
+// The staging folder of the repairs, inside the data folder.
+constexpr std::string_view kStagingFolder = ".data_check";
+
 std::string monthLabel(data::Period month) {
     return data::monthText(month) + "/" + data::yearText(month);
 }
@@ -47,9 +50,10 @@ Result<std::unique_ptr<table::Table>> openWork(const fs::path& dataFolder,
 
 Result<std::unique_ptr<CheckMonth>> CheckMonth::open(const shell::Session& session,
                                                      data::Period month,
-                                                     report::ReportService& reports) {
+                                                     report::ReportService& reports,
+                                                     shell::StagingFaults faults) {
     const fs::path& folder = session.ddata1;
-    std::unique_ptr<CheckMonth> opened(new CheckMonth(session, month, reports));
+    std::unique_ptr<CheckMonth> opened(new CheckMonth(session, month, reports, faults));
     if (!shell::FTT(folder, data::monthText(month), data::yearText(month))) {
         // FTT says only that one is missing; the first missing one is named.
         for (std::string_view family : shell::kCoreFamilies) {
@@ -59,6 +63,11 @@ Result<std::unique_ptr<CheckMonth>> CheckMonth::open(const shell::Session& sessi
                                      file.filename().string());
         }
     }
+    // Begun before any table opens, so that a commit of an earlier check that a kill cut short
+    // is settled first; it holds nothing until a repair.
+    auto staging = shell::StagedTables::begin(folder, kStagingFolder, faults);
+    if (!staging) return staging.status();
+    opened->m_staging = std::move(*staging);
     for (size_t slot = 0; slot < std::size(kMonthTables); ++slot) {
         auto table = openMonthTable(folder, month, kMonthTables[slot]);
         if (!table) return table.status();
@@ -101,9 +110,55 @@ Result<std::unique_ptr<CheckMonth>> CheckMonth::open(const shell::Session& sessi
     return opened;
 }
 
-CheckMonth::~CheckMonth() {
-    for (auto& table : m_tables)
-        if (table) (void)table->close();
+CheckMonth::~CheckMonth() { (void)close(); }
+
+Result<table::Table*> CheckMonth::forRepair(table::Table& table) {
+    size_t slot = 0;
+    while (slot < kMonthSlotCount && m_tables[slot].get() != &table) ++slot;
+    if (slot == kMonthSlotCount)
+        return Status::error(table.path().string() + ": not a month table the check repairs");
+    if (m_held[slot]) return &table;  // the copy already
+    if (!m_staging) return Status::error(table.path().string() + ": the month is closed");
+    // The check holds the month's table open for writing: the commit replaces it under that
+    // lock.
+    m_staging->heldByCaller(table.path());
+    auto copy = m_staging->stage(table.path());
+    if (!copy) return copy.status();
+    auto opened =
+        table::Table::open(*copy, data::findLayout(kMonthTables[slot]), table::OpenMode::ReadWrite);
+    if (!opened) return opened.status();
+    m_held[slot] = std::move(m_tables[slot]);
+    m_tables[slot] = std::move(*opened);
+    return m_tables[slot].get();
+}
+
+Status CheckMonth::checkpoint() {
+    return m_staging ? m_staging->checkpoint() : Status::error("the month is closed");
+}
+
+Status CheckMonth::blankMergeTags(table::Table& table) {
+    if (!m_standalone) return Status::ok();
+    auto marked = data::hasOriginMarks(table);
+    if (!marked) return marked.status();
+    if (!*marked) return Status::ok();
+    auto copy = forRepair(table);
+    if (!copy) return copy.status();
+    if (Status cleared = data::clearOriginMarks(**copy); !cleared) return cleared;
+    return checkpoint();
+}
+
+Status CheckMonth::commitRepairs() {
+    bool repaired = false;
+    for (size_t slot = 0; slot < kMonthSlotCount; ++slot) {
+        if (!m_held[slot]) continue;
+        repaired = true;
+        Status closed = m_tables[slot]->close();
+        m_tables[slot] = std::move(m_held[slot]);
+        if (!closed) return closed;
+    }
+    Status committed = repaired ? m_staging->commit() : Status::ok();
+    m_staging.reset();
+    return committed;
 }
 
 Status CheckMonth::showFindings(ResultTable which, std::string_view layout, AfterShow after) {
@@ -138,12 +193,17 @@ Status CheckMonth::resetCursors() {
 
 Status CheckMonth::close() {
     Status first;
-    for (auto& table : m_tables) {
-        if (!table) continue;
-        Status closed = table->close();
-        table.reset();
-        if (first && !closed) first = closed;
-    }
+    auto closeEach = [&](auto& tables) {
+        for (auto& table : tables) {
+            if (!table) continue;
+            Status closed = table->close();
+            table.reset();
+            if (first && !closed) first = closed;
+        }
+    };
+    closeEach(m_tables);  // the staged copies among them, before their folder goes
+    closeEach(m_held);
+    m_staging.reset();
     return first;
 }
 

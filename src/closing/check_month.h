@@ -24,6 +24,15 @@
 // Every table is opened before anything is written: a month table that is missing, damaged or
 // held by another writer stops the check before its first pass, with the file named, and the
 // month is left as it was.
+//
+// The repairs land all or nothing. Opening the month begins a staging (shell/staged_tables.h),
+// which first settles a commit of an earlier check that a kill cut short. A pass that changes a
+// month table asks for it with forRepair: the first repair of a table stages a copy of it, and
+// from then on the check reads and writes the copy, while the month's own file stays as it was,
+// held open. After the last pass commitRepairs moves every copy into place in one commit; a
+// failure, a kill or a close without it leaves the month as it was. A month that needs no
+// repair copies and commits nothing. The result and work tables (KQKT*, SOCAI_CT, SOQUY) are
+// written in place.
 #pragma once
 
 #include <array>
@@ -40,6 +49,7 @@
 #include "platform/report/report_service.h"
 #include "platform/table/table.h"
 #include "shell/session.h"
+#include "shell/staged_tables.h"
 
 namespace quvel::closing {
 
@@ -80,9 +90,11 @@ class CheckMonth {
     // made when missing), and reads the settings. Every table is opened for writing, so that one
     // another program holds for writing is refused here. The first table that cannot be opened
     // is the error, naming its file; everything opened before it is closed again.
+    // `faults` is planted in the staged commit of the repairs (for the tests).
     static Result<std::unique_ptr<CheckMonth>> open(const shell::Session& session,
                                                     data::Period month,
-                                                    report::ReportService& reports);
+                                                    report::ReportService& reports,
+                                                    shell::StagingFaults faults = {});
     ~CheckMonth();
     CheckMonth(const CheckMonth&) = delete;
     CheckMonth& operator=(const CheckMonth&) = delete;
@@ -120,11 +132,24 @@ class CheckMonth {
     // Previews `layout` over `work` as it stands when it has a row (pass 11's SOQUY).
     Status showTable(table::Table& work, std::string_view layout);
 
+    // `table`, one of the month's tables CT .. KHDM as this object gives it, made ready for a
+    // repair: the staged copy, made on the first call for that table, which the slot gives from
+    // then on (orders and filters to be set again). A pass switches to the table returned.
+    Result<table::Table*> forRepair(table::Table& table);
+    // A repair written: the planted fault, or ok.
+    Status checkpoint();
+    // On a single machine (standalone()), blanks the merge tag of every row of `table` (one of
+    // the month's tables) that holds one, staging the table first; anything else is left alone.
+    Status blankMergeTags(table::Table& table);
+    // After the last pass: the staged copies replace the month's tables in one commit, all or
+    // nothing; nothing is written when no pass repaired anything. Only close() follows it.
+    Status commitRepairs();
+
     // Every table back to its stored order without a filter (the frame, between passes); the
     // first error a table kept from a read of an unknown field.
     Status resetCursors();
 
-    // Closes every table; the first error of a close.
+    // Closes every table and drops the repairs not committed; the first error of a close.
     Status close();
 
   private:
@@ -139,18 +164,24 @@ class CheckMonth {
         kLedgerWork,
         kCashBook,
         kFirstResult,
-        kSlotCount = kFirstResult + 3
+        kSlotCount = kFirstResult + 3,
+        kMonthSlotCount = kStandardEntries  // CT .. KHDM, the tables a repair stages
     };
 
-    CheckMonth(const shell::Session& session, data::Period month, report::ReportService& reports)
-        : m_session(session), m_period(month), m_reports(reports) {}
+    CheckMonth(const shell::Session& session, data::Period month, report::ReportService& reports,
+               shell::StagingFaults faults)
+        : m_session(session), m_period(month), m_reports(reports), m_faults(faults) {}
 
     const shell::Session& m_session;
     data::Period m_period;
     report::ReportService& m_reports;
     bool m_standalone = true;
     CheckSettings m_settings;
+    shell::StagingFaults m_faults;
+    std::unique_ptr<shell::StagedTables> m_staging;  // until commitRepairs or close
     std::array<std::unique_ptr<table::Table>, kSlotCount> m_tables;
+    // The month's own tables whose slot now holds a staged copy, held open until the commit.
+    std::array<std::unique_ptr<table::Table>, kMonthSlotCount> m_held;
     std::array<Findings, 3> m_findings;
 };
 

@@ -6,7 +6,6 @@
 #include "closing/merge_tag_check.h"
 #include "closing/number_checks.h"
 #include "closing/voucher_consistency_checks.h"
-#include "data/voucher_maintenance.h"
 #include "ledger/posting_check.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
@@ -28,8 +27,7 @@ Status checkPostings(CheckMonth& month, Prompter& prompter) {
     auto rows = ledger::checkPostingLines(lines, chart, progress);
     progress.finish();
     if (!rows) return rows.status();
-    if (month.standalone())
-        if (Status cleared = data::clearOriginMarks(lines); !cleared) return cleared;
+    if (Status cleared = month.blankMergeTags(lines); !cleared) return cleared;
     for (const ledger::CheckResultRow& row : *rows) month.findings(ResultTable::Kqkt).add(row);
     return month.showFindings(ResultTable::Kqkt, "kqkt_tkcon");
 }
@@ -59,20 +57,24 @@ const std::string& dataCheckDoneNote() {
     return note;
 }
 
-Status kiemtra(shell::ShellContext& context, report::ReportService& reports) {
+Status kiemtra(shell::ShellContext& context, report::ReportService& reports,
+               shell::StagingFaults faults) {
     shell::ProgramRun run(context);
     Prompter& prompter = context.prompter;
     if (!run.month()) return shell::tellFailure(prompter, run.month().status());
-    auto opened = CheckMonth::open(context.session, *run.month(), reports);
+    auto opened = CheckMonth::open(context.session, *run.month(), reports, faults);
     if (!opened) return shell::tellFailure(prompter, opened.status());
     CheckMonth& month = **opened;
+    Status status;
     for (CheckPass pass : dataCheckPasses()) {
-        Status status = month.resetCursors();
+        status = month.resetCursors();
         if (status) status = pass(month, prompter);
-        if (!status) {
-            (void)month.close();
-            return shell::tellFailure(prompter, status);
-        }
+        if (!status) break;
+    }
+    if (status) status = month.commitRepairs();
+    if (!status) {
+        (void)month.close();  // the repairs not committed are dropped
+        return shell::tellFailure(prompter, status);
     }
     if (Status closed = month.close(); !closed) return shell::tellFailure(prompter, closed);
     prompter.ThongBao1(dataCheckDoneNote(), kDoneNoteMode, kDoneNoteTimeoutMs);

@@ -304,22 +304,24 @@ Status restampLines(CheckMonth& month, Prompter& prompter) {
         }
     }
 
-    bool deleting = false;
-    if (headerless > 0 && prompter.confirm(deleteHeaderlessLinesQuestion(headerless))) {
-        if (Status saved = backUp(month.session().ddata1, ctct); !saved) return saved;
-        deleting = true;
-    }
+    const bool deleting =
+        headerless > 0 && prompter.confirm(deleteHeaderlessLinesQuestion(headerless));
+    const auto restamped = [](const StampedLine& line) {
+        return line.kind && line.now != line.stored;
+    };
+    if (!deleting && std::none_of(lines.begin(), lines.end(), restamped)) return Status::ok();
+    auto repaired = month.forRepair(ctct);
+    if (!repaired) return repaired.status();
+    table::Table& copy = **repaired;
+    if (deleting)
+        if (Status saved = backUp(month.session().ddata1, copy); !saved) return saved;
     for (const StampedLine& line : lines) {
-        if (deleting && line.headerless) {
-            if (!ctct.go(line.recno)) continue;
-            if (Status deleted = ctct.deleteCurrent(); !deleted) return deleted;
-            continue;
-        }
-        if (!line.kind || line.now == line.stored) continue;
-        if (!ctct.go(line.recno)) continue;
-        if (Status stamped = ledger::stampLine(ctct, *line.kind, line.now.soct, line.date);
-            !stamped)
-            return stamped;
+        const bool deleted = deleting && line.headerless;
+        if ((!deleted && !restamped(line)) || !copy.go(line.recno)) continue;
+        Status written = deleted ? copy.deleteCurrent()
+                                 : ledger::stampLine(copy, *line.kind, line.now.soct, line.date);
+        if (written) written = month.checkpoint();
+        if (!written) return written;
     }
     return Status::ok();
 }
@@ -377,22 +379,31 @@ Status checkChart(CheckMonth& month, Prompter& prompter) {
                          tk.getNumber(sdco), tk.getNumber(sdnont), tk.getNumber(sdcont)});
     }
     if (!blank.empty() && prompter.confirm(deleteBlankChartRowsQuestion(blank))) {
-        if (Status saved = backUp(month.session().ddata1, tk); !saved) return saved;
+        auto repaired = month.forRepair(tk);
+        if (!repaired) return repaired.status();
+        table::Table& copy = **repaired;
+        if (Status saved = backUp(month.session().ddata1, copy); !saved) return saved;
         for (const BlankChartRow& row : blank) {
-            if (!tk.go(row.recno)) continue;
-            if (Status deleted = tk.deleteCurrent(); !deleted) return deleted;
+            if (!copy.go(row.recno)) continue;
+            Status deleted = copy.deleteCurrent();
+            if (deleted) deleted = month.checkpoint();
+            if (!deleted) return deleted;
         }
-        if (Status packed = tk.pack(); !packed) return packed;
+        Status packed = copy.pack();
+        if (packed) packed = month.checkpoint();
+        if (!packed) return packed;
     }
 
+    // The chart as it now stands: the staged copy after a deletion (same fields, same places).
+    table::Table& chart = month.tk();
     static const std::string message =
         text::vni("Chöông trình ñang kieåm tra danh muïc taøi khoaûn?: ");
-    Progress progress = prompter.startProgress(static_cast<long>(tk.count()));
+    Progress progress = prompter.startProgress(static_cast<long>(chart.count()));
     long position = 0;
-    for (tk.goTop(); !tk.eof(); tk.skip()) {
-        progress.step(++position, message + text::trimmed(tk.raw(sotk)));
-        if (text::trimmed(tk.raw(maxl)).empty())
-            prompter.ThongBao(missingKindMessage(padded(tk.raw(sotk), 8)));
+    for (chart.goTop(); !chart.eof(); chart.skip()) {
+        progress.step(++position, message + text::trimmed(chart.raw(sotk)));
+        if (text::trimmed(chart.raw(maxl)).empty())
+            prompter.ThongBao(missingKindMessage(padded(chart.raw(sotk), 8)));
     }
     return Status::ok();
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/voucher_maintenance.h"
 #include "ledger/field_positions.h"
 #include "ledger/row_write.h"
 #include "platform/text/compare.h"
@@ -118,9 +117,9 @@ ledger::CheckResultRow headerRow(const Header& header) {
 
 // One half of the invoice-number pass over HDDR or HDDV.
 Status checkInvoiceTable(CheckMonth& month, Prompter& prompter, const InvoiceTexts& texts) {
-    table::Table& lines = month.invoices(texts.table);
-    if (month.standalone())
-        if (Status cleared = data::clearOriginMarks(lines); !cleared) return cleared;
+    if (Status cleared = month.blankMergeTags(month.invoices(texts.table)); !cleared)
+        return cleared;
+    table::Table& lines = month.invoices(texts.table);  // the staged copy once blanked
     ledger::FieldPositions field(lines);
     const int sohd = field("sohd"), ngayhd = field("ngayhd"), makh = field("makh"),
               tienhang = field("tienhang"), thuevat = field("thuevat"), loaict = field("loaict"),

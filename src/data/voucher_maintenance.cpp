@@ -20,6 +20,12 @@ bool isBlank(std::string_view bytes) {
 
 std::string tableName(const table::Table& table) { return table.path().filename().string(); }
 
+Result<int> originField(const table::Table& table) {
+    const int origin = table.fieldIndex(kOriginField);
+    if (origin < 0) return Status::error(tableName(table) + ": no field uutien");
+    return origin;
+}
+
 // Visits every row that is not deleted, in physical order, whatever the table's order.
 template <class Visit>
 Status forEachRow(table::Table& table, Visit visit) {
@@ -60,11 +66,22 @@ Status purgeBlankVoucherRows(table::Table& table) {
     return Status::ok();
 }
 
+Result<bool> hasOriginMarks(table::Table& table) {
+    auto origin = originField(table);
+    if (!origin) return origin.status();
+    bool found = false;
+    (void)forEachRow(table, [&] {
+        found = found || !isBlank(table.raw(*origin));
+        return Status::ok();
+    });
+    return found;
+}
+
 Status clearOriginMarks(table::Table& table) {
-    const int origin = table.fieldIndex(kOriginField);
-    if (origin < 0) return Status::error(tableName(table) + ": no field uutien");
+    auto origin = originField(table);
+    if (!origin) return origin.status();
     return forEachRow(table, [&] {
-        if (isBlank(table.raw(origin))) return Status::ok();
+        if (isBlank(table.raw(*origin))) return Status::ok();
         return table.replace(kOriginField, kBlankOrigin);
     });
 }

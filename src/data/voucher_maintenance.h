@@ -20,6 +20,10 @@ namespace quvel::data {
 // Requires: `table` opened for writing.
 Status purgeBlankVoucherRows(table::Table& table);
 
+// True when a row of the table that is not deleted holds a merge mark (uutien not blank), seen
+// past any filter; a table without uutien is an error. The table is left on its first row.
+Result<bool> hasOriginMarks(table::Table& table);
+
 // Sets uutien to three blanks on every row of the table.
 // Requires: `table` opened for writing. Any filter is cleared; the table is left on its first row.
 Status clearOriginMarks(table::Table& table);

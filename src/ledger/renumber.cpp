@@ -41,4 +41,27 @@ Status restampRows(table::Table& table, const data::VoucherKindInfo& kind, std::
     return forEachVoucherRow(table, kind, number, [&] { return stamp.writeTo(table); });
 }
 
+Result<std::vector<shell::RowChange>> headerCarry(table::Table& table,
+                                                  const data::VoucherKindInfo& kind,
+                                                  std::string_view from, std::string_view to,
+                                                  Date date) {
+    if (Status seen = seeEveryRow(table, kind); !seen) return seen;
+    RowWrite stamp;
+    stamp.merge(voucherStamp(kind, to, date));
+    RowWrite renumbered = stamp;
+    renumbered.text(kind.numberField, to);
+    std::vector<shell::RowChange> changes;
+    auto gather = [&](std::string_view number, const RowWrite& write) {
+        if (Status known = write.checkFields(table); !known) return known;
+        return forEachVoucherRow(table, kind, number, [&] {
+            changes.push_back({&table, table.recno(), write.values()});
+            return Status::ok();
+        });
+    };
+    if (storedVoucherNumber(table, kind, from) != storedVoucherNumber(table, kind, to))
+        if (Status gathered = gather(from, renumbered); !gathered) return gathered;
+    if (Status gathered = gather(to, stamp); !gathered) return gathered;
+    return changes;
+}
+
 }  // namespace quvel::ledger

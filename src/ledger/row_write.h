@@ -32,10 +32,11 @@ class RowWrite {
     [[nodiscard]] Status appendTo(table::Table& table) const;
     // These fields into the current row of `table`; the others keep their values.
     [[nodiscard]] Status writeTo(table::Table& table) const;
+    // The error writeTo gives when `table` lacks one of these fields, or ok.
+    [[nodiscard]] Status checkFields(const table::Table& table) const;
 
   private:
     void set(std::string_view field, std::string bytes);
-    Status checkFields(const table::Table& table) const;
 
     table::RowValues m_values;
 };

@@ -8,6 +8,7 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
+#include "shell/row_write_journal.h"
 #include "shell/working_month.h"
 #include "vouchers/save_refusal.h"
 #include "vouchers/voucher_notes.h"
@@ -80,7 +81,8 @@ std::optional<HeaderDraft> prepareHeader(VoucherList& list, EditMode mode, Promp
     return blank;
 }
 
-EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter) {
+EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter,
+                      shell::RowWriteFaults faults) {
     const ListKind& texts = list.texts();
     if (text::trimmed(draft.number).empty()) return refuseWithNote(prompter, noNumberNote(texts));
 
@@ -109,35 +111,37 @@ EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& pro
 
     const ledger::RowWrite row = headerRow(list, draft, number);
     table::Table& ct = list.ct();
-    Status written;
-    if (editing) {
-        if (!ct.go(draft.recno))
-            return failWithMessage(prompter, Status::error(ct.path().string() + ", row " +
-                                                           std::to_string(draft.recno) +
-                                                           ": the voucher is no longer there"));
-        written = row.writeTo(ct);
-    } else {
-        written = row.appendTo(ct);
+    if (!editing) {
+        if (Status written = row.appendTo(ct); !written) return refuseStoredRow(prompter, written);
+        list.followCurrent();
+        return EditResult::Saved;
     }
-    if (!written) return refuseStoredRow(prompter, written);
-    const uint32_t recno = ct.recno();
 
-    // The lines follow the header that was written.
-    Status carried;
-    table::Table* invoices = list.ctcthd();
-    const data::VoucherKindInfo& kind = list.kind();
-    if (editing && !unchanged) {
-        carried = ledger::renumberRows(list.ctct(), kind, draft.oldNumber, number);
-        if (carried && invoices)
-            carried = ledger::renumberRows(*invoices, kind, draft.oldNumber, number);
+    if (!ct.go(draft.recno))
+        return failWithMessage(
+            prompter, Status::error(ct.path().string() + ", row " + std::to_string(draft.recno) +
+                                    ": the voucher is no longer there"));
+    Status fits = row.checkFields(ct);
+    if (fits) fits = ct.storedRow(row.values()).status();
+    if (!fits) return refuseStoredRow(prompter, fits);
+    // The header, then its posting and invoice lines under the number and the date it now has,
+    // written together.
+    std::vector<shell::RowChange> changes{{&ct, draft.recno, row.values()}};
+    Status written;
+    for (table::Table* lines : {&list.ctct(), list.ctcthd()}) {
+        if (!lines) continue;
+        auto carried =
+            ledger::headerCarry(*lines, list.kind(), draft.oldNumber, number, draft.ngay);
+        if (!carried) {
+            written = carried.status();
+            break;
+        }
+        changes.insert(changes.end(), carried->begin(), carried->end());
     }
-    if (carried && editing) {
-        carried = ledger::restampRows(list.ctct(), kind, number, draft.ngay);
-        if (carried && invoices) carried = ledger::restampRows(*invoices, kind, number, draft.ngay);
-    }
-    ct.go(recno);
+    if (written) written = shell::writeRowsTogether(list.dataFolder(), changes, faults);
+    ct.go(draft.recno);
     list.followCurrent();
-    if (!carried) return failWithMessage(prompter, carried);
+    if (!written) return failWithMessage(prompter, written);
     return EditResult::Saved;
 }
 

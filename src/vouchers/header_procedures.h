@@ -8,6 +8,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/prompter.h"
+#include "shell/row_write_journal.h"
 #include "vouchers/header_draft.h"
 #include "vouchers/voucher_list.h"
 
@@ -26,8 +27,11 @@ std::optional<HeaderDraft> prepareHeader(VoucherList& list, EditMode mode, Promp
 // written in one call, and a value that does not fit its field (save_refusal.h) refuses it with
 // nothing written. A number of fewer than four digits is stored with its leading zeros. A
 // changed number carries the voucher's posting and invoice lines along, and every edit stamps
-// them with the kind's line code, the number and the date (ledger/renumber.h).
-EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter);
+// them with the kind's line code, the number and the date (ledger/renumber.h). An edit writes
+// the header and its lines together (shell/row_write_journal.h): a failure or a kill part-way
+// is finished at the next start. `faults` is planted in those writes (for the tests).
+EditResult saveHeader(VoucherList& list, const HeaderDraft& draft, Prompter& prompter,
+                      shell::RowWriteFaults faults = {});
 
 // F8: deletes the current voucher after the question (titled `programTitle`, TCVN3), refusing
 // one that has posting lines or invoice lines. The list then stands on the next voucher, or on

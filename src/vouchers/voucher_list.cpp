@@ -10,6 +10,7 @@
 #include "data/voucher_maintenance.h"
 #include "data/voucher_tables.h"
 #include "platform/text/compare.h"
+#include "shell/row_write_journal.h"
 #include "shell/working_month.h"
 #include "vouchers/voucher_number.h"
 
@@ -72,6 +73,9 @@ Result<std::unique_ptr<VoucherList>> VoucherList::open(const fs::path& dataFolde
     list->m_texts = &listKind(kind);
     list->m_dataFolder = dataFolder;
     list->m_period = period;
+    // An edit of an earlier run that a failure or a kill cut short is finished before the
+    // tables open.
+    if (Status recovered = shell::recoverRowWrites(dataFolder); !recovered) return recovered;
 
     auto take = [](std::unique_ptr<Table>& slot, Result<std::unique_ptr<Table>> opened) {
         if (!opened) return opened.status();

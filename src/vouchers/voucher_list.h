@@ -34,7 +34,8 @@ struct MonthRule {
 class VoucherList {
   public:
     // Opens every table before it changes any, so a missing or locked table leaves the month
-    // as it was; the message names the file.
+    // as it was; the message names the file. A header edit that a failure or a kill cut short
+    // is finished first (shell/row_write_journal.h).
     // With `badValues` Open, tables holding a value that is not a number or a date open all the
     // same (the entry screen, where it can be typed again), and badValue() names the first.
     static Result<std::unique_ptr<VoucherList>> open(

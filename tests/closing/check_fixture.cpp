@@ -93,6 +93,7 @@ Status CheckFixture::runPass(closing::CheckPass pass) {
     if (!opened) return opened.status();
     Status status = (*opened)->resetCursors();
     if (status) status = pass(**opened, prompter);
+    if (status) status = (*opened)->commitRepairs();
     Status closed = (*opened)->close();
     return status ? closed : status;
 }

@@ -49,7 +49,7 @@ class CheckFixture {
 
     // The month opened as the check opens it; a failure is a test failure (and null).
     std::unique_ptr<closing::CheckMonth> open();
-    // One pass over the month opened afresh, then the month closed.
+    // One pass over the month opened afresh, its repairs committed, then the month closed.
     Status runPass(closing::CheckPass pass);
     // The whole program, as the command runs it.
     Status runCheck();

@@ -62,6 +62,7 @@ Status CheckPassMonth::run(closing::CheckPass pass) {
     auto month = closing::CheckMonth::open(session, kMonth, reports);
     if (!month) return month.status();
     Status ran = pass(**month, prompter);
+    if (ran) ran = (*month)->commitRepairs();
     Status closed = (*month)->close();
     return ran ? closed : ran;
 }

@@ -2,7 +2,8 @@
 // receivable 131, payable 331 unless a test says otherwise), the month's empty tables and an
 // empty standard-entry catalog, with rows added as field/value pairs. run() opens the month as
 // the check does, runs one pass with a scripted prompter and a recording report service, and
-// closes the month again, so a test reads what the pass showed, asked and wrote.
+// commits its repairs and closes the month again, so a test reads what the pass showed, asked
+// and wrote.
 #pragma once
 
 #include <filesystem>
@@ -35,7 +36,8 @@ class CheckPassMonth {
     // The standard-entry catalog: debit and credit pairs.
     void setCatalog(const std::vector<std::pair<std::string, std::string>>& pairs);
 
-    // Opens the month, runs the pass, closes the month; the pass's status (or the open's).
+    // Opens the month, runs the pass, commits its repairs, closes the month; the pass's status
+    // (or the open's, or the commit's).
     Status run(closing::CheckPass pass);
 
     // What the previews showed: the names in order, and a field of a row (blanks around it off).

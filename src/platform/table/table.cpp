@@ -82,6 +82,9 @@ Status Table::replace(std::string_view field, bool value) {
     return m_impl->replaceLogical(field, value);
 }
 Status Table::setRow(const RowValues& values) { return m_impl->setRow(values); }
+Result<RowValues> Table::storedRow(const RowValues& values) const {
+    return m_impl->storedRow(values);
+}
 
 Status Table::append() { return m_impl->append(nullptr); }
 Status Table::appendRow(const RowValues& values) { return m_impl->append(&values); }

@@ -122,6 +122,10 @@ class Table {
         return replace(field, std::string_view(bytes));
     }
     Status setRow(const RowValues& values);  // the fields of `values` that this table has
+    // The fields of `values` that this table has, as setRow would store them in the current
+    // row (each field's bytes as the file would hold them; a memo field keeps the text given),
+    // or the refusal setRow would give; nothing is written.
+    Result<RowValues> storedRow(const RowValues& values) const;
 
     Status append();  // a blank row at the end, which becomes current
     // A row with these values at the end (as append then setRow, in one write).

@@ -128,6 +128,7 @@ class TableImpl : public RowAccess {
     Status replaceDate(std::string_view field, Date value);
     Status replaceLogical(std::string_view field, bool value);
     Status setRow(const RowValues& values);
+    Result<RowValues> storedRow(const RowValues& values) const;
     Status append(const RowValues* values);
     // Appends of many rows (table_append.cpp). The field of each name, -1 for a name the table
     // does not have (its value is passed over, as appendRow does).
@@ -209,6 +210,10 @@ class TableImpl : public RowAccess {
     Status markAppendPending();  // sets the append mark (FORMAT.md: appends of many rows)
     Date today();  // the system's date, looked up at most once a second
     Result<std::string> storeMemo(int field, std::string_view data);
+    // The values of the fields other than memo fields encoded into `rec`; the memo fields
+    // found are listed in `memos` (field, place in `values`) when it is given.
+    Status encodeFields(const RowValues& values, uint32_t recno, std::string& rec,
+                        std::vector<std::pair<int, size_t>>* memos) const;
     // Fills `rec` from `values` (fields matched by name); every value is checked before any memo
     // is written, so a refused value leaves the files as they were.
     Status fillRow(const RowValues& values, uint32_t recno, std::string& rec);

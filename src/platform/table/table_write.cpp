@@ -267,13 +267,13 @@ Status TableImpl::replaceLogical(std::string_view field, bool value) {
     return replaceStored(field, std::string(1, codec::logicalByte(value)));
 }
 
-Status TableImpl::fillRow(const RowValues& values, uint32_t recno, std::string& rec) {
-    std::vector<std::pair<int, size_t>> memos;
+Status TableImpl::encodeFields(const RowValues& values, uint32_t recno, std::string& rec,
+                               std::vector<std::pair<int, size_t>>* memos) const {
     for (size_t i = 0; i < values.names.size() && i < values.values.size(); ++i) {
         int index = fieldIndex(values.names[i]);
         if (index < 0) continue;
         if (isMemoType(m_header.fields[size_t(index)].type)) {
-            memos.emplace_back(index, i);
+            if (memos) memos->emplace_back(index, i);
             continue;
         }
         if (Status s = encodeValue(recno, index, values.values[i],
@@ -281,12 +281,36 @@ Status TableImpl::fillRow(const RowValues& values, uint32_t recno, std::string& 
             !s)
             return s;
     }
+    return Status::ok();
+}
+
+Status TableImpl::fillRow(const RowValues& values, uint32_t recno, std::string& rec) {
+    std::vector<std::pair<int, size_t>> memos;
+    if (Status s = encodeFields(values, recno, rec, &memos); !s) return s;
     for (auto [index, i] : memos) {
         auto stored = storeMemo(index, values.values[i]);
         if (!stored) return stored.status();
         rec.replace(m_header.offsets[size_t(index)], stored->size(), *stored);
     }
     return Status::ok();
+}
+
+Result<RowValues> TableImpl::storedRow(const RowValues& values) const {
+    int index;
+    if (Status s = needWritableRow("", index); !s) return s;
+    std::string rec(record(m_recno), m_header.recordLength);
+    if (Status s = encodeFields(values, m_recno, rec, nullptr); !s) return s;
+    RowValues stored;
+    for (size_t i = 0; i < values.names.size() && i < values.values.size(); ++i) {
+        const int field = fieldIndex(values.names[i]);
+        if (field < 0) continue;
+        const FieldDef& f = m_header.fields[size_t(field)];
+        stored.names.push_back(values.names[i]);
+        stored.values.push_back(isMemoType(f.type)
+                                    ? values.values[i]
+                                    : rec.substr(m_header.offsets[size_t(field)], size_t(f.width)));
+    }
+    return stored;
 }
 
 Status TableImpl::setRow(const RowValues& values) {
