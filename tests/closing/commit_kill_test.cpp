@@ -89,7 +89,8 @@ struct Committing {
     // Commands of the data-set tool run before the change, on the demo month (what the change
     // needs to exist).
     std::vector<std::vector<std::string>> before;
-    bool needsWorkbook = false;
+    // Writes what else the change needs into the data folder (a workbook, a fault to repair).
+    void (*prepare)(const fs::path& dataFolder) = nullptr;
     // Tables the program writes outside its commit besides the settings (work tables): each
     // must open, but they need not move with the others.
     std::vector<std::string> outside;
@@ -101,12 +102,29 @@ struct Committing {
 
 void PrintTo(const Committing& c, std::ostream* out) { *out << c.name; }
 
+// A posting line whose voucher has no header: the data check deletes it after its question.
+void addLineWithoutHeader(const fs::path& dataFolder) {
+    auto lines = table::Table::open(table::resolveTableFile(dataFolder, "CTCT032024.DBF"), nullptr,
+                                    table::OpenMode::ReadWrite);
+    ASSERT_TRUE(lines) << lines.message();
+    (*lines)->goTop();
+    table::RowValues row = (*lines)->row();
+    for (size_t i = 0; i < row.names.size(); ++i)
+        if (text::upperAscii(row.names[i]) == "SOCT") row.values[i] = "9999";
+    ASSERT_TRUE((*lines)->appendRow(row));
+    ASSERT_TRUE((*lines)->close());
+}
+
+// The data check's result and book work tables are emptied and refilled apart from its commit.
+const std::vector<std::string> kCheckWorkTables{"KQKT.DBF", "KQKT1.DBF", "KQKT2.DBF",
+                                                "SOCAI_CT.DBF", "SOQUY.DBF"};
+
 const Committing kCommitting[] = {
-    {"closing", {"thuchien_buttoan_kctd", "ngay1=31/03/2024"}, {}, false, {}, {}, "CTCT032024.DBF"},
+    {"closing", {"thuchien_buttoan_kctd", "ngay1=31/03/2024"}, {}, nullptr, {}, {}, "CTCT032024.DBF"},
     {"undo",
      {"huybo_buttoan_kctd"},
      {{"run", "thuchien_buttoan_kctd", "ngay1=31/03/2024"}},
-     false,
+     nullptr,
      {},
      {},
      "CT032024.DBF"},
@@ -114,21 +132,28 @@ const Committing kCommitting[] = {
      {"chinh_sophieu", "loaict1=PT", "sophieu1=1", "sophieu2=9999", "tang_giam=+3", "--answer",
       "1"},
      {},
-     false,
+     nullptr,
      {},
      {"CT032024.DBF", "CTCT032024.DBF"},
      "CTCT032024.DBF"},
-    {"reload", {"cn_mau_bctc", "loaibc1=CDKT", "--answer", "1"}, {}, true, {}, {}, "CDKT.DBF"},
+    {"reload", {"cn_mau_bctc", "loaibc1=CDKT", "--answer", "1"}, {}, writeBalanceSheetWorkbook, {}, {}, "CDKT.DBF"},
     {"roll_new", {"ThangTiep", "--answer", "1", "--today", "02/04/2024"}, {}},
     {"roll_existing",
      {"ThangTiep", "--answer", "1", "--today", "02/04/2024"},
      {{"run", "ThangTiep", "--answer", "1", "--today", "02/04/2024"},
       {"run", "ThangTruoc", "--answer", "1", "--today", "02/04/2024"},
       {"demo", "--vouchers", "10"}},
-     false,
+     nullptr,
      {},
      {},
      "TK042024.DBF"},
+    {"check_repairs",
+     {"kiemtra", "--answer", "1"},
+     {},
+     addLineWithoutHeader,
+     kCheckWorkTables,
+     {"CTCT032024.DBF"},
+     "CTCT032024.DBF"},
 };
 
 class CommitKill : public ::testing::TestWithParam<Committing> {
@@ -162,7 +187,7 @@ class CommitKill : public ::testing::TestWithParam<Committing> {
             const Headless made = runTool(root(), command);
             ASSERT_EQ(made.exit, 0) << made.err;
         }
-        if (GetParam().needsWorkbook) writeBalanceSheetWorkbook(data());
+        if (GetParam().prepare) GetParam().prepare(data());
     }
     // The settings keep the dialogs' answers and the working month, written apart from the
     // commit.
