@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_run.h"
 #include "common/large_month.h"
 #include "data/period.h"
@@ -26,6 +27,7 @@
 #include "shell/session.h"
 #include "shell/shell_context.h"
 #include "shell/staged_tables.h"
+#include "support/scripted_dialog_service.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -38,16 +40,15 @@ using namespace quvel;
 constexpr int kLines = 100'000;
 constexpr data::Period kMonth{3, 2024};
 
-class AcceptingDialogs : public closing::ClosingDialogs {
+class AcceptingDialogs : public testing::ScriptedDialogService {
   public:
-    closing::KhoangNgayKc khoang_ngay_kc(closing::KhoangNgayKc values) override {
-        values.ngay1 = Date(2024, 3, 31);
-        values.loaikc2 = "C";
-        values.btv = true;
-        return values;
+    explicit AcceptingDialogs(const shell::Session& session) : ScriptedDialogService(session) {
+        always<closing::KhoangNgayKc>([](closing::KhoangNgayKc& values) {
+            values.ngay1 = Date(2024, 3, 31);
+            values.loaikc2 = "C";
+            values.btv = true;
+        });
     }
-    closing::KhoangHuyKc khoang_huy_kc(closing::KhoangHuyKc values) override { return values; }
-    closing::KhoangSo2 khoang_so2(closing::KhoangSo2 values) override { return values; }
 };
 
 std::string number4(int value) {
@@ -116,7 +117,7 @@ void BM_ClosingRunOn100000Lines(benchmark::State& state) {
     shell::CommandRegistry registry;
     const SystemClock clock;
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
-    AcceptingDialogs dialogs;
+    AcceptingDialogs dialogs(month.session);
     shell::StagedTables::setFlushes(state.range(0) != 0);
     for (auto _ : state)
         if (Status run = closing::thuchien_buttoan_kctd(context, dialogs); !run)

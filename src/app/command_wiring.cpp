@@ -3,6 +3,7 @@
 #include "books/forms/book_commands.h"
 #include "books/forms/bulk_print_commands.h"
 #include "books/forms/cover_commands.h"
+#include "closing/closing_programs.h"
 #include "closing/forms/closing_commands.h"
 #include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
@@ -66,6 +67,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     books::forms::registerBookCommands(host);
     books::forms::registerBulkPrintCommands(host);
     books::forms::registerCoverCommands(host);
+    closing::registerClosingPrograms(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementCommands(host);
     statements::forms::registerTemplateCommands(host);

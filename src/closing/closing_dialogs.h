@@ -1,18 +1,16 @@
-// The three dialogs of the month-end closing as their programs call them ("Chän th«ng sè"):
-// khoang_ngay_kc (the closing date and the two family switches), khoang_huy_kc (the switches
-// alone) and khoang_so2 (the kind, the number range and the shift of the number shift). Each
-// takes the values its caller filled (btv false) and gives them back as the user left them, btv
-// true after OK and false after Cancel or Esc. The Qt forms implement it for the program
-// (closing/forms), tests answer from a script, the headless runner from its FIELD=VALUE answers
-// by the variables' names (rangeVariables below).
+// The three dialogs of the month-end closing ("Chän th«ng sè"), each a values struct with its
+// description beside it: khoang_ngay_kc (the closing date and the two family switches),
+// khoang_huy_kc (the switches alone) and khoang_so2 (the kind, the number range and the shift of
+// the number shift). A program asks them of the host's dialog service
+// (shell/dialogs/dialog_service.h) with the values it filled (btv false) and gets them back as
+// the user left them, btv true after OK and false after Cancel or Esc.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/base/date.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::closing {
 
@@ -36,21 +34,12 @@ struct KhoangSo2 {
     bool btv = false;
 };
 
-class ClosingDialogs {
-  public:
-    virtual ~ClosingDialogs() = default;
-
-    virtual KhoangNgayKc khoang_ngay_kc(KhoangNgayKc values) = 0;
-    virtual KhoangHuyKc khoang_huy_kc(KhoangHuyKc values) = 0;
-    virtual KhoangSo2 khoang_so2(KhoangSo2 values) = 0;
-};
-
-// ngay1, loaikc1, loaikc2.
-std::vector<shell::RangeVariable> rangeVariables(KhoangNgayKc& values, const shell::RangePlace&);
+// ngay1, then the switches loaikc1 (word box txtKqkd) and loaikc2 (txtGtsx).
+shell::DialogDescription describe(KhoangNgayKc& values, const shell::DialogPlace& place);
 // loaikc1, loaikc2.
-std::vector<shell::RangeVariable> rangeVariables(KhoangHuyKc& values, const shell::RangePlace&);
-// loaict1, sophieu1, sophieu2, tang_giam.
-std::vector<shell::RangeVariable> rangeVariables(KhoangSo2& values, const shell::RangePlace&);
+shell::DialogDescription describe(KhoangHuyKc& values, const shell::DialogPlace& place);
+// loaict1 (the kind's name in txtLoai), sophieu1, sophieu2, tang_giam.
+shell::DialogDescription describe(KhoangSo2& values, const shell::DialogPlace& place);
 
 // The word a family switch's box shows: "Coù" for "C", "Khoâng" otherwise (VNI).
 std::string switchWord(std::string_view flag);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "closing/closing_entry_table.h"
+#include "closing/closing_dialogs.h"
 #include "closing/closing_tables.h"
 #include "closing/closing_texts.h"
 #include "data/account_code.h"
@@ -255,7 +256,7 @@ std::string closingNote(const ClosingReport& report) {
     return note;
 }
 
-Status thuchien_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status thuchien_buttoan_kctd(shell::ShellContext& context, shell::DialogService& dialogs,
                              shell::StagingFaults faults) {
     shell::ProgramRun run(context);
     Prompter& prompter = context.prompter;
@@ -267,7 +268,7 @@ Status thuchien_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialo
     auto remembered = shell::readSettingDate(dataFolder, "tungay");
     if (!remembered) return shell::tellFailure(prompter, remembered.status(), title);
     values.ngay1 = *remembered;
-    values = dialogs.khoang_ngay_kc(values);
+    values = dialogs.ask(values);
     const ClosingSwitches switches{switchedOn(values.loaikc1), switchedOn(values.loaikc2)};
     if (!values.btv || (!switches.businessResult && !switches.productionCost)) return Status::ok();
 

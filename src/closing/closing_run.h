@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "closing/closing_dialogs.h"
 #include "closing/closing_plan.h"
 #include "data/period.h"
 #include "platform/base/date.h"
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 #include "shell/staged_tables.h"
 
@@ -51,7 +51,7 @@ std::string closingNote(const ClosingReport& report);
 
 // The program. Cancel, or both switches "K": nothing changes and nothing is shown. The chosen
 // date is kept in BienChung.tungay before it is tested, a refused one too.
-Status thuchien_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status thuchien_buttoan_kctd(shell::ShellContext& context, shell::DialogService& dialogs,
                              shell::StagingFaults faults = {});
 
 }  // namespace quvel::closing

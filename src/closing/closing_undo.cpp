@@ -1,5 +1,6 @@
 #include "closing/closing_undo.h"
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_tables.h"
 #include "closing/closing_texts.h"
 #include "shell/program_run.h"
@@ -28,13 +29,13 @@ Status removeClosingEntries(const std::filesystem::path& dataFolder, data::Perio
     return tables.commit();
 }
 
-Status huybo_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status huybo_buttoan_kctd(shell::ShellContext& context, shell::DialogService& dialogs,
                           shell::StagingFaults faults) {
     shell::ProgramRun run(context);
     Prompter& prompter = context.prompter;
     const std::string& title = context.session.m_tenct;
     if (!run.month()) return shell::tellFailure(prompter, run.month().status(), title);
-    const KhoangHuyKc values = dialogs.khoang_huy_kc(KhoangHuyKc{});
+    const KhoangHuyKc values = dialogs.ask(KhoangHuyKc{});
     if (!values.btv) return Status::ok();
     const ClosingSwitches switches{switchedOn(values.loaikc1), switchedOn(values.loaikc2)};
     if (!switches.businessResult && !switches.productionCost) {

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "closing/closing_dialogs.h"
 #include "closing/closing_plan.h"
 #include "data/period.h"
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 #include "shell/staged_tables.h"
 
@@ -21,7 +21,7 @@ Status removeClosingEntries(const std::filesystem::path& dataFolder, data::Perio
 
 // The program. Cancel: nothing changes and nothing is shown. Both switches "K": nothing is
 // removed, and the note says so.
-Status huybo_buttoan_kctd(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status huybo_buttoan_kctd(shell::ShellContext& context, shell::DialogService& dialogs,
                           shell::StagingFaults faults = {});
 
 }  // namespace quvel::closing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_tables.h"
 #include "closing/closing_texts.h"
 #include "data/voucher_maintenance.h"
@@ -197,13 +198,13 @@ ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std:
     return decision;
 }
 
-Status chinh_sophieu(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs,
                      shell::StagingFaults faults) {
     shell::ProgramRun run(context);
     Prompter& prompter = context.prompter;
     const std::string& title = context.session.m_tenct;
     if (!run.month()) return shell::tellFailure(prompter, run.month().status(), title);
-    const KhoangSo2 values = dialogs.khoang_so2(KhoangSo2{});
+    const KhoangSo2 values = dialogs.ask(KhoangSo2{});
     if (!values.btv || text::trimmed(values.sophieu1).empty() ||
         text::trimmed(values.sophieu2).empty())
         return Status::ok();

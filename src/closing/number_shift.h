@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "closing/closing_dialogs.h"
 #include "data/period.h"
 #include "data/voucher_kind.h"
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 #include "shell/staged_tables.h"
 
@@ -66,7 +66,7 @@ ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std:
 std::string shiftedNumber(std::string_view number, int shift);
 
 // The program.
-Status chinh_sophieu(shell::ShellContext& context, ClosingDialogs& dialogs,
+Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs,
                      shell::StagingFaults faults = {});
 
 }  // namespace quvel::closing

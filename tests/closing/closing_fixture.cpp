@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_entry_table.h"
 #include "closing/closing_run.h"
 #include "closing/closing_undo.h"
@@ -51,7 +52,7 @@ void ClosingMonth::voucher(data::VoucherKind kind, std::string number, std::stri
 
 Status ClosingMonth::run(const std::string& ngay1, const std::string& loaikc1,
                          const std::string& loaikc2) {
-    dialogs.ngayKc.push_back([=](closing::KhoangNgayKc& v) {
+    dialogs.then<closing::KhoangNgayKc>([=](closing::KhoangNgayKc& v) {
         v.ngay1 = Date::fromStored(ngay1).value_or(Date());
         v.loaikc1 = loaikc1;
         v.loaikc2 = loaikc2;
@@ -61,7 +62,7 @@ Status ClosingMonth::run(const std::string& ngay1, const std::string& loaikc1,
 }
 
 Status ClosingMonth::undo(const std::string& loaikc1, const std::string& loaikc2) {
-    dialogs.huyKc.push_back([=](closing::KhoangHuyKc& v) {
+    dialogs.then<closing::KhoangHuyKc>([=](closing::KhoangHuyKc& v) {
         v.loaikc1 = loaikc1;
         v.loaikc2 = loaikc2;
         v.btv = true;

@@ -1,19 +1,17 @@
 // A working month for the closing programs' tests: the installed data of March 2024 made by the
 // data-set tool (tests/support VoucherMonth), a session over it, a scripted prompter, a
-// recording frame and closing dialogs that answer from a script. The closing-entry catalog is
-// the installed one until a test writes its own.
+// recording frame and the tests' dialog service, which answers from a script. The closing-entry
+// catalog is the installed one until a test writes its own.
 #pragma once
 
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "closing/closing_dialogs.h"
 #include "platform/base/clock.h"
 #include "shell/command_registry.h"
 #include "shell/shell_context.h"
+#include "support/scripted_dialog_service.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
@@ -25,40 +23,6 @@ class QuietFrame : public shell::MainFrame {
     void refreshCaption() override {}
     std::unique_ptr<shell::KeySuspension> suspendKeys() override { return nullptr; }
     std::vector<bool> calls;
-};
-
-// Each dialog answers with the next scripted change, a function that edits the values (and sets
-// btv) as the user would; without one it answers Cancel.
-class ScriptedClosingDialogs : public closing::ClosingDialogs {
-  public:
-    template <class T>
-    using Answer = std::function<void(T&)>;
-
-    std::deque<Answer<closing::KhoangNgayKc>> ngayKc;
-    std::deque<Answer<closing::KhoangHuyKc>> huyKc;
-    std::deque<Answer<closing::KhoangSo2>> so2;
-    std::vector<closing::KhoangNgayKc> openedNgayKc;
-
-    closing::KhoangNgayKc khoang_ngay_kc(closing::KhoangNgayKc values) override {
-        openedNgayKc.push_back(values);
-        return answer(ngayKc, values);
-    }
-    closing::KhoangHuyKc khoang_huy_kc(closing::KhoangHuyKc values) override {
-        return answer(huyKc, values);
-    }
-    closing::KhoangSo2 khoang_so2(closing::KhoangSo2 values) override {
-        return answer(so2, values);
-    }
-
-  private:
-    template <class T>
-    static T answer(std::deque<Answer<T>>& script, T values) {
-        if (!script.empty()) {
-            script.front()(values);
-            script.pop_front();
-        }
-        return values;
-    }
 };
 
 // A catalog row: debit, credit, description (ASCII here), note.
@@ -99,7 +63,7 @@ class ClosingMonth {
     shell::CommandRegistry registry;
     FixedClock clock{Date(2024, 3, 31)};
     shell::ShellContext context{session, prompter, frame, registry, clock};
-    ScriptedClosingDialogs dialogs;
+    ScriptedDialogService dialogs{session};
 };
 
 }  // namespace quvel::testing

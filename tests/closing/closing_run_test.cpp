@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_fixture.h"
 #include "closing/closing_texts.h"
 #include "closing/closing_undo.h"
@@ -228,7 +229,7 @@ TEST_F(ClosingRunTest, ARefusedDateIsRememberedAndNothingElseChanges) {
     EXPECT_EQ(shell::readSettingDate(m.dataFolder(), "tungay").value(), Date(2024, 3, 26));
     // The next run opens on the remembered date.
     ASSERT_TRUE(m.run("20240226"));
-    EXPECT_EQ(m.dialogs.openedNgayKc.back().ngay1, Date(2024, 3, 26));
+    EXPECT_EQ(m.dialogs.openedAs<KhoangNgayKc>().back().ngay1, Date(2024, 3, 26));
     EXPECT_FALSE(linesOf("KC01").empty());
 }
 
@@ -283,7 +284,7 @@ TEST_F(ClosingFaultTest, TheUndoIsAllOrNothing) {
 }
 
 TEST_F(ClosingFaultTest, AFailureIsShownAndReturnedByTheProgram) {
-    m.dialogs.ngayKc.push_back([](KhoangNgayKc& v) {
+    m.dialogs.then<KhoangNgayKc>([](KhoangNgayKc& v) {
         v.ngay1 = Date(2024, 3, 31);
         v.btv = true;
     });

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "closing/closing_dialogs.h"
 #include "closing/closing_fixture.h"
 #include "closing/closing_texts.h"
 #include "platform/text/compare.h"
@@ -38,7 +39,7 @@ class NumberShiftTest : public ::testing::Test {
     }
     Status shift(const std::string& kind, const std::string& from, const std::string& to,
                  const std::string& by, shell::StagingFaults faults = {}) {
-        m.dialogs.so2.push_back([=](KhoangSo2& v) {
+        m.dialogs.then<KhoangSo2>([=](KhoangSo2& v) {
             v.loaict1 = kind;
             v.sophieu1 = from;
             v.sophieu2 = to;

@@ -16,7 +16,6 @@
 #include "books/book_cover_dialog.h"
 #include "books/bulk_print_dialog.h"
 #include "books/khoang_ngay1.h"
-#include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
@@ -84,19 +83,6 @@ class AnsweredRangeBookDialogs : public ledger::RangeBookDialogs {
 
     ledger::KhoangTkNt khoang_tk_nt(ledger::KhoangTkNt v) override { return m_answers.answer(v); }
     ledger::ChitietCnNt chitiet_cn_nt(ledger::ChitietCnNt v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredClosingDialogs : public closing::ClosingDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredClosingDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    closing::KhoangNgayKc khoang_ngay_kc(closing::KhoangNgayKc v) override { return m_answers.answer(v); }
-    closing::KhoangHuyKc khoang_huy_kc(closing::KhoangHuyKc v) override { return m_answers.answer(v); }
-    closing::KhoangSo2 khoang_so2(closing::KhoangSo2 v) override { return m_answers.answer(v); }
 
   private:
     DialogAnswers& m_answers;
@@ -200,7 +186,6 @@ struct RunnerDialogs {
           voucherRegister(answers),
           bulkPrint(answers),
           covers(answers),
-          closing(answers),
           trialBalance(answers),
           vatLists(answers),
           statements(answers),
@@ -212,7 +197,6 @@ struct RunnerDialogs {
     AnsweredRegisterDialogs voucherRegister;
     AnsweredBulkPrintDialogs bulkPrint;
     AnsweredCoverDialogs covers;
-    AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
     AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;

@@ -164,7 +164,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerBookPrograms(host, dialogs.books, dialogs.voucherRegister);
     books::registerBulkPrintProgram(host, dialogs.bulkPrint);
     books::registerCoverProgram(host, dialogs.covers);
-    closing::registerClosingPrograms(host, dialogs.closing);
+    closing::registerClosingPrograms(host);
     statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
     statements::registerVatListPrograms(host, dialogs.vatLists);
     statements::registerTemplatePrograms(host, dialogs.templates);

@@ -1,11 +1,6 @@
 #include "closing/forms/closing_commands.h"
 
-#include <QObject>
-#include <QWidget>
-
 #include "closing/closing_entry_catalog.h"
-#include "closing/closing_programs.h"
-#include "closing/forms/closing_dialogs_qt.h"
 #include "platform/text/literal.h"
 #include "shell/catalog/account_catalog.h"
 #include "shell/catalog/forms/catalog_list.h"
@@ -31,13 +26,6 @@ FormField textField(const char* variable, const char* labelVni, int width, bool 
 void showFailure(const shell::ProgramHost& host, const Status& status) {
     (void)shell::tellFailure(host.context.prompter, status, host.context.session.m_tenct);
 }
-
-// The Qt dialogs, a child of the main window so that they live as long as it does.
-struct ClosingDialogsHolder : QObject {
-    explicit ClosingDialogsHolder(shell::ProgramHost& host)
-        : QObject(host.mainWindow), dialogs(host.mainWindow, host.context.prompter) {}
-    QtClosingDialogs dialogs;
-};
 
 }  // namespace
 
@@ -80,8 +68,6 @@ void buttoankctd_danhmuc(const shell::ProgramHost& host) {
 }
 
 void registerClosingCommands(shell::ProgramHost& host) {
-    auto* holder = new ClosingDialogsHolder(host);
-    registerClosingPrograms(host, holder->dialogs);
     const shell::ProgramHost* h = &host;
     host.context.registry.add(shell::CommandKind::Program, "buttoankctd_danhmuc",
                               [h] { buttoankctd_danhmuc(*h); });

@@ -1,8 +1,7 @@
-// The month-end programs as the program runs them: the closing-entry catalog
-// buttoankctd_danhmuc (its list and form over the main window, the working month's chart open
-// for the account lookups), and the closing run, its undo and the number shift with their Qt
-// dialogs, which go into the command registry through the procedure library's registration
-// (closing_programs.h), the same one the headless runner uses with its answered dialogs.
+// The month-end program that opens Qt forms: the closing-entry catalog buttoankctd_danhmuc (its
+// list and form over the main window, the working month's chart open for the account lookups).
+// The closing run, its undo and the number shift register from the procedure library
+// (closing/closing_programs.h), their dialogs asked of the host's dialog service.
 #pragma once
 
 #include "shell/catalog/catalog_pattern.h"
@@ -18,7 +17,6 @@ void buttoankctd_danhmuc(const shell::ProgramHost& host);
 shell::forms::FormDescription buttoankcForm(const shell::ProgramHost& host,
                                             shell::CatalogPattern& accounts);
 
-// The dialogs are kept by the host's main window, which outlives every function.
 // Requires: host.mainWindow and host.keys are set; `host` outlives the registry's use of them.
 void registerClosingCommands(shell::ProgramHost& host);
 
