@@ -4,7 +4,6 @@
 #include "books/forms/bulk_print_commands.h"
 #include "books/forms/cover_commands.h"
 #include "closing/forms/closing_commands.h"
-#include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/range_journal_commands.h"
@@ -70,8 +69,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     statements::forms::registerStatementCommands(host);
     statements::forms::registerTemplateCommands(host);
     statements::forms::registerStatementAccountCommands(host);
-    // The VAT lists' dialogs are a child of the main window, which outlives every function.
-    statements::registerVatListPrograms(host, *new ledger::forms::QtVatListDialogs(&mainWindow));
+    statements::registerVatListPrograms(host);
     rangereports::forms::registerRangeReportCommands(host);
     rangereports::forms::registerRangeJournalCommands(host);
     rangereports::forms::registerRangeSearchCommands(host);

@@ -20,7 +20,6 @@
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
-#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "quvel-dataset/answered_dialog_service.h"
 #include "rangereports/posting_search.h"
@@ -135,18 +134,6 @@ class AnsweredCoverDialogs : public books::CoverDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredVatListDialogs : public ledger::VatListDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredVatListDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return m_answers.answer(v); }
-    ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
   public:
     // Requires: `answers` outlives the dialogs.
@@ -202,7 +189,6 @@ struct RunnerDialogs {
           covers(answers),
           closing(answers),
           trialBalance(answers),
-          vatLists(answers),
           statements(answers),
           templates(answers) {}
 
@@ -214,7 +200,6 @@ struct RunnerDialogs {
     AnsweredCoverDialogs covers;
     AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
-    AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;
     UnshownPostingList postingList;
