@@ -19,6 +19,7 @@
 #include "quvel-dataset/run_tool.h"
 #include "shell/command_registry.h"
 #include "statements/bk_02gtgt.h"
+#include "support/scripted_dialog_service.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -89,15 +90,11 @@ class InvoiceMonth {
     testing::TempDir m_temp;
 };
 
-class PresetDialogs : public ledger::VatListDialogs {
+// OK on the presets.
+class PresetDialogs : public quvel::testing::ScriptedDialogService {
   public:
-    ledger::KhoangDaura khoang_daura(ledger::KhoangDaura values) override {
-        values.btv = true;
-        return values;
-    }
-    ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao values) override {
-        values.btv = true;
-        return values;
+    explicit PresetDialogs(const shell::Session& session) : ScriptedDialogService(session) {
+        always<ledger::KhoangDaura>([](ledger::KhoangDaura& values) { values.btv = true; });
     }
 };
 
@@ -109,7 +106,7 @@ void BM_GroupedSalesList(benchmark::State& state) {
     FixedClock clock{Date(2024, 4, 2)};
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
     bench::UnshownReports reports;
-    PresetDialogs dialogs;
+    PresetDialogs dialogs(month.session);
     for (auto _ : state)
         if (!statements::bk_02gtgt(context, reports, dialogs))
             state.SkipWithError("bk_02gtgt failed");

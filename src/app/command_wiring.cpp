@@ -5,7 +5,6 @@
 #include "books/forms/cover_commands.h"
 #include "closing/closing_programs.h"
 #include "closing/forms/closing_commands.h"
-#include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/range_journal_commands.h"
@@ -72,8 +71,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     statements::forms::registerStatementCommands(host);
     statements::forms::registerTemplateCommands(host);
     statements::forms::registerStatementAccountCommands(host);
-    // The VAT lists' dialogs are a child of the main window, which outlives every function.
-    statements::registerVatListPrograms(host, *new ledger::forms::QtVatListDialogs(&mainWindow));
+    statements::registerVatListPrograms(host);
     rangereports::forms::registerRangeReportCommands(host);
     rangereports::forms::registerRangeJournalCommands(host);
     rangereports::forms::registerRangeSearchCommands(host);

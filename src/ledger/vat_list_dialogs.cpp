@@ -28,22 +28,55 @@ std::string layoutWord(std::string_view layout) {
                                                     : text::vni("Thoâng tö 60");
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangDaura& values, const shell::RangePlace&) {
-    return {textVariable("ts1", values.ts1), textVariable("ts2", values.ts2),
-            textVariable("ts3", values.ts3), textVariable("ts4", values.ts4),
-            textVariable("ts5", values.ts5, kVatLayoutWidth)};
+namespace {
+
+// One switch row: the variable, its label as the dialog writes it (VNI), its word box.
+shell::DialogField yesNo(const char* name, std::string& value, const char* label,
+                         const char* wordBox) {
+    shell::DialogField field =
+        shell::choiceField(name, value, {"C", "K"}, switchWord, wordBox, text::vni(label));
+    field.typed = true;
+    field.wordWhenLeft = true;
+    return field;
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangDauvao& values, const shell::RangePlace&) {
-    return {textVariable("bc1", values.bc1),
-            textVariable("bc2", values.bc2),
-            textVariable("bc3", values.bc3),
-            textVariable("bc4", values.bc4),
-            textVariable("bc5", values.bc5),
-            textVariable("bc6", values.bc6),
-            textVariable("bc7", values.bc7),
-            textVariable("bc8", values.bc8),
-            textVariable("ts5", values.ts5, kVatLayoutWidth)};
+shell::DialogField layout(std::string& value) {
+    shell::DialogField field = shell::choiceField(
+        "ts5", value, {std::string(kPlainVatLayout), std::string(kGroupedVatLayout)}, layoutWord,
+        "txtTs5", text::vni("Maãu baùo caùo:"));
+    field.width = kVatLayoutWidth;
+    field.typed = true;
+    field.wordWhenLeft = true;
+    return field;
+}
+
+}  // namespace
+
+shell::DialogDescription describe(KhoangDaura& values, const shell::DialogPlace&) {
+    return shell::dialog(
+        "khoang_daura",
+        {yesNo("ts1", values.ts1, "Baùo caùo TS %:", "txtTs1"),
+         yesNo("ts2", values.ts2, "Baùo caùo TS 5%", "txtTs2"),
+         yesNo("ts3", values.ts3, "Baùo caùo TS 10%", "txtTs3"),
+         yesNo("ts4", values.ts4, "Baùo caùo caùc hoùa ñôn khoâng ñuû ñieàu kieän khai thueá:",
+               "txtTs4"),
+         layout(values.ts5)});
+}
+
+shell::DialogDescription describe(KhoangDauvao& values, const shell::DialogPlace&) {
+    return shell::dialog(
+        "khoang_dauvao",
+        {yesNo("bc1", values.bc1, "Hoùa ñôn GTKT:", "txtBc1"),
+         yesNo("bc2", values.bc2, "Hoùa ñôn GTTT:", "txtBc2"),
+         yesNo("bc3", values.bc3, "Tôø khai HQ NK:", "txtBc3"),
+         yesNo("bc4", values.bc4, "Bieân lai noäp thueá:", "txtBc4"),
+         yesNo("bc5", values.bc5, "Giaáy noäp tieàn:", "txtBc5"),
+         yesNo("bc6", values.bc6, "Chöùng töø khaùc:", "txtBc6"),
+         yesNo("bc7", values.bc7, "Baùo caùo caùc hoùa ñôn khoâng ñuû ñieàu kieän khai thueá:",
+               "txtBc7"),
+         yesNo("bc8", values.bc8, "Chæ baùo caùo caùc chöùng töø khoâng ñuû kieän khai thueá:",
+               "txtBc8"),
+         layout(values.ts5)});
 }
 
 }  // namespace quvel::ledger

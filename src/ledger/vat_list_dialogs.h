@@ -1,19 +1,20 @@
-// The two switch dialogs of the VAT invoice lists ("Chän th«ng sè"), as their programs call them:
-// khoang_daura of the sales lists (the rate switches ts1 to ts3, the declarability switch ts4,
-// the layout ts5) and khoang_dauvao of the purchase lists (the document-type switches bc1 to bc6,
-// the declarability switches bc7 and bc8, the layout ts5). Each run opens its dialog with the
-// presets (the values structs' defaults; nothing is kept in the settings) and gets the values
-// back as the user left them, with btv true after OK and false after Cancel or Esc; closing the
-// window by its box gives btv back unchanged. The Qt form implements the interface for the
-// program (ledger/forms), tests answer from a script, the headless runner from its FIELD=VALUE
-// answers by the variables' names (ts1=K ts5=BINHTHUONG).
+// The two switch dialogs of the VAT invoice lists ("Chän th«ng sè"), as their programs ask them
+// of the host's dialog service: khoang_daura of the sales lists (the rate switches ts1 to ts3, the
+// declarability switch ts4, the layout ts5) and khoang_dauvao of the purchase lists (the
+// document-type switches bc1 to bc6, the declarability switches bc7 and bc8, the layout ts5).
+// Each switch is a drop-down the user may also type in (typed text upper-cased and kept as
+// typed), with a read-only word box beside it written once the switch loses the focus. Each run
+// opens its dialog with the presets (the values structs' defaults; nothing is kept in the
+// settings) and gets the values back as the user left them, with btv true after OK and false
+// after Cancel or Esc; closing the window by its box gives btv back unchanged. The headless
+// runner answers by the variables' names (ts1=K ts5=BINHTHUONG).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::ledger {
 
@@ -45,14 +46,6 @@ struct KhoangDauvao {
     bool btv = false;
 };
 
-class VatListDialogs {
-  public:
-    virtual ~VatListDialogs() = default;
-
-    virtual KhoangDaura khoang_daura(KhoangDaura values) = 0;
-    virtual KhoangDauvao khoang_dauvao(KhoangDauvao values) = 0;
-};
-
 // True when a switch the run needs is blank: ts1 to ts4; bc1 to bc7 (a blank bc8 is off).
 bool hasBlankSwitch(const KhoangDaura& values);
 bool hasBlankSwitch(const KhoangDauvao& values);
@@ -61,10 +54,8 @@ bool hasBlankSwitch(const KhoangDauvao& values);
 // other switches show switchWord (book_dialog_variables.h).
 std::string layoutWord(std::string_view layout);
 
-// ts1 .. ts4 (one character each), ts5; bc1 .. bc8, ts5.
-std::vector<shell::RangeVariable> rangeVariables(KhoangDaura& values,
-                                                 const shell::RangePlace& place);
-std::vector<shell::RangeVariable> rangeVariables(KhoangDauvao& values,
-                                                 const shell::RangePlace& place);
+// ts1 .. ts4 (one character each from the headless runner), ts5; bc1 .. bc8, ts5.
+shell::DialogDescription describe(KhoangDaura& values, const shell::DialogPlace& place);
+shell::DialogDescription describe(KhoangDauvao& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::ledger

@@ -16,16 +16,14 @@ std::vector<std::string> fieldsOf() {
 
 }  // namespace
 
-void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialogs& vatDialogs,
-                                 PostingListView& list) {
+void registerRangeSearchPrograms(shell::ProgramHost& host, PostingListView& list) {
     shell::ProgramHost* h = &host;
-    ledger::VatListDialogs* v = &vatDialogs;
     PostingListView* l = &list;
     shell::CommandRegistry& registry = host.context.registry;
     registry.addProgram("bk_02gtgt_nt", fieldsOf<shell::KhoangThang, ledger::KhoangDaura>(),
-                        [h, v] { return bk_02gtgt_nt(h->context, h->reports, h->dialogs, *v); });
+                        [h] { return bk_02gtgt_nt(h->context, h->reports, h->dialogs); });
     registry.addProgram("bk_03gtgt_nt", fieldsOf<shell::KhoangThang, ledger::KhoangDauvao>(),
-                        [h, v] { return bk_03gtgt_nt(h->context, h->reports, h->dialogs, *v); });
+                        [h] { return bk_03gtgt_nt(h->context, h->reports, h->dialogs); });
     registry.addProgram("bk_02gtgt_nhom", fieldsOf<shell::KhoangThang, shell::KhoangNhom>(),
                         [h] { return bk_02gtgt_nhom(h->context, h->reports, h->dialogs); });
     registry.addProgram("bk_03gtgt_nhom", fieldsOf<shell::KhoangThang, shell::KhoangNhom>(),

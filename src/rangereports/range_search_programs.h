@@ -5,15 +5,13 @@
 // khoang_nhom), tim_sotien and tim_doiung (khoang_ngay, then khoang_sotien or khoang_tk_nt1).
 #pragma once
 
-#include "ledger/vat_list_dialogs.h"
 #include "rangereports/posting_search.h"
 #include "shell/program_host.h"
 
 namespace quvel::rangereports {
 
-// Requires: `host`, the dialogs, the list and everything they refer to outlive the registry's
+// Requires: `host`, the list and everything they refer to outlive the registry's
 // use of the programs.
-void registerRangeSearchPrograms(shell::ProgramHost& host, ledger::VatListDialogs& vatDialogs,
-                                 PostingListView& list);
+void registerRangeSearchPrograms(shell::ProgramHost& host, PostingListView& list);
 
 }  // namespace quvel::rangereports

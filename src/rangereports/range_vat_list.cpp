@@ -10,6 +10,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
+#include "shell/reports/khoang_catalog.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 
@@ -113,10 +114,10 @@ Result<RangeVatSource> readRangeSource(const fs::path& dataFolder, const Side& s
 }
 
 // The range asked and gathered; nothing when the run ends there (its messages shown).
-Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& rangeDialogs,
+Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& dialogs,
                           const Side& side) {
     const shell::Session& session = context.session;
-    auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, context.prompter, dialogs);
     if (!asked)
         return shell::reportFailure(
             context.prompter, session,
@@ -133,18 +134,17 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& ra
 
 template <class Switches>
 Status plainRangeList(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs, const Side& side,
-                      const std::function<Switches(Switches)>& ask,
+                      shell::DialogService& dialogs, const Side& side,
                       const std::function<ledger::VatLineFilter(const Switches&)>& filterOf) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
-    auto gathered = askAndGather(context, rangeDialogs, side);
+    auto gathered = askAndGather(context, dialogs, side);
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
 
     Switches presets;
     presets.ts5 = std::string(ledger::kPlainVatLayout);  // the only layout these lists have
-    const Switches chosen = ask(presets);
+    const Switches chosen = dialogs.ask(presets);
     if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
 
     auto read = readRangeSource(session.ddata1, side);
@@ -162,14 +162,14 @@ Status plainRangeList(shell::ShellContext& context, report::ReportService& repor
 }
 
 Status groupRangeList(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs, const Side& side) {
+                      shell::DialogService& dialogs, const Side& side) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
-    auto gathered = askAndGather(context, rangeDialogs, side);
+    auto gathered = askAndGather(context, dialogs, side);
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
 
-    const shell::KhoangNhom chosen = rangeDialogs.ask(shell::KhoangNhom{});
+    const shell::KhoangNhom chosen = dialogs.ask(shell::KhoangNhom{});
     if (!chosen.btv || text::trimmed(chosen.manhom1).empty() ||
         text::trimmed(chosen.manhom2).empty())
         return Status::ok();
@@ -229,29 +229,27 @@ std::vector<ledger::VatListRow> groupVatList(const std::vector<ledger::VatInvoic
 }
 
 Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs) {
+                    shell::DialogService& dialogs) {
     return plainRangeList<ledger::KhoangDaura>(
-        context, reports, rangeDialogs, salesSide(false),
-        [&](ledger::KhoangDaura values) { return dialogs.khoang_daura(std::move(values)); },
+        context, reports, dialogs, salesSide(false),
         [](const ledger::KhoangDaura& chosen) { return ledger::salesSwitchFilter(chosen); });
 }
 
 Status bk_03gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs) {
+                    shell::DialogService& dialogs) {
     return plainRangeList<ledger::KhoangDauvao>(
-        context, reports, rangeDialogs, purchaseSide(false),
-        [&](ledger::KhoangDauvao values) { return dialogs.khoang_dauvao(std::move(values)); },
+        context, reports, dialogs, purchaseSide(false),
         [](const ledger::KhoangDauvao& chosen) { return ledger::purchaseSwitchFilter(chosen); });
 }
 
 Status bk_02gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs) {
-    return groupRangeList(context, reports, rangeDialogs, salesSide(true));
+                      shell::DialogService& dialogs) {
+    return groupRangeList(context, reports, dialogs, salesSide(true));
 }
 
 Status bk_03gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs) {
-    return groupRangeList(context, reports, rangeDialogs, purchaseSide(true));
+                      shell::DialogService& dialogs) {
+    return groupRangeList(context, reports, dialogs, purchaseSide(true));
 }
 
 }  // namespace quvel::rangereports

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "ledger/vat_list.h"
-#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
 #include "shell/dialogs/dialog_service.h"
@@ -32,13 +31,13 @@ namespace quvel::rangereports {
 // or copied. A failure (a table that cannot be read or written, a report that cannot be shown, an
 // export copy that cannot be made) is shown and returned.
 Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs);
+                    shell::DialogService& dialogs);
 Status bk_03gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::VatListDialogs& dialogs);
+                    shell::DialogService& dialogs);
 Status bk_02gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs);
+                      shell::DialogService& dialogs);
 Status bk_03gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs);
+                      shell::DialogService& dialogs);
 
 // One goods group of the catalog, its code as stored.
 struct VatGoodsGroup {

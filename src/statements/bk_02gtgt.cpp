@@ -10,12 +10,12 @@
 namespace quvel::statements {
 
 Status bk_02gtgt(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::VatListDialogs& dialogs) {
+                 shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
-    const ledger::KhoangDaura chosen = dialogs.khoang_daura(ledger::KhoangDaura{});
+    const ledger::KhoangDaura chosen = dialogs.ask(ledger::KhoangDaura{});
     if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
 
     auto read = ledger::readMonthVatSource(session.ddata1, *run.month(), "HDDR");

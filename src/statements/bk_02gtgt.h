@@ -8,9 +8,9 @@
 // is listed), and copied into the export folder as bk_02gtgt, also when it is empty.
 #pragma once
 
-#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::statements {
@@ -20,6 +20,6 @@ namespace quvel::statements {
 // cannot be read or written, a report that cannot be shown, an export copy that cannot be made)
 // is shown and returned.
 Status bk_02gtgt(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::VatListDialogs& dialogs);
+                 shell::DialogService& dialogs);
 
 }  // namespace quvel::statements

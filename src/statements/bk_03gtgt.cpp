@@ -10,12 +10,12 @@
 namespace quvel::statements {
 
 Status bk_03gtgt(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::VatListDialogs& dialogs) {
+                 shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
-    const ledger::KhoangDauvao chosen = dialogs.khoang_dauvao(ledger::KhoangDauvao{});
+    const ledger::KhoangDauvao chosen = dialogs.ask(ledger::KhoangDauvao{});
     if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
 
     auto read = ledger::readMonthVatSource(session.ddata1, *run.month(), "HDDV");

@@ -8,9 +8,9 @@
 // bk_03gtgt, also when it is empty.
 #pragma once
 
-#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::statements {
@@ -18,6 +18,6 @@ namespace quvel::statements {
 // Cancel and a blank bc1 to bc7 end the run quietly, nothing changed; a layout switch that
 // begins with neither layout name lists nothing. A failure is shown and returned.
 Status bk_03gtgt(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::VatListDialogs& dialogs);
+                 shell::DialogService& dialogs);
 
 }  // namespace quvel::statements

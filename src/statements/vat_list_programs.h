@@ -3,13 +3,12 @@
 // khoang_daura) and bk_03gtgt (dialog khoang_dauvao), each named with its dialog's variables.
 #pragma once
 
-#include "ledger/vat_list_dialogs.h"
 #include "shell/program_host.h"
 
 namespace quvel::statements {
 
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
+// Requires: `host` and everything it refers to outlives the registry's use of the
 // programs.
-void registerVatListPrograms(shell::ProgramHost& host, ledger::VatListDialogs& dialogs);
+void registerVatListPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::statements

@@ -260,11 +260,7 @@ TEST(PostingSearchTitles, ShowTheAmountsGroupedAndTheAccountsPadded) {
 
 TEST_F(PostingSearchTest, AreRegisteredAndOnTheRangePad) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    struct NoVat : ledger::VatListDialogs {
-        ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return v; }
-        ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return v; }
-    } vat;
-    registerRangeSearchPrograms(host, vat, list);
+    registerRangeSearchPrograms(host, list);
     set.dialogs.then(dates(Date(2024, 1, 20), Date(2024, 2, 10)));
     set.dialogs.then(amounts("999", "999"));
     ASSERT_TRUE(set.registry.runnable("TIM_SOTIEN")->run());

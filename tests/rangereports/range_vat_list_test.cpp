@@ -130,8 +130,8 @@ class RangeVatListTest : public ::testing::Test {
                  invoiceFields({"0000013", "20240207", "KH03", "5", "HH05", "C", "TKHQ"}, false)});
     }
 
-    Status sales() { return bk_02gtgt_nt(set.context, set.reports, set.dialogs, vatDialogs); }
-    Status purchases() { return bk_03gtgt_nt(set.context, set.reports, set.dialogs, vatDialogs); }
+    Status sales() { return bk_02gtgt_nt(set.context, set.reports, set.dialogs); }
+    Status purchases() { return bk_03gtgt_nt(set.context, set.reports, set.dialogs); }
     Status salesByGroup() { return bk_02gtgt_nhom(set.context, set.reports, set.dialogs); }
     Status purchasesByGroup() { return bk_03gtgt_nhom(set.context, set.reports, set.dialogs); }
 
@@ -150,15 +150,14 @@ class RangeVatListTest : public ::testing::Test {
 
     testing::TempDir dir;
     testing::ProgramSet set;
-    testing::ScriptedVatListDialogs vatDialogs;
 };
 
 // A one-month range lists what the month's own plain list does, field by field, but the title.
 TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndTheNotes) {
     addSales();
-    vatDialogs.salesScript.push_back(
+    set.dialogs.then<ledger::KhoangDaura>(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "BINHTHUONG"; }));
-    ASSERT_TRUE(statements::bk_02gtgt(set.context, set.reports, vatDialogs));
+    ASSERT_TRUE(statements::bk_02gtgt(set.context, set.reports, set.dialogs));
     const std::vector<std::string> fields = {"stt",   "loaihd",   "kyhieu", "sohd",    "ngayhd",
                                              "tenkh", "diachi",   "mst",    "tennhom", "tienhang",
                                              "ts",    "thuevat",  "makh",   "manhom",  "tongcongnt",
@@ -167,7 +166,7 @@ TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndT
     ASSERT_EQ(month.size(), 5u);
 
     set.dialogs.then(monthRange("02", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     EXPECT_EQ(testing::openTableRows(work(), fields), month);
     for (const std::string& title : column("tieude"))
@@ -180,13 +179,13 @@ TEST_F(RangeVatListTest, AOneMonthRangeIsTheMonthsPlainListWithTheRangeTitleAndT
 TEST_F(RangeVatListTest, LinesOfTwoMonthsInterleaveByDateWhateverTheLayoutSwitch) {
     addSales();
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(
+    set.dialogs.then<ledger::KhoangDaura>(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "THONGTU60"; }));
     ASSERT_TRUE(sales());
     // The switch dialog opened on the presets, the layout on the plain list.
-    ASSERT_EQ(vatDialogs.salesOpened.size(), 1u);
-    EXPECT_EQ(vatDialogs.salesOpened[0].ts1, "C");
-    EXPECT_EQ(vatDialogs.salesOpened[0].ts5, "BINHTHUONG");
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangDaura>().size(), 1u);
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangDaura>()[0].ts1, "C");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangDaura>()[0].ts5, "BINHTHUONG");
     EXPECT_EQ(lines(), (std::vector<std::string>{"1 0000001 10", "2 0000003 0", "3 0000002 5",
                                                  "4 0000001 10", "5 0000004 10", "6 0000005 -1",
                                                  "7 0000006 10"}));
@@ -208,7 +207,7 @@ TEST_F(RangeVatListTest, LinesOfTwoMonthsInterleaveByDateWhateverTheLayoutSwitch
 TEST_F(RangeVatListTest, TheSwitchesThinTheRangeListAndTheRowsAreRenumbered) {
     addSales();
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(testing::salesSwitches([](ledger::KhoangDaura& s) {
+    set.dialogs.then<ledger::KhoangDaura>(testing::salesSwitches([](ledger::KhoangDaura& s) {
         s.ts2 = "K";
         s.ts3 = "K";
     }));
@@ -233,7 +232,7 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-        vatDialogs.purchaseScript.push_back(
+        set.dialogs.then<ledger::KhoangDauvao>(
             testing::purchaseSwitches([&c](ledger::KhoangDauvao& s) {
                 s.bc7 = c.bc7;
                 s.bc8 = c.bc8;
@@ -243,8 +242,8 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
         for (const std::string& note : column("ghichu")) EXPECT_EQ(note, "");
         for (const std::string& phanloai : column("phanloai")) EXPECT_EQ(phanloai, "");
     }
-    EXPECT_EQ(vatDialogs.purchaseOpened[0].bc7, "K");
-    EXPECT_EQ(vatDialogs.purchaseOpened[0].ts5, "BINHTHUONG");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangDauvao>()[0].bc7, "K");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangDauvao>()[0].ts5, "BINHTHUONG");
     EXPECT_EQ(set.reports.shown().back().name, "bk_03gtgt_nt");
     EXPECT_EQ(boxes(), (std::vector<std::string>{ledger::noDataMessage()}));
     // The empty list is still copied.
@@ -254,10 +253,10 @@ TEST_F(RangeVatListTest, ThePurchaseListOverTwoMonthsFollowsItsSwitchesAndCarrie
 TEST_F(RangeVatListTest, CancelOrABlankSwitchListsNothingButKeepsTheGatheredRange) {
     addSales();
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back([](ledger::KhoangDaura& s) { s.btv = false; });
+    set.dialogs.then<ledger::KhoangDaura>([](ledger::KhoangDaura& s) { s.btv = false; });
     ASSERT_TRUE(sales());
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(
+    set.dialogs.then<ledger::KhoangDaura>(
         testing::salesSwitches([](ledger::KhoangDaura& s) { s.ts4 = ""; }));
     ASSERT_TRUE(sales());
     EXPECT_TRUE(set.reports.shown().empty());
@@ -268,7 +267,7 @@ TEST_F(RangeVatListTest, CancelOrABlankSwitchListsNothingButKeepsTheGatheredRang
     // A month without its tables ends the run before the switches are asked.
     set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     ASSERT_TRUE(sales());
-    EXPECT_EQ(vatDialogs.salesOpened.size(), 2u);
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangDaura>().size(), 2u);
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
 }
 
@@ -372,7 +371,7 @@ TEST_F(RangeVatListTest, AreRegisteredWithTheirDialogsVariables) {
     struct NoList : PostingListView {
         void showPostingList(const std::vector<PostingLine>&, const std::string&) override {}
     } list;
-    registerRangeSearchPrograms(host, vatDialogs, list);
+    registerRangeSearchPrograms(host, list);
     const std::vector<std::pair<const char*, std::vector<std::string>>> expected = {
         {"bk_02gtgt_nt", {"th1", "nm1", "th2", "nm2", "ts1", "ts2", "ts3", "ts4", "ts5"}},
         {"BK_03GTGT_NT",
@@ -397,7 +396,7 @@ TEST_F(RangeVatListTest, AreRegisteredWithTheirDialogsVariables) {
 TEST_F(RangeVatListTest, ThePageOfTheRangeSalesListReadsAsKeptAndItsPdfInVietnamese) {
     addSales();
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    vatDialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     const report::ComposedReport pages = testing::composeShown(set, work());
     testing::expectText(

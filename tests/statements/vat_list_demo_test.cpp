@@ -143,7 +143,6 @@ TEST_F(VatListDemoMonth, EveryListHoldsTheOraclesRowsAndGroupTotals) {
         {false, true, {{"bc7", "C"}}},
     };
     testing::ProgramSet set(s_month->session());
-    testing::ScriptedVatListDialogs dialogs;
     const fs::path work = ledger::vatListFile(s_month->dataFolder());
     for (const ListCase& c : cases) {
         SCOPED_TRACE(describe(c));
@@ -162,7 +161,7 @@ TEST_F(VatListDemoMonth, EveryListHoldsTheOraclesRowsAndGroupTotals) {
 
         const std::string layout = c.grouped ? "THONGTU60" : "BINHTHUONG";
         if (c.sales) {
-            dialogs.salesScript.push_back([&c, layout](ledger::KhoangDaura& s) {
+            set.dialogs.then<ledger::KhoangDaura>([&c, layout](ledger::KhoangDaura& s) {
                 s.ts5 = layout;
                 for (const auto& [name, value] : c.switches)
                     (name == "ts1"   ? s.ts1
@@ -171,9 +170,9 @@ TEST_F(VatListDemoMonth, EveryListHoldsTheOraclesRowsAndGroupTotals) {
                                      : s.ts4) = value;
                 s.btv = true;
             });
-            ASSERT_TRUE(bk_02gtgt(set.context, set.reports, dialogs));
+            ASSERT_TRUE(bk_02gtgt(set.context, set.reports, set.dialogs));
         } else {
-            dialogs.purchaseScript.push_back([&c, layout](ledger::KhoangDauvao& s) {
+            set.dialogs.then<ledger::KhoangDauvao>([&c, layout](ledger::KhoangDauvao& s) {
                 s.ts5 = layout;
                 std::map<std::string, std::string*> fields = {
                     {"bc1", &s.bc1}, {"bc2", &s.bc2}, {"bc3", &s.bc3}, {"bc4", &s.bc4},
@@ -181,7 +180,7 @@ TEST_F(VatListDemoMonth, EveryListHoldsTheOraclesRowsAndGroupTotals) {
                 for (const auto& [name, value] : c.switches) *fields.at(name) = value;
                 s.btv = true;
             });
-            ASSERT_TRUE(bk_03gtgt(set.context, set.reports, dialogs));
+            ASSERT_TRUE(bk_03gtgt(set.context, set.reports, set.dialogs));
         }
         const auto listed = listedAsOracle(work, !c.sales && c.grouped);
         EXPECT_EQ(listed, expected);

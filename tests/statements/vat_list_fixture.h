@@ -1,5 +1,5 @@
-// What the tests of the month's VAT invoice lists share: the two switch dialogs answering from
-// scripts, a working month (March 2024) made in code with customers whose names are Vietnamese,
+// What the tests of the month's VAT invoice lists share: the answers to the two switch dialogs
+// (given to the program set's scripted dialogs), a working month (March 2024) made in code with customers whose names are Vietnamese,
 // sales and purchase invoice lines written as the voucher programs store them, and a program set
 // over it; readers for the rows a run leaves in BK_02GTGT and its export copies.
 #pragma once
@@ -15,21 +15,6 @@
 #include "support/voucher_month.h"
 
 namespace quvel::testing {
-
-class ScriptedVatListDialogs : public ledger::VatListDialogs {
-  public:
-    std::vector<ledger::KhoangDaura> salesOpened;
-    std::deque<DialogAnswer<ledger::KhoangDaura>> salesScript;
-    std::vector<ledger::KhoangDauvao> purchaseOpened;
-    std::deque<DialogAnswer<ledger::KhoangDauvao>> purchaseScript;
-
-    ledger::KhoangDaura khoang_daura(ledger::KhoangDaura values) override {
-        return answerFromScript(salesOpened, salesScript, values);
-    }
-    ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao values) override {
-        return answerFromScript(purchaseOpened, purchaseScript, values);
-    }
-};
 
 // One invoice line as the test writes it; amounts are whole units as text.
 struct TestInvoice {

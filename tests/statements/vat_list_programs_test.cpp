@@ -78,8 +78,8 @@ class VatListProgramsTest : public ::testing::Test {
                      .loaihd = "  GTKT01",
                      .phanloai = "03"}});
     }
-    Status sales() { return bk_02gtgt(set.context, set.reports, dialogs); }
-    Status purchases() { return bk_03gtgt(set.context, set.reports, dialogs); }
+    Status sales() { return bk_02gtgt(set.context, set.reports, set.dialogs); }
+    Status purchases() { return bk_03gtgt(set.context, set.reports, set.dialogs); }
     fs::path work() const { return ledger::vatListFile(month.dataFolder()); }
     fs::path exported(const char* name) const {
         return ledger::vatListExportFile(set.session, name);
@@ -87,7 +87,6 @@ class VatListProgramsTest : public ::testing::Test {
 
     testing::VoucherMonth month;
     testing::ProgramSet set;
-    testing::ScriptedVatListDialogs dialogs;
 };
 
 const std::vector<std::string> kGroupedSales = {"1 0000005 -1", "1 0000001 0", "1 0000002 5",
@@ -97,11 +96,11 @@ const std::vector<std::string> kGroupedSales = {"1 0000005 -1", "1 0000001 0", "
 
 TEST_F(VatListProgramsTest, TheSalesListIsGroupedByRateWithThePresets) {
     addSales();
-    dialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
 
-    ASSERT_EQ(dialogs.salesOpened.size(), 1u);
-    const ledger::KhoangDaura& opened = dialogs.salesOpened[0];
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangDaura>().size(), 1u);
+    const ledger::KhoangDaura opened = set.dialogs.openedAs<ledger::KhoangDaura>()[0];
     EXPECT_EQ(
         std::vector<std::string>({opened.ts1, opened.ts2, opened.ts3, opened.ts4, opened.ts5}),
         std::vector<std::string>({"C", "C", "C", "C", "THONGTU60"}));
@@ -142,7 +141,7 @@ TEST_F(VatListProgramsTest, TheSalesListIsGroupedByRateWithThePresets) {
 
 TEST_F(VatListProgramsTest, ThePlainSalesListFollowsTheSwitches) {
     addSales();
-    dialogs.salesScript.push_back(salesSwitches([](ledger::KhoangDaura& s) {
+    set.dialogs.then<ledger::KhoangDaura>(salesSwitches([](ledger::KhoangDaura& s) {
         s.ts5 = "BINHTHUONG";
         s.ts1 = "K";
     }));
@@ -155,7 +154,7 @@ TEST_F(VatListProgramsTest, ThePlainSalesListFollowsTheSwitches) {
     ASSERT_EQ(set.prompter.progresses().size(), 1u);
     EXPECT_EQ(set.prompter.progresses()[0]->positions.size(), 5u);  // once per invoice
 
-    dialogs.salesScript.push_back(salesSwitches([](ledger::KhoangDaura& s) {
+    set.dialogs.then<ledger::KhoangDaura>(salesSwitches([](ledger::KhoangDaura& s) {
         s.ts5 = "BINHTHUONG";
         s.ts2 = "K";
         s.ts4 = "K";
@@ -167,16 +166,16 @@ TEST_F(VatListProgramsTest, ThePlainSalesListFollowsTheSwitches) {
 
 TEST_F(VatListProgramsTest, CancelOrABlankSwitchChangesNothing) {
     addSales();
-    dialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     const auto before = vatListLines(work());
 
     ASSERT_TRUE(sales());  // no answer: closed by its box, btv stays false
-    dialogs.salesScript.push_back([](ledger::KhoangDaura& s) { s.btv = false; });  // Cancel
+    set.dialogs.then<ledger::KhoangDaura>([](ledger::KhoangDaura& s) { s.btv = false; });  // Cancel
     ASSERT_TRUE(sales());
-    dialogs.salesScript.push_back(salesSwitches([](ledger::KhoangDaura& s) { s.ts1 = " "; }));
+    set.dialogs.then<ledger::KhoangDaura>(salesSwitches([](ledger::KhoangDaura& s) { s.ts1 = " "; }));
     ASSERT_TRUE(sales());
-    dialogs.purchaseScript.push_back(purchaseSwitches([](ledger::KhoangDauvao& s) { s.bc7 = ""; }));
+    set.dialogs.then<ledger::KhoangDauvao>(purchaseSwitches([](ledger::KhoangDauvao& s) { s.bc7 = ""; }));
     ASSERT_TRUE(purchases());
     EXPECT_EQ(vatListLines(work()), before);
     EXPECT_EQ(vatListLines(exported("bk_02gtgt")), before);
@@ -188,7 +187,7 @@ TEST_F(VatListProgramsTest, CancelOrABlankSwitchChangesNothing) {
 
     // A blank bc8 counts as off.
     addPurchases();
-    dialogs.purchaseScript.push_back(purchaseSwitches([](ledger::KhoangDauvao& s) {
+    set.dialogs.then<ledger::KhoangDauvao>(purchaseSwitches([](ledger::KhoangDauvao& s) {
         s.bc8 = " ";
         s.ts5 = "BINHTHUONG";
     }));
@@ -197,7 +196,7 @@ TEST_F(VatListProgramsTest, CancelOrABlankSwitchChangesNothing) {
 }
 
 TEST_F(VatListProgramsTest, AMonthWithoutInvoices) {
-    dialogs.salesScript.push_back(
+    set.dialogs.then<ledger::KhoangDaura>(
         salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "BINHTHUONG"; }));
     ASSERT_TRUE(sales());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
@@ -206,16 +205,16 @@ TEST_F(VatListProgramsTest, AMonthWithoutInvoices) {
     ASSERT_TRUE(fs::exists(exported("bk_02gtgt")));  // the empty table is still copied
     EXPECT_TRUE(vatListLines(exported("bk_02gtgt")).empty());
 
-    dialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(sales());
     EXPECT_EQ(vatListLines(work()), (std::vector<std::string>{"- -1", "- 0", "- 5", "- 10"}));
     EXPECT_EQ(set.reports.shown().size(), 1u);
 
-    dialogs.purchaseScript.push_back(testing::acceptAsIs<ledger::KhoangDauvao>);
+    set.dialogs.then<ledger::KhoangDauvao>(testing::acceptAsIs<ledger::KhoangDauvao>);
     ASSERT_TRUE(purchases());
     EXPECT_EQ(vatListLines(work()), (std::vector<std::string>{"- 01", "- 02", "- 03", "- 04"}));
     EXPECT_EQ(set.reports.shown().back().name, "bk_03gtgt_TT60");
-    dialogs.purchaseScript.push_back(
+    set.dialogs.then<ledger::KhoangDauvao>(
         purchaseSwitches([](ledger::KhoangDauvao& s) { s.ts5 = "BINHTHUONG"; }));
     ASSERT_TRUE(purchases());
     EXPECT_EQ(set.prompter.boxes().size(), 2u);
@@ -225,9 +224,9 @@ TEST_F(VatListProgramsTest, AMonthWithoutInvoices) {
 TEST_F(VatListProgramsTest, ALayoutSwitchThatNamesNoLayoutListsNothing) {
     addSales();
     addPurchases();
-    dialogs.salesScript.push_back(salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "TT60"; }));
+    set.dialogs.then<ledger::KhoangDaura>(salesSwitches([](ledger::KhoangDaura& s) { s.ts5 = "TT60"; }));
     ASSERT_TRUE(sales());
-    dialogs.purchaseScript.push_back(
+    set.dialogs.then<ledger::KhoangDauvao>(
         purchaseSwitches([](ledger::KhoangDauvao& s) { s.ts5 = "X"; }));
     ASSERT_TRUE(purchases());
     ASSERT_EQ(set.prompter.boxes().size(), 2u);
@@ -238,10 +237,10 @@ TEST_F(VatListProgramsTest, ALayoutSwitchThatNamesNoLayoutListsNothing) {
 
 TEST_F(VatListProgramsTest, ThePurchaseListByClassAndPlain) {
     addPurchases();
-    dialogs.purchaseScript.push_back(testing::acceptAsIs<ledger::KhoangDauvao>);
+    set.dialogs.then<ledger::KhoangDauvao>(testing::acceptAsIs<ledger::KhoangDauvao>);
     ASSERT_TRUE(purchases());
-    ASSERT_EQ(dialogs.purchaseOpened.size(), 1u);
-    const ledger::KhoangDauvao& opened = dialogs.purchaseOpened[0];
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangDauvao>().size(), 1u);
+    const ledger::KhoangDauvao opened = set.dialogs.openedAs<ledger::KhoangDauvao>()[0];
     EXPECT_EQ(std::vector<std::string>({opened.bc1, opened.bc2, opened.bc3, opened.bc4, opened.bc5,
                                         opened.bc6, opened.bc7, opened.bc8, opened.ts5}),
               std::vector<std::string>({"C", "C", "C", "C", "C", "C", "K", "K", "THONGTU60"}));
@@ -257,7 +256,7 @@ TEST_F(VatListProgramsTest, ThePurchaseListByClassAndPlain) {
               text::vni("Chöông trình ñang laäp baûng keâ haøng hoùa, dv mua vaøo tôùi hoùa ñôn "
                         "soá: 0000015 ngaøy: 07/03/2024"));
 
-    dialogs.purchaseScript.push_back(purchaseSwitches([](ledger::KhoangDauvao& s) {
+    set.dialogs.then<ledger::KhoangDauvao>(purchaseSwitches([](ledger::KhoangDauvao& s) {
         s.ts5 = "BINHTHUONG";
         s.bc7 = "C";
         s.bc3 = "K";
@@ -269,7 +268,7 @@ TEST_F(VatListProgramsTest, ThePurchaseListByClassAndPlain) {
     EXPECT_EQ(testing::openTableRows(work(), {"phanloai"})[0][0], "");
     EXPECT_EQ(set.reports.shown().back().name, "bk_03gtgt");
 
-    dialogs.purchaseScript.push_back(purchaseSwitches([](ledger::KhoangDauvao& s) {
+    set.dialogs.then<ledger::KhoangDauvao>(purchaseSwitches([](ledger::KhoangDauvao& s) {
         s.ts5 = "BINHTHUONG";
         s.bc7 = "C";
         s.bc8 = "C";
@@ -284,7 +283,7 @@ TEST_F(VatListProgramsTest, AFailedExportCopyIsReported) {
     const fs::path folder = exported("bk_02gtgt").parent_path();
     fs::create_directories(folder.parent_path());
     std::ofstream(folder) << "not a folder";
-    dialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     EXPECT_FALSE(sales());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_TRUE(set.prompter.boxes()[0].text.starts_with(
@@ -297,7 +296,7 @@ TEST_F(VatListProgramsTest, AnEarlierExportCopyIsReplaced) {
     const fs::path folder = exported("bk_03gtgt").parent_path();
     fs::create_directories(folder);
     std::ofstream(folder / "bk_03gtgt.dbf") << "an old copy";
-    dialogs.purchaseScript.push_back(testing::acceptAsIs<ledger::KhoangDauvao>);
+    set.dialogs.then<ledger::KhoangDauvao>(testing::acceptAsIs<ledger::KhoangDauvao>);
     ASSERT_TRUE(purchases());
     EXPECT_EQ(vatListLines(folder / "bk_03gtgt.dbf"), vatListLines(work()));
     size_t files = 0;
@@ -334,7 +333,7 @@ TEST_F(VatListProgramsTest, RunHeadlessWithTheAnsweredSwitches) {
 TEST_F(VatListProgramsTest, AreRegisteredWithTheirDialogsVariables) {
     addSales();
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerVatListPrograms(host, dialogs);
+    registerVatListPrograms(host);
     const auto* salesList = set.registry.runnable("BK_02GTGT");
     ASSERT_NE(salesList, nullptr);
     EXPECT_EQ(salesList->fields, (std::vector<std::string>{"ts1", "ts2", "ts3", "ts4", "ts5"}));
@@ -342,7 +341,7 @@ TEST_F(VatListProgramsTest, AreRegisteredWithTheirDialogsVariables) {
     ASSERT_NE(purchaseList, nullptr);
     EXPECT_EQ(purchaseList->fields, (std::vector<std::string>{"bc1", "bc2", "bc3", "bc4", "bc5",
                                                               "bc6", "bc7", "bc8", "ts5"}));
-    dialogs.salesScript.push_back(testing::acceptAsIs<ledger::KhoangDaura>);
+    set.dialogs.then<ledger::KhoangDaura>(testing::acceptAsIs<ledger::KhoangDaura>);
     ASSERT_TRUE(salesList->run());
     EXPECT_EQ(vatListLines(work()).size(), 5u);
 }
@@ -385,11 +384,11 @@ TEST_F(VatListProgramsTest, ThePagesOfTheFourLayoutsReadAsKeptAndTheirPdfsInViet
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.layout);
         if (c.sales) {
-            dialogs.salesScript.push_back(
+            set.dialogs.then<ledger::KhoangDaura>(
                 salesSwitches([&c](ledger::KhoangDaura& s) { s.ts5 = c.ts5; }));
             ASSERT_TRUE(sales());
         } else {
-            dialogs.purchaseScript.push_back(purchaseSwitches([&c](ledger::KhoangDauvao& s) {
+            set.dialogs.then<ledger::KhoangDauvao>(purchaseSwitches([&c](ledger::KhoangDauvao& s) {
                 s.ts5 = c.ts5;
                 s.bc7 = "C";
             }));

@@ -19,7 +19,6 @@
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
-#include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "quvel-dataset/answered_dialog_service.h"
 #include "rangereports/posting_search.h"
@@ -121,18 +120,6 @@ class AnsweredCoverDialogs : public books::CoverDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredVatListDialogs : public ledger::VatListDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredVatListDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return m_answers.answer(v); }
-    ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
   public:
     // Requires: `answers` outlives the dialogs.
@@ -187,7 +174,6 @@ struct RunnerDialogs {
           bulkPrint(answers),
           covers(answers),
           trialBalance(answers),
-          vatLists(answers),
           statements(answers),
           templates(answers) {}
 
@@ -198,7 +184,6 @@ struct RunnerDialogs {
     AnsweredBulkPrintDialogs bulkPrint;
     AnsweredCoverDialogs covers;
     AnsweredTrialBalanceDialogs trialBalance;
-    AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;
     UnshownPostingList postingList;

@@ -166,10 +166,10 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerCoverProgram(host, dialogs.covers);
     closing::registerClosingPrograms(host);
     statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
-    statements::registerVatListPrograms(host, dialogs.vatLists);
+    statements::registerVatListPrograms(host);
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
-    rangereports::registerRangeSearchPrograms(host, dialogs.vatLists, dialogs.postingList);
+    rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host, dialogs.books);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
 }

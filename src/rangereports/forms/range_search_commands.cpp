@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "ledger/forms/vat_list_dialog_form.h"
 #include "rangereports/forms/posting_search_list.h"
 #include "rangereports/range_search_programs.h"
 
@@ -11,13 +10,10 @@ namespace quvel::rangereports::forms {
 
 namespace {
 
-// The Qt dialogs and list, a child of the main window so that they live as long as it does.
+// The list of the lines found, a child of the main window so that it lives as long as it does.
 struct RangeSearchFormsHolder : QObject {
     explicit RangeSearchFormsHolder(shell::ProgramHost& host)
-        : QObject(host.mainWindow),
-          vatDialogs(new ledger::forms::QtVatListDialogs(host.mainWindow)),
-          list(host.mainWindow) {}
-    ledger::forms::QtVatListDialogs* vatDialogs;  // a child of the main window too
+        : QObject(host.mainWindow), list(host.mainWindow) {}
     QtPostingListView list;
 };
 
@@ -25,7 +21,7 @@ struct RangeSearchFormsHolder : QObject {
 
 void registerRangeSearchCommands(shell::ProgramHost& host) {
     auto* holder = new RangeSearchFormsHolder(host);
-    registerRangeSearchPrograms(host, *holder->vatDialogs, holder->list);
+    registerRangeSearchPrograms(host, holder->list);
 }
 
 }  // namespace quvel::rangereports::forms

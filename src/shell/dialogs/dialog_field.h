@@ -55,11 +55,15 @@ struct DialogField {
     std::string nameBox;
     std::string* shownName = nullptr;
     // Choice: the list, the word shown for a choice (VNI bytes), the word box's object name; a
-    // list that takes typed text keeps a value outside its choices.
+    // list that takes typed text (turned to upper case) opens on the caller's value without adding
+    // it to the list and gives back the text as typed, neither cut nor padded to the width (which
+    // bounds the headless answers only). With wordWhenLeft the word box stays blank until the
+    // list is first left, and follows only its leaving.
     std::vector<std::string> choices;
     std::function<std::string(std::string_view)> word;
     std::string wordBox;
     bool typed = false;
+    bool wordWhenLeft = false;
     std::string picture;  // Amount: "999,999,999,999"
     // Shown while this holds over the bound values; always when empty.
     std::function<bool()> shown;

@@ -75,14 +75,16 @@ void DialogForm::addRow(DialogField& field) {
             row.list->addItem(QString::fromStdString(choice));
         if (field.typed) {
             row.list->setEditable(true);
+            row.list->setInsertPolicy(QComboBox::NoInsert);
             ui::upperCaseAsTyped(row.list);
         }
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
         row.line = pairOf(this, row.list, row.side);
-        connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
-            if (Row* changed = rowOf(name)) writeWord(*changed);
-        });
+        if (!field.wordWhenLeft)
+            connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
+                if (Row* changed = rowOf(name)) writeWord(*changed);
+            });
         m_rows.push_back(row);
         return;
     }
@@ -134,15 +136,17 @@ void DialogForm::load(Row& row) {
     }
     const std::string value = text::trimRight(*field.text);
     if (row.list) {
-        // A choice that is not in the list is added to it, so the caller's value shows.
+        // A choice that is not in the list is added to it, so the caller's value shows; a list
+        // that takes typed text shows it as its text.
         const QString shown = QString::fromStdString(text::trimmed(value));
         int index = row.list->findText(shown);
-        if (index < 0) {
+        if (index < 0 && !field.typed) {
             row.list->addItem(shown);
             index = row.list->count() - 1;
         }
-        row.list->setCurrentIndex(index);
-        writeWord(row);
+        if (index >= 0) row.list->setCurrentIndex(index);
+        if (field.typed) row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        if (!field.wordWhenLeft) writeWord(row);
         return;
     }
     if (field.kind == Kind::Amount) {
@@ -168,8 +172,8 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (row.list) {
-        *field.text = text::padRight(ui::storedText(text::Code::Vni, row.list->currentText()),
-                                     field.width);
+        const std::string chosen = ui::storedText(text::Code::Vni, row.list->currentText());
+        *field.text = field.typed ? chosen : text::padRight(chosen, field.width);
         return true;
     }
     if (field.kind == Kind::Amount) {

@@ -149,6 +149,38 @@ TEST(DialogForm, AnAmountShowsItsThousandsPointsAndIsKeptAsTyped) {
     EXPECT_EQ(input(form, "sotien1")->text(), QString::fromLatin1("5.000.000"));
 }
 
+// A list that takes typed text: the caller's value outside the list shows without joining it,
+// typing is upper-cased and kept whole (not cut to the width, not added to the list by Enter),
+// and with wordWhenLeft the word box waits for the list to be left.
+TEST(DialogForm, AListThatTakesTypedTextKeepsItAsTypedAndItsWordOnceLeft) {
+    testing::ScriptedPrompter prompter;
+    std::string flag = "C", layout = "OUTSIDE";
+    auto word = [](std::string_view value) { return "w" + text::trimmed(value); };
+    DialogDescription description =
+        dialog("probe", {choiceField("flag", flag, {"C", "K"}, word, "txtFlag"),
+                         choiceField("layout", layout, {"PLAIN"}, word, "txtLayout")});
+    for (DialogField& field : description.fields) field.typed = field.wordWhenLeft = true;
+    DialogForm form(nullptr, description, prompter, {});
+    showActive(form);
+    auto* flagList = form.findChild<QComboBox*>("flag");
+    auto* layoutList = form.findChild<QComboBox*>("layout");
+    auto* flagWord = input(form, "txtFlag");
+    EXPECT_EQ(layoutList->count(), 1);
+    EXPECT_EQ(layoutList->currentText(), QString::fromLatin1("OUTSIDE"));
+    EXPECT_EQ(flagWord->text(), QString());
+    flagList->setCurrentIndex(1);
+    EXPECT_EQ(flagWord->text(), QString());  // not left yet
+    testing::leave(flagList);
+    EXPECT_EQ(flagWord->text(), QString::fromLatin1("wK"));
+    testing::retype(flagList, "ck");
+    QTest::keyClick(flagList, Qt::Key_Return);
+    EXPECT_EQ(flagList->count(), 2);
+    EXPECT_EQ(flagWord->text(), QString::fromLatin1("wCK"));
+    form.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(flag, "CK");
+    EXPECT_EQ(layout, "OUTSIDE");
+}
+
 class CustomerRangeForm : public ::testing::Test {
   protected:
     CustomerRangeForm() {

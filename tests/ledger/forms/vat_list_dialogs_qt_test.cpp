@@ -1,13 +1,15 @@
-// The switch dialogs of the VAT invoice lists on their real form, off screen: the caption, the
-// labels in their order, the presets as the caller filled them, the word beside each switch once
-// it is left, typing turned to upper case, OK giving the values back with btv, Esc cancelling,
-// the window box leaving btv as it was; and the month's lists taking what the form gave.
-#include "ledger/forms/vat_list_dialog_form.h"
+// The switch dialogs of the VAT invoice lists drawn on the one dialog form by the program's dialog
+// service, off screen: the form's name, the caption, the labels in their order, the presets as
+// the caller filled them, the word beside each switch once it is left, typing turned to upper
+// case, OK giving the values back with btv, Esc cancelling, the window box leaving btv as it was;
+// and the month's lists taking what the form gave.
+#include "ledger/vat_list_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,22 +19,29 @@
 #include <functional>
 
 #include "ledger/vat_list_report.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "statements/bk_02gtgt.h"
 #include "statements/bk_03gtgt.h"
 #include "statements/vat_list_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/scripted_prompter.h"
 
-namespace quvel::ledger::forms {
+namespace quvel::ledger {
 namespace {
 
-void whenOpen(std::function<void(VatListDialogForm&)> act) {
-    testing::whenDialogOpen<VatListDialogForm>(std::move(act));
-}
+using Form = QDialog;
+
+void whenOpen(std::function<void(Form&)> act) { testing::whenDialogOpen<Form>(std::move(act)); }
 
 QComboBox* list(QWidget& dialog, const char* name) {
     auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
     EXPECT_NE(combo, nullptr) << name;
     return combo;
+}
+
+std::string shownValue(QWidget& dialog, const char* name) {
+    QComboBox* combo = list(dialog, name);
+    return combo ? combo->currentText().toStdString() : std::string();
 }
 
 std::string shownWord(QWidget& dialog, const char* box) {
@@ -69,18 +78,22 @@ void ok(QWidget& dialog) { dialog.findChild<QPushButton*>("Command1")->click(); 
 
 class VatListForms : public ::testing::Test {
   protected:
-    QtVatListDialogs dialogs{nullptr};
+    shell::Session session;
+    testing::ScriptedPrompter prompter;
+    shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs{nullptr, session, prompter, lists};
 };
 
 TEST_F(VatListForms, KhoangDauraShowsItsSwitchesAndGivesTheChoiceBackOnOk) {
-    whenOpen([](VatListDialogForm& form) {
+    whenOpen([](Form& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "khoang_daura");
         EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
         EXPECT_EQ(rowLabels(form),
                   (std::vector<std::string>{
                       "Báo cáo TS %:", "Báo cáo TS 5%", "Báo cáo TS 10%",
                       "Báo cáo các hóa đơn không đủ điều kiện khai thuế:", "Mẫu báo cáo:"}));
-        EXPECT_EQ(form.value("ts1"), "C");
-        EXPECT_EQ(form.value("ts5"), "THONGTU60");
+        EXPECT_EQ(shownValue(form, "ts1"), "C");
+        EXPECT_EQ(shownValue(form, "ts5"), "THONGTU60");
         EXPECT_EQ(list(form, "ts1")->count(), 2);
         EXPECT_EQ(list(form, "ts5")->itemText(0).toStdString(), "BINHTHUONG");
         EXPECT_EQ(shownWord(form, "txtTs1"), "");  // not left yet
@@ -99,7 +112,7 @@ TEST_F(VatListForms, KhoangDauraShowsItsSwitchesAndGivesTheChoiceBackOnOk) {
         type(form, "ts3", "x");  // any text the user types is kept as typed
         ok(form);
     });
-    const KhoangDaura chosen = dialogs.khoang_daura(KhoangDaura{});
+    const KhoangDaura chosen = dialogs.ask(KhoangDaura{});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(
         std::vector<std::string>({chosen.ts1, chosen.ts2, chosen.ts3, chosen.ts4, chosen.ts5}),
@@ -107,15 +120,16 @@ TEST_F(VatListForms, KhoangDauraShowsItsSwitchesAndGivesTheChoiceBackOnOk) {
 }
 
 TEST_F(VatListForms, KhoangDauvaoShowsItsNineSwitches) {
-    whenOpen([](VatListDialogForm& form) {
+    whenOpen([](Form& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "khoang_dauvao");
         EXPECT_EQ(rowLabels(form),
                   (std::vector<std::string>{
                       "Hóa đơn GTKT:", "Hóa đơn GTTT:", "Tờ khai HQ NK:", "Biên lai nộp thuế:",
                       "Giấy nộp tiền:", "Chứng từ khác:",
                       "Báo cáo các hóa đơn không đủ điều kiện khai thuế:",
                       "Chỉ báo cáo các chứng từ không đủ kiện khai thuế:", "Mẫu báo cáo:"}));
-        EXPECT_EQ(form.value("bc7"), "K");
-        EXPECT_EQ(form.value("bc8"), "K");
+        EXPECT_EQ(shownValue(form, "bc7"), "K");
+        EXPECT_EQ(shownValue(form, "bc8"), "K");
         leave(form, "bc7");
         EXPECT_EQ(shownWord(form, "txtBc7"), "Không");
         type(form, "bc1", "k");
@@ -124,7 +138,7 @@ TEST_F(VatListForms, KhoangDauvaoShowsItsNineSwitches) {
         EXPECT_EQ(shownWord(form, "txtBc8"), "Có");
         ok(form);
     });
-    const KhoangDauvao chosen = dialogs.khoang_dauvao(KhoangDauvao{});
+    const KhoangDauvao chosen = dialogs.ask(KhoangDauvao{});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(chosen.bc1, "K");
     EXPECT_EQ(chosen.bc2, "C");
@@ -133,16 +147,16 @@ TEST_F(VatListForms, KhoangDauvaoShowsItsNineSwitches) {
 }
 
 TEST_F(VatListForms, EscCancelsAndTheWindowBoxLeavesBtv) {
-    whenOpen([](VatListDialogForm& form) {
+    whenOpen([](Form& form) {
         type(form, "ts1", "K");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     KhoangDaura opened;
     opened.btv = true;
-    EXPECT_FALSE(dialogs.khoang_daura(opened).btv);
+    EXPECT_FALSE(dialogs.ask(opened).btv);
 
-    whenOpen([](VatListDialogForm& form) { form.done(QDialog::Rejected); });
-    EXPECT_TRUE(dialogs.khoang_dauvao(KhoangDauvao{.btv = true}).btv);
+    whenOpen([](Form& form) { form.done(QDialog::Rejected); });
+    EXPECT_TRUE(dialogs.ask(KhoangDauvao{.btv = true}).btv);
 }
 
 TEST(VatListFormsThroughTheLists, TheListsTakeWhatTheFormsGave) {
@@ -153,8 +167,9 @@ TEST(VatListFormsThroughTheLists, TheListsTakeWhatTheFormsGave) {
         month, {{.sohd = "0000001", .ts = "5"}, {.sohd = "0000002", .ngayhd = "20240311"}});
     quvel::testing::addPurchaseLines(
         month, {{.sohd = "0000011", .khaithue = "K"}, {.sohd = "0000012", .ngayhd = "20240311"}});
-    QtVatListDialogs dialogs(nullptr);
-    whenOpen([](VatListDialogForm& form) {
+    shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](Form& form) {
         type(form, "ts5", "BINHTHUONG");
         type(form, "ts2", "K");
         ok(form);
@@ -163,7 +178,7 @@ TEST(VatListFormsThroughTheLists, TheListsTakeWhatTheFormsGave) {
     const auto work = ledger::vatListFile(month.dataFolder());
     EXPECT_EQ(quvel::testing::vatListLines(work), (std::vector<std::string>{"1 0000002 10"}));
 
-    whenOpen([](VatListDialogForm& form) {
+    whenOpen([](Form& form) {
         type(form, "bc7", "C");
         type(form, "bc8", "C");
         type(form, "ts5", "BINHTHUONG");
@@ -172,11 +187,11 @@ TEST(VatListFormsThroughTheLists, TheListsTakeWhatTheFormsGave) {
     ASSERT_TRUE(statements::bk_03gtgt(set.context, set.reports, dialogs));
     EXPECT_EQ(quvel::testing::vatListLines(work), (std::vector<std::string>{"1 0000011 10"}));
 
-    whenOpen([](VatListDialogForm& form) { QTest::keyClick(&form, Qt::Key_Escape); });
+    whenOpen([](Form& form) { QTest::keyClick(&form, Qt::Key_Escape); });
     ASSERT_TRUE(statements::bk_02gtgt(set.context, set.reports, dialogs));
     EXPECT_EQ(quvel::testing::vatListLines(work), (std::vector<std::string>{"1 0000011 10"}));
     EXPECT_EQ(set.reports.shown().size(), 2u);
 }
 
 }  // namespace
-}  // namespace quvel::ledger::forms
+}  // namespace quvel::ledger
