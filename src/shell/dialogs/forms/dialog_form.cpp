@@ -75,14 +75,16 @@ void DialogForm::addRow(DialogField& field) {
             row.list->addItem(QString::fromStdString(choice));
         if (field.typed) {
             row.list->setEditable(true);
+            row.list->setInsertPolicy(QComboBox::NoInsert);
             ui::upperCaseAsTyped(row.list);
         }
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
         row.line = pairOf(this, row.list, row.side);
-        connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
-            if (Row* changed = rowOf(name)) writeWord(*changed);
-        });
+        if (!field.typed)
+            connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
+                if (Row* changed = rowOf(name)) writeWord(*changed);
+            });
         m_rows.push_back(row);
         return;
     }
@@ -109,7 +111,8 @@ void DialogForm::addRow(DialogField& field) {
             break;
         case Kind::Text:
         case Kind::Choice:
-            ui::fitTextBox(row.input, field.width);
+            ui::fitTextBox(row.input, field.width, field.digitsOnly);
+            if (field.upperCase) ui::upperCaseAsTyped(row.input);
             break;
     }
     m_rows.push_back(row);
@@ -133,6 +136,10 @@ void DialogForm::load(Row& row) {
         return;
     }
     const std::string value = text::trimRight(*field.text);
+    if (row.list && field.typed) {
+        row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        return;
+    }
     if (row.list) {
         // A choice that is not in the list is added to it, so the caller's value shows.
         const QString shown = QString::fromStdString(text::trimmed(value));
@@ -168,8 +175,7 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (row.list) {
-        *field.text = text::padRight(ui::storedText(text::Code::Vni, row.list->currentText()),
-                                     field.width);
+        *field.text = field.typed ? listValue(row) : text::padRight(listValue(row), field.width);
         return true;
     }
     if (field.kind == Kind::Amount) {
@@ -188,10 +194,15 @@ bool DialogForm::store(Row& row, bool tell) {
     return true;
 }
 
+std::string DialogForm::listValue(const Row& row) {
+    const QString shown = row.list->currentText();
+    return ui::storedText(text::Code::Vni, row.field->typed ? shown.toUpper() : shown);
+}
+
 void DialogForm::writeWord(Row& row) {
-    if (row.list && row.field->word)
-        row.side->setText(ui::screenText(
-            text::Code::Vni, row.field->word(row.list->currentText().toStdString())));
+    if (!row.list || !row.field->word) return;
+    if (const std::optional<std::string> word = row.field->word(listValue(row)))
+        row.side->setText(ui::screenText(text::Code::Vni, *word));
 }
 
 void DialogForm::showRows() {
