@@ -1,8 +1,8 @@
 #include "app/command_wiring.h"
 
+#include "books/book_cover.h"
+#include "books/bulk_print.h"
 #include "books/forms/book_commands.h"
-#include "books/forms/bulk_print_commands.h"
-#include "books/forms/cover_commands.h"
 #include "closing/forms/closing_commands.h"
 #include "ledger/forms/vat_list_dialog_form.h"
 #include "platform/report/preview/qt_report_service.h"
@@ -64,8 +64,8 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
     books::forms::registerBookCommands(host);
-    books::forms::registerBulkPrintCommands(host);
-    books::forms::registerCoverCommands(host);
+    books::registerBulkPrintPrograms(host);
+    books::registerCoverPrograms(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementCommands(host);
     statements::forms::registerTemplateCommands(host);

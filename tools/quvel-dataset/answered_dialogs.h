@@ -13,9 +13,6 @@
 
 #include <vector>
 
-#include "books/book_cover_dialog.h"
-#include "books/bulk_print_dialog.h"
-#include "books/khoang_ngay1.h"
 #include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
@@ -113,28 +110,6 @@ class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredRegisterDialogs : public books::RegisterDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredRegisterDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::KhoangNgay1 khoang_ngay1(books::KhoangNgay1 v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredCoverDialogs : public books::CoverDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredCoverDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::BiaSosach bia_sosach(books::BiaSosach v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 class AnsweredVatListDialogs : public ledger::VatListDialogs {
   public:
     // Requires: `answers` outlives the dialogs.
@@ -142,17 +117,6 @@ class AnsweredVatListDialogs : public ledger::VatListDialogs {
 
     ledger::KhoangDaura khoang_daura(ledger::KhoangDaura v) override { return m_answers.answer(v); }
     ledger::KhoangDauvao khoang_dauvao(ledger::KhoangDauvao v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredBulkPrintDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::InChungtu in_chungtu(books::InChungtu v) override { return m_answers.answer(v); }
 
   private:
     DialogAnswers& m_answers;
@@ -197,9 +161,6 @@ struct RunnerDialogs {
         : shell(fields, session),
           books(answers),
           rangeBooks(answers),
-          voucherRegister(answers),
-          bulkPrint(answers),
-          covers(answers),
           closing(answers),
           trialBalance(answers),
           vatLists(answers),
@@ -209,9 +170,6 @@ struct RunnerDialogs {
     AnsweredDialogService shell;
     AnsweredBookDialogs books;
     AnsweredRangeBookDialogs rangeBooks;
-    AnsweredRegisterDialogs voucherRegister;
-    AnsweredBulkPrintDialogs bulkPrint;
-    AnsweredCoverDialogs covers;
     AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
     AnsweredVatListDialogs vatLists;
