@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "books/general_journal.h"
+#include "books/khoang_ngay1.h"
 #include "books/voucher_register_book.h"
 #include "common/large_month.h"
 #include "data/period.h"
@@ -29,7 +30,7 @@ using namespace quvel;
 
 using namespace quvel::bench;
 
-// The date range is the whole month.
+// The date range is the whole month; the register switches every kind on.
 class AcceptingDialogs : public quvel::testing::ScriptedDialogService {
   public:
     AcceptingDialogs() : ScriptedDialogService(largeMonth().session) {
@@ -38,18 +39,12 @@ class AcceptingDialogs : public quvel::testing::ScriptedDialogService {
             v.ngay2 = Date(2024, 3, 31);
             v.btv = true;
         });
-    }
-};
-
-// The register of the whole month, every kind switched on.
-class AcceptingRegisterDialogs : public books::RegisterDialogs {
-  public:
-    books::KhoangNgay1 khoang_ngay1(books::KhoangNgay1 v) override {
-        v.ngay1 = Date(2024, 3, 1);
-        v.ngay2 = Date(2024, 3, 31);
-        v.pt1 = v.pc1 = v.bc1 = v.bn1 = v.bt1 = v.mt1 = v.pk1 = "C";
-        v.btv = true;
-        return v;
+        always<books::KhoangNgay1>([](books::KhoangNgay1& v) {
+            v.ngay1 = Date(2024, 3, 1);
+            v.ngay2 = Date(2024, 3, 31);
+            v.pt1 = v.pc1 = v.bc1 = v.bn1 = v.bt1 = v.mt1 = v.pk1 = "C";
+            v.btv = true;
+        });
     }
 };
 
@@ -74,7 +69,7 @@ void BM_GeneralJournalTo_SO_NKC_And_SO_NKC_XLS(benchmark::State& state) {
 BENCHMARK(BM_GeneralJournalTo_SO_NKC_And_SO_NKC_XLS)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_VoucherRegisterTo_BANGKE_CT(benchmark::State& state) {
-    runBook<AcceptingRegisterDialogs>(state, books::bangke_ct);
+    runBook<AcceptingDialogs>(state, books::bangke_ct);
 }
 BENCHMARK(BM_VoucherRegisterTo_BANGKE_CT)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,8 +1,8 @@
 #include "app/command_wiring.h"
 
+#include "books/book_cover.h"
+#include "books/bulk_print.h"
 #include "books/forms/book_commands.h"
-#include "books/forms/bulk_print_commands.h"
-#include "books/forms/cover_commands.h"
 #include "closing/closing_programs.h"
 #include "closing/forms/closing_commands.h"
 #include "platform/report/preview/qt_report_service.h"
@@ -15,7 +15,6 @@
 #include "shell/main/shell_programs.h"
 #include "shell/program_host.h"
 #include "shell/dialogs/forms/qt_dialog_service.h"
-#include "shell/main/shell_programs.h"
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
 #include "statements/forms/statement_commands.h"
@@ -64,8 +63,8 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
     books::forms::registerBookCommands(host);
-    books::forms::registerBulkPrintCommands(host);
-    books::forms::registerCoverCommands(host);
+    books::registerBulkPrintPrograms(host);
+    books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementCommands(host);

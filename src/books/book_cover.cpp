@@ -45,11 +45,12 @@ Status keepLedgerCover(const fs::path& dataFolder, const BiaSosach& values) {
 
 }  // namespace
 
-Result<BiaSosach> HOIBAN(const fs::path& dataFolder, Prompter& prompter, CoverDialogs& dialogs) {
+Result<BiaSosach> HOIBAN(const fs::path& dataFolder, Prompter& prompter,
+                         shell::DialogService& dialogs) {
     auto start = biaSosachFromSettings(dataFolder);
     if (!start) return start.status();
     start->btv = false;
-    BiaSosach chosen = dialogs.bia_sosach(*start);
+    BiaSosach chosen = dialogs.ask(*start);
     if (!chosen.btv) return chosen;
     if (blank(chosen.loaibc1) || blank(chosen.nm1)) {
         chosen.btv = false;
@@ -81,7 +82,8 @@ report::ReportParameters coverParameters(const shell::Session& session, const Bi
     return parameters;
 }
 
-Status inbia(shell::ShellContext& context, report::ReportService& reports, CoverDialogs& dialogs) {
+Status inbia(shell::ShellContext& context, report::ReportService& reports,
+             shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     auto asked = HOIBAN(session.ddata1, context.prompter, dialogs);
@@ -104,11 +106,10 @@ Status inbia(shell::ShellContext& context, report::ReportService& reports, Cover
     return showCover(context, reports, "BIA_SOSACH", coverParameters(session, *asked, type->title));
 }
 
-void registerCoverProgram(shell::ProgramHost& host, CoverDialogs& dialogs) {
+void registerCoverPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    CoverDialogs* d = &dialogs;
-    host.context.registry.addProgram("inbia", shell::rangeVariableNames<BiaSosach>(),
-                                     [h, d] { return inbia(h->context, h->reports, *d); });
+    host.context.registry.addProgram("inbia", shell::dialogFieldNames<BiaSosach>(),
+                                     [h] { return inbia(h->context, h->reports, h->dialogs); });
 }
 
 }  // namespace quvel::books

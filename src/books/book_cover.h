@@ -13,6 +13,7 @@
 #include "platform/base/status.h"
 #include "platform/report/report_parameters.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/program_host.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
@@ -24,7 +25,7 @@ namespace quvel::books {
 // names no month ("Thaùng khoâng hôïp leä! ") is refused with the note. An empty month is a
 // cover of the whole year and is let through. A settings table that cannot be read is a failure.
 Result<BiaSosach> HOIBAN(const std::filesystem::path& dataFolder, Prompter& prompter,
-                         CoverDialogs& dialogs);
+                         shell::DialogService& dialogs);
 
 // The parameters of every cover layout: the company's particulars, the cover's month and year
 // (thang, blank for the whole year; nam), its accounts (tutk, dentk), its period line kybc
@@ -39,10 +40,12 @@ report::ReportParameters coverParameters(const shell::Session& session, const Bi
 // keeps nothing. The chosen type itself is not kept. A failure (settings that cannot be read or
 // written, a layout that cannot be shown) is shown and returned; the second ledger layout is
 // not shown after the first failed.
-Status inbia(shell::ShellContext& context, report::ReportService& reports, CoverDialogs& dialogs);
+Status inbia(shell::ShellContext& context, report::ReportService& reports,
+             shell::DialogService& dialogs);
 
-// Puts inbia into the command registry under its dialog's variables.
-// Requires: `host` and `dialogs` outlive the registry's use of the program.
-void registerCoverProgram(shell::ProgramHost& host, CoverDialogs& dialogs);
+// Puts inbia into the command registry under its dialog's variables, asking it of the host's
+// dialog service.
+// Requires: `host` outlives the registry's use of the program.
+void registerCoverPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::books

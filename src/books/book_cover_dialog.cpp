@@ -51,11 +51,29 @@ Result<BiaSosach> biaSosachFromSettings(const std::filesystem::path& dataFolder)
     return values;
 }
 
-std::vector<shell::RangeVariable> rangeVariables(BiaSosach& values, const shell::RangePlace&) {
-    return {shell::textVariable("th1", values.th1, 2), shell::textVariable("nm1", values.nm1, 4),
-            shell::textVariable("loaibc1", values.loaibc1, kTypeWidth),
-            shell::textVariable("sotk1", values.sotk1, kAccountWidth),
-            shell::textVariable("sotk2", values.sotk2, kAccountWidth)};
+shell::DialogDescription describe(BiaSosach& values, const shell::DialogPlace&) {
+    std::vector<std::string> codes;
+    for (const CoverType& type : coverTypes()) codes.push_back(type.code);
+    shell::DialogField type = shell::choiceField(
+        "loaibc1", values.loaibc1, std::move(codes),
+        [](std::string_view code) -> std::optional<std::string> {
+            if (const CoverType* found = findCoverType(code)) return found->title;
+            return std::nullopt;
+        },
+        "txtTieude", text::vni("Bìa baùo caùo"));
+    type.width = kTypeWidth;
+    type.typed = true;
+    type.wordWhenLeft = true;
+    const auto account = [](const char* name, std::string& value, const char* labelVni) {
+        shell::DialogField field = shell::textField(name, value, kAccountWidth, text::vni(labelVni));
+        field.upperCase = true;
+        return field;
+    };
+    return shell::dialog("bia_sosach",
+                         {shell::monthField("th1", values.th1, text::tcvn3("Th¸ng:")),
+                          shell::yearField("nm1", values.nm1, text::tcvn3("N¨m:")), std::move(type),
+                          account("sotk1", values.sotk1, "Töø taøi khoaûn:"),
+                          account("sotk2", values.sotk2, "Ñeán taøi khoaûn:")});
 }
 
 }  // namespace quvel::books

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/status.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::books {
 
@@ -22,13 +22,6 @@ struct BiaSosach {
     std::string sotk1;    // first account, eight characters
     std::string sotk2;    // last account, eight characters
     bool btv = false;     // true after OK
-};
-
-// The dialog, implemented by a form in the program and by scripted dialogs in the tests.
-class CoverDialogs {
-  public:
-    virtual ~CoverDialogs() = default;
-    virtual BiaSosach bia_sosach(BiaSosach values) = 0;
 };
 
 struct CoverType {
@@ -46,8 +39,9 @@ const CoverType* findCoverType(std::string_view code);
 // blanks each, btv false.
 Result<BiaSosach> biaSosachFromSettings(const std::filesystem::path& dataFolder);
 
-// The dialog's variables by their names: th1, nm1, loaibc1, sotk1, sotk2 (texts; the accounts
-// are typed without a lookup in the chart).
-std::vector<shell::RangeVariable> rangeVariables(BiaSosach& values, const shell::RangePlace& place);
+// th1, nm1 (digits), loaibc1 (the nine codes, typed text kept; the title box txtTieude shows the
+// type's title once the list is left and keeps it for a code outside the nine), sotk1, sotk2
+// (eight characters, upper-cased, typed without a lookup in the chart).
+shell::DialogDescription describe(BiaSosach& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::books

@@ -9,8 +9,7 @@
 
 namespace quvel::books {
 
-void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs,
-                          RegisterDialogs& registerDialogs) {
+void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs) {
     using Program = Status (*)(shell::ShellContext&, report::ReportService&, ledger::BookDialogs&);
     struct Entry {
         const char* name;
@@ -35,9 +34,8 @@ void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs
     }
     host.context.registry.addProgram("so_nkc", shell::rangeVariableNames<shell::KhoangNgay>(),
                                      [h] { return so_nkc(h->context, h->reports, h->dialogs); });
-    RegisterDialogs* r = &registerDialogs;
-    host.context.registry.addProgram("bangke_ct", shell::rangeVariableNames<KhoangNgay1>(),
-                                     [h, r] { return bangke_ct(h->context, h->reports, *r); });
+    host.context.registry.addProgram("bangke_ct", shell::dialogFieldNames<KhoangNgay1>(),
+                                     [h] { return bangke_ct(h->context, h->reports, h->dialogs); });
 }
 
 }  // namespace quvel::books

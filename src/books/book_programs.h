@@ -2,18 +2,17 @@
 // library, so that the program and the headless runner start the same ones: socai_chitiet,
 // socai_tonghop (dialog khoang_tk), so_quy, so_tiengoi (chitiet_soquy), chitiet_cn and tonghop_cn
 // (chitiet_cn), each named with its dialog's variables; and the general journal so_nkc
-// (khoang_ngay) and the voucher register bangke_ct (khoang_ngay1).
+// (khoang_ngay) and the voucher register bangke_ct (khoang_ngay1), both asked of the host's dialog
+// service.
 #pragma once
 
-#include "books/khoang_ngay1.h"
 #include "ledger/book_dialogs.h"
 #include "shell/program_host.h"
 
 namespace quvel::books {
 
-// Requires: `host`, `dialogs`, `registerDialogs` and everything they refer to outlive the registry's use of the
+// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
 // programs.
-void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs,
-                          RegisterDialogs& registerDialogs);
+void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs);
 
 }  // namespace quvel::books

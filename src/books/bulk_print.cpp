@@ -17,7 +17,6 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
-#include "shell/reports/range_variables.h"
 #include "shell/voucher_number_bound.h"
 
 namespace quvel::books {
@@ -124,7 +123,7 @@ bool filled(std::string_view value) { return !text::trimmed(value).empty(); }
 }  // namespace
 
 Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
-                  BulkPrintDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const fs::path& dataFolder = context.session.ddata1;
@@ -133,7 +132,7 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
     auto start = inChungtuFromSettings(dataFolder);
     if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
-    InChungtu chosen = dialogs.in_chungtu(*start);
+    InChungtu chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     chosen.tuso1 = shell::voucherNumberBound(chosen.tuso1);
     chosen.denso1 = shell::voucherNumberBound(chosen.denso1);
@@ -203,11 +202,10 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
                     bookParameters(context));
 }
 
-void registerBulkPrintProgram(shell::ProgramHost& host, BulkPrintDialogs& dialogs) {
+void registerBulkPrintPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    BulkPrintDialogs* d = &dialogs;
-    host.context.registry.addProgram("in_chungtu", shell::rangeVariableNames<InChungtu>(),
-                                     [h, d] { return in_chungtu(h->context, h->reports, *d); });
+    host.context.registry.addProgram("in_chungtu", shell::dialogFieldNames<InChungtu>(),
+                                     [h] { return in_chungtu(h->context, h->reports, h->dialogs); });
 }
 
 }  // namespace quvel::books

@@ -13,6 +13,7 @@
 #include "books/bulk_print_dialog.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/program_host.h"
 #include "shell/shell_context.h"
 
@@ -24,10 +25,11 @@ namespace quvel::books {
 // says so. A failure (a table that cannot be read or written, a report that cannot be shown) is
 // shown and returned.
 Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
-                  BulkPrintDialogs& dialogs);
+                  shell::DialogService& dialogs);
 
-// Adds in_chungtu, named with its dialog's variables (loaict1, tuso1, denso1).
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of it.
-void registerBulkPrintProgram(shell::ProgramHost& host, BulkPrintDialogs& dialogs);
+// Adds in_chungtu, named with its dialog's variables (loaict1, tuso1, denso1), asking it of the
+// host's dialog service.
+// Requires: `host` and everything it refers to outlive the registry's use of it.
+void registerBulkPrintPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::books

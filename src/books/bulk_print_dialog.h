@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/status.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::books {
 
@@ -18,17 +18,11 @@ struct InChungtu {
     bool btv = false;  // true after OK
 };
 
-// The dialog, implemented by a form in the program and by scripted dialogs in the tests.
-class BulkPrintDialogs {
-  public:
-    virtual ~BulkPrintDialogs() = default;
-    virtual InChungtu in_chungtu(InChungtu values) = 0;
-};
-
 Result<InChungtu> inChungtuFromSettings(const std::filesystem::path& dataFolder);
 Status saveInChungtu(const std::filesystem::path& dataFolder, const InChungtu& values);
 
-// The dialog's variables by their names: loaict1, tuso1, denso1.
-std::vector<shell::RangeVariable> rangeVariables(InChungtu& values, const shell::RangePlace& place);
+// loaict1 (the seven codes, typed text kept; the name box txtLoaict shows the kind's name once
+// the list is left, none for a code outside the seven), tuso1, denso1 (four digits each).
+shell::DialogDescription describe(InChungtu& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::books

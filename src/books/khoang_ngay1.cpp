@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "ledger/book_dialog_variables.h"
+#include "platform/text/literal.h"
+#include "shell/reports/khoang_ngay.h"
 #include "shell/reports/range_settings.h"
 
 namespace quvel::books {
@@ -45,12 +48,32 @@ Status saveKhoangNgay1(const std::filesystem::path& dataFolder, const KhoangNgay
     return shell::writeSettings(dataFolder, stored);
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangNgay1& values, const shell::RangePlace&) {
-    return {shell::dateVariable("ngay1", values.ngay1), shell::dateVariable("ngay2", values.ngay2),
-            shell::textVariable("pt1", values.pt1),     shell::textVariable("pc1", values.pc1),
-            shell::textVariable("bc1", values.bc1),     shell::textVariable("bn1", values.bn1),
-            shell::textVariable("bt1", values.bt1),     shell::textVariable("mt1", values.mt1),
-            shell::textVariable("pk1", values.pk1)};
+shell::DialogDescription describe(KhoangNgay1& values, const shell::DialogPlace&) {
+    struct Switch {
+        const char* name;
+        std::string KhoangNgay1::*member;
+        const char* labelVni;
+        const char* wordBox;
+    };
+    const Switch switches[] = {{"pt1", &KhoangNgay1::pt1, "Phieáu thu:", "txtPt"},
+                               {"pc1", &KhoangNgay1::pc1, "Phieáu chi:", "txtPc"},
+                               {"bc1", &KhoangNgay1::bc1, "Baùo coù:", "txtBc"},
+                               {"bn1", &KhoangNgay1::bn1, "Baùo nôï:", "txtBn"},
+                               {"bt1", &KhoangNgay1::bt1, "Baùn thieáu:", "txtBt"},
+                               {"mt1", &KhoangNgay1::mt1, "Mua thieáu:", "txtMt"},
+                               {"pk1", &KhoangNgay1::pk1, "Phieáu khaùc:", "txtPk"}};
+    std::vector<shell::DialogField> fields = {shell::fromDateField(values.ngay1),
+                                              shell::toDateField(values.ngay2)};
+    for (const Switch& each : switches) {
+        shell::DialogField field =
+            shell::choiceField(each.name, values.*each.member, {"C", "K"}, ledger::switchWord,
+                               each.wordBox, text::vni(each.labelVni));
+        field.width = 1;
+        field.typed = true;
+        field.wordWhenLeft = true;
+        fields.push_back(std::move(field));
+    }
+    return shell::dialog("khoang_ngay1", std::move(fields));
 }
 
 }  // namespace quvel::books

@@ -1,6 +1,7 @@
 // The voucher register's dialog khoang_ngay1 and the caller's side of it: a date range and the
 // seven kind switches ("C" on, anything else off), started from the last choice kept in the
-// settings (tungay, denngay, pt, pc, bc, bn, bt, mt, pk) and written back after OK.
+// settings (tungay, denngay, pt, pc, bc, bn, bt, mt, pk) and written back after OK. Each switch
+// is a "C"/"K" list that takes typed text, its word ("Coù"/"Khoâng") beside it once it is left.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,7 @@
 
 #include "platform/base/date.h"
 #include "platform/base/status.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::books {
 
@@ -19,17 +20,10 @@ struct KhoangNgay1 {
     bool btv = false;  // true after OK
 };
 
-// The dialog, implemented by a form in the program and by scripted dialogs in the tests.
-class RegisterDialogs {
-  public:
-    virtual ~RegisterDialogs() = default;
-    virtual KhoangNgay1 khoang_ngay1(KhoangNgay1 values) = 0;
-};
-
 Result<KhoangNgay1> khoangNgay1FromSettings(const std::filesystem::path& dataFolder);
 Status saveKhoangNgay1(const std::filesystem::path& dataFolder, const KhoangNgay1& values);
 
-// The dialog's variables by their names: ngay1, ngay2, then the seven switches pt1 ... pk1.
-std::vector<shell::RangeVariable> rangeVariables(KhoangNgay1& values, const shell::RangePlace& place);
+// ngay1, ngay2, then the seven switches pt1 ... pk1 with their word boxes txtPt ... txtPk.
+shell::DialogDescription describe(KhoangNgay1& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::books

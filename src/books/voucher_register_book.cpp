@@ -40,7 +40,7 @@ Status exportRegister(shell::ShellContext& context) {
 }  // namespace
 
 Status bangke_ct(shell::ShellContext& context, report::ReportService& reports,
-                 RegisterDialogs& dialogs) {
+                 shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
@@ -48,7 +48,7 @@ Status bangke_ct(shell::ShellContext& context, report::ReportService& reports,
     auto start = khoangNgay1FromSettings(session.ddata1);
     if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
-    const KhoangNgay1 chosen = dialogs.khoang_ngay1(*start);
+    const KhoangNgay1 chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = saveKhoangNgay1(session.ddata1, chosen); !saved)
         return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);

@@ -7,6 +7,7 @@
 #include "books/khoang_ngay1.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::books {
@@ -16,6 +17,6 @@ namespace quvel::books {
 // says so and still copies the emptied table. A failure (a table that cannot be read or
 // written, a report that cannot be shown, a copy that cannot be made) is shown and returned.
 Status bangke_ct(shell::ShellContext& context, report::ReportService& reports,
-                 RegisterDialogs& dialogs);
+                 shell::DialogService& dialogs);
 
 }  // namespace quvel::books

@@ -23,22 +23,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TypedCover : public CoverDialogs {
-  public:
-    TypedCover(std::string type, std::string month) : m_type(type), m_month(month) {}
-    BiaSosach bia_sosach(BiaSosach v) override {
-        v.loaibc1 = m_type;
-        v.th1 = m_month;
+// OK with the type and month typed, the year 2024 and the accounts 111 to 911.
+void typeCover(testing::ScriptedDialogService& dialogs, std::string type, std::string month) {
+    dialogs.then<BiaSosach>([=](BiaSosach& v) {
+        v.loaibc1 = type;
+        v.th1 = month;
         v.nm1 = "2024";
         v.sotk1 = "111     ";
         v.sotk2 = "911     ";
         v.btv = true;
-        return v;
-    }
-
-  private:
-    std::string m_type, m_month;
-};
+    });
+}
 
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -63,7 +58,8 @@ TEST(BookCoverPages, EachCoverReadsAsKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.month);
         testing::BookDataSet set;
-        TypedCover dialogs(c.type, c.month);
+        testing::ScriptedDialogService dialogs{set.session};
+        typeCover(dialogs, c.type, c.month);
         ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
         for (size_t i = 0; i < c.pages.size(); ++i) {
             const auto& [layout, keptFile] = c.pages[i];

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "books/book_fixture.h"
 #include "ledger/range_period.h"
 #include "platform/text/compare.h"
@@ -16,18 +14,6 @@
 
 namespace quvel::books {
 namespace {
-
-// The dialog writes down the values it was opened with and answers with the next scripted
-// change; without one it answers Cancel.
-class ScriptedCoverDialogs : public CoverDialogs {
-  public:
-    std::vector<BiaSosach> opened;
-    std::deque<testing::DialogAnswer<BiaSosach>> script;
-
-    BiaSosach bia_sosach(BiaSosach values) override {
-        return testing::answerFromScript(opened, script, values);
-    }
-};
 
 // OK with the type, month, year and accounts typed into the boxes.
 testing::DialogAnswer<BiaSosach> typed(std::string loaibc1, std::string th1, std::string nm1,
@@ -65,13 +51,14 @@ class BookCover : public ::testing::Test {
     }
 
     testing::BookDataSet set;
-    ScriptedCoverDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
 };
 
 TEST_F(BookCover, OpensOnTheWorkingMonthAndTheKeptTypeWithBlankAccounts) {
     ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    const BiaSosach& opened = dialogs.opened[0];
+    const std::vector<BiaSosach> asked = dialogs.openedAs<BiaSosach>();
+    ASSERT_EQ(asked.size(), 1u);
+    const BiaSosach& opened = asked[0];
     EXPECT_EQ(opened.th1, "03");
     EXPECT_EQ(opened.nm1, "2024");
     EXPECT_EQ(text::trimRight(opened.loaibc1), "B01");
@@ -81,7 +68,7 @@ TEST_F(BookCover, OpensOnTheWorkingMonthAndTheKeptTypeWithBlankAccounts) {
 }
 
 TEST_F(BookCover, TheLedgerCoverKeepsItsMonthAndAccountsThenPreviewsBothLayoutsInTurn) {
-    dialogs.script.push_back(typed("SOCAI", "03", "2024"));
+    dialogs.then<BiaSosach>(typed("SOCAI", "03", "2024"));
     ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
 
     // Kept as the month-range dialogs keep their range, so they open on the cover's month.
@@ -116,7 +103,7 @@ TEST_F(BookCover, TheLedgerCoverKeepsItsMonthAndAccountsThenPreviewsBothLayoutsI
 }
 
 TEST_F(BookCover, AnEmptyMonthIsACoverOfTheWholeYear) {
-    dialogs.script.push_back(typed("SOCAI", "  ", "2024", "        ", "        "));
+    dialogs.then<BiaSosach>(typed("SOCAI", "  ", "2024", "        ", "        "));
     ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
     EXPECT_EQ(kept(), (std::vector<std::string>{"01/2024", "12/2024", "", "", "B01"}));
     ASSERT_EQ(set.reports.shown().size(), 2u);
@@ -142,7 +129,7 @@ TEST_F(BookCover, EndingAtTheDialogKeepsAndShowsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        dialogs.script.push_back(c.answer);
+        dialogs.then<BiaSosach>(c.answer);
         ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
         EXPECT_EQ(kept(), (std::vector<std::string>{"01/2024", "02/2024", "131", "331", "B01"}));
         EXPECT_TRUE(set.reports.shown().empty());
@@ -164,7 +151,7 @@ TEST_F(BookCover, AMonthOrYearThatNamesNoMonthIsRefusedBeforeAnythingIsKept) {
     size_t boxes = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.loaibc1) + " " + c.th1 + "/" + c.nm1);
-        dialogs.script.push_back(typed(c.loaibc1, c.th1, c.nm1));
+        dialogs.then<BiaSosach>(typed(c.loaibc1, c.th1, c.nm1));
         ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
         EXPECT_EQ(kept(), (std::vector<std::string>{"01/2024", "02/2024", "131", "331", "B01"}));
         EXPECT_TRUE(set.reports.shown().empty());
@@ -187,7 +174,7 @@ TEST_F(BookCover, TheOtherTypesPreviewTheOneCoverWithTheirTitleAndKeepNothing) {
     for (const auto& [code, title] : cases) {
         SCOPED_TRACE(code);
         const size_t before = set.reports.shown().size();
-        dialogs.script.push_back(typed(code, "03", "2024"));
+        dialogs.then<BiaSosach>(typed(code, "03", "2024"));
         ASSERT_TRUE(inbia(set.context, set.reports, dialogs));
         ASSERT_EQ(set.reports.shown().size(), before + 1);
         const auto& shown = set.reports.shown().back();
@@ -214,7 +201,7 @@ TEST_F(BookCover, TheTypesAreTheListsNineWithTheirTitles) {
 
 TEST_F(BookCover, AFirstLayoutThatCannotBeShownIsToldAndTheSecondIsNotShown) {
     set.reports.setResult(Status::error("BIA_SOCAI.json: not valid JSON"));
-    dialogs.script.push_back(typed("SOCAI", "03", "2024"));
+    dialogs.then<BiaSosach>(typed("SOCAI", "03", "2024"));
     const Status shown = inbia(set.context, set.reports, dialogs);
     EXPECT_FALSE(shown);
     ASSERT_EQ(set.reports.shown().size(), 1u);
@@ -223,14 +210,13 @@ TEST_F(BookCover, AFirstLayoutThatCannotBeShownIsToldAndTheSecondIsNotShown) {
 }
 
 TEST_F(BookCover, IsRegisteredWithItsDialogsVariablesAndRunsFromTheRegistry) {
-    testing::ScriptedDialogService rangeDialogs{set.session};
-    shell::ProgramHost host(set.context, set.reports, rangeDialogs);
-    registerCoverProgram(host, dialogs);
+    shell::ProgramHost host(set.context, set.reports, dialogs);
+    registerCoverPrograms(host);
     const auto* runnable = set.registry.runnable("INBIA");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields,
               (std::vector<std::string>{"th1", "nm1", "loaibc1", "sotk1", "sotk2"}));
-    dialogs.script.push_back(typed("SOQUY", "03", "2024"));
+    dialogs.then<BiaSosach>(typed("SOQUY", "03", "2024"));
     ASSERT_TRUE(runnable->run());
     ASSERT_EQ(set.reports.shown().size(), 1u);
     EXPECT_EQ(set.reports.shown()[0].name, "BIA_SOSACH");

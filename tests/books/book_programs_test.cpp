@@ -10,19 +10,12 @@
 namespace quvel::books {
 namespace {
 
-// The host's range dialogs, which no book opens.
-// The voucher register's dialog, cancelled.
-class CancelledRegisterDialogs : public RegisterDialogs {
-  public:
-    KhoangNgay1 khoang_ngay1(KhoangNgay1 v) override { return v; }
-};
-
 TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
     testing::BookDataSet set;
-    testing::ScriptedDialogService rangeDialogs{set.session};
-    shell::ProgramHost host(set.context, set.reports, rangeDialogs);
-    CancelledRegisterDialogs registerDialogs;
-    registerBookPrograms(host, set.dialogs, registerDialogs);
+    // The host's dialogs (the journal's and the register's), closed as they were opened.
+    testing::ScriptedDialogService dialogs{set.session};
+    shell::ProgramHost host(set.context, set.reports, dialogs);
+    registerBookPrograms(host, set.dialogs);
 
     const std::vector<std::string> khoangTk = {"sotk1", "sotk2", "cap1", "cap2", "bcnt1", "bcnt2"};
     const std::vector<std::string> soquy = {"sotk1", "bcnt1", "bcnt2"};

@@ -30,21 +30,16 @@ namespace {
 using data::VoucherKind;
 using text::Decimal;
 
-class Answer : public BulkPrintDialogs {
-  public:
-    Answer(std::string kind, std::string from, std::string to)
-        : m_kind(std::move(kind)), m_from(std::move(from)), m_to(std::move(to)) {}
-    InChungtu in_chungtu(InChungtu v) override {
-        v.loaict1 = m_kind;
-        v.tuso1 = m_from;
-        v.denso1 = m_to;
+// OK with the kind and the bounds typed.
+void answer(testing::ScriptedDialogService& dialogs, std::string kind, std::string from,
+            std::string to) {
+    dialogs.then<InChungtu>([=](InChungtu& v) {
+        v.loaict1 = kind;
+        v.tuso1 = from;
+        v.denso1 = to;
         v.btv = true;
-        return v;
-    }
-
-  private:
-    std::string m_kind, m_from, m_to;
-};
+    });
+}
 
 void setRowsPerVoucher(const testing::BookDataSet& set, long rows) {
     auto settings = table::Table::open(table::resolveTableFile(set.dataFolder(), "BienChung.dbf"),
@@ -67,7 +62,8 @@ TEST(BulkPrintPages, ReceiptsReadAsKeptAndTheirPdfReadsBack) {
     set.line(VoucherKind::PT, "0001", 5, "1111", "5111", "500000");
     set.month.addVoucher(VoucherKind::PT, "0002", "20240306", {{"sotien", "250000"}});
     set.line(VoucherKind::PT, "0002", 6, "1111", "711", "250000");
-    Answer dialogs("PT", "0001", "0002");
+    testing::ScriptedDialogService dialogs{set.session};
+    answer(dialogs, "PT", "0001", "0002");
     ASSERT_TRUE(in_chungtu(set.context, set.reports, dialogs));
     testing::expectKeptPageAndPdf(
         set, "DL_IN_CT", "phieuthu_n_pages.txt",
@@ -86,7 +82,8 @@ TEST(BulkPrintPages, CreditSalesReadAsKeptAndTheirPdfReadsBack) {
              {{"diengiai", testing::vni("Bán hàng hóa")}});
     set.line(VoucherKind::BT, "0001", 11, "131", "33311", "200000",
              {{"diengiai", testing::vni("Thuế giá trị gia tăng")}});
-    Answer dialogs("BT", "0001", "0001");
+    testing::ScriptedDialogService dialogs{set.session};
+    answer(dialogs, "BT", "0001", "0001");
     ASSERT_TRUE(in_chungtu(set.context, set.reports, dialogs));
     testing::expectKeptPageAndPdf(set, "DL_IN_CT", "phieu_ht_n_page1.txt",
                                   {"PHIẾU HẠCH TOÁN", "Cửa hàng Bình Minh", "8 Hàng Bài",
@@ -148,7 +145,8 @@ TEST(BulkPrintPages, TheDemoMonthsReceiptsAndCreditSalesReadBackFromTheirPdfs) {
         SCOPED_TRACE(c.kind);
         const auto vouchers = expectedVouchers(set, c.field, "0004");
         ASSERT_GE(vouchers.size(), 2u);
-        Answer dialogs(c.kind, "0001", "0004");
+        testing::ScriptedDialogService dialogs{set.session};
+        answer(dialogs, c.kind, "0001", "0004");
         const size_t before = set.reports.shown().size();
         ASSERT_TRUE(in_chungtu(set.context, set.reports, dialogs));
         ASSERT_EQ(set.reports.shown().size(), before + 1);

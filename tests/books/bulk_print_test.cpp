@@ -21,16 +21,6 @@ using data::VoucherKind;
 using testing::DialogAnswer;
 using Rows = std::vector<std::vector<std::string>>;
 
-class ScriptedBulkPrintDialogs : public BulkPrintDialogs {
-  public:
-    std::vector<InChungtu> opened;
-    std::deque<DialogAnswer<InChungtu>> script;
-
-    InChungtu in_chungtu(InChungtu values) override {
-        return testing::answerFromScript(opened, script, values);
-    }
-};
-
 DialogAnswer<InChungtu> choose(std::string kind, std::string from, std::string to) {
     return [=](InChungtu& v) {
         v.loaict1 = kind;
@@ -74,7 +64,7 @@ class BulkPrintTest : public ::testing::Test {
     }
 
     testing::BookDataSet set;
-    ScriptedBulkPrintDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
 };
 
 TEST_F(BulkPrintTest, ReceiptsOfOneTwoAndSevenLinesGiveSixSixAndSevenRowsInNumberOrder) {
@@ -87,7 +77,7 @@ TEST_F(BulkPrintTest, ReceiptsOfOneTwoAndSevenLinesGiveSixSixAndSevenRowsInNumbe
     voucher(VoucherKind::PT, "0002", 200, {{"1111", "131"}, {"1111", "511"}});
     voucher(VoucherKind::PT, "0004", 50, {{"1111", "131"}});  // past the range
     voucher(VoucherKind::PC, "0002", 80, {{"642", "1111"}});  // another kind
-    dialogs.script.push_back(choose("PT", "0001", "0003"));
+    dialogs.then<InChungtu>(choose("PT", "0001", "0003"));
     ASSERT_TRUE(run());
 
     const Rows all = rows("DL_IN_CT", {"sttct", "sophieu", "tkno", "tkco", "stno", "sodongdk"});
@@ -126,7 +116,7 @@ TEST_F(BulkPrintTest, BoundsTypedWithoutLeadingZerosArePaddedToFourDigits) {
     voucher(VoucherKind::PT, "0010", 100, {{"1111", "131"}});
     // Compared as typed, "1" to "2" would hold 0010 and 0002 would lie past it; padded, the
     // range is 0001 to 0002.
-    dialogs.script.push_back(choose("PT", "1   ", "2   "));
+    dialogs.then<InChungtu>(choose("PT", "1   ", "2   "));
     ASSERT_TRUE(run());
     const Rows numbers = rows("DL_IN_CT", {"sttct", "sophieu"});
     ASSERT_EQ(numbers.size(), 12u);
@@ -142,16 +132,17 @@ TEST_F(BulkPrintTest, TheDialogOpensOnTheLastChoiceAndCancelChangesNothing) {
     set.setSetting("tuso", "0004");
     set.setSetting("denso", "0009");
     set.month.addLine(VoucherKind::PT, "    ", {{"tkno", "1111"}});  // a line without a number
-    dialogs.script.push_back([](InChungtu& v) {
+    dialogs.then<InChungtu>([](InChungtu& v) {
         v.loaict1 = "PT";
         v.btv = false;
     });
     ASSERT_TRUE(run());
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0].loaict1, "BC");
-    EXPECT_EQ(dialogs.opened[0].tuso1, "0004");
-    EXPECT_EQ(dialogs.opened[0].denso1, "0009");
-    EXPECT_FALSE(dialogs.opened[0].btv);
+    const std::vector<InChungtu> opened = dialogs.openedAs<InChungtu>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].loaict1, "BC");
+    EXPECT_EQ(opened[0].tuso1, "0004");
+    EXPECT_EQ(opened[0].denso1, "0009");
+    EXPECT_FALSE(opened[0].btv);
     EXPECT_EQ(set.setting("loaict"), "BC");
     EXPECT_EQ(set.month.column("CTCT", "tkno").size(), 1u);  // no purge
     EXPECT_TRUE(set.reports.shown().empty());
@@ -170,7 +161,7 @@ TEST_F(BulkPrintTest, AnEmptyParameterOrAnUnknownKindIsSavedAndPrintsNothing) {
          {Case{"TH", "0001", "0001"}, Case{"XX", "0001", "0001"}, Case{"  ", "0001", "0001"},
           Case{"PT", "    ", "0001"}, Case{"PT", "0001", ""}}) {
         SCOPED_TRACE(std::string(c.kind) + "|" + c.from + "|" + c.to);
-        dialogs.script.push_back(choose(c.kind, c.from, c.to));
+        dialogs.then<InChungtu>(choose(c.kind, c.from, c.to));
         ASSERT_TRUE(run());
         EXPECT_EQ(set.setting("loaict"), text::trimRight(c.kind));
         EXPECT_EQ(set.setting("tuso"), text::trimRight(c.from));
@@ -184,7 +175,7 @@ TEST_F(BulkPrintTest, AnEmptyRangeSaysSoAfterThePurge) {
     voucher(VoucherKind::PT, "0001", 100, {{"1111", "131"}});
     set.month.addLine(VoucherKind::PT, "    ", {{"tkno", "1111"}});
     set.month.add("CT", {{{"lydo", "Khong so"}}});
-    dialogs.script.push_back(choose("PT", "0003", "0001"));
+    dialogs.then<InChungtu>(choose("PT", "0003", "0001"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
@@ -198,10 +189,10 @@ TEST_F(BulkPrintTest, AnEmptyRangeSaysSoAfterThePurge) {
 TEST_F(BulkPrintTest, TheWorkTablesAreEmptiedBeforeEachRun) {
     voucher(VoucherKind::PT, "0001", 100, {{"1111", "131"}});
     voucher(VoucherKind::PT, "0002", 100, {{"1111", "131"}});
-    dialogs.script.push_back(choose("PT", "0001", "0002"));
+    dialogs.then<InChungtu>(choose("PT", "0001", "0002"));
     ASSERT_TRUE(run());
     ASSERT_EQ(rows("DL_IN_CT", {"sophieu"}).size(), 12u);
-    dialogs.script.push_back(choose("PT", "0005", "0009"));
+    dialogs.then<InChungtu>(choose("PT", "0005", "0009"));
     ASSERT_TRUE(run());
     EXPECT_TRUE(rows("DL_IN_CT", {"sophieu"}).empty());
     EXPECT_TRUE(rows("DL_IN_CT1", {"sophieu"}).empty());
@@ -213,7 +204,7 @@ TEST_F(BulkPrintTest, CashRowsCarryTheCustomerTheCaptionsAndTheCounterAccounts) 
     voucher(VoucherKind::PT, "0001", 5102043, {{"1111", "131"}, {"1111", "511"}},
             {{"makh", "KH01"}, {"lydo", testing::vni("Thu tiền hàng")}, {"ctkemtheo", "3"}});
     voucher(VoucherKind::PT, "0002", 100, {{"1111", "131"}}, {{"makh", "KH99"}});
-    dialogs.script.push_back(choose("PT", "0001", "0002"));
+    dialogs.then<InChungtu>(choose("PT", "0001", "0002"));
     ASSERT_TRUE(run());
     const Rows all = rows("DL_IN_CT", {"diengiai", "tenkh", "diachi", "tkdu", "ngay", "thang",
                                        "nam", "makh", "tongcong", "tienchu1"});
@@ -249,7 +240,7 @@ TEST_F(BulkPrintTest, CreditSalesFillUpToTheSettingsRowsAndOtherVouchersCarryTH)
     for (int i = 0; i < 12; ++i) twelve.emplace_back("131", std::to_string(7000 + i));
     voucher(VoucherKind::BT, "0001", 300, three, {{"makh", "KH01"}, {"ctkemtheo", "1"}});
     voucher(VoucherKind::BT, "0002", 1200, twelve);
-    dialogs.script.push_back(choose("BT", "0001", "0002"));
+    dialogs.then<InChungtu>(choose("BT", "0001", "0002"));
     ASSERT_TRUE(run());
     const Rows sales =
         rows("DL_IN_CT", {"sophieu", "loaict", "sodongdk", "makh", "ctkemtheo", "diengiai"});
@@ -262,7 +253,7 @@ TEST_F(BulkPrintTest, CreditSalesFillUpToTheSettingsRowsAndOtherVouchersCarryTH)
     EXPECT_EQ(set.reports.shown()[0].name, "phieu_ht_n");
 
     voucher(VoucherKind::PK, "0001", 100, {{"642", "331"}});
-    dialogs.script.push_back(choose("PK", "0001", "0001"));
+    dialogs.then<InChungtu>(choose("PK", "0001", "0001"));
     ASSERT_TRUE(run());
     const Rows other = rows("DL_IN_CT", {"loaict"});
     ASSERT_EQ(other.size(), 10u);
@@ -284,7 +275,7 @@ TEST_F(BulkPrintTest, EachKindPrintsWithItsOwnReport) {
           Case{VoucherKind::BN, "BN", "phieubn_n"}, Case{VoucherKind::MT, "MT", "phieu_ht_n"}}) {
         SCOPED_TRACE(c.code);
         voucher(c.kind, "0001", 100, {{"642", "1121"}});
-        dialogs.script.push_back(choose(c.code, "0001", "0001"));
+        dialogs.then<InChungtu>(choose(c.code, "0001", "0001"));
         const size_t before = set.reports.shown().size();
         ASSERT_TRUE(run());
         ASSERT_EQ(set.reports.shown().size(), before + 1);

@@ -183,11 +183,8 @@ TEST_F(Journal, CancelWritesNothingAndAFailedCopyIsReported) {
 }
 
 TEST_F(Journal, IsRegisteredWithTheDateRangesVariables) {
-    struct : RegisterDialogs {
-        KhoangNgay1 khoang_ngay1(KhoangNgay1 v) override { return v; }
-    } registerDialogs;
     shell::ProgramHost host(set.context, set.reports, dialogs);
-    registerBookPrograms(host, set.dialogs, registerDialogs);
+    registerBookPrograms(host, set.dialogs);
     const auto* runnable = set.registry.runnable("so_nkc");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"ngay1", "ngay2"}));

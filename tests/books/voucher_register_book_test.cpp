@@ -16,15 +16,6 @@
 namespace quvel::books {
 namespace {
 
-class ScriptedRegisterDialogs : public RegisterDialogs {
-  public:
-    std::vector<KhoangNgay1> opened;
-    std::deque<testing::DialogAnswer<KhoangNgay1>> script;
-    KhoangNgay1 khoang_ngay1(KhoangNgay1 v) override {
-        return testing::answerFromScript(opened, script, v);
-    }
-};
-
 testing::DialogAnswer<KhoangNgay1> choose(Date first, Date last, const char* switches) {
     return [=](KhoangNgay1& v) {
         v.ngay1 = first;
@@ -40,7 +31,7 @@ testing::DialogAnswer<KhoangNgay1> choose(Date first, Date last, const char* swi
 
 struct Register : ::testing::Test {
     testing::BookDataSet set;
-    ScriptedRegisterDialogs dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
 
     Register() { set.session.m_ngaykhoaso = 25; }
 
@@ -60,7 +51,7 @@ struct Register : ::testing::Test {
     }
 
     Status run(Date first, Date last, const char* switches) {
-        dialogs.script.push_back(choose(first, last, switches));
+        dialogs.then<KhoangNgay1>(choose(first, last, switches));
         return bangke_ct(set.context, set.reports, dialogs);
     }
 
@@ -96,9 +87,10 @@ TEST_F(Register, ListsTheSwitchedKindsOfTheWorkingMonthAndCopiesTheTable) {
     EXPECT_EQ(set.setting("pk"), "C");
     EXPECT_EQ(set.setting("bc"), "K");
     ASSERT_TRUE(run({2024, 3, 1}, {2024, 3, 25}, "KKKKKKC"));
-    ASSERT_EQ(dialogs.opened.size(), 2u);
-    EXPECT_EQ(dialogs.opened[1].ngay1, Date(2024, 2, 26));
-    EXPECT_EQ(dialogs.opened[1].pt1, "C");
+    const std::vector<KhoangNgay1> opened = dialogs.openedAs<KhoangNgay1>();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].ngay1, Date(2024, 2, 26));
+    EXPECT_EQ(opened[1].pt1, "C");
     EXPECT_EQ(rows(copy()).size(), 1u);
 }
 
@@ -117,7 +109,7 @@ TEST_F(Register, RefusesADateOutsideTheWorkingMonthAndSaysWhenNothingIsListed) {
     EXPECT_TRUE(rows(copy()).empty());  // the emptied table is still copied
     EXPECT_EQ(set.reports.shown().size(), 1u);
 
-    dialogs.script.push_back([](KhoangNgay1& v) { v.btv = false; });
+    dialogs.then<KhoangNgay1>([](KhoangNgay1& v) { v.btv = false; });
     ASSERT_TRUE(bangke_ct(set.context, set.reports, dialogs));
     EXPECT_EQ(set.setting("pt"), "C");
 }

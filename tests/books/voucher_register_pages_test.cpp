@@ -12,17 +12,6 @@ namespace {
 
 using data::VoucherKind;
 
-class RegisterAnswers : public RegisterDialogs {
-  public:
-    KhoangNgay1 khoang_ngay1(KhoangNgay1 v) override {
-        v.ngay1 = {2024, 3, 1};
-        v.ngay2 = {2024, 3, 31};
-        v.pt1 = v.pc1 = v.bc1 = v.bn1 = v.bt1 = v.mt1 = v.pk1 = "C";
-        v.btv = true;
-        return v;
-    }
-};
-
 TEST(VoucherRegisterPages, TheFirstPageReadsAsKeptAndItsPdfReadsBack) {
     testing::BookDataSet set;
     set.session.m_ngaykhoaso = 31;
@@ -32,7 +21,13 @@ TEST(VoucherRegisterPages, TheFirstPageReadsAsKeptAndItsPdfReadsBack) {
              {{"diengiai", testing::vni("Chi tiền quảng cáo")}});
     set.line(VoucherKind::PC, "0001", 6, "6421", "1111", "80000",
              {{"diengiai", testing::vni("Chi văn phòng phẩm")}});
-    RegisterAnswers dialogs;
+    testing::ScriptedDialogService dialogs{set.session};
+    dialogs.then<KhoangNgay1>([](KhoangNgay1& v) {
+        v.ngay1 = {2024, 3, 1};
+        v.ngay2 = {2024, 3, 31};
+        v.pt1 = v.pc1 = v.bc1 = v.bn1 = v.bt1 = v.mt1 = v.pk1 = "C";
+        v.btv = true;
+    });
     ASSERT_TRUE(bangke_ct(set.context, set.reports, dialogs));
     testing::expectKeptPageAndPdf(set, "BANGKE_CT", "bangke_ct_page1.txt",
                                   {"BẢNG KÊ CHI TIẾT CHỨNG TỪ", "Thu tiền hàng (KH01)",

@@ -13,9 +13,6 @@
 
 #include <vector>
 
-#include "books/book_cover_dialog.h"
-#include "books/bulk_print_dialog.h"
-#include "books/khoang_ngay1.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
 #include "ledger/trial_balance_dialogs.h"
@@ -98,39 +95,6 @@ class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredRegisterDialogs : public books::RegisterDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredRegisterDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::KhoangNgay1 khoang_ngay1(books::KhoangNgay1 v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredCoverDialogs : public books::CoverDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredCoverDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::BiaSosach bia_sosach(books::BiaSosach v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredBulkPrintDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    books::InChungtu in_chungtu(books::InChungtu v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 class AnsweredStatementDialogs : public statements::StatementDialogs {
   public:
     // Requires: `answers` outlives the dialogs.
@@ -170,9 +134,6 @@ struct RunnerDialogs {
         : shell(fields, session),
           books(answers),
           rangeBooks(answers),
-          voucherRegister(answers),
-          bulkPrint(answers),
-          covers(answers),
           trialBalance(answers),
           statements(answers),
           templates(answers) {}
@@ -180,9 +141,6 @@ struct RunnerDialogs {
     AnsweredDialogService shell;
     AnsweredBookDialogs books;
     AnsweredRangeBookDialogs rangeBooks;
-    AnsweredRegisterDialogs voucherRegister;
-    AnsweredBulkPrintDialogs bulkPrint;
-    AnsweredCoverDialogs covers;
     AnsweredTrialBalanceDialogs trialBalance;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;

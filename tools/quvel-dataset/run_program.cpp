@@ -161,9 +161,9 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
-    books::registerBookPrograms(host, dialogs.books, dialogs.voucherRegister);
-    books::registerBulkPrintProgram(host, dialogs.bulkPrint);
-    books::registerCoverProgram(host, dialogs.covers);
+    books::registerBookPrograms(host, dialogs.books);
+    books::registerBulkPrintPrograms(host);
+    books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
     statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
     statements::registerVatListPrograms(host);

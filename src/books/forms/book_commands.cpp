@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "books/book_programs.h"
-#include "books/forms/register_dialogs_qt.h"
 #include "ledger/forms/book_dialogs_qt.h"
 
 namespace quvel::books::forms {
@@ -15,17 +14,15 @@ namespace {
 struct BookDialogsHolder : QObject {
     BookDialogsHolder(shell::ProgramHost& host)
         : QObject(host.mainWindow),
-          dialogs(host.mainWindow, host.context.session, host.context.prompter, host.lists),
-          registerDialogs(host.mainWindow, host.context.prompter) {}
+          dialogs(host.mainWindow, host.context.session, host.context.prompter, host.lists) {}
     ledger::forms::QtBookDialogs dialogs;
-    QtRegisterDialogs registerDialogs;
 };
 
 }  // namespace
 
 void registerBookCommands(shell::ProgramHost& host) {
     auto* holder = new BookDialogsHolder(host);
-    registerBookPrograms(host, holder->dialogs, holder->registerDialogs);
+    registerBookPrograms(host, holder->dialogs);
 }
 
 }  // namespace quvel::books::forms

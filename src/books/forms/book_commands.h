@@ -1,8 +1,7 @@
-// The book programs as the program runs them: their dialogs are the Qt forms (ledger/forms) over
-// the main window, with the catalogs' lookup lists of the host, and the voucher register's own
-// (register_dialogs_qt.h); the programs go into the command registry through the procedure
-// library's registration (book_programs.h), the same one the headless runner uses with its
-// answered dialogs.
+// The book programs as the program runs them: the ledger books' dialogs are the Qt forms
+// (ledger/forms) over the main window, with the catalogs' lookup lists of the host; the programs
+// go into the command registry through the procedure library's registration (book_programs.h),
+// the same one the headless runner uses with its answered dialogs.
 #pragma once
 
 #include "shell/program_host.h"

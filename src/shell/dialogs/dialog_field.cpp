@@ -70,7 +70,8 @@ DialogField codeField(const char* name, std::string& value, LookupCatalog catalo
 }
 
 DialogField choiceField(const char* name, std::string& value, std::vector<std::string> choices,
-                        std::function<std::string(std::string_view)> word, std::string wordBox,
+                        std::function<std::optional<std::string>(std::string_view)> word,
+                        std::string wordBox,
                         std::string label, text::Code labelCode) {
     DialogField made = field(name, Kind::Choice, std::move(label), labelCode);
     for (const std::string& choice : choices)

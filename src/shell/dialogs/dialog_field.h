@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ struct DialogField {
     std::string label;  // stored bytes in labelCode
     text::Code labelCode = text::Code::Vni;
     int width = 0;                // bytes of the value
+    // Text: a box that takes digits only; a box whose typed text shows in upper case.
+    bool digitsOnly = false;
+    bool upperCase = false;
     std::string* text = nullptr;  // every kind but Date
     Date* date = nullptr;         // Date
     // Code: the catalog, the lookup list the program opens on it, the name box (its object name)
@@ -54,13 +58,14 @@ struct DialogField {
     LookupList LookupLists::*list = nullptr;
     std::string nameBox;
     std::string* shownName = nullptr;
-    // Choice: the list, the word shown for a choice (VNI bytes), the word box's object name; a
-    // list that takes typed text (turned to upper case) opens on the caller's value without adding
-    // it to the list and gives back the text as typed, neither cut nor padded to the width (which
-    // bounds the headless answers only). With wordWhenLeft the word box stays blank until the
-    // list is first left, and follows only its leaving.
+    // Choice: the list, the word shown for a choice (VNI bytes; none leaves the word box as it
+    // was), the word box's object name. A list that takes typed text (turned to upper case) opens
+    // on the caller's value without adding it to the list and gives back the text as typed,
+    // neither cut nor padded to the width (which bounds the headless answers only). With
+    // wordWhenLeft the word box stays blank until the list is first left, and follows only its
+    // leaving.
     std::vector<std::string> choices;
-    std::function<std::string(std::string_view)> word;
+    std::function<std::optional<std::string>(std::string_view)> word;
     std::string wordBox;
     bool typed = false;
     bool wordWhenLeft = false;
@@ -81,7 +86,8 @@ DialogField dateField(const char* name, Date& value, std::string label = {},
 DialogField codeField(const char* name, std::string& value, LookupCatalog catalog,
                       std::string* shownName = nullptr);
 DialogField choiceField(const char* name, std::string& value, std::vector<std::string> choices,
-                        std::function<std::string(std::string_view)> word, std::string wordBox,
+                        std::function<std::optional<std::string>(std::string_view)> word,
+                        std::string wordBox,
                         std::string label = {}, text::Code labelCode = text::Code::Vni);
 
 DialogField amountField(const char* name, std::string& value, std::string picture,

@@ -111,7 +111,8 @@ void DialogForm::addRow(DialogField& field) {
             break;
         case Kind::Text:
         case Kind::Choice:
-            ui::fitTextBox(row.input, field.width);
+            ui::fitTextBox(row.input, field.width, field.digitsOnly);
+            if (field.upperCase) ui::upperCaseAsTyped(row.input);
             break;
     }
     m_rows.push_back(row);
@@ -172,8 +173,7 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (row.list) {
-        const std::string chosen = ui::storedText(text::Code::Vni, row.list->currentText());
-        *field.text = field.typed ? chosen : text::padRight(chosen, field.width);
+        *field.text = field.typed ? listValue(row) : text::padRight(listValue(row), field.width);
         return true;
     }
     if (field.kind == Kind::Amount) {
@@ -192,10 +192,15 @@ bool DialogForm::store(Row& row, bool tell) {
     return true;
 }
 
+std::string DialogForm::listValue(const Row& row) {
+    const QString shown = row.list->currentText();
+    return ui::storedText(text::Code::Vni, row.field->typed ? shown.toUpper() : shown);
+}
+
 void DialogForm::writeWord(Row& row) {
-    if (row.list && row.field->word)
-        row.side->setText(ui::screenText(
-            text::Code::Vni, row.field->word(row.list->currentText().toStdString())));
+    if (!row.list || !row.field->word) return;
+    if (const std::optional<std::string> word = row.field->word(listValue(row)))
+        row.side->setText(ui::screenText(text::Code::Vni, *word));
 }
 
 void DialogForm::showRows() {

@@ -4,7 +4,7 @@
 // to upper case with a read-only name box beside it that Tab skips, whose lookup runs when the
 // focus leaves it for another row or for OK (not for Cancel, another window or the lookup list);
 // a choice a drop-down list with a read-only word box beside it, written when the choice changes
-// or is left. In every row Enter moves on as Tab does. Each value goes into its bound member of
+// or is left (a list that takes typed text: only when it is left). In every row Enter moves on as Tab does. Each value goes into its bound member of
 // the values struct as its row is left, so that a row shown only under a condition (the currency
 // switches after a foreign-currency account) appears or hides then. Accept runs once every box
 // holds what its field can take and the description's check lets it (a refusal shows its note
@@ -68,6 +68,8 @@ class DialogForm : public QDialog {
     void load(Row& row);
     // The row's box into its bound member; false (with the note shown) when it cannot hold it.
     bool store(Row& row, bool tell);
+    // The list's text as stored (VNI; upper-cased in a list that takes typed text).
+    static std::string listValue(const Row& row);
     void writeWord(Row& row);
     void showRows();
     bool acceptable();

@@ -114,6 +114,69 @@ TEST(DialogForm, ARowShownUnderAConditionFollowsTheValueItDependsOn) {
     EXPECT_TRUE(form.isRowShown("bcnt1"));
 }
 
+// A list that takes typed text opens on a value outside its choices without adding it, gives
+// back what was typed (upper-cased, as typed), and writes its word only when it is left; a
+// choice with no word leaves the word box as it was.
+TEST(DialogForm, AListThatTakesTypedTextKeepsAValueOutsideItsChoicesAndWritesItsWordWhenLeft) {
+    testing::ScriptedPrompter prompter;
+    std::string kind = "X1", other = "K";
+    const auto word = [](std::string_view code) -> std::optional<std::string> {
+        if (code == "C") return std::string("yes");
+        if (code == "K") return std::string("no");
+        return std::nullopt;
+    };
+    DialogField typed = choiceField("kind", kind, {"C", "K"}, word, "txtKind");
+    typed.typed = true;
+    DialogDescription description =
+        dialog("probe", {typed, choiceField("other", other, {"C", "K"}, {}, "txtOther")});
+    DialogForm form(nullptr, description, prompter, {});
+    showActive(form);
+    auto* list = form.findChild<QComboBox*>("kind");
+    QLineEdit* wordBox = input(form, "txtKind");
+    EXPECT_EQ(list->currentText(), QString::fromLatin1("X1"));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_TRUE(wordBox->text().isEmpty());
+
+    list->setFocus();
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(wordBox->text().isEmpty());  // not before the list is left
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wordBox->text(), QString::fromLatin1("no"));
+
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list, "zz");
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentText(), QString::fromLatin1("ZZ"));
+    EXPECT_EQ(wordBox->text(), QString::fromLatin1("no"));  // no word: kept
+    EXPECT_EQ(list->count(), 2);
+    form.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(kind, "ZZ");
+    EXPECT_EQ(other, "K");
+}
+
+TEST(DialogForm, ATextBoxTakesDigitsOnlyOrShowsWhatIsTypedInUpperCase) {
+    testing::ScriptedPrompter prompter;
+    std::string number = "    ", account = "        ";
+    DialogField digits = textField("tuso1", number, 4);
+    digits.digitsOnly = true;
+    DialogField upper = textField("sotk1", account, 8);
+    upper.upperCase = true;
+    DialogDescription description = dialog("probe", {digits, upper});
+    DialogForm form(nullptr, description, prompter, {});
+    showActive(form);
+    input(form, "tuso1")->setFocus();
+    QTest::keyClicks(input(form, "tuso1"), "7a12");
+    input(form, "sotk1")->setFocus();
+    QTest::keyClicks(input(form, "sotk1"), "911ab");
+    EXPECT_EQ(input(form, "sotk1")->text(), QString::fromLatin1("911AB"));
+    form.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(number, "712 ");
+    EXPECT_EQ(account, "911AB   ");
+}
+
 TEST(DialogForm, ACheckThatRefusesShowsItsNoteAndKeepsTheDialogOpenOnItsField) {
     testing::ScriptedPrompter prompter;
     std::string th1 = "13", nm1 = "2026";

@@ -1,37 +1,36 @@
-// The voucher register's dialog khoang_ngay1 driven off screen as the user drives it: it opens
-// with the caller's values and empty word boxes, a switch's word ("Coù"/"Khoâng") shows once its
-// list is left, typed switches are upper-cased, OK gives back what was typed with btv set, and
-// Esc cancels.
-#include "books/forms/register_dialogs_qt.h"
+// The voucher register's dialog khoang_ngay1 on the one form, asked through the program's dialog
+// service and driven off screen as the user drives it: it opens with the caller's values and
+// empty word boxes, a switch's word ("Coù"/"Khoâng") shows once its list is left, typed switches
+// are upper-cased, OK gives back what was typed with btv set, and Esc cancels.
+#include "books/khoang_ngay1.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
-#include "books/forms/register_dialog_form.h"
+#include "books/asked_dialog.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
-#include "support/dialog_driver.h"
-#include "support/scripted_prompter.h"
 
-namespace quvel::books::forms {
+namespace quvel::books {
 namespace {
 
+using shell::forms::DialogForm;
 using testing::child;
 using testing::leave;
 
-void whenOpen(std::function<void(RegisterDialogForm&)> act) {
-    testing::whenDialogOpen<RegisterDialogForm>(std::move(act));
-}
-
 QString vniShown(const char* windows1252) {
     return ui::screenText(text::Code::Vni, text::vni(windows1252));
+}
+
+QStringList labels(QWidget& form) {
+    QStringList texts;
+    for (const QLabel* label : form.findChildren<QLabel*>()) texts << label->text();
+    return texts;
 }
 
 const char* const kSwitches[] = {"pt1", "pc1", "bc1", "bn1", "bt1", "mt1", "pk1"};
@@ -51,15 +50,15 @@ KhoangNgay1 opening() {
     return values;
 }
 
-struct RegisterDialog : ::testing::Test {
-    quvel::testing::ScriptedPrompter prompter;
-    QtRegisterDialogs dialogs{nullptr, prompter};
-};
+using RegisterDialog = testing::AskedDialog;
 
 TEST_F(RegisterDialog, OpensWithTheValuesShowsEachWordWhenLeftAndOkGivesWhatWasTyped) {
     std::vector<QString> shownAtFirst, wordsBefore, wordsAfter;
-    QString first;
-    whenOpen([&](RegisterDialogForm& form) {
+    QString first, name;
+    QStringList shownLabels;
+    testing::whenFormOpen([&](DialogForm& form) {
+        name = form.objectName();
+        shownLabels = labels(form);
         first = child<QLineEdit>(form, "ngay1")->text();
         for (const char* name : kSwitches)
             shownAtFirst.push_back(child<QComboBox>(form, name)->currentText());
@@ -79,8 +78,17 @@ TEST_F(RegisterDialog, OpensWithTheValuesShowsEachWordWhenLeftAndOkGivesWhatWasT
         pt->setCurrentIndex(pt->findText("K"));
         form.findChild<QPushButton*>("Command1")->click();
     });
-    const KhoangNgay1 chosen = dialogs.khoang_ngay1(opening());
+    const KhoangNgay1 chosen = dialogs.ask(opening());
 
+    EXPECT_EQ(name, "khoang_ngay1");
+    const auto tcvn3Shown = [](const char* bytes) {
+        return ui::screenText(text::Code::Tcvn3, text::tcvn3(bytes));
+    };
+    EXPECT_EQ(shownLabels,
+              (QStringList{tcvn3Shown("Tõ ngµy:"), tcvn3Shown("§Õn ngµy:"),
+                           vniShown("Phieáu thu:"), vniShown("Phieáu chi:"), vniShown("Baùo coù:"),
+                           vniShown("Baùo nôï:"), vniShown("Baùn thieáu:"),
+                           vniShown("Mua thieáu:"), vniShown("Phieáu khaùc:")}));
     EXPECT_EQ(first, "01/03/2024");
     EXPECT_EQ(shownAtFirst, (std::vector<QString>{"C", "K", "C", "K", "", "C", "K"}));
     for (const QString& word : wordsBefore) EXPECT_TRUE(word.isEmpty()) << word.toStdString();
@@ -98,20 +106,8 @@ TEST_F(RegisterDialog, OpensWithTheValuesShowsEachWordWhenLeftAndOkGivesWhatWasT
 }
 
 TEST_F(RegisterDialog, EscCancels) {
-    bool closed = false;
-    whenOpen([&](RegisterDialogForm& form) {
-        QTest::keyClick(child<QLineEdit>(form, "ngay1"), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        closed = !form.isVisible();
-        if (!closed) form.reject();
-    });
-    KhoangNgay1 values = opening();
-    values.btv = true;
-    const KhoangNgay1 answered = dialogs.khoang_ngay1(values);
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(answered.btv);
-    EXPECT_EQ(answered.ngay2, Date(2024, 3, 25));
+    EXPECT_EQ(testing::escapedFrom(dialogs, opening(), "ngay1").ngay2, Date(2024, 3, 25));
 }
 
 }  // namespace
-}  // namespace quvel::books::forms
+}  // namespace quvel::books

@@ -1,34 +1,28 @@
-// The covers' dialog bia_sosach driven off screen as the user drives it: it opens with the
-// caller's values and an empty title box, the type's title shows once the list is left and stays
-// for a code outside the nine, typed types and accounts are upper-cased, OK gives back what was
-// typed with btv set, and Esc cancels.
+// The covers' dialog bia_sosach on the one form, asked through the program's dialog service and
+// driven off screen as the user drives it: it opens with the caller's values and an empty title
+// box, the type's title shows once the list is left and stays for a code outside the nine, typed
+// types and accounts are upper-cased, OK gives back what was typed with btv set, and Esc cancels.
+#include "books/book_cover_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
-#include "books/forms/cover_dialog_form.h"
-#include "books/forms/cover_dialogs_qt.h"
+#include "books/asked_dialog.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
-#include "support/dialog_driver.h"
-#include "support/scripted_prompter.h"
 
-namespace quvel::books::forms {
+namespace quvel::books {
 namespace {
 
+using shell::forms::DialogForm;
 using testing::child;
 using testing::leave;
 using testing::retype;
-
-void whenOpen(std::function<void(CoverDialogForm&)> act) {
-    testing::whenDialogOpen<CoverDialogForm>(std::move(act));
-}
 
 BiaSosach opening() {
     BiaSosach values;
@@ -40,15 +34,14 @@ BiaSosach opening() {
     return values;
 }
 
-struct CoverDialog : ::testing::Test {
-    quvel::testing::ScriptedPrompter prompter;
-    QtCoverDialogs dialogs{nullptr, prompter};
-};
+using CoverDialog = testing::AskedDialog;
 
 TEST_F(CoverDialog, ShowsTheTitleWhenTheListIsLeftAndOkGivesWhatWasTyped) {
-    QString month, type, titleAtFirst, titleOfKept, titleOfTyped, titleOfOther;
-    QStringList listed;
-    whenOpen([&](CoverDialogForm& form) {
+    QString name, month, type, titleAtFirst, titleOfKept, titleOfTyped, titleOfOther;
+    QStringList listed, shownLabels;
+    testing::whenFormOpen([&](DialogForm& form) {
+        name = form.objectName();
+        for (const QLabel* label : form.findChildren<QLabel*>()) shownLabels << label->text();
         month = child<QLineEdit>(form, "th1")->text();
         QComboBox* list = child<QComboBox>(form, "loaibc1");
         QLineEdit* title = child<QLineEdit>(form, "txtTieude");
@@ -70,16 +63,26 @@ TEST_F(CoverDialog, ShowsTheTitleWhenTheListIsLeftAndOkGivesWhatWasTyped) {
         retype(child<QLineEdit>(form, "sotk2"), "911ab");
         form.findChild<QPushButton*>("Command1")->click();
     });
-    const BiaSosach chosen = dialogs.bia_sosach(opening());
+    const BiaSosach chosen = dialogs.ask(opening());
 
+    EXPECT_EQ(name, "bia_sosach");
+    const auto vniShown = [](const char* bytes) {
+        return ui::screenText(text::Code::Vni, text::vni(bytes));
+    };
+    const auto tcvn3Shown = [](const char* bytes) {
+        return ui::screenText(text::Code::Tcvn3, text::tcvn3(bytes));
+    };
+    EXPECT_EQ(shownLabels, (QStringList{tcvn3Shown("Th¸ng:"), tcvn3Shown("N¨m:"),
+                                        vniShown("Bìa baùo caùo"), vniShown("Töø taøi khoaûn:"),
+                                        vniShown("Ñeán taøi khoaûn:")}));
     EXPECT_EQ(month, "03");
     EXPECT_EQ(type, "SOQUY");
     EXPECT_EQ(listed.join(","),
               "SOCAI,SOQUY,SOTIENGOI,SOCONGNO131,SOCONGNO331,BANGTONGHOPCN,"
               "SOVLSPHH,SO_NKC,BCTC");
     EXPECT_TRUE(titleAtFirst.isEmpty());
-    EXPECT_EQ(titleOfKept, ui::screenText(text::Code::Vni, text::vni("SOÅ QUYÕ TIEÀN MAËT")));
-    const QString ledger = ui::screenText(text::Code::Vni, text::vni("BÌA SOÅ CAÙI CHI TIEÁT"));
+    EXPECT_EQ(titleOfKept, vniShown("SOÅ QUYÕ TIEÀN MAËT"));
+    const QString ledger = vniShown("BÌA SOÅ CAÙI CHI TIEÁT");
     EXPECT_EQ(titleOfTyped, ledger);
     EXPECT_EQ(titleOfOther, ledger);
 
@@ -93,20 +96,8 @@ TEST_F(CoverDialog, ShowsTheTitleWhenTheListIsLeftAndOkGivesWhatWasTyped) {
 }
 
 TEST_F(CoverDialog, EscCancels) {
-    bool closed = false;
-    whenOpen([&](CoverDialogForm& form) {
-        QTest::keyClick(child<QLineEdit>(form, "th1"), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        closed = !form.isVisible();
-        if (!closed) form.reject();
-    });
-    BiaSosach values = opening();
-    values.btv = true;
-    const BiaSosach answered = dialogs.bia_sosach(values);
-    EXPECT_TRUE(closed);
-    EXPECT_FALSE(answered.btv);
-    EXPECT_EQ(answered.nm1, "2024");
+    EXPECT_EQ(testing::escapedFrom(dialogs, opening(), "th1").nm1, "2024");
 }
 
 }  // namespace
-}  // namespace quvel::books::forms
+}  // namespace quvel::books
