@@ -55,7 +55,7 @@ struct DialogField {
     std::string nameBox;
     std::string* shownName = nullptr;
     // Choice: the list, the word shown for a choice (VNI bytes), the word box's object name; a
-    // list that takes typed text keeps a value outside its choices.
+    // list that takes typed text keeps a value outside its choices, in capitals.
     std::vector<std::string> choices;
     std::function<std::string(std::string_view)> word;
     std::string wordBox;

@@ -75,14 +75,17 @@ void DialogForm::addRow(DialogField& field) {
             row.list->addItem(QString::fromStdString(choice));
         if (field.typed) {
             row.list->setEditable(true);
+            row.list->setInsertPolicy(QComboBox::NoInsert);
+            row.list->lineEdit()->setMaxLength(field.width);
             ui::upperCaseAsTyped(row.list);
         }
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
         row.line = pairOf(this, row.list, row.side);
-        connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
-            if (Row* changed = rowOf(name)) writeWord(*changed);
-        });
+        if (!field.typed)
+            connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
+                if (Row* changed = rowOf(name)) writeWord(*changed);
+            });
         m_rows.push_back(row);
         return;
     }
@@ -133,6 +136,10 @@ void DialogForm::load(Row& row) {
         return;
     }
     const std::string value = text::trimRight(*field.text);
+    if (row.list && row.field->typed) {
+        row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        return;
+    }
     if (row.list) {
         // A choice that is not in the list is added to it, so the caller's value shows.
         const QString shown = QString::fromStdString(text::trimmed(value));
@@ -168,8 +175,9 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (row.list) {
-        *field.text = text::padRight(ui::storedText(text::Code::Vni, row.list->currentText()),
-                                     field.width);
+        const QString shown =
+            field.typed ? row.list->currentText().toUpper() : row.list->currentText();
+        *field.text = text::padRight(ui::storedText(text::Code::Vni, shown), field.width);
         return true;
     }
     if (field.kind == Kind::Amount) {
