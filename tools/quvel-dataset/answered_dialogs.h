@@ -28,7 +28,6 @@
 #include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "shell/session.h"
-#include "statements/khoang_thang_bctc.h"
 #include "statements/template_reload_dialogs.h"
 
 namespace quvel::dataset {
@@ -158,30 +157,10 @@ class AnsweredBulkPrintDialogs : public books::BulkPrintDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredStatementDialogs : public statements::StatementDialogs {
+// A headless reload shows no list of the template it reloaded.
+class UnshownTemplateList : public statements::TemplateListView {
   public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredStatementDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc v) override {
-        return m_answers.answer(v);
-    }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-// The template reload's dialog answered; a run shows no list.
-class AnsweredTemplateReloadDialogs : public statements::TemplateReloadDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredTemplateReloadDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    statements::MauBctc mau_bctc(statements::MauBctc v) override { return m_answers.answer(v); }
     void showTemplateList(const statements::TemplateKind&) override {}
-
-  private:
-    DialogAnswers& m_answers;
 };
 
 // A headless search shows no list of the lines it found.
@@ -202,9 +181,7 @@ struct RunnerDialogs {
           covers(answers),
           closing(answers),
           trialBalance(answers),
-          vatLists(answers),
-          statements(answers),
-          templates(answers) {}
+          vatLists(answers) {}
 
     AnsweredDialogService shell;
     AnsweredBookDialogs books;
@@ -215,8 +192,7 @@ struct RunnerDialogs {
     AnsweredClosingDialogs closing;
     AnsweredTrialBalanceDialogs trialBalance;
     AnsweredVatListDialogs vatLists;
-    AnsweredStatementDialogs statements;
-    AnsweredTemplateReloadDialogs templates;
+    UnshownTemplateList templates;
     UnshownPostingList postingList;
 };
 

@@ -165,7 +165,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerBulkPrintProgram(host, dialogs.bulkPrint);
     books::registerCoverProgram(host, dialogs.covers);
     closing::registerClosingPrograms(host, dialogs.closing);
-    statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
+    statements::registerStatementPrograms(host, dialogs.trialBalance);
     statements::registerVatListPrograms(host, dialogs.vatLists);
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
