@@ -26,6 +26,7 @@
 #include "statements/khoang_thang_bctc.h"
 #include "statements/statement_programs.h"
 #include "statements/statement_run.h"
+#include "support/scripted_dialog_service.h"
 #include "common/large_month.h"
 #include "support/temp_dir.h"
 
@@ -43,15 +44,13 @@ using bench::StillFrame;
 using bench::UnshownReports;
 
 // OK on the whole year and the kind.
-class WholeYear : public statements::StatementDialogs {
+class WholeYear : public quvel::testing::ScriptedDialogService {
   public:
-    explicit WholeYear(std::string kind) : m_kind(std::move(kind)) {}
-    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc) override {
-        return {"01", "2024", "12", "2024", m_kind, true};
+    WholeYear(const shell::Session& session, std::string kind) : ScriptedDialogService(session) {
+        always<statements::KhoangThangBctc>([kind](statements::KhoangThangBctc& v) {
+            v = {"01", "2024", "12", "2024", kind, true};
+        });
     }
-
-  private:
-    std::string m_kind;
 };
 
 void need(const Status& status) {
@@ -152,7 +151,7 @@ void runStatement(benchmark::State& state, const char* kind) {
     const FixedClock clock(Date(2025, 1, 5));
     shell::ShellContext context{year.session, prompter, frame, registry, clock};
     UnshownReports reports;
-    WholeYear dialogs(kind);
+    WholeYear dialogs(year.session, kind);
     for (auto _ : state) {
         const Status run =
             statements::bctc(context, reports, dialogs, statements::statementBranches());

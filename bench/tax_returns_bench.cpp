@@ -15,23 +15,22 @@
 #include "statements/khoang_thang_bctc.h"
 #include "statements/statement_programs.h"
 #include "statements/statement_run.h"
+#include "support/scripted_dialog_service.h"
 
 namespace {
 
 using namespace quvel;
 
 // OK on the large month and one kind.
-class OneMonth : public statements::StatementDialogs {
+class OneMonth : public quvel::testing::ScriptedDialogService {
   public:
-    explicit OneMonth(std::string kind) : m_kind(std::move(kind)) {}
-    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc) override {
-        const std::string month = data::monthText(bench::kLargeMonth);
-        const std::string year = data::yearText(bench::kLargeMonth);
-        return {month, year, month, year, m_kind, true};
+    OneMonth(const shell::Session& session, std::string kind) : ScriptedDialogService(session) {
+        always<statements::KhoangThangBctc>([kind](statements::KhoangThangBctc& v) {
+            const std::string month = data::monthText(bench::kLargeMonth);
+            const std::string year = data::yearText(bench::kLargeMonth);
+            v = {month, year, month, year, kind, true};
+        });
     }
-
-  private:
-    std::string m_kind;
 };
 
 void runKind(benchmark::State& state, const char* kind) {
@@ -42,7 +41,7 @@ void runKind(benchmark::State& state, const char* kind) {
     const FixedClock clock(Date(2024, 4, 2));
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
     bench::UnshownReports reports;
-    OneMonth dialogs(kind);
+    OneMonth dialogs(month.session, kind);
     for (auto _ : state) {
         const Status run =
             statements::bctc(context, reports, dialogs, statements::statementBranches());

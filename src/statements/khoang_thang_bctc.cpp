@@ -9,10 +9,6 @@ namespace quvel::statements {
 
 namespace {
 
-constexpr int kMonthWidth = 2;
-constexpr int kYearWidth = 4;
-constexpr int kKindWidth = 9;  // KQKD_MAU2, the longest kind the box offers
-
 struct FamilyTitle {
     std::string_view family;
     std::string title;
@@ -65,13 +61,27 @@ Status saveKhoangThangBctc(const std::filesystem::path& dataFolder, const Khoang
                                              {"loaibc", values.loaibc1}});
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangThangBctc& values,
-                                                 const shell::RangePlace&) {
-    return {shell::textVariable("th1", values.th1, kMonthWidth),
-            shell::textVariable("nm1", values.nm1, kYearWidth),
-            shell::textVariable("th2", values.th2, kMonthWidth),
-            shell::textVariable("nm2", values.nm2, kYearWidth),
-            shell::textVariable("loaibc1", values.loaibc1, kKindWidth)};
+shell::DialogField statementKindField(std::string& kind, std::vector<std::string> kinds,
+                                      std::string titleBox, std::string label) {
+    shell::DialogField field = shell::choiceField("loaibc1", kind, std::move(kinds),
+                                                  statementKindTitle, std::move(titleBox),
+                                                  std::move(label), text::Code::Vni);
+    field.typed = true;
+    field.wordWhenLeft = true;
+    field.padTyped = true;
+    field.width = kKindWidth;
+    return field;
+}
+
+shell::DialogDescription describe(KhoangThangBctc& values, const shell::DialogPlace&) {
+    return shell::dialog(
+        "khoang_thang_bctc",
+        {shell::monthField("th1", values.th1, text::tcvn3("Tõ th¸ng:")),
+         shell::yearField("nm1", values.nm1, text::tcvn3("N¨m:")),
+         shell::monthField("th2", values.th2, text::tcvn3("§Õn th¸ng:")),
+         shell::yearField("nm2", values.nm2, text::tcvn3("N¨m:")),
+         statementKindField(values.loaibc1, statementKindList(), "txtLoaibc",
+                            text::vni("Baùo caùo:"))});
 }
 
 }  // namespace quvel::statements

@@ -2,7 +2,7 @@
 // nm1 to th2, nm2) and the statement kind loaibc1, which open with the last ones kept in the
 // settings (tuthang, denthang as "MM/YYYY", loaibc) and are written back once they pass the
 // blank and order tests; the kinds the kind box offers, in its order, with the title the text
-// beside it shows; and what its form and the headless runner need of it.
+// beside it shows; and its description, which the dialog service draws, answers or scripts.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/status.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::statements {
 
@@ -22,16 +22,6 @@ struct KhoangThangBctc {
     bool btv = false;     // true after OK, false after Cancel; the window box leaves it
 };
 
-// The dialog as the run calls it: it takes the values the run filled (btv false) and gives them
-// back as the user left them. The Qt form implements it for the program (statements/forms),
-// tests answer from a script, the headless runner from its FIELD=VALUE answers.
-class StatementDialogs {
-  public:
-    virtual ~StatementDialogs() = default;
-
-    virtual KhoangThangBctc khoang_thang_bctc(KhoangThangBctc values) = 0;
-};
-
 // The kind box's list: "CDKT,KQKD,LCTT,TMBC,TKQT,NSNN,KQKD_MAU2,LCTT_GT,CDKT48,KQKD48".
 const std::vector<std::string>& statementKindList();
 
@@ -39,13 +29,22 @@ const std::vector<std::string>& statementKindList();
 // value begins with (CDKT, KQKD, LCTT, TMBC, TKQT, NSNN); blank for any other value.
 std::string statementKindTitle(std::string_view kind);
 
+// loaibc1 holds at most this many characters (KQKD_MAU2, the longest kind).
+inline constexpr int kKindWidth = 9;
+
+// The kind's list loaibc1 labelled `label` (VNI) over `kinds`, taking typed text in capitals up
+// to kKindWidth characters, with the kind's title (statementKindTitle) in `titleBox` once left.
+shell::DialogField statementKindField(std::string& kind, std::vector<std::string> kinds,
+                                      std::string titleBox, std::string label);
+
 // th1, nm1 := tuthang; th2, nm2 := denthang; loaibc1 := loaibc (trailing blanks off); btv false.
 Result<KhoangThangBctc> khoangThangBctcFromSettings(const std::filesystem::path& dataFolder);
 // tuthang := th1 + "/" + nm1, denthang := th2 + "/" + nm2, loaibc := loaibc1.
 Status saveKhoangThangBctc(const std::filesystem::path& dataFolder, const KhoangThangBctc& values);
 
-// th1, nm1, th2, nm2 (2, 4, 2, 4 characters), loaibc1 (9 characters).
-std::vector<shell::RangeVariable> rangeVariables(KhoangThangBctc& values,
-                                                 const shell::RangePlace& place);
+// khoang_thang_bctc: th1 "Tõ th¸ng:", nm1 "N¨m:", th2 "§Õn th¸ng:", nm2 "N¨m:" (digits, two and
+// four) and loaibc1 "Baùo caùo:", the kinds' list that also takes typed text (capitals, at most
+// nine characters), the kind's title in txtLoaibc beside it once it is left.
+shell::DialogDescription describe(KhoangThangBctc& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::statements

@@ -1,5 +1,6 @@
 #include "statements/statement_programs.h"
 
+#include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "statements/balance_sheet.h"
 #include "statements/bang_cdps.h"
@@ -37,15 +38,8 @@ void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDia
     ledger::TrialBalanceDialogs* d = &dialogs;
     host.context.registry.addProgram("bang_cdps", shell::rangeVariableNames<ledger::KhoangCap>(),
                                      [h, d] { return bang_cdps(h->context, h->reports, *d); });
-}
-
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs,
-                               StatementDialogs& statementDialogs) {
-    registerStatementPrograms(host, dialogs);
-    shell::ProgramHost* h = &host;
-    StatementDialogs* s = &statementDialogs;
-    host.context.registry.addProgram("bctc", shell::rangeVariableNames<KhoangThangBctc>(), [h, s] {
-        return bctc(h->context, h->reports, *s, statementBranches());
+    host.context.registry.addProgram("bctc", shell::dialogFieldNames<KhoangThangBctc>(), [h] {
+        return bctc(h->context, h->reports, h->dialogs, statementBranches());
     });
 }
 

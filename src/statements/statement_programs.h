@@ -11,15 +11,10 @@
 
 namespace quvel::statements {
 
-// bang_cdps alone.
+// bang_cdps and bctc (asked of the host's dialog service).
 // Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
 // programs.
 void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs);
-
-// bang_cdps and bctc.
-// Requires: as above, and `statementDialogs` outlives the registry's use of the programs.
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs,
-                               StatementDialogs& statementDialogs);
 
 // The branches of the statement kinds that are built, as bctc runs them.
 const StatementBranches& statementBranches();

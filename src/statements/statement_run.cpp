@@ -247,11 +247,11 @@ Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementR
 }
 
 Result<StatementAnswer> HOIBAN(const fs::path& dataFolder, Prompter& prompter,
-                               StatementDialogs& dialogs) {
+                               shell::DialogService& dialogs) {
     auto start = khoangThangBctcFromSettings(dataFolder);
     if (!start) return start.status();
     start->btv = false;
-    KhoangThangBctc chosen = dialogs.khoang_thang_bctc(*start);
+    KhoangThangBctc chosen = dialogs.ask(*start);
     if (!chosen.btv) return StatementAnswer{};
     chosen.loaibc1 = text::upperAscii(chosen.loaibc1);
     if (blank(chosen.th1) || blank(chosen.nm1) || blank(chosen.th2) || blank(chosen.nm2) ||
@@ -285,8 +285,8 @@ Result<std::vector<ledger::ConsolidationFinding>> TONGHOP1(const fs::path& dataF
     return findings;
 }
 
-Status bctc(shell::ShellContext& context, report::ReportService& reports, StatementDialogs& dialogs,
-            const StatementBranches& branches) {
+Status bctc(shell::ShellContext& context, report::ReportService& reports,
+            shell::DialogService& dialogs, const StatementBranches& branches) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;

@@ -35,6 +35,7 @@
 #include "platform/report/report_service.h"
 #include "platform/table/record_layout.h"
 #include "platform/table/table.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 #include "statements/khoang_thang_bctc.h"
 
@@ -117,7 +118,7 @@ struct StatementAnswer {
 // naêm YYYY khoâng coù soá lieäu" and the missing table; a month or year that names no month is
 // named as typed).
 Result<StatementAnswer> HOIBAN(const std::filesystem::path& dataFolder, Prompter& prompter,
-                               StatementDialogs& dialogs);
+                               shell::DialogService& dialogs);
 
 // Each customer's closing balances on the receivable and the payable account, as the gathering
 // writes them into KHTH.
@@ -151,7 +152,7 @@ Result<std::vector<ledger::ConsolidationFinding>> TONGHOP1(const std::filesystem
 // check over CTCTTH and TKTH, then the branch of the kind. A missing template is refused, named,
 // before anything is gathered. A failure (a table that cannot be read or written, a report that
 // cannot be shown) is shown and returned; a branch shows its own.
-Status bctc(shell::ShellContext& context, report::ReportService& reports, StatementDialogs& dialogs,
-            const StatementBranches& branches);
+Status bctc(shell::ShellContext& context, report::ReportService& reports,
+            shell::DialogService& dialogs, const StatementBranches& branches);
 
 }  // namespace quvel::statements

@@ -91,12 +91,12 @@ Status reloadTemplate(const fs::path& dataFolder, const TemplateKind& kind) {
     return (*staging)->commit();
 }
 
-Result<MauBctc> HOIBAN(const fs::path& dataFolder, TemplateReloadDialogs& dialogs) {
+Result<MauBctc> HOIBAN(const fs::path& dataFolder, shell::DialogService& dialogs) {
     auto remembered = shell::readSettingText(dataFolder, "loaibc");
     if (!remembered) return remembered.status();
     MauBctc values;
     values.loaibc1 = text::trimRight(*remembered);
-    values = dialogs.mau_bctc(values);
+    values = dialogs.ask(values);
     if (values.btv && !text::trimmed(values.loaibc1).empty()) {
         if (Status saved = shell::writeSettings(dataFolder, {{"loaibc", values.loaibc1}}); !saved)
             return saved;
@@ -104,7 +104,8 @@ Result<MauBctc> HOIBAN(const fs::path& dataFolder, TemplateReloadDialogs& dialog
     return values;
 }
 
-Status cn_mau_bctc(shell::ShellContext& context, TemplateReloadDialogs& dialogs) {
+Status cn_mau_bctc(shell::ShellContext& context, shell::DialogService& dialogs,
+                   TemplateListView& list) {
     shell::ProgramRun run(context);
     const fs::path& dataFolder = context.session.ddata1;
     auto asked = HOIBAN(dataFolder, dialogs);
@@ -115,7 +116,7 @@ Status cn_mau_bctc(shell::ShellContext& context, TemplateReloadDialogs& dialogs)
     if (!context.prompter.confirm(kind->confirmation, context.session.m_tenct)) return Status::ok();
     if (Status reloaded = reloadTemplate(dataFolder, *kind); !reloaded)
         return shell::tellFailure(context.prompter, reloaded, context.session.m_tenct);
-    dialogs.showTemplateList(*kind);
+    list.showTemplateList(*kind);
     return Status::ok();
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/base/status.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 #include "statements/template_reload_dialogs.h"
 #include "statements/template_reload_kind.h"
@@ -23,11 +24,12 @@ Status reloadTemplate(const std::filesystem::path& dataFolder, const TemplateKin
 
 // The kind remembered in the settings (loaibc), the dialog, and on OK with a non-blank choice
 // the choice written back (Cancel and a blank choice end quietly).
-Result<MauBctc> HOIBAN(const std::filesystem::path& dataFolder, TemplateReloadDialogs& dialogs);
+Result<MauBctc> HOIBAN(const std::filesystem::path& dataFolder, shell::DialogService& dialogs);
 
 // The program: the choice is kept even when the confirmation is declined; a choice that names
 // no kind reloads nothing and lists nothing; after a reload the kind's list is shown. A failure
 // (the settings, the workbook, a cell, the write) is shown and returned; the template stays.
-Status cn_mau_bctc(shell::ShellContext& context, TemplateReloadDialogs& dialogs);
+Status cn_mau_bctc(shell::ShellContext& context, shell::DialogService& dialogs,
+                   TemplateListView& list);
 
 }  // namespace quvel::statements

@@ -1,5 +1,8 @@
 #include "statements/template_reload_dialogs.h"
 
+#include "platform/text/literal.h"
+#include "statements/khoang_thang_bctc.h"
+
 namespace quvel::statements {
 
 const std::vector<std::string>& templateKindList() {
@@ -7,8 +10,9 @@ const std::vector<std::string>& templateKindList() {
     return kinds;
 }
 
-std::vector<shell::RangeVariable> rangeVariables(MauBctc& values, const shell::RangePlace&) {
-    return {shell::textVariable("loaibc1", values.loaibc1, kTemplateKindWidth)};
+shell::DialogDescription describe(MauBctc& values, const shell::DialogPlace&) {
+    return shell::dialog("mau_bctc", {statementKindField(values.loaibc1, templateKindList(),
+                                                         "txtTieude", text::vni("Maãu baùo caùo:"))});
 }
 
 }  // namespace quvel::statements

@@ -1,31 +1,28 @@
 // The screens of the template reload cn_mau_bctc: the dialog mau_bctc ("Chän th«ng sè"), one
 // kind loaibc1 chosen from "CDKT,KQKD,LCTT,TMBC,TKQT,NSNN" or typed (forced to capitals), with
-// OK (btv true) and Cancel (btv false); and the read-only list of a reloaded template (its
-// list procedure, CDKT_DanhMuc_Browse to NSNN_DanhMuc_Browse), open until the user closes it.
-// The Qt forms implement them for the program (statements/forms), tests from a script, the
-// headless runner from its FIELD=VALUE answers (and shows no list).
+// OK (btv true) and Cancel (btv false), described for the dialog service; and the read-only list
+// of a reloaded template (its list procedure, CDKT_DanhMuc_Browse to NSNN_DanhMuc_Browse), open
+// until the user closes it, which the Qt list window shows for the program (statements/forms)
+// and the headless runner does not show.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 #include "statements/template_reload_kind.h"
 
 namespace quvel::statements {
 
-// loaibc1 holds at most this many characters (KQKD_MAU2, the longest kind).
-inline constexpr int kTemplateKindWidth = 9;
-
 struct MauBctc {
-    std::string loaibc1;  // the kind, upper case
+    std::string loaibc1;  // the kind, upper case, at most nine characters as the statement run's
     bool btv = false;     // true after OK
 };
 
-class TemplateReloadDialogs {
+// The list window the reload ends on.
+class TemplateListView {
   public:
-    virtual ~TemplateReloadDialogs() = default;
-    virtual MauBctc mau_bctc(MauBctc values) = 0;
+    virtual ~TemplateListView() = default;
     // The kind's list over its table in the data folder, in table order, from the first row.
     virtual void showTemplateList(const TemplateKind& kind) = 0;
 };
@@ -33,7 +30,7 @@ class TemplateReloadDialogs {
 // The kinds the drop-down list offers, in its order.
 const std::vector<std::string>& templateKindList();
 
-// loaibc1 (9 characters, as the statement run's kind).
-std::vector<shell::RangeVariable> rangeVariables(MauBctc& values, const shell::RangePlace& place);
+// mau_bctc: loaibc1 "Maãu baùo caùo:" over templateKindList(), the title in txtTieude.
+shell::DialogDescription describe(MauBctc& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::statements

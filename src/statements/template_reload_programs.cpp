@@ -1,14 +1,15 @@
 #include "statements/template_reload_programs.h"
 
+#include "shell/dialogs/dialog_service.h"
 #include "statements/template_reload.h"
 
 namespace quvel::statements {
 
-void registerTemplatePrograms(shell::ProgramHost& host, TemplateReloadDialogs& dialogs) {
+void registerTemplatePrograms(shell::ProgramHost& host, TemplateListView& list) {
     shell::ProgramHost* h = &host;
-    TemplateReloadDialogs* d = &dialogs;
-    host.context.registry.addProgram("cn_mau_bctc", shell::rangeVariableNames<MauBctc>(),
-                                     [h, d] { return cn_mau_bctc(h->context, *d); });
+    TemplateListView* l = &list;
+    host.context.registry.addProgram("cn_mau_bctc", shell::dialogFieldNames<MauBctc>(),
+                                     [h, l] { return cn_mau_bctc(h->context, h->dialogs, *l); });
 }
 
 }  // namespace quvel::statements

@@ -132,14 +132,15 @@ class DemoBalanceSheet : public ::testing::Test {
     DemoBalanceSheet() : set(s_months->session()) {}
 
     testing::LineFigures run(const char* kind) {
-        dialogs.script.push_back(testing::statementChoice("01", "2024", "03", "2024", kind));
+        dialogs.then<statements::KhoangThangBctc>(
+            testing::statementChoice("01", "2024", "03", "2024", kind));
         EXPECT_TRUE(testing::runBctc(set, dialogs));
         return testing::balanceSheetFigures(testing::cdktFile(s_months->dataFolder()));
     }
 
     static testing::DemoMonths* s_months;
     testing::ProgramSet set;
-    testing::ScriptedStatementDialogs dialogs;
+    testing::ScriptedDialogService& dialogs = set.dialogs;
 };
 
 testing::DemoMonths* DemoBalanceSheet::s_months = nullptr;

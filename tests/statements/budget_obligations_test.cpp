@@ -259,7 +259,7 @@ class BudgetObligationsRunTest : public ::testing::Test {
 
     testing::VoucherMonth month;
     testing::ProgramSet set;
-    testing::ScriptedStatementDialogs dialogs;
+    testing::ScriptedDialogService& dialogs = set.dialogs;
 };
 
 TEST_F(BudgetObligationsRunTest, TheInstalledStatementOverAMonthPreviewedAndCopied) {
@@ -274,7 +274,8 @@ TEST_F(BudgetObligationsRunTest, TheInstalledStatementOverAMonthPreviewedAndCopi
     line("4212", "3334", "30");   // assessed back
     line("3334", "1121", "500");  // overpaid
     line("6425", "3339", "20");
-    dialogs.script.push_back(testing::statementChoice("03", "2024", "03", "2024", "NSNN"));
+    dialogs.then<statements::KhoangThangBctc>(
+        testing::statementChoice("03", "2024", "03", "2024", "NSNN"));
     ASSERT_TRUE(testing::runBctc(set, dialogs));
 
     const auto got = lines();

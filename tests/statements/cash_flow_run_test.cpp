@@ -68,7 +68,8 @@ class CashFlowRunTest : public ::testing::Test {
         month.add("CTCT", {{{"tkno", tkno}, {"tkco", tkco}, {"stno", amount}, {"stco", amount}}});
     }
     Status run(const char* kind) {
-        dialogs.script.push_back(testing::statementChoice("03", "2024", "03", "2024", kind));
+        dialogs.then<statements::KhoangThangBctc>(
+            testing::statementChoice("03", "2024", "03", "2024", kind));
         return testing::runBctc(set, dialogs);
     }
     std::vector<std::string> boxes() const {
@@ -79,7 +80,7 @@ class CashFlowRunTest : public ::testing::Test {
 
     testing::VoucherMonth month;
     testing::ProgramSet set;
-    testing::ScriptedStatementDialogs dialogs;
+    testing::ScriptedDialogService& dialogs = set.dialogs;
 };
 
 TEST_F(CashFlowRunTest, AnAssetBoughtOnCreditIsToldAsTheAdjustmentOnLine06) {
@@ -257,7 +258,7 @@ class DemoCashFlow : public ::testing::Test {
 
     fs::path data() const { return s_months->dataFolder(); }
     Lines run(const char* to, const char* kind) {
-        dialogs.script.push_back(testing::statementChoice("01", "2024", to, "2024", kind));
+        dialogs.then<statements::KhoangThangBctc>(testing::statementChoice("01", "2024", to, "2024", kind));
         EXPECT_TRUE(testing::runBctc(set, dialogs));
         const bool direct = std::string_view(kind) == "LCTT";
         return direct || std::string_view(kind) == "LCTT_GT"
@@ -267,7 +268,7 @@ class DemoCashFlow : public ::testing::Test {
 
     static testing::DemoMonths* s_months;
     testing::ProgramSet set;
-    testing::ScriptedStatementDialogs dialogs;
+    testing::ScriptedDialogService& dialogs = set.dialogs;
 };
 
 testing::DemoMonths* DemoCashFlow::s_months = nullptr;

@@ -24,7 +24,7 @@ DialogAnswer<statements::KhoangThangBctc> statementChoice(const char* th1, const
     };
 }
 
-Status runBctc(ProgramSet& set, ScriptedStatementDialogs& dialogs) {
+Status runBctc(ProgramSet& set, shell::DialogService& dialogs) {
     return statements::bctc(set.context, set.reports, dialogs, statements::statementBranches());
 }
 

@@ -1,5 +1,4 @@
-// What the tests of the statement run share: the run's dialog answering from a script, an
-// answer for it, the run itself with the branches the program registers, and readers for the
+// What the tests of the statement run share: an answer for the run's dialog, the run itself with the branches the program registers, and readers for the
 // figures the balance sheet leaves in CDKT and the customers' closings in KHTH.
 #pragma once
 
@@ -12,27 +11,18 @@
 
 #include "statements/khoang_thang_bctc.h"
 #include "statements/trial_balance_fixture.h"
+#include "shell/dialogs/dialog_service.h"
 #include "support/scripted_dialog.h"
 
 namespace quvel::testing {
-
-class ScriptedStatementDialogs : public statements::StatementDialogs {
-  public:
-    std::vector<statements::KhoangThangBctc> opened;
-    std::deque<DialogAnswer<statements::KhoangThangBctc>> script;
-
-    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc values) override {
-        return answerFromScript(opened, script, values);
-    }
-};
 
 // OK on khoang_thang_bctc with this range and kind.
 DialogAnswer<statements::KhoangThangBctc> statementChoice(const char* th1, const char* nm1,
                                                           const char* th2, const char* nm2,
                                                           const char* kind);
 
-// bctc over the set's context with the scripted dialog and the registered branches.
-Status runBctc(ProgramSet& set, ScriptedStatementDialogs& dialogs);
+// bctc over the set's context with the scripted dialogs and the registered branches.
+Status runBctc(ProgramSet& set, shell::DialogService& dialogs);
 
 // Opening and closing of each CDKT line by its code (trimmed).
 using LineFigures = std::map<std::string, std::pair<long long, long long>>;

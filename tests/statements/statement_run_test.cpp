@@ -132,7 +132,7 @@ class StatementRunTest : public ::testing::Test {
     }
     Status run(const char* th1, const char* nm1, const char* th2, const char* nm2,
                const char* kind) {
-        dialogs.script.push_back(statementChoice(th1, nm1, th2, nm2, kind));
+        dialogs.then<statements::KhoangThangBctc>(statementChoice(th1, nm1, th2, nm2, kind));
         return testing::runBctc(set, dialogs);
     }
     std::vector<std::vector<std::string>> rowsOf(std::string_view stem,
@@ -151,7 +151,7 @@ class StatementRunTest : public ::testing::Test {
 
     testing::VoucherMonth month;
     testing::ProgramSet set;
-    testing::ScriptedStatementDialogs dialogs;
+    testing::ScriptedDialogService& dialogs = set.dialogs;
 };
 
 // ---- Asking -------------------------------------------------------------------------------
@@ -161,13 +161,13 @@ TEST_F(StatementRunTest, OpensOnTheKeptRangeAndKindAndKeepsTheNewOnes) {
                                               {"denthang", std::string("12/2023")},
                                               {"loaibc", std::string("KQKD48")}}));
     ASSERT_TRUE(run("11", "2023", "11", "2023", "tmbc"));
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0].th1, "11");
-    EXPECT_EQ(dialogs.opened[0].nm1, "2023");
-    EXPECT_EQ(dialogs.opened[0].th2, "12");
-    EXPECT_EQ(dialogs.opened[0].nm2, "2023");
-    EXPECT_EQ(dialogs.opened[0].loaibc1, "KQKD48");
-    EXPECT_FALSE(dialogs.opened[0].btv);
+    ASSERT_EQ(dialogs.openedAs<KhoangThangBctc>().size(), 1u);
+    EXPECT_EQ(dialogs.openedAs<KhoangThangBctc>()[0].th1, "11");
+    EXPECT_EQ(dialogs.openedAs<KhoangThangBctc>()[0].nm1, "2023");
+    EXPECT_EQ(dialogs.openedAs<KhoangThangBctc>()[0].th2, "12");
+    EXPECT_EQ(dialogs.openedAs<KhoangThangBctc>()[0].nm2, "2023");
+    EXPECT_EQ(dialogs.openedAs<KhoangThangBctc>()[0].loaibc1, "KQKD48");
+    EXPECT_FALSE(dialogs.openedAs<KhoangThangBctc>()[0].btv);
     EXPECT_EQ(set.setting("tuthang"), "11/2023");
     EXPECT_EQ(set.setting("denthang"), "11/2023");
     EXPECT_EQ(set.setting("loaibc"), "TMBC");  // upper case, as the box forces it
@@ -191,7 +191,7 @@ TEST_P(RefusedRanges, EndTheRunBeforeAnythingIsGathered) {
                                               {"denthang", std::string("11/2023")},
                                               {"loaibc", std::string("CDKT")}}));
     novemberLines();
-    dialogs.script.push_back(c.answer);
+    dialogs.then<KhoangThangBctc>(c.answer);
     ASSERT_TRUE(testing::runBctc(set, dialogs)) << c.name;
 
     std::vector<std::string> boxes;
@@ -529,7 +529,7 @@ TEST(StatementKinds, TheKindBoxListsTheKindsAndTitlesTheirFamilies) {
 TEST_F(StatementRunTest, BctcIsRegisteredWithItsDialogsVariables) {
     testing::ScriptedTrialBalanceDialogs levels;
     testing::TestProgramHost host(set.context);
-    registerStatementPrograms(host.host, levels, dialogs);
+    registerStatementPrograms(host.host, levels);
     const auto* runnable = set.registry.runnable("BCTC");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"th1", "nm1", "th2", "nm2", "loaibc1"}));

@@ -1,5 +1,6 @@
-// The template reload's Qt screens off screen: the dialog mau_bctc (caption, the six kinds, typed
-// text in capitals, the title box shown when the list is left, OK and Cancel), and the whole
+// The template reload's Qt screens off screen: the dialog mau_bctc on the one dialog form
+// (caption, the six kinds, typed text in capitals, the title box shown when the list is left, OK,
+// Cancel and the window box), and the whole
 // program through its registration in the forms library, ending on the read-only list of the
 // reloaded template with its title and column headings.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,13 +25,16 @@
 #include "shell/command_registry.h"
 #include "shell/reports/range_settings.h"
 #include "shell/session.h"
-#include "statements/forms/mau_bctc_form.h"
+#include "shell/dialogs/forms/dialog_form.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
+#include "platform/report/recording_report_service.h"
 #include "statements/forms/template_list_commands.h"
+#include "statements/template_reload_dialogs.h"
 #include "support/biff_writer.h"
 #include "support/compound_file_writer.h"
 #include "support/recording_frame.h"
 #include "support/scripted_prompter.h"
-#include "support/test_program_host.h"
+#include "support/dialog_driver.h"
 #include "support/voucher_month.h"
 
 namespace quvel::statements::forms {
@@ -40,41 +45,61 @@ using quvel::testing::BiffCell;
 QComboBox* kindList(QWidget& form) { return form.findChild<QComboBox*>(QStringLiteral("loaibc1")); }
 QLineEdit* titleBox(QWidget& form) { return form.findChild<QLineEdit*>(QStringLiteral("txtTieude")); }
 
-TEST(MauBctcFormTest, TypedKindInCapitalsItsTitleWhenLeftAndOk) {
-    MauBctcForm form(nullptr, {"KQKD     ", false});
-    form.show();
-    QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
-    QComboBox* list = kindList(form);
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 6);
-    EXPECT_EQ(list->itemText(5).toStdString(), "NSNN");
-    EXPECT_EQ(list->currentText().toStdString(), "KQKD");
-    QLineEdit* title = titleBox(form);
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->isReadOnly());
-    EXPECT_EQ(title->focusPolicy(), Qt::NoFocus);
+// The program's dialog service over no window.
+struct QtDialogs {
+    shell::Session session;
+    quvel::testing::ScriptedPrompter prompter;
+    shell::LookupLists lists;
+    shell::forms::QtDialogService service{nullptr, session, prompter, lists};
+};
 
-    list->setFocus();
-    list->lineEdit()->selectAll();
-    QTest::keyClicks(list->lineEdit(), "cdkt48");
-    EXPECT_EQ(list->currentText().toStdString(), "CDKT48");
-    QTest::keyClick(list, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(title->text().toStdString(), "BẢNG CÂN ĐỐI KẾ TOÁN");
-
-    form.findChild<ui::CmgNhanHuy*>()->command1()->click();
-    const MauBctc chosen = form.values({});
-    EXPECT_TRUE(chosen.btv);
-    EXPECT_EQ(chosen.loaibc1, "CDKT48");
+void whenOpen(std::function<void(shell::forms::DialogForm&)> act) {
+    quvel::testing::whenDialogOpen<shell::forms::DialogForm>(std::move(act));
 }
 
-TEST(MauBctcFormTest, CancelGivesBtvFalse) {
-    MauBctcForm form(nullptr, {"TMBC", true});
-    form.show();
-    form.findChild<ui::CmgNhanHuy*>()->command2()->click();
-    EXPECT_FALSE(form.values({"TMBC", true}).btv);
+TEST(MauBctcFormTest, TypedKindInCapitalsItsTitleWhenLeftAndOk) {
+    QtDialogs dialogs;
+    whenOpen([](shell::forms::DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "mau_bctc");
+        EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+        bool labelled = false;
+        for (auto* label : form.findChildren<QLabel*>())
+            labelled = labelled || label->text().toStdString() == "Mẫu báo cáo:";
+        EXPECT_TRUE(labelled);
+        QComboBox* list = kindList(form);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 6);
+        EXPECT_EQ(list->itemText(5).toStdString(), "NSNN");
+        EXPECT_EQ(list->currentText().toStdString(), "KQKD");
+        QLineEdit* title = titleBox(form);
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isReadOnly());
+        EXPECT_EQ(title->focusPolicy(), Qt::NoFocus);
+
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "cdkt48");
+        EXPECT_EQ(list->currentText().toStdString(), "CDKT48");
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title->text().toStdString(), "BẢNG CÂN ĐỐI KẾ TOÁN");
+
+        ASSERT_NE(form.findChild<ui::CmgNhanHuy*>(QStringLiteral("cmgnhan_huy")), nullptr);
+        form.findChild<ui::CmgNhanHuy*>()->command1()->click();
+    });
+    const MauBctc chosen = dialogs.service.ask(MauBctc{"KQKD     ", false});
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_EQ(text::trimRight(chosen.loaibc1), "CDKT48");
+}
+
+TEST(MauBctcFormTest, CancelGivesBtvFalseAndTheWindowBoxLeavesIt) {
+    QtDialogs dialogs;
+    whenOpen([](shell::forms::DialogForm& form) {
+        form.findChild<ui::CmgNhanHuy*>()->command2()->click();
+    });
+    EXPECT_FALSE(dialogs.service.ask(MauBctc{"TMBC", true}).btv);
+    whenOpen([](shell::forms::DialogForm& form) { form.close(); });
+    EXPECT_TRUE(dialogs.service.ask(MauBctc{"TMBC", true}).btv);
 }
 
 TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
@@ -89,9 +114,13 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
     shell::ShellContext context{session, prompter, frame, registry, clock};
     ui::KeyLevels keys;
     QWidget window;
-    quvel::testing::TestProgramHost hosted(context, &keys);
-    hosted.host.mainWindow = &window;
-    registerTemplateCommands(hosted.host);
+    report::RecordingReportService reports;
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(&window, session, prompter, lists);
+    shell::ProgramHost host(context, reports, dialogs);
+    host.mainWindow = &window;
+    host.keys = &keys;
+    registerTemplateCommands(host);
 
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"loaibc", std::string("NSNN")}}));
     const quvel::testing::BiffRows rows = {

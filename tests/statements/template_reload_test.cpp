@@ -24,6 +24,7 @@
 #include "support/compound_file_writer.h"
 #include "support/recording_frame.h"
 #include "support/scripted_dialog.h"
+#include "support/scripted_dialog_service.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
@@ -34,14 +35,12 @@ namespace fs = std::filesystem;
 using testing::BiffCell;
 using testing::BiffRows;
 
-class ScriptedTemplateDialogs : public TemplateReloadDialogs {
+// The names of the template lists the program ended on.
+class RecordedTemplateLists : public TemplateListView {
   public:
-    std::vector<MauBctc> opened;
-    std::deque<testing::DialogAnswer<MauBctc>> script;
-    std::vector<std::string> lists;
+    std::vector<std::string> names;
 
-    MauBctc mau_bctc(MauBctc values) override { return testing::answerFromScript(opened, script, values); }
-    void showTemplateList(const TemplateKind& kind) override { lists.push_back(kind.listName); }
+    void showTemplateList(const TemplateKind& kind) override { names.push_back(kind.listName); }
 };
 
 testing::DialogAnswer<MauBctc> choose(std::string kind) {
@@ -128,9 +127,9 @@ class TemplateReloadTest : public ::testing::Test {
     }
     // Runs the program choosing `kind`, answering the confirmation with `answer`.
     Status reload(const std::string& kind, int answer = kAnswerYes) {
-        dialogs.script.push_back(choose(kind));
+        dialogs.then<MauBctc>(choose(kind));
         prompter.queueAnswer(answer);
-        return cn_mau_bctc(context, dialogs);
+        return cn_mau_bctc(context, dialogs, lists);
     }
 
     testing::VoucherMonth month;
@@ -140,7 +139,8 @@ class TemplateReloadTest : public ::testing::Test {
     shell::CommandRegistry registry;
     FixedClock clock{Date(2024, 4, 2)};
     shell::ShellContext context{session, prompter, frame, registry, clock};
-    ScriptedTemplateDialogs dialogs;
+    testing::ScriptedDialogService dialogs{session};
+    RecordedTemplateLists lists;
 };
 
 const std::vector<std::string> kTwoBalanceSheetLines = {
@@ -152,19 +152,19 @@ const std::vector<std::string> kTwoBalanceSheetLines = {
 TEST_F(TemplateReloadTest, Cdkt48ReloadsTheBalanceSheetTemplate) {
     remember("CDKT48");
     writeWorkbook("CDKT.xls", balanceSheetRows(2));
-    dialogs.script.push_back(testing::acceptAsIs<MauBctc>);
+    dialogs.then<MauBctc>(testing::acceptAsIs<MauBctc>);
     prompter.queueAnswer(kAnswerYes);
-    ASSERT_TRUE(cn_mau_bctc(context, dialogs)) << prompter.boxes().back().text;
+    ASSERT_TRUE(cn_mau_bctc(context, dialogs, lists)) << prompter.boxes().back().text;
 
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0].loaibc1, "CDKT48");
+    ASSERT_EQ(dialogs.openedAs<MauBctc>().size(), 1u);
+    EXPECT_EQ(dialogs.openedAs<MauBctc>()[0].loaibc1, "CDKT48");
     ASSERT_EQ(prompter.boxes().size(), 1u);
     EXPECT_EQ(prompter.boxes()[0].text,
               text::vni("Baïn coù chaéc chaén muoán caäp nhaät maãu baûng CÑKT naøy khoâng? "));
     EXPECT_EQ(prompter.boxes()[0].title, "Quvel");
     EXPECT_EQ(prompter.boxes()[0].mode, 222);
     EXPECT_EQ(rows(data::balanceSheetLayout()), kTwoBalanceSheetLines);
-    EXPECT_EQ(dialogs.lists, std::vector<std::string>{"CDKT_DanhMuc_Browse"});
+    EXPECT_EQ(lists.names, std::vector<std::string>{"CDKT_DanhMuc_Browse"});
     EXPECT_EQ(remembered(), "CDKT48");
     EXPECT_EQ(frame.calls, (std::vector<bool>{true, false}));
 }
@@ -197,7 +197,7 @@ TEST_F(TemplateReloadTest, EachChoiceReloadsTheTemplateItBeginsWith) {
         ASSERT_EQ(kept.size(), c.rowsKept);
         // The first row goes; every kept field holds its column's cell.
         EXPECT_EQ(kept[0].substr(0, 2), "2|");
-        EXPECT_EQ(dialogs.lists.back(), c.list);
+        EXPECT_EQ(lists.names.back(), c.list);
         std::remove((data() / c.workbook).c_str());
     }
     // The kinds without a reload keep their rows.
@@ -271,10 +271,10 @@ TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookOrABadCellChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.prepare();
-        const size_t listsBefore = dialogs.lists.size();
+        const size_t listsBefore = lists.names.size();
         EXPECT_FALSE(reload("CDKT"));
         EXPECT_EQ(rows(data::balanceSheetLayout()), kTwoBalanceSheetLines);
-        EXPECT_EQ(dialogs.lists.size(), listsBefore);
+        EXPECT_EQ(lists.names.size(), listsBefore);
         const std::string& message = prompter.boxes().back().text;
         for (const char* said : c.said) EXPECT_NE(message.find(said), std::string::npos) << message;
     }
@@ -364,23 +364,23 @@ TEST_F(TemplateReloadTest, ADeclinedConfirmationChangesOnlyTheRememberedKind) {
     ASSERT_TRUE(reload("CDKT", kAnswerNo));
     EXPECT_EQ(remembered(), "CDKT");
     EXPECT_EQ(rows(data::balanceSheetLayout()), kTwoBalanceSheetLines);
-    EXPECT_EQ(dialogs.lists.size(), 1u);
+    EXPECT_EQ(lists.names.size(), 1u);
     EXPECT_EQ(frame.calls.back(), false);
 
     // Cancel keeps the remembered kind too; a blank choice and one that names no kind reload
     // nothing, ask nothing and list nothing.
     const size_t boxes = prompter.boxes().size();
-    dialogs.script.push_back([](MauBctc& values) { values.loaibc1 = "TMBC"; values.btv = false; });
-    ASSERT_TRUE(cn_mau_bctc(context, dialogs));
+    dialogs.then<MauBctc>([](MauBctc& values) { values.loaibc1 = "TMBC"; values.btv = false; });
+    ASSERT_TRUE(cn_mau_bctc(context, dialogs, lists));
     EXPECT_EQ(remembered(), "CDKT");
-    dialogs.script.push_back(choose("   "));
-    ASSERT_TRUE(cn_mau_bctc(context, dialogs));
+    dialogs.then<MauBctc>(choose("   "));
+    ASSERT_TRUE(cn_mau_bctc(context, dialogs, lists));
     EXPECT_EQ(remembered(), "CDKT");
-    dialogs.script.push_back(choose("XYZ"));
-    ASSERT_TRUE(cn_mau_bctc(context, dialogs));
+    dialogs.then<MauBctc>(choose("XYZ"));
+    ASSERT_TRUE(cn_mau_bctc(context, dialogs, lists));
     EXPECT_EQ(remembered(), "XYZ");
     EXPECT_EQ(prompter.boxes().size(), boxes);
-    EXPECT_EQ(dialogs.lists.size(), 1u);
+    EXPECT_EQ(lists.names.size(), 1u);
     EXPECT_EQ(rows(data::balanceSheetLayout()), kTwoBalanceSheetLines);
     EXPECT_EQ(frame.calls, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false}));
 }

@@ -23,7 +23,6 @@
 #include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "shell/session.h"
-#include "statements/khoang_thang_bctc.h"
 #include "statements/template_reload_dialogs.h"
 
 namespace quvel::dataset {
@@ -95,30 +94,10 @@ class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredStatementDialogs : public statements::StatementDialogs {
+// A headless reload shows no list of the template it reloaded.
+class UnshownTemplateList : public statements::TemplateListView {
   public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredStatementDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    statements::KhoangThangBctc khoang_thang_bctc(statements::KhoangThangBctc v) override {
-        return m_answers.answer(v);
-    }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-// The template reload's dialog answered; a run shows no list.
-class AnsweredTemplateReloadDialogs : public statements::TemplateReloadDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredTemplateReloadDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    statements::MauBctc mau_bctc(statements::MauBctc v) override { return m_answers.answer(v); }
     void showTemplateList(const statements::TemplateKind&) override {}
-
-  private:
-    DialogAnswers& m_answers;
 };
 
 // A headless search shows no list of the lines it found.
@@ -135,15 +114,13 @@ struct RunnerDialogs {
           books(answers),
           rangeBooks(answers),
           trialBalance(answers),
-          statements(answers),
-          templates(answers) {}
+          trialBalance(answers) {}
 
     AnsweredDialogService shell;
     AnsweredBookDialogs books;
     AnsweredRangeBookDialogs rangeBooks;
     AnsweredTrialBalanceDialogs trialBalance;
-    AnsweredStatementDialogs statements;
-    AnsweredTemplateReloadDialogs templates;
+    UnshownTemplateList templates;
     UnshownPostingList postingList;
 };
 

@@ -165,7 +165,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerBulkPrintPrograms(host);
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
-    statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
+    statements::registerStatementPrograms(host, dialogs.trialBalance);
     statements::registerVatListPrograms(host);
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);

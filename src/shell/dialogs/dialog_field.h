@@ -63,12 +63,14 @@ struct DialogField {
     // on the caller's value without adding it to the list and gives back the text as typed,
     // neither cut nor padded to the width (which bounds the headless answers only). With
     // wordWhenLeft the word box stays blank until the list is first left, and follows only its
-    // leaving.
+    // leaving. With padTyped the typed text is cut at the width and given back blank-padded to
+    // it, as a text field is.
     std::vector<std::string> choices;
     std::function<std::optional<std::string>(std::string_view)> word;
     std::string wordBox;
     bool typed = false;
     bool wordWhenLeft = false;
+    bool padTyped = false;
     std::string picture;  // Amount: "999,999,999,999"
     // Shown while this holds over the bound values; always when empty.
     std::function<bool()> shown;

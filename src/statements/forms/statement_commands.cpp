@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "ledger/forms/trial_balance_dialogs_qt.h"
-#include "statements/forms/khoang_thang_bctc_form.h"
 #include "statements/statement_programs.h"
 
 namespace quvel::statements::forms {
@@ -14,18 +13,15 @@ namespace {
 // The Qt dialogs, a child of the main window so that they live as long as it does.
 struct StatementDialogsHolder : QObject {
     explicit StatementDialogsHolder(shell::ProgramHost& host)
-        : QObject(host.mainWindow),
-          dialogs(host.mainWindow, host.context.prompter),
-          statementDialogs(host.mainWindow) {}
+        : QObject(host.mainWindow), dialogs(host.mainWindow, host.context.prompter) {}
     ledger::forms::QtTrialBalanceDialogs dialogs;
-    QtStatementDialogs statementDialogs;
 };
 
 }  // namespace
 
 void registerStatementCommands(shell::ProgramHost& host) {
     auto* holder = new StatementDialogsHolder(host);
-    registerStatementPrograms(host, holder->dialogs, holder->statementDialogs);
+    registerStatementPrograms(host, holder->dialogs);
 }
 
 }  // namespace quvel::statements::forms

@@ -1,7 +1,7 @@
 // The trial balance and the statements as the program runs them: the level dialog is the Qt form
-// (ledger/forms) over the main window, and the programs go into the command registry through the
-// procedure library's registration (statement_programs.h), the same one the headless runner uses
-// with its answered dialogs.
+// (ledger/forms) over the main window, the statement run's dialog the host's dialog service, and
+// the programs go into the command registry through the procedure library's registration
+// (statement_programs.h), the same one the headless runner uses with its answered dialogs.
 #pragma once
 
 #include "shell/program_host.h"

@@ -1,10 +1,8 @@
 #include "statements/forms/template_list_commands.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
-#include "statements/forms/mau_bctc_form.h"
 #include "statements/forms/template_list_form.h"
 #include "statements/template_reload_programs.h"
 
@@ -12,15 +10,10 @@ namespace quvel::statements::forms {
 
 namespace {
 
-class QtTemplateReloadDialogs : public TemplateReloadDialogs {
+class QtTemplateListView : public TemplateListView {
   public:
-    explicit QtTemplateReloadDialogs(shell::ProgramHost& host) : m_host(host) {}
+    explicit QtTemplateListView(shell::ProgramHost& host) : m_host(host) {}
 
-    MauBctc mau_bctc(MauBctc values) override {
-        MauBctcForm form(m_host.mainWindow, values);
-        form.exec();
-        return form.values(values);
-    }
     void showTemplateList(const TemplateKind& kind) override {
         showTemplateListWindow(m_host, kind);
     }
@@ -29,18 +22,17 @@ class QtTemplateReloadDialogs : public TemplateReloadDialogs {
     shell::ProgramHost& m_host;
 };
 
-// The Qt dialogs, a child of the main window so that they live as long as it does.
-struct TemplateDialogsHolder : QObject {
-    explicit TemplateDialogsHolder(shell::ProgramHost& host)
-        : QObject(host.mainWindow), dialogs(host) {}
-    QtTemplateReloadDialogs dialogs;
+// The list view, a child of the main window so that it lives as long as it does.
+struct TemplateListHolder : QObject {
+    explicit TemplateListHolder(shell::ProgramHost& host) : QObject(host.mainWindow), list(host) {}
+    QtTemplateListView list;
 };
 
 }  // namespace
 
 void registerTemplateCommands(shell::ProgramHost& host) {
-    auto* holder = new TemplateDialogsHolder(host);
-    registerTemplatePrograms(host, holder->dialogs);
+    auto* holder = new TemplateListHolder(host);
+    registerTemplatePrograms(host, holder->list);
 }
 
 }  // namespace quvel::statements::forms

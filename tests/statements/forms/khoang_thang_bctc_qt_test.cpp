@@ -1,4 +1,4 @@
-// The statement run's dialog khoang_thang_bctc on its real form, off screen: its caption and
+// The statement run's dialog khoang_thang_bctc on the one dialog form, off screen: its caption and
 // labels, the range and kind as the run filled them, the kinds of its box, typed text turned to
 // upper case, the title beside the box once it is left, OK giving the values back with btv, Esc
 // cancelling; and bctc keeping what the form gave.
@@ -15,20 +15,31 @@
 
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
-#include "statements/forms/khoang_thang_bctc_form.h"
+#include "shell/dialogs/forms/dialog_form.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "statements/statement_programs.h"
 #include "statements/trial_balance_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
-namespace quvel::statements::forms {
+namespace quvel::statements {
 namespace {
 
+using shell::forms::DialogForm;
 using testing::child;
 
-void whenOpen(std::function<void(KhoangThangBctcForm&)> act) {
-    testing::whenDialogOpen<KhoangThangBctcForm>(std::move(act));
+void whenOpen(std::function<void(DialogForm&)> act) {
+    testing::whenDialogOpen<DialogForm>(std::move(act));
 }
+
+// The program's dialog service over no window.
+struct QtDialogs {
+    shell::Session session;
+    testing::ScriptedPrompter prompter;
+    shell::LookupLists lists;
+    shell::forms::QtDialogService service{nullptr, session, prompter, lists};
+};
 
 std::string shown(QWidget& dialog, const char* name) {
     auto* edit = child<QLineEdit>(dialog, name);
@@ -54,8 +65,9 @@ KhoangThangBctc opened() {
 }
 
 TEST(KhoangThangBctcForm, ShowsTheRunsValuesAndGivesTheChoiceBackOnOk) {
-    QtStatementDialogs dialogs(nullptr);
-    whenOpen([](KhoangThangBctcForm& form) {
+    QtDialogs dialogs;
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "khoang_thang_bctc");
         EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
         const auto texts = labels(form);
         for (const char* label : {"Từ tháng:", "Năm:", "Đến tháng:", "Báo cáo:"})
@@ -92,20 +104,25 @@ TEST(KhoangThangBctcForm, ShowsTheRunsValuesAndGivesTheChoiceBackOnOk) {
         EXPECT_EQ(shown(form, "txtLoaibc"), "THUYẾT MINH BÁO CÁO TÀI CHÍNH");
         child<QPushButton>(form, "Command1")->click();
     });
-    const KhoangThangBctc chosen = dialogs.khoang_thang_bctc(opened());
+    const KhoangThangBctc chosen = dialogs.service.ask(opened());
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(chosen.th1, "01");
     EXPECT_EQ(chosen.th2, "12");
     EXPECT_EQ(chosen.nm2, "2024");
-    EXPECT_EQ(chosen.loaibc1, "TMBC");
+    EXPECT_EQ(chosen.loaibc1, "TMBC     ");
 }
 
-TEST(KhoangThangBctcForm, EscCancels) {
-    QtStatementDialogs dialogs(nullptr);
-    whenOpen([](KhoangThangBctcForm& form) { QTest::keyClick(&form, Qt::Key_Escape); });
+TEST(KhoangThangBctcForm, EscCancelsAndTheWindowBoxLeavesBtv) {
+    QtDialogs dialogs;
+    whenOpen([](DialogForm& form) { QTest::keyClick(&form, Qt::Key_Escape); });
     KhoangThangBctc values = opened();
     values.btv = true;
-    EXPECT_FALSE(dialogs.khoang_thang_bctc(values).btv);
+    EXPECT_FALSE(dialogs.service.ask(values).btv);
+    for (const bool before : {false, true}) {
+        whenOpen([](DialogForm& form) { form.close(); });
+        values.btv = before;
+        EXPECT_EQ(dialogs.service.ask(values).btv, before);
+    }
 }
 
 TEST(KhoangThangBctcThroughTheRun, TheRunKeepsWhatTheFormGave) {
@@ -119,8 +136,9 @@ TEST(KhoangThangBctcThroughTheRun, TheRunKeepsWhatTheFormGave) {
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"tuthang", std::string("01/2024")},
                                                           {"denthang", std::string("02/2024")},
                                                           {"loaibc", std::string("NSNN")}}));
-    QtStatementDialogs dialogs(nullptr);
-    whenOpen([](KhoangThangBctcForm& form) {
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](DialogForm& form) {
         EXPECT_EQ(shown(form, "th1"), "01");
         EXPECT_EQ(child<QComboBox>(form, "loaibc1")->currentText().toStdString(), "NSNN");
         for (const char* box : {"th1", "th2"}) child<QLineEdit>(form, box)->setText("03");
@@ -137,4 +155,4 @@ TEST(KhoangThangBctcThroughTheRun, TheRunKeepsWhatTheFormGave) {
 }
 
 }  // namespace
-}  // namespace quvel::statements::forms
+}  // namespace quvel::statements

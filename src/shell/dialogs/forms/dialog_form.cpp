@@ -76,6 +76,7 @@ void DialogForm::addRow(DialogField& field) {
         if (field.typed) {
             row.list->setEditable(true);
             row.list->setInsertPolicy(QComboBox::NoInsert);
+            if (field.padTyped) row.list->lineEdit()->setMaxLength(field.width);
             ui::upperCaseAsTyped(row.list);
         }
         row.list->installEventFilter(this);
@@ -136,6 +137,10 @@ void DialogForm::load(Row& row) {
         return;
     }
     const std::string value = text::trimRight(*field.text);
+    if (row.list && row.field->typed) {
+        row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        return;
+    }
     if (row.list) {
         // A choice that is not in the list is added to it, so the caller's value shows; a list
         // that takes typed text shows it as its text.
@@ -173,7 +178,8 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (row.list) {
-        *field.text = field.typed ? listValue(row) : text::padRight(listValue(row), field.width);
+        *field.text = field.typed && !field.padTyped ? listValue(row)
+                                                     : text::padRight(listValue(row), field.width);
         return true;
     }
     if (field.kind == Kind::Amount) {

@@ -4,7 +4,8 @@
 // to upper case with a read-only name box beside it that Tab skips, whose lookup runs when the
 // focus leaves it for another row or for OK (not for Cancel, another window or the lookup list);
 // a choice a drop-down list with a read-only word box beside it, written when the choice changes
-// or is left (a list that takes typed text: only when it is left). In every row Enter moves on as Tab does. Each value goes into its bound member of
+// or is left (a list that takes typed text keeps a value outside its choices as typed, and may
+// write its word only when it is left). In every row Enter moves on as Tab does. Each value goes into its bound member of
 // the values struct as its row is left, so that a row shown only under a condition (the currency
 // switches after a foreign-currency account) appears or hides then. Accept runs once every box
 // holds what its field can take and the description's check lets it (a refusal shows its note

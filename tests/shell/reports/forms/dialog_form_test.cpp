@@ -242,6 +242,43 @@ TEST(DialogForm, AListThatTakesTypedTextKeepsItAsTypedAndItsWordOnceLeft) {
     form.findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(flag, "CK");
     EXPECT_EQ(layout, "OUTSIDE");
+
+// A list that takes typed text: the caller's value outside the choices shows as typed and is not
+// added to them, typing turns to capitals up to the field's width, the word is written only when
+// the list is left, and the value goes back in capitals, blank-padded.
+TEST(DialogForm, AListThatTakesTypedTextKeepsAValueOutsideItsChoices) {
+    testing::ScriptedPrompter prompter;
+    std::string kind = "xyz";
+    DialogField field = choiceField(
+        "kind", kind, {"AB", "CD"},
+        [](std::string_view shown) { return std::string(shown == "CD12" ? "cd" : ""); },
+        "txtKind");
+    field.typed = true;
+    field.width = 5;
+    DialogDescription description = dialog("probe", {field});
+    DialogForm form(nullptr, description, prompter, {});
+    showActive(form);
+    auto* list = form.findChild<QComboBox*>("kind");
+    auto* word = form.findChild<QLineEdit*>("txtKind");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentText(), QString::fromLatin1("xyz"));
+
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "cd12345");
+    EXPECT_EQ(list->currentText(), QString::fromLatin1("CD123"));
+    list->lineEdit()->backspace();
+    EXPECT_EQ(word->text(), QString());
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(word->text(), QString::fromLatin1("cd"));
+    EXPECT_EQ(list->count(), 2);
+
+    list->setEditText(QString::fromLatin1("ab"));
+    form.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(kind, "AB   ");
 }
 
 class CustomerRangeForm : public ::testing::Test {
