@@ -59,7 +59,7 @@ DialogForm::DialogForm(QWidget* parent, DialogDescription& description, Prompter
         form->addRow(row.label, row.line);
         load(row);
     }
-    showRows();
+    showRows(true);
     m_buttons = m_end.addButtons(this, column, [this] { return acceptable(); });
     ui::EntryRules::install(this);
 }
@@ -194,9 +194,10 @@ void DialogForm::writeWord(Row& row) {
             text::Code::Vni, row.field->word(row.list->currentText().toStdString())));
 }
 
-void DialogForm::showRows() {
+void DialogForm::showRows(bool opening) {
     for (Row& row : m_rows) {
-        const bool shown = !row.field->shown || row.field->shown();
+        const bool shown = !(opening && row.field->hiddenOnOpening) &&
+                           (!row.field->shown || row.field->shown());
         row.label->setVisible(shown);
         row.line->setVisible(shown);
     }

@@ -69,7 +69,7 @@ class DialogForm : public QDialog {
     // The row's box into its bound member; false (with the note shown) when it cannot hold it.
     bool store(Row& row, bool tell);
     void writeWord(Row& row);
-    void showRows();
+    void showRows(bool opening = false);
     bool acceptable();
 
     DialogDescription& m_description;
