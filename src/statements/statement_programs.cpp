@@ -1,5 +1,6 @@
 #include "statements/statement_programs.h"
 
+#include "ledger/khoang_cap.h"
 #include "shell/reports/range_variables.h"
 #include "statements/balance_sheet.h"
 #include "statements/bang_cdps.h"
@@ -32,16 +33,14 @@ const StatementBranches& statementBranches() {
     return branches;
 }
 
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs) {
+void registerStatementPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    ledger::TrialBalanceDialogs* d = &dialogs;
     host.context.registry.addProgram("bang_cdps", shell::rangeVariableNames<ledger::KhoangCap>(),
-                                     [h, d] { return bang_cdps(h->context, h->reports, *d); });
+                                     [h] { return bang_cdps(h->context, h->reports, h->dialogs); });
 }
 
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs,
-                               StatementDialogs& statementDialogs) {
-    registerStatementPrograms(host, dialogs);
+void registerStatementPrograms(shell::ProgramHost& host, StatementDialogs& statementDialogs) {
+    registerStatementPrograms(host);
     shell::ProgramHost* h = &host;
     StatementDialogs* s = &statementDialogs;
     host.context.registry.addProgram("bctc", shell::rangeVariableNames<KhoangThangBctc>(), [h, s] {

@@ -4,7 +4,6 @@
 // statement kind that is built), each named with its dialog's variables.
 #pragma once
 
-#include "ledger/trial_balance_dialogs.h"
 #include "shell/program_host.h"
 #include "statements/khoang_thang_bctc.h"
 #include "statements/statement_run.h"
@@ -12,14 +11,12 @@
 namespace quvel::statements {
 
 // bang_cdps alone.
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
-// programs.
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs);
+// Requires: `host` and everything it refers to outlive the registry's use of the programs.
+void registerStatementPrograms(shell::ProgramHost& host);
 
 // bang_cdps and bctc.
 // Requires: as above, and `statementDialogs` outlives the registry's use of the programs.
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs,
-                               StatementDialogs& statementDialogs);
+void registerStatementPrograms(shell::ProgramHost& host, StatementDialogs& statementDialogs);
 
 // The branches of the statement kinds that are built, as bctc runs them.
 const StatementBranches& statementBranches();

@@ -19,7 +19,6 @@
 #include "closing/closing_dialogs.h"
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
-#include "ledger/trial_balance_dialogs.h"
 #include "ledger/vat_list_dialogs.h"
 #include "platform/base/status.h"
 #include "quvel-dataset/answered_dialog_service.h"
@@ -97,17 +96,6 @@ class AnsweredClosingDialogs : public closing::ClosingDialogs {
     closing::KhoangNgayKc khoang_ngay_kc(closing::KhoangNgayKc v) override { return m_answers.answer(v); }
     closing::KhoangHuyKc khoang_huy_kc(closing::KhoangHuyKc v) override { return m_answers.answer(v); }
     closing::KhoangSo2 khoang_so2(closing::KhoangSo2 v) override { return m_answers.answer(v); }
-
-  private:
-    DialogAnswers& m_answers;
-};
-
-class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredTrialBalanceDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    ledger::KhoangCap khoang_cap(ledger::KhoangCap values) override { return m_answers.answer(values); }
 
   private:
     DialogAnswers& m_answers;
@@ -201,7 +189,6 @@ struct RunnerDialogs {
           bulkPrint(answers),
           covers(answers),
           closing(answers),
-          trialBalance(answers),
           vatLists(answers),
           statements(answers),
           templates(answers) {}
@@ -213,7 +200,6 @@ struct RunnerDialogs {
     AnsweredBulkPrintDialogs bulkPrint;
     AnsweredCoverDialogs covers;
     AnsweredClosingDialogs closing;
-    AnsweredTrialBalanceDialogs trialBalance;
     AnsweredVatListDialogs vatLists;
     AnsweredStatementDialogs statements;
     AnsweredTemplateReloadDialogs templates;

@@ -165,10 +165,10 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerBulkPrintProgram(host, dialogs.bulkPrint);
     books::registerCoverProgram(host, dialogs.covers);
     closing::registerClosingPrograms(host, dialogs.closing);
-    statements::registerStatementPrograms(host, dialogs.trialBalance, dialogs.statements);
+    statements::registerStatementPrograms(host, dialogs.statements);
     statements::registerVatListPrograms(host, dialogs.vatLists);
     statements::registerTemplatePrograms(host, dialogs.templates);
-    rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
+    rangereports::registerRangeReportPrograms(host);
     rangereports::registerRangeSearchPrograms(host, dialogs.vatLists, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host, dialogs.books);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "ledger/forms/trial_balance_dialogs_qt.h"
 #include "statements/forms/khoang_thang_bctc_form.h"
 #include "statements/statement_programs.h"
 
@@ -15,9 +14,7 @@ namespace {
 struct StatementDialogsHolder : QObject {
     explicit StatementDialogsHolder(shell::ProgramHost& host)
         : QObject(host.mainWindow),
-          dialogs(host.mainWindow, host.context.prompter),
           statementDialogs(host.mainWindow) {}
-    ledger::forms::QtTrialBalanceDialogs dialogs;
     QtStatementDialogs statementDialogs;
 };
 
@@ -25,7 +22,7 @@ struct StatementDialogsHolder : QObject {
 
 void registerStatementCommands(shell::ProgramHost& host) {
     auto* holder = new StatementDialogsHolder(host);
-    registerStatementPrograms(host, holder->dialogs, holder->statementDialogs);
+    registerStatementPrograms(host, holder->statementDialogs);
 }
 
 }  // namespace quvel::statements::forms
