@@ -28,6 +28,7 @@
 #include "data/account_table.h"
 #include "data/voucher_tables.h"
 #include "ledger/consolidation.h"
+#include "ledger/khoang_cap.h"
 #include "ledger/posting_check.h"
 #include "platform/base/clock.h"
 #include "platform/table/row_appender.h"
@@ -38,6 +39,7 @@
 #include "shell/session.h"
 #include "shell/shell_context.h"
 #include "statements/bang_cdps.h"
+#include "support/scripted_dialog_service.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,10 +58,8 @@ constexpr int kParents = 30;
 constexpr int kLeavesPerParent = 9;  // 30 parents and 270 leaves: 300 accounts
 constexpr data::Period kMonth{3, 2024};
 
-class BothLevels : public ledger::TrialBalanceDialogs {
-  public:
-    ledger::KhoangCap khoang_cap(ledger::KhoangCap) override { return {"C", "C", true}; }
-};
+// OK on khoang_cap with both levels.
+void bothLevels(ledger::KhoangCap& values) { values = {"C", "C", true}; }
 
 void need(const Status& status) {
     if (!status) {
@@ -168,7 +168,8 @@ Status runTrialBalance(shell::Session& session) {
     const SystemClock clock;
     shell::ShellContext context{session, prompter, frame, registry, clock};
     UnshownReports reports;
-    BothLevels dialogs;
+    quvel::testing::ScriptedDialogService dialogs(session);
+    dialogs.always<ledger::KhoangCap>(bothLevels);
     return statements::bang_cdps(context, reports, dialogs);
 }
 

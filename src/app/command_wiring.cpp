@@ -17,7 +17,7 @@
 #include "shell/dialogs/forms/qt_dialog_service.h"
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
-#include "statements/forms/statement_commands.h"
+#include "statements/statement_programs.h"
 #include "statements/forms/template_list_commands.h"
 #include "statements/vat_list_programs.h"
 #include "vouchers/forms/voucher_program.h"
@@ -67,7 +67,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
     closing::forms::registerClosingCommands(host);
-    statements::forms::registerStatementCommands(host);
+    statements::registerStatementPrograms(host);
     statements::forms::registerTemplateCommands(host);
     statements::forms::registerStatementAccountCommands(host);
     statements::registerVatListPrograms(host);

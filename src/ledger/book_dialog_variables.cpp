@@ -9,4 +9,10 @@ std::string switchWord(std::string_view flag) {
     return text::trimmed(flag) == "C" ? text::vni("Coù") : text::vni("Khoâng");
 }
 
+shell::DialogField switchField(const char* name, std::string& value, const char* labelVni,
+                               const char* wordBox) {
+    return shell::choiceField(name, value, {"C", "K"}, switchWord, wordBox, text::vni(labelVni),
+                              text::Code::Vni);
+}
+
 }  // namespace quvel::ledger

@@ -1,11 +1,13 @@
-// What the three dialogs of the books share: the shell's variable builders, by which the headless
-// runner answers them, and the word a switch's box shows.
+// What the dialogs of the books and trial balances share: the shell's variable builders, by which
+// the headless runner answers those not yet described, the word a switch's box shows and the
+// "C"/"K" switch field that shows it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "shell/catalog/field_lookup.h"
+#include "shell/dialogs/dialog_field.h"
 #include "shell/reports/range_variables.h"
 
 namespace quvel::ledger {
@@ -15,5 +17,9 @@ using shell::textVariable;
 
 // The word a switch's box shows: "Coù" for "C", "Khoâng" otherwise (VNI).
 std::string switchWord(std::string_view flag);
+
+// A "C"/"K" switch with its word in `wordBox`; the label is VNI.
+shell::DialogField switchField(const char* name, std::string& value, const char* labelVni,
+                               const char* wordBox);
 
 }  // namespace quvel::ledger

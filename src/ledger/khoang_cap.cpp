@@ -24,8 +24,10 @@ bool hasBlankSwitch(const KhoangCap& values) {
     return text::trimmed(values.cap1).empty() || text::trimmed(values.cap2).empty();
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangCap& values, const shell::RangePlace&) {
-    return {textVariable("cap1", values.cap1), textVariable("cap2", values.cap2)};
+shell::DialogDescription describe(KhoangCap& values, const shell::DialogPlace&) {
+    return shell::dialog("khoang_cap",
+                         {switchField("cap1", values.cap1, "Taát caû taøi khoaûn meï:", "txtCap1"),
+                          switchField("cap2", values.cap2, "Taát caû taøi khoaûn con:", "txtCap2")});
 }
 
 }  // namespace quvel::ledger

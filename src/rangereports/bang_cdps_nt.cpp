@@ -2,6 +2,7 @@
 
 #include "data/range_tables.h"
 #include "ledger/consolidation.h"
+#include "ledger/khoang_cap.h"
 #include "ledger/posting_check.h"
 #include "ledger/range_period.h"
 #include "ledger/trial_balance.h"
@@ -45,7 +46,7 @@ Result<std::vector<ledger::TrialBalanceRow>> rangeRows(const fs::path& dataFolde
 }  // namespace
 
 Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::TrialBalanceDialogs& dialogs) {
+                    shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
@@ -54,7 +55,7 @@ Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports
     };
 
     // The period.
-    auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, prompter, dialogs);
     if (!asked) return failure("Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
@@ -66,7 +67,7 @@ Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports
     // The report's own parameters: kept first, then a blank switch refused.
     auto start = ledger::khoangCapFromSettings(session.ddata1);
     if (!start) return failure("Không đọc được thông số đã chọn: ", start.status());
-    const ledger::KhoangCap chosen = dialogs.khoang_cap(*start);
+    const ledger::KhoangCap chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = ledger::saveKhoangCap(session.ddata1, chosen); !saved)
         return failure("Không ghi được thông số đã chọn: ", saved);

@@ -11,7 +11,6 @@
 // at 0 (the posting check names it when that month gives it an opening).
 #pragma once
 
-#include "ledger/trial_balance_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
 #include "shell/dialogs/dialog_service.h"
@@ -23,6 +22,6 @@ namespace quvel::rangereports {
 // their messages, no trial balance made. A failure (a table that cannot be read or written, a
 // report that cannot be shown, an export copy that cannot be made) is shown and returned.
 Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports,
-                    shell::DialogService& rangeDialogs, ledger::TrialBalanceDialogs& dialogs);
+                    shell::DialogService& dialogs);
 
 }  // namespace quvel::rangereports

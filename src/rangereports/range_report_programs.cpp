@@ -20,11 +20,10 @@ std::vector<std::string> monthRangeFields() {
 
 }  // namespace
 
-void registerRangeReportPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs) {
+void registerRangeReportPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    ledger::TrialBalanceDialogs* d = &dialogs;
-    host.context.registry.addProgram("bang_cdps_nt", monthRangeFields<ledger::KhoangCap>(), [h, d] {
-        return bang_cdps_nt(h->context, h->reports, h->dialogs, *d);
+    host.context.registry.addProgram("bang_cdps_nt", monthRangeFields<ledger::KhoangCap>(), [h] {
+        return bang_cdps_nt(h->context, h->reports, h->dialogs);
     });
 }
 

@@ -7,14 +7,14 @@
 #pragma once
 
 #include "ledger/range_book_dialogs.h"
-#include "ledger/trial_balance_dialogs.h"
+#include "ledger/khoang_cap.h"
 #include "shell/program_host.h"
 
 namespace quvel::rangereports {
 
 // Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
 // programs.
-void registerRangeReportPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs);
+void registerRangeReportPrograms(shell::ProgramHost& host);
 void registerRangeBookPrograms(shell::ProgramHost& host, ledger::RangeBookDialogs& dialogs);
 
 }  // namespace quvel::rangereports

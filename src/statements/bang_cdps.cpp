@@ -3,6 +3,7 @@
 #include "data/account_table.h"
 #include "data/period.h"
 #include "ledger/cash_book.h"
+#include "ledger/khoang_cap.h"
 #include "ledger/trial_balance.h"
 #include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
@@ -31,7 +32,7 @@ Result<std::vector<ledger::TrialBalanceRow>> monthRows(const std::filesystem::pa
 }  // namespace
 
 Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::TrialBalanceDialogs& dialogs) {
+                 shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
@@ -40,7 +41,7 @@ Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
     if (!start)
         return shell::reportFailure(context.prompter, session,
                                     "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::KhoangCap chosen = dialogs.khoang_cap(*start);
+    const ledger::KhoangCap chosen = dialogs.ask(*start);
     if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
     if (Status saved = ledger::saveKhoangCap(session.ddata1, chosen); !saved)
         return shell::reportFailure(context.prompter, session,

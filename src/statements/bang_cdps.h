@@ -6,9 +6,9 @@
 // export folder as bang_cdps, also when it is empty.
 #pragma once
 
-#include "ledger/trial_balance_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::statements {
@@ -17,6 +17,6 @@ namespace quvel::statements {
 // cannot be read or written, a report that cannot be shown, an export copy that cannot be made)
 // is shown and returned.
 Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::TrialBalanceDialogs& dialogs);
+                 shell::DialogService& dialogs);
 
 }  // namespace quvel::statements

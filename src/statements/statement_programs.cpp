@@ -1,5 +1,6 @@
 #include "statements/statement_programs.h"
 
+#include "ledger/khoang_cap.h"
 #include "shell/dialogs/dialog_service.h"
 #include "shell/reports/range_variables.h"
 #include "statements/balance_sheet.h"
@@ -33,11 +34,10 @@ const StatementBranches& statementBranches() {
     return branches;
 }
 
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs) {
+void registerStatementPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    ledger::TrialBalanceDialogs* d = &dialogs;
     host.context.registry.addProgram("bang_cdps", shell::rangeVariableNames<ledger::KhoangCap>(),
-                                     [h, d] { return bang_cdps(h->context, h->reports, *d); });
+                                     [h] { return bang_cdps(h->context, h->reports, h->dialogs); });
     host.context.registry.addProgram("bctc", shell::dialogFieldNames<KhoangThangBctc>(), [h] {
         return bctc(h->context, h->reports, h->dialogs, statementBranches());
     });

@@ -4,17 +4,15 @@
 // statement kind that is built), each named with its dialog's variables.
 #pragma once
 
-#include "ledger/trial_balance_dialogs.h"
 #include "shell/program_host.h"
 #include "statements/khoang_thang_bctc.h"
 #include "statements/statement_run.h"
 
 namespace quvel::statements {
 
-// bang_cdps and bctc (asked of the host's dialog service).
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
-// programs.
-void registerStatementPrograms(shell::ProgramHost& host, ledger::TrialBalanceDialogs& dialogs);
+// bang_cdps and bctc, both asked of the host's dialog service.
+// Requires: `host` and everything it refers to outlive the registry's use of the programs.
+void registerStatementPrograms(shell::ProgramHost& host);
 
 // The branches of the statement kinds that are built, as bctc runs them.
 const StatementBranches& statementBranches();

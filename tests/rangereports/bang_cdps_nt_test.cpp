@@ -86,7 +86,7 @@ class BangCdpsNtTest : public ::testing::Test {
     fs::path data() const { return dir / "DDATA1"; }
     fs::path work() const { return ledger::trialBalanceFile(data()); }
     Status run() {
-        return bang_cdps_nt(set.context, set.reports, set.dialogs, set.levelDialogs);
+        return bang_cdps_nt(set.context, set.reports, set.dialogs);
     }
 
     testing::TempDir dir;
@@ -95,7 +95,7 @@ class BangCdpsNtTest : public ::testing::Test {
 
 TEST_F(BangCdpsNtTest, TheRangeOpensOnItsFirstMonthAndSumsEveryMonthsLines) {
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("C", "C"));
+    set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
     // 2411 opens at 0: the range opens on January, whose books do not have it.
     EXPECT_EQ(testing::trialBalanceLines(work()),
@@ -131,7 +131,7 @@ TEST_F(BangCdpsNtTest, TheRangeOpensOnItsFirstMonthAndSumsEveryMonthsLines) {
 
 TEST_F(BangCdpsNtTest, AOneMonthRangeGivesThatMonthsRowsWithTheRangeTitle) {
     set.dialogs.then(monthRange("02", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("C", "C"));
+    set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
     EXPECT_EQ(testing::trialBalanceLines(work()),
               (std::vector<std::string>{"111 1000 0 0 30 970 0", "1111 1000 0 0 30 970 0",
@@ -144,7 +144,7 @@ TEST_F(BangCdpsNtTest, AOneMonthRangeGivesThatMonthsRowsWithTheRangeTitle) {
 TEST_F(BangCdpsNtTest, LinesWithFaultsAreListedAndTheBuildGoesOn) {
     addRows(data(), "CTCT", kFeb, {line("0003", "111", "9999", "5", "4")});
     set.dialogs.then(monthRange("02", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(run());
     const auto findings = testing::openTableRows(data() / "KQKT.DBF", {"ketqua"});
     ASSERT_EQ(findings.size(), 3u);
@@ -157,7 +157,7 @@ TEST_F(BangCdpsNtTest, LinesWithFaultsAreListedAndTheBuildGoesOn) {
 
 TEST_F(BangCdpsNtTest, AnAccountWithAllSixFiguresZeroGivesNoRow) {
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(run());
     for (const std::string& row : testing::trialBalanceLines(work()))
         EXPECT_FALSE(row.starts_with("1388 ")) << row;
@@ -166,21 +166,21 @@ TEST_F(BangCdpsNtTest, AnAccountWithAllSixFiguresZeroGivesNoRow) {
 // Unlike the month's trial balance, the range keeps the switches before it tests them.
 TEST_F(BangCdpsNtTest, ABlankSwitchIsKeptThenRefused) {
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("K", " "));
+    set.dialogs.then(levels("K", " "));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.setting("tkcap1"), "K");
     EXPECT_EQ(set.setting("tkcap2"), "");
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_FALSE(fs::exists(data() / "KQKT.DBF"));
-    ASSERT_EQ(set.levelDialogs.opened.size(), 1u);
-    EXPECT_EQ(text::trimmed(set.levelDialogs.opened[0].cap1), "C");
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangCap>().size(), 1u);
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::KhoangCap>()[0].cap1), "C");
 }
 
 TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
     set.dialogs.then(monthRange("02", "2024", "01", "2024"));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
-    EXPECT_TRUE(set.levelDialogs.opened.empty());
+    EXPECT_TRUE(set.dialogs.openedAs<ledger::KhoangCap>().empty());
     EXPECT_FALSE(fs::exists(data() / "TKTH.DBF"));
 
     set.dialogs.then(monthRange("12", "2023", "01", "2024"));
@@ -192,7 +192,7 @@ TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
 
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     ASSERT_TRUE(run());  // khoang_cap closed without an answer
-    EXPECT_EQ(set.levelDialogs.opened.size(), 1u);
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangCap>().size(), 1u);
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_FALSE(fs::exists(work()));
     EXPECT_EQ(set.setting("tkcap1"), "C");
@@ -200,13 +200,13 @@ TEST_F(BangCdpsNtTest, ARefusedPeriodOrCancelBuildsNothing) {
 
 TEST_F(BangCdpsNtTest, IsRegisteredWithBothDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerRangeReportPrograms(host, set.levelDialogs);
+    registerRangeReportPrograms(host);
     const auto* runnable = set.registry.runnable("bang_cdps_nt");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields,
               (std::vector<std::string>{"th1", "nm1", "th2", "nm2", "cap1", "cap2"}));
     set.dialogs.then(monthRange("01", "2024", "01", "2024"));
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(testing::trialBalanceLines(work()),
               (std::vector<std::string>{"1111 800 0 200 0 1000 0", "4111 0 800 0 200 0 1000"}));
@@ -240,7 +240,7 @@ TEST(InstalledMenu, RunsBothTrialBalances) {
 TEST_F(BangCdpsNtTest, BothLayoutsReadAsKeptAndTheirPdfsReadBackInVietnamese) {
     addRows(data(), "CTCT", kFeb, {line("0003", "111", "1111", "5")});
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-    set.levelDialogs.script.push_back(levels("C", "C"));
+    set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.reports.shown().size(), 2u);
     const report::ComposedReport pages = testing::composeShown(set, work());

@@ -153,8 +153,8 @@ TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays
 
     testing::ProgramSet trial(s_months->session());
     askWholeRange(trial);
-    trial.levelDialogs.script.push_back(testing::levels("K", "C"));
-    ASSERT_TRUE(bang_cdps_nt(trial.context, trial.reports, trial.dialogs, trial.levelDialogs));
+    trial.dialogs.then(testing::levels("K", "C"));
+    ASSERT_TRUE(bang_cdps_nt(trial.context, trial.reports, trial.dialogs));
     size_t compared = 0;
     for (const auto& row :
          testing::openTableRows(ledger::trialBalanceFile(data()), {"sotk", "nock", "cock"})) {

@@ -68,8 +68,8 @@ class DemoTrialBalances : public ::testing::Test {
         session._th = data::monthText(period);
         session._nm = data::yearText(period);
         testing::ProgramSet set(session);
-        set.levelDialogs.script.push_back(testing::levels(cap1, cap2));
-        EXPECT_TRUE(statements::bang_cdps(set.context, set.reports, set.levelDialogs));
+        set.dialogs.then(testing::levels(cap1, cap2));
+        EXPECT_TRUE(statements::bang_cdps(set.context, set.reports, set.dialogs));
         return readRows(ledger::trialBalanceFile(data()));
     }
     // The range's trial balance as bang_cdps_nt leaves it.
@@ -80,8 +80,8 @@ class DemoTrialBalances : public ::testing::Test {
         set.dialogs.then(
             testing::monthRange(data::monthText(first).c_str(), data::yearText(first).c_str(),
                                 data::monthText(last).c_str(), data::yearText(last).c_str()));
-        set.levelDialogs.script.push_back(testing::levels(cap1, cap2));
-        EXPECT_TRUE(bang_cdps_nt(set.context, set.reports, set.dialogs, set.levelDialogs));
+        set.dialogs.then(testing::levels(cap1, cap2));
+        EXPECT_TRUE(bang_cdps_nt(set.context, set.reports, set.dialogs));
         return readRows(ledger::trialBalanceFile(data()));
     }
 

@@ -73,7 +73,7 @@ class BangCdpsTest : public ::testing::Test {
                        {"stno", amount},
                        {"stco", amount}});
     }
-    Status run() { return bang_cdps(set.context, set.reports, set.levelDialogs); }
+    Status run() { return bang_cdps(set.context, set.reports, set.dialogs); }
     fs::path work() const { return ledger::trialBalanceFile(month.dataFolder()); }
     fs::path exported() const { return set.exportFolder() / work().filename(); }
 
@@ -92,13 +92,13 @@ const std::vector<std::string> kParents = {
     "511 0 0 0 350000 0 350000", "642 0 0 120000 0 120000 0"};
 
 TEST_F(BangCdpsTest, ListsTheLeavesWithTheMonthTitleAndKeepsTheSwitches) {
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(run());
 
-    ASSERT_EQ(set.levelDialogs.opened.size(), 1u);
-    EXPECT_EQ(text::trimmed(set.levelDialogs.opened[0].cap1), "C");  // as the settings kept them
-    EXPECT_EQ(text::trimmed(set.levelDialogs.opened[0].cap2), "K");
-    EXPECT_FALSE(set.levelDialogs.opened[0].btv);
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangCap>().size(), 1u);
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::KhoangCap>()[0].cap1), "C");  // as the settings kept them
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::KhoangCap>()[0].cap2), "K");
+    EXPECT_FALSE(set.dialogs.openedAs<ledger::KhoangCap>()[0].btv);
     EXPECT_EQ(set.setting("tkcap1"), "K");
     EXPECT_EQ(set.setting("tkcap2"), "C");
 
@@ -123,11 +123,11 @@ TEST_F(BangCdpsTest, ListsTheLeavesWithTheMonthTitleAndKeepsTheSwitches) {
 }
 
 TEST_F(BangCdpsTest, ParentsOnlyOrBothLevels) {
-    set.levelDialogs.script.push_back(levels("C", "K"));
+    set.dialogs.then(levels("C", "K"));
     ASSERT_TRUE(run());
     EXPECT_EQ(testing::trialBalanceLines(work()), kParents);
 
-    set.levelDialogs.script.push_back(levels("C", "C"));
+    set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
     const std::vector<std::string> both = {kParents[0], kLeaves[0],  kLeaves[1], kParents[1],
                                            kLeaves[2],  kParents[2], kLeaves[3], kLeaves[4],
@@ -137,12 +137,12 @@ TEST_F(BangCdpsTest, ParentsOnlyOrBothLevels) {
 }
 
 TEST_F(BangCdpsTest, CancelOrABlankSwitchChangesNothing) {
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(run());
     const auto before = testing::trialBalanceLines(work());
 
     ASSERT_TRUE(run());  // no answer: the dialog closed as Cancel leaves it
-    set.levelDialogs.script.push_back(levels("C", " "));
+    set.dialogs.then(levels("C", " "));
     ASSERT_TRUE(run());
     EXPECT_EQ(testing::trialBalanceLines(work()), before);
     EXPECT_EQ(set.setting("tkcap1"), "K");
@@ -153,7 +153,7 @@ TEST_F(BangCdpsTest, CancelOrABlankSwitchChangesNothing) {
 }
 
 TEST_F(BangCdpsTest, NothingListedGivesTheMessageAndStillTheEmptyCopy) {
-    set.levelDialogs.script.push_back(levels("K", "K"));
+    set.dialogs.then(levels("K", "K"));
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
@@ -167,7 +167,7 @@ TEST_F(BangCdpsTest, NothingListedGivesTheMessageAndStillTheEmptyCopy) {
 TEST_F(BangCdpsTest, AFailedExportCopyIsReported) {
     fs::create_directories(set.exportFolder().parent_path());
     std::ofstream(set.exportFolder()) << "not a folder";
-    set.levelDialogs.script.push_back(levels("K", "C"));
+    set.dialogs.then(levels("K", "C"));
     const Status outcome = run();
     EXPECT_FALSE(outcome);
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
@@ -179,17 +179,17 @@ TEST_F(BangCdpsTest, AFailedExportCopyIsReported) {
 
 TEST_F(BangCdpsTest, IsRegisteredWithItsDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerStatementPrograms(host, set.levelDialogs);
+    registerStatementPrograms(host);
     const auto* runnable = set.registry.runnable("BANG_CDPS");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"cap1", "cap2"}));
-    set.levelDialogs.script.push_back(levels("C", "K"));
+    set.dialogs.then(levels("C", "K"));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(testing::trialBalanceLines(work()), kParents);
 }
 
 TEST_F(BangCdpsTest, ThePageReadsAsKeptAndItsPdfReadsBackInVietnamese) {
-    set.levelDialogs.script.push_back(levels("C", "C"));
+    set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
     const report::ComposedReport pages = testing::composeShown(set, work());
     testing::expectText(

@@ -527,9 +527,8 @@ TEST(StatementKinds, TheKindBoxListsTheKindsAndTitlesTheirFamilies) {
 }
 
 TEST_F(StatementRunTest, BctcIsRegisteredWithItsDialogsVariables) {
-    testing::ScriptedTrialBalanceDialogs levels;
     testing::TestProgramHost host(set.context);
-    registerStatementPrograms(host.host, levels);
+    registerStatementPrograms(host.host);
     const auto* runnable = set.registry.runnable("BCTC");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"th1", "nm1", "th2", "nm2", "loaibc1"}));

@@ -1,15 +1,14 @@
 // What the tests of the two trial-balance programs share: a program context over a data folder
 // (a scripted prompter, a recording main frame, a fixed clock), a recording report service, the
-// level dialog answering from a script and the scripted dialog service, and readers for the rows the
-// programs leave in their tables and the pages their layouts compose.
+// scripted dialog service, and readers for the rows the programs leave in their tables and the
+// pages their layouts compose.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ledger/trial_balance_dialogs.h"
+#include "ledger/khoang_cap.h"
 #include "platform/base/clock.h"
 #include "platform/report/composed_report.h"
 #include "platform/report/recording_report_service.h"
@@ -22,16 +21,6 @@
 #include "support/scripted_dialog_service.h"
 
 namespace quvel::testing {
-
-class ScriptedTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
-  public:
-    std::vector<ledger::KhoangCap> opened;
-    std::deque<DialogAnswer<ledger::KhoangCap>> script;
-
-    ledger::KhoangCap khoang_cap(ledger::KhoangCap values) override {
-        return answerFromScript(opened, script, values);
-    }
-};
 
 // OK on khoang_cap with these switches.
 DialogAnswer<ledger::KhoangCap> levels(std::string cap1, std::string cap2);
@@ -52,7 +41,6 @@ struct ProgramSet {
     FixedClock clock{Date(2024, 4, 2)};
     shell::ShellContext context{session, prompter, frame, registry, clock};
     report::RecordingReportService reports;
-    ScriptedTrialBalanceDialogs levelDialogs;
     ScriptedDialogService dialogs{session};
 };
 

@@ -15,7 +15,6 @@
 
 #include "ledger/book_dialogs.h"
 #include "ledger/range_book_dialogs.h"
-#include "ledger/trial_balance_dialogs.h"
 #include "platform/base/status.h"
 #include "quvel-dataset/answered_dialog_service.h"
 #include "rangereports/posting_search.h"
@@ -83,12 +82,6 @@ class AnsweredRangeBookDialogs : public ledger::RangeBookDialogs {
     DialogAnswers& m_answers;
 };
 
-class AnsweredTrialBalanceDialogs : public ledger::TrialBalanceDialogs {
-  public:
-    // Requires: `answers` outlives the dialogs.
-    explicit AnsweredTrialBalanceDialogs(DialogAnswers& answers) : m_answers(answers) {}
-
-    ledger::KhoangCap khoang_cap(ledger::KhoangCap values) override { return m_answers.answer(values); }
 
   private:
     DialogAnswers& m_answers;
@@ -113,13 +106,11 @@ struct RunnerDialogs {
         : shell(fields, session),
           books(answers),
           rangeBooks(answers),
-          trialBalance(answers),
-          trialBalance(answers) {}
+          rangeBooks(answers) {}
 
     AnsweredDialogService shell;
     AnsweredBookDialogs books;
     AnsweredRangeBookDialogs rangeBooks;
-    AnsweredTrialBalanceDialogs trialBalance;
     UnshownTemplateList templates;
     UnshownPostingList postingList;
 };

@@ -165,10 +165,10 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     books::registerBulkPrintPrograms(host);
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
-    statements::registerStatementPrograms(host, dialogs.trialBalance);
+    statements::registerStatementPrograms(host);
     statements::registerVatListPrograms(host);
     statements::registerTemplatePrograms(host, dialogs.templates);
-    rangereports::registerRangeReportPrograms(host, dialogs.trialBalance);
+    rangereports::registerRangeReportPrograms(host);
     rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host, dialogs.books);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "ledger/forms/range_book_dialogs_qt.h"
-#include "ledger/forms/trial_balance_dialogs_qt.h"
 #include "rangereports/range_report_programs.h"
 
 namespace quvel::rangereports::forms {
@@ -15,9 +14,7 @@ namespace {
 struct RangeReportDialogsHolder : QObject {
     explicit RangeReportDialogsHolder(shell::ProgramHost& host)
         : QObject(host.mainWindow),
-          dialogs(host.mainWindow, host.context.prompter),
           bookDialogs(host.mainWindow, host.context.session, host.context.prompter, host.lists) {}
-    ledger::forms::QtTrialBalanceDialogs dialogs;
     ledger::forms::QtRangeBookDialogs bookDialogs;
 };
 
@@ -25,7 +22,7 @@ struct RangeReportDialogsHolder : QObject {
 
 void registerRangeReportCommands(shell::ProgramHost& host) {
     auto* holder = new RangeReportDialogsHolder(host);
-    registerRangeReportPrograms(host, holder->dialogs);
+    registerRangeReportPrograms(host);
     registerRangeBookPrograms(host, holder->bookDialogs);
 }
 

@@ -74,6 +74,9 @@ struct DialogField {
     std::string picture;  // Amount: "999,999,999,999"
     // Shown while this holds over the bound values; always when empty.
     std::function<bool()> shown;
+    // Hidden when the dialog opens, whatever `shown` says, until a row is left: a condition over
+    // a code is decided once the code has been looked up.
+    bool hiddenOnOpening = false;
 };
 
 // Month and year fields are Text fields of two and four digits on the headless side.

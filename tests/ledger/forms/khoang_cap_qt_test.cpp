@@ -1,4 +1,4 @@
-// The level dialog khoang_cap on its real form, off screen: its caption, labels and switches as
+// The level dialog khoang_cap on the one dialog form, off screen: its caption, labels and switches as
 // the caller filled them, the word beside each switch once it is left or changed, OK giving the
 // choice back with btv, Esc cancelling; and the month's trial balance keeping what the form gave.
 #include <gtest/gtest.h>
@@ -12,20 +12,23 @@
 #include <QTimer>
 #include <functional>
 
-#include "ledger/forms/book_dialog_form.h"
-#include "ledger/forms/trial_balance_dialogs_qt.h"
+#include "ledger/khoang_cap.h"
 #include "platform/text/literal.h"
+#include "shell/dialogs/forms/dialog_form.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "shell/reports/range_settings.h"
 #include "statements/bang_cdps.h"
 #include "statements/trial_balance_fixture.h"
 #include "support/dialog_driver.h"
 #include "support/voucher_month.h"
 
-namespace quvel::ledger::forms {
+namespace quvel::ledger {
 namespace {
 
-void whenOpen(std::function<void(BookDialogForm&)> act) {
-    testing::whenDialogOpen<BookDialogForm>(std::move(act));
+using shell::forms::DialogForm;
+
+void whenOpen(std::function<void(DialogForm&)> act) {
+    testing::whenDialogOpen<DialogForm>(std::move(act));
 }
 
 QComboBox* list(QWidget& dialog, const char* name) {
@@ -40,6 +43,11 @@ std::string shownWord(QWidget& dialog, const char* box) {
     return edit ? edit->text().toStdString() : std::string();
 }
 
+std::string choice(QWidget& dialog, const char* name) {
+    QComboBox* combo = list(dialog, name);
+    return combo ? combo->currentText().toStdString() : std::string();
+}
+
 // Leaves the switch with Tab, as the user moves on.
 void leave(QWidget& dialog, const char* name) { testing::leave(list(dialog, name)); }
 
@@ -51,18 +59,21 @@ std::vector<std::string> labels(QWidget& dialog) {
 
 class KhoangCapForm : public ::testing::Test {
   protected:
+    shell::Session session;
     quvel::testing::ScriptedPrompter prompter;
-    QtTrialBalanceDialogs dialogs{nullptr, prompter};
+    shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs{nullptr, session, prompter, lists};
 };
 
 TEST_F(KhoangCapForm, ShowsTheWordBesideEachSwitchAndGivesTheChoiceBackOnOk) {
-    whenOpen([](BookDialogForm& form) {
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "khoang_cap");
         EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
         const auto texts = labels(form);
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Tất cả tài khoản mẹ:"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Tất cả tài khoản con:"), texts.end());
-        EXPECT_EQ(form.choice("cap1"), "K");
-        EXPECT_EQ(form.choice("cap2"), "C");
+        EXPECT_EQ(choice(form, "cap1"), "K");
+        EXPECT_EQ(choice(form, "cap2"), "C");
         EXPECT_EQ(list(form, "cap1")->count(), 2);
         leave(form, "cap1");
         EXPECT_EQ(shownWord(form, "txtCap1"), "Không");
@@ -74,29 +85,29 @@ TEST_F(KhoangCapForm, ShowsTheWordBesideEachSwitchAndGivesTheChoiceBackOnOk) {
         EXPECT_EQ(shownWord(form, "txtCap2"), "Không");
         form.findChild<QPushButton*>("Command1")->click();
     });
-    const KhoangCap chosen = dialogs.khoang_cap({"K", "C", false});
+    const KhoangCap chosen = dialogs.ask(KhoangCap{"K", "C", false});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(chosen.cap1, "C");
     EXPECT_EQ(chosen.cap2, "K");
 }
 
 TEST_F(KhoangCapForm, EscCancels) {
-    whenOpen([](BookDialogForm& form) {
+    whenOpen([](DialogForm& form) {
         list(form, "cap1")->setCurrentIndex(list(form, "cap1")->findText("K"));
         QTest::keyClick(&form, Qt::Key_Escape);
     });
-    const KhoangCap chosen = dialogs.khoang_cap({"C", "C", true});  // Esc says Cancel
+    const KhoangCap chosen = dialogs.ask(KhoangCap{"C", "C", true});  // Esc says Cancel
     EXPECT_FALSE(chosen.btv);
 }
 
 TEST_F(KhoangCapForm, AKeptSwitchOutsideTheListStillShows) {
-    whenOpen([](BookDialogForm& form) {
-        EXPECT_EQ(form.choice("cap1"), "");
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(choice(form, "cap1"), "");
         leave(form, "cap1");
         EXPECT_EQ(shownWord(form, "txtCap1"), "Không");
         form.findChild<QPushButton*>("Command1")->click();
     });
-    const KhoangCap chosen = dialogs.khoang_cap({" ", "C", false});
+    const KhoangCap chosen = dialogs.ask(KhoangCap{" ", "C", false});
     EXPECT_TRUE(chosen.btv);
     EXPECT_TRUE(hasBlankSwitch(chosen));
 }
@@ -111,9 +122,10 @@ TEST(KhoangCapThroughTheTrialBalance, TheMonthKeepsWhatTheFormGave) {
     quvel::testing::ProgramSet set(session);
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(),
                                      {{"tkcap1", std::string("K")}, {"tkcap2", std::string("K")}}));
-    QtTrialBalanceDialogs dialogs(nullptr, set.prompter);
-    whenOpen([](BookDialogForm& form) {
-        EXPECT_EQ(form.choice("cap1"), "K");
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(choice(form, "cap1"), "K");
         list(form, "cap2")->setCurrentIndex(list(form, "cap2")->findText("C"));
         form.findChild<QPushButton*>("Command1")->click();
     });
@@ -123,4 +135,4 @@ TEST(KhoangCapThroughTheTrialBalance, TheMonthKeepsWhatTheFormGave) {
 }
 
 }  // namespace
-}  // namespace quvel::ledger::forms
+}  // namespace quvel::ledger

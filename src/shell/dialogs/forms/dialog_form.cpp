@@ -59,7 +59,7 @@ DialogForm::DialogForm(QWidget* parent, DialogDescription& description, Prompter
         form->addRow(row.label, row.line);
         load(row);
     }
-    showRows();
+    showRows(true);
     m_buttons = m_end.addButtons(this, column, [this] { return acceptable(); });
     ui::EntryRules::install(this);
 }
@@ -209,9 +209,10 @@ void DialogForm::writeWord(Row& row) {
         row.side->setText(ui::screenText(text::Code::Vni, *word));
 }
 
-void DialogForm::showRows() {
+void DialogForm::showRows(bool opening) {
     for (Row& row : m_rows) {
-        const bool shown = !row.field->shown || row.field->shown();
+        const bool shown = !(opening && row.field->hiddenOnOpening) &&
+                           (!row.field->shown || row.field->shown());
         row.label->setVisible(shown);
         row.line->setVisible(shown);
     }

@@ -72,7 +72,7 @@ class DialogForm : public QDialog {
     // The list's text as stored (VNI; upper-cased in a list that takes typed text).
     static std::string listValue(const Row& row);
     void writeWord(Row& row);
-    void showRows();
+    void showRows(bool opening = false);
     bool acceptable();
 
     DialogDescription& m_description;

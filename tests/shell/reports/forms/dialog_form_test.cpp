@@ -95,23 +95,32 @@ TEST(DialogForm, AMonthTakesTwoDigitsAYearFourAndATextItsWidth) {
     EXPECT_EQ(so, "1234");
 }
 
+// A row hidden on opening waits for a row to be left, though its condition holds from the start.
 TEST(DialogForm, ARowShownUnderAConditionFollowsTheValueItDependsOn) {
-    testing::ScriptedPrompter prompter;
-    std::string kind = "K", currency = "C";
-    DialogDescription description = dialog(
-        "probe", {choiceField("kind", kind, {"C", "K"}, {}, "txtKind"),
-                  choiceField("bcnt1", currency, {"C", "K"}, {}, "txtNT1")});
-    description.fields[1].shown = [&kind] { return kind == "C"; };
-    DialogForm form(nullptr, description, prompter, {});
-    showActive(form);
-    EXPECT_FALSE(form.isRowShown("bcnt1"));
-    auto* list = form.findChild<QComboBox*>("kind");
-    list->setFocus();
-    list->setCurrentIndex(0);
-    QTest::keyClick(list, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(kind, "C");
-    EXPECT_TRUE(form.isRowShown("bcnt1"));
+    struct Case {
+        const char* kindAtOpening;
+        bool hiddenOnOpening;
+    };
+    for (const Case& c : {Case{"K", false}, Case{"C", true}}) {
+        SCOPED_TRACE(c.kindAtOpening);
+        testing::ScriptedPrompter prompter;
+        std::string kind = c.kindAtOpening, currency = "C";
+        DialogDescription description = dialog(
+            "probe", {choiceField("kind", kind, {"C", "K"}, {}, "txtKind"),
+                      choiceField("bcnt1", currency, {"C", "K"}, {}, "txtNT1")});
+        description.fields[1].shown = [&kind] { return kind == "C"; };
+        description.fields[1].hiddenOnOpening = c.hiddenOnOpening;
+        DialogForm form(nullptr, description, prompter, {});
+        showActive(form);
+        EXPECT_FALSE(form.isRowShown("bcnt1"));
+        auto* list = form.findChild<QComboBox*>("kind");
+        list->setFocus();
+        list->setCurrentIndex(0);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kind, "C");
+        EXPECT_TRUE(form.isRowShown("bcnt1"));
+    }
 }
 
 // A list that takes typed text opens on a value outside its choices without adding it, gives
