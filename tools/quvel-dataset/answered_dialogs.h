@@ -82,11 +82,6 @@ class AnsweredRangeBookDialogs : public ledger::RangeBookDialogs {
     DialogAnswers& m_answers;
 };
 
-
-  private:
-    DialogAnswers& m_answers;
-};
-
 // A headless reload shows no list of the template it reloaded.
 class UnshownTemplateList : public statements::TemplateListView {
   public:
@@ -105,7 +100,6 @@ struct RunnerDialogs {
                   const shell::Session& session)
         : shell(fields, session),
           books(answers),
-          rangeBooks(answers),
           rangeBooks(answers) {}
 
     AnsweredDialogService shell;

@@ -135,7 +135,7 @@ TEST(DialogForm, AListThatTakesTypedTextKeepsAValueOutsideItsChoicesAndWritesIts
         return std::nullopt;
     };
     DialogField typed = choiceField("kind", kind, {"C", "K"}, word, "txtKind");
-    typed.typed = true;
+    typed.typed = typed.wordWhenLeft = true;
     DialogDescription description =
         dialog("probe", {typed, choiceField("other", other, {"C", "K"}, {}, "txtOther")});
     DialogForm form(nullptr, description, prompter, {});
@@ -251,10 +251,11 @@ TEST(DialogForm, AListThatTakesTypedTextKeepsItAsTypedAndItsWordOnceLeft) {
     form.findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(flag, "CK");
     EXPECT_EQ(layout, "OUTSIDE");
+}
 
 // A list that takes typed text: the caller's value outside the choices shows as typed and is not
 // added to them, typing turns to capitals up to the field's width, the word is written only when
-// the list is left, and the value goes back in capitals, blank-padded.
+// the list is left, and with padTyped the value goes back in capitals, blank-padded.
 TEST(DialogForm, AListThatTakesTypedTextKeepsAValueOutsideItsChoices) {
     testing::ScriptedPrompter prompter;
     std::string kind = "xyz";
@@ -262,7 +263,7 @@ TEST(DialogForm, AListThatTakesTypedTextKeepsAValueOutsideItsChoices) {
         "kind", kind, {"AB", "CD"},
         [](std::string_view shown) { return std::string(shown == "CD12" ? "cd" : ""); },
         "txtKind");
-    field.typed = true;
+    field.typed = field.wordWhenLeft = field.padTyped = true;
     field.width = 5;
     DialogDescription description = dialog("probe", {field});
     DialogForm form(nullptr, description, prompter, {});
