@@ -21,17 +21,6 @@ Status fileError(const fs::path& file, const std::string& what, const std::error
     return Status::error(file.string() + ": " + what + ": " + error.message());
 }
 
-Status flushFile(const fs::path& file, bool folder) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return Status::error(file.string() + ": cannot flush: " + std::strerror(errno));
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (synced != 0)
-        return Status::error(file.string() + ": cannot flush: " + std::strerror(error));
-    return Status::ok();
-}
-
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -42,6 +31,17 @@ std::vector<std::string> splitTabs(const std::string& line) {
 }
 
 }  // namespace
+
+Status flushPath(const fs::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return Status::error(path.string() + ": cannot flush: " + std::strerror(errno));
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0)
+        return Status::error(path.string() + ": cannot flush to disk: " + std::strerror(error));
+    return Status::ok();
+}
 
 bool isStagingBookkeeping(const fs::path& name) {
     const std::string text = name.filename().string();
@@ -64,11 +64,11 @@ Status writeWhole(const fs::path& file, const fs::path& draft, const std::string
         if (!out) return Status::error(draft.string() + ": cannot write: " + std::strerror(errno));
     }
     if (flush)
-        if (Status flushed = flushFile(draft, false); !flushed) return flushed;
+        if (Status flushed = flushPath(draft, false); !flushed) return flushed;
     std::error_code error;
     fs::rename(draft, file, error);
     if (error) return fileError(file, "cannot put the file in place", error);
-    if (flush) return flushFile(file.parent_path(), true);
+    if (flush) return flushPath(file.parent_path(), true);
     return Status::ok();
 }
 

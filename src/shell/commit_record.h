@@ -59,6 +59,10 @@ Status finishMoves(const CommitRecord& record, const MoveHooks& hooks = {});
 // Each kept file goes back over its target, each new table moved in is removed.
 Status takeBackMoves(const CommitRecord& record);
 
+// Flushes a file, or a folder (its names), to the disk; an error names it with the system's
+// reason.
+Status flushPath(const std::filesystem::path& path, bool folder);
+
 // Writes a file of `bytes` through a flushed draft renamed over `file`.
 Status writeWhole(const std::filesystem::path& file, const std::filesystem::path& draft,
                   const std::string& bytes, bool flush);

@@ -29,15 +29,7 @@ Status fileError(const fs::path& file, const std::string& what, const std::error
 }
 
 Status flush(const fs::path& path, bool folder) {
-    if (!g_flushes) return Status::ok();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-    if (fd < 0) return Status::error(path.string() + ": cannot flush: " + std::strerror(errno));
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (synced != 0)
-        return Status::error(path.string() + ": cannot flush to disk: " + std::strerror(error));
-    return Status::ok();
+    return g_flushes ? flushPath(path, folder) : Status::ok();
 }
 
 bool hasFile(const fs::path& folder, const char* name) {
