@@ -52,7 +52,6 @@ class EveryAccount : public ledger::BookDialogs {
         values.btv = true;
         return values;
     }
-    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override { return values; }
     ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override { return values; }
 };
 

@@ -22,6 +22,7 @@
 #include "shell/command_registry.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
+#include "support/scripted_dialog_service.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ class AcceptingDialogs : public ledger::BookDialogs {
     ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
         values.sotk1 = "1";
         values.sotk2 = "9";
-        values.btv = true;
-        return values;
-    }
-    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
         values.btv = true;
         return values;
     }
@@ -58,17 +55,25 @@ void runBook(benchmark::State& state, Book book) {
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
     UnshownReports reports;
     AcceptingDialogs dialogs;
+    quvel::testing::ScriptedDialogService service(month.session);
+    service.always<ledger::ChitietSoquy>([](ledger::ChitietSoquy& values) { values.btv = true; });
     for (auto _ : state)
-        if (Status run = book(context, reports, dialogs); !run)
+        if (Status run = book(context, reports, dialogs, service); !run)
             state.SkipWithError(run.message().c_str());
 }
 
 void BM_DetailedLedgerOfEveryLeafTo_SOCAI_CT(benchmark::State& state) {
-    runBook(state, books::socai_chitiet);
+    runBook(state, [](auto& context, auto& reports, auto& dialogs, auto&) {
+        return books::socai_chitiet(context, reports, dialogs);
+    });
 }
 BENCHMARK(BM_DetailedLedgerOfEveryLeafTo_SOCAI_CT)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CashBookTo_SOQUY(benchmark::State& state) { runBook(state, books::so_quy); }
+void BM_CashBookTo_SOQUY(benchmark::State& state) {
+    runBook(state, [](auto& context, auto& reports, auto&, auto& service) {
+        return books::so_quy(context, reports, service);
+    });
+}
 BENCHMARK(BM_CashBookTo_SOQUY)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

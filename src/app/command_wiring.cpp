@@ -7,7 +7,7 @@
 #include "closing/forms/closing_commands.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
-#include "rangereports/forms/range_journal_commands.h"
+#include "rangereports/range_journal_programs.h"
 #include "rangereports/forms/range_report_commands.h"
 #include "rangereports/forms/range_search_commands.h"
 #include "shell/catalog/forms/catalog_programs.h"
@@ -72,7 +72,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     statements::forms::registerStatementAccountCommands(host);
     statements::registerVatListPrograms(host);
     rangereports::forms::registerRangeReportCommands(host);
-    rangereports::forms::registerRangeJournalCommands(host);
+    rangereports::registerRangeJournalPrograms(host);
     rangereports::forms::registerRangeSearchCommands(host);
 }
 

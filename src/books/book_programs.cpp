@@ -1,6 +1,7 @@
 #include "books/book_programs.h"
 
 #include "books/cash_books.h"
+#include "ledger/chitiet_soquy.h"
 #include "books/debt_books.h"
 #include "books/general_journal.h"
 #include "books/ledger_books.h"
@@ -19,8 +20,6 @@ void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs
     const Entry entries[] = {
         {"socai_chitiet", shell::rangeVariableNames<ledger::KhoangTk>(), socai_chitiet},
         {"socai_tonghop", shell::rangeVariableNames<ledger::KhoangTk>(), socai_tonghop},
-        {"so_quy", shell::rangeVariableNames<ledger::ChitietSoquy>(), so_quy},
-        {"so_tiengoi", shell::rangeVariableNames<ledger::ChitietSoquy>(), so_tiengoi},
         {"chitiet_cn", shell::rangeVariableNames<ledger::ChitietCn>(), chitiet_cn},
         {"tonghop_cn", shell::rangeVariableNames<ledger::ChitietCn>(), tonghop_cn},
     };
@@ -32,6 +31,11 @@ void registerBookPrograms(shell::ProgramHost& host, ledger::BookDialogs& dialogs
             return program(h->context, h->reports, *d);
         });
     }
+    host.context.registry.addProgram("so_quy", shell::dialogFieldNames<ledger::ChitietSoquy>(),
+                                     [h] { return so_quy(h->context, h->reports, h->dialogs); });
+    host.context.registry.addProgram(
+        "so_tiengoi", shell::dialogFieldNames<ledger::ChitietSoquy>(),
+        [h] { return so_tiengoi(h->context, h->reports, h->dialogs); });
     host.context.registry.addProgram("so_nkc", shell::rangeVariableNames<shell::KhoangNgay>(),
                                      [h] { return so_nkc(h->context, h->reports, h->dialogs); });
     host.context.registry.addProgram("bangke_ct", shell::dialogFieldNames<KhoangNgay1>(),

@@ -14,14 +14,14 @@ namespace {
 using ledger::CashBookKind;
 
 Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
-                   ledger::BookDialogs& dialogs, CashBookKind kind) {
+                   shell::DialogService& dialogs, CashBookKind kind) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
     auto start = ledger::chitietSoquyFromSettings(session.ddata1, kind);
     if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::ChitietSoquy chosen = dialogs.chitiet_soquy(*start);
+    const ledger::ChitietSoquy chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.bcnt1).empty())
         return Status::ok();
@@ -73,12 +73,12 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
 }  // namespace
 
 Status so_quy(shell::ShellContext& context, report::ReportService& reports,
-              ledger::BookDialogs& dialogs) {
+              shell::DialogService& dialogs) {
     return runCashBook(context, reports, dialogs, CashBookKind::Cash);
 }
 
 Status so_tiengoi(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     return runCashBook(context, reports, dialogs, CashBookKind::Bank);
 }
 

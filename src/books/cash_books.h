@@ -5,9 +5,10 @@
 // and SOQUY is copied into the export folder (as soquy.dbf or sotiengoi.dbf).
 #pragma once
 
-#include "ledger/book_dialogs.h"
+#include "ledger/chitiet_soquy.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::books {
@@ -16,8 +17,8 @@ namespace quvel::books {
 // with nothing to show, are said and end the book without report or copy (SOQUY keeps the rows
 // of the previous run). A failure, a failed export copy included, is shown and returned.
 Status so_quy(shell::ShellContext& context, report::ReportService& reports,
-              ledger::BookDialogs& dialogs);
+              shell::DialogService& dialogs);
 Status so_tiengoi(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs);
+                  shell::DialogService& dialogs);
 
 }  // namespace quvel::books

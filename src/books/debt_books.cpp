@@ -3,6 +3,7 @@
 #include "books/book_run.h"
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
+#include "ledger/cash_book.h"
 #include "ledger/debt_book.h"
 #include "platform/text/compare.h"
 #include "shell/program_run.h"

@@ -15,4 +15,12 @@ shell::DialogField switchField(const char* name, std::string& value, const char*
                               text::Code::Vni);
 }
 
+shell::DialogField currencySwitch(const char* name, std::string& value, const char* labelVni,
+                                  const char* wordBox, std::function<bool()> foreign) {
+    shell::DialogField field = switchField(name, value, labelVni, wordBox);
+    field.shown = std::move(foreign);
+    field.hiddenOnOpening = true;
+    return field;
+}
+
 }  // namespace quvel::ledger

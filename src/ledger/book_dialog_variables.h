@@ -3,6 +3,7 @@
 // "C"/"K" switch field that shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,10 @@ std::string switchWord(std::string_view flag);
 // A "C"/"K" switch with its word in `wordBox`; the label is VNI.
 shell::DialogField switchField(const char* name, std::string& value, const char* labelVni,
                                const char* wordBox);
+
+// A currency switch (bcnt1, bcnt2): a switch hidden when the dialog opens and shown, once a row
+// is left, while `foreign` holds (the from-account or from-customer deals in foreign currency).
+shell::DialogField currencySwitch(const char* name, std::string& value, const char* labelVni,
+                                  const char* wordBox, std::function<bool()> foreign);
 
 }  // namespace quvel::ledger

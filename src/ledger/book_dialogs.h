@@ -6,7 +6,6 @@
 #pragma once
 
 #include "ledger/chitiet_cn.h"
-#include "ledger/chitiet_soquy.h"
 #include "ledger/khoang_tk.h"
 
 namespace quvel::ledger {
@@ -16,7 +15,6 @@ class BookDialogs {
     virtual ~BookDialogs() = default;
 
     virtual KhoangTk khoang_tk(KhoangTk values) = 0;
-    virtual ChitietSoquy chitiet_soquy(ChitietSoquy values) = 0;
     virtual ChitietCn chitiet_cn(ChitietCn values) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "ledger/book_dialog_variables.h"
 #include "ledger/khoang_tk.h"
 #include "platform/text/compare.h"
+#include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
 
 namespace quvel::ledger {
@@ -21,10 +22,18 @@ Status saveChitietSoquy(const std::filesystem::path& dataFolder, const ChitietSo
     return shell::writeSettings(dataFolder, {{"tutk", text::trimmed(values.sotk1)}});
 }
 
-std::vector<shell::RangeVariable> rangeVariables(ChitietSoquy& values,
-                                                 const shell::RangePlace& place) {
-    return {codeVariable("sotk1", values.sotk1, bookAccountCatalog(place.dataFolder, place.month)),
-            textVariable("bcnt1", values.bcnt1), textVariable("bcnt2", values.bcnt2)};
+shell::DialogDescription describe(ChitietSoquy& values, const shell::DialogPlace& place) {
+    const auto foreign = [&values, place] {
+        return isForeignAccount(place.dataFolder, place.month, values.sotk1);
+    };
+    return shell::dialog(
+        "chitiet_soquy",
+        {shell::shownAs(shell::codeField("sotk1", values.sotk1,
+                                         bookAccountCatalog(place.dataFolder, place.month)),
+                        text::vni("Taøi khoaûn soå quõy:"), text::Code::Vni,
+                        &shell::LookupLists::accounts, "txtTen1"),
+         currencySwitch("bcnt1", values.bcnt1, "Baùo caùo ngoaïi teä:", "txtNT1", foreign),
+         currencySwitch("bcnt2", values.bcnt2, "Baùo caùo noäi teä:", "txtNT2", foreign)});
 }
 
 }  // namespace quvel::ledger

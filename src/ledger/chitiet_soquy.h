@@ -1,5 +1,5 @@
 // The account dialog chitiet_soquy of the cash and bank books (the month-range cash book uses it
-// too): its variables, its start (the book's fixed account from the settings, without blanks;
+// too): its description, its start (the book's fixed account from the settings, without blanks;
 // the currency switches at "K" and "C"), and the write-back after OK, which keeps the chosen
 // account, without blanks, in tutk, where the ledgers find it as their from-account.
 #pragma once
@@ -11,7 +11,7 @@
 #include "data/period.h"
 #include "ledger/cash_book.h"
 #include "platform/base/status.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::ledger {
 
@@ -28,8 +28,8 @@ Result<ChitietSoquy> chitietSoquyFromSettings(const std::filesystem::path& dataF
 // tutk := sotk1 without blanks.
 Status saveChitietSoquy(const std::filesystem::path& dataFolder, const ChitietSoquy& values);
 
-// sotk1 (an account of the working month's chart), bcnt1, bcnt2.
-std::vector<shell::RangeVariable> rangeVariables(ChitietSoquy& values,
-                                                 const shell::RangePlace& place);
+// sotk1 (an account of the working month's chart, its name in txtTen1), then the currency
+// switches bcnt1, bcnt2, hidden on opening and shown once a foreign-currency account is left.
+shell::DialogDescription describe(ChitietSoquy& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::ledger

@@ -14,11 +14,11 @@
 namespace quvel::rangereports {
 
 Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::DialogService& rangeDialogs, ledger::BookDialogs& dialogs) {
+                 shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
 
-    auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, context.prompter, dialogs);
     if (!asked)
         return ledger::bookFailure(context,
                                    "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
@@ -29,7 +29,7 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
     if (!start)
         return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
-    const ledger::ChitietSoquy chosen = dialogs.chitiet_soquy(*start);
+    const ledger::ChitietSoquy chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.bcnt1).empty())
         return Status::ok();

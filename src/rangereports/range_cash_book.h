@@ -10,7 +10,6 @@
 // copied into the export folder as soquy.dbf.
 #pragma once
 
-#include "ledger/book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
 #include "shell/dialogs/dialog_service.h"
@@ -24,6 +23,6 @@ namespace quvel::rangereports {
 // toàn taïi!", SOCAI_CT and SOQUY holding the months before it, nothing shown or copied. A
 // failure is shown and returned.
 Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
-                 shell::DialogService& rangeDialogs, ledger::BookDialogs& dialogs);
+                 shell::DialogService& dialogs);
 
 }  // namespace quvel::rangereports

@@ -11,6 +11,7 @@
 
 #include "data/voucher_kind.h"
 #include "ledger/book_dialogs.h"
+#include "ledger/chitiet_soquy.h"
 #include "platform/base/clock.h"
 #include "platform/report/recording_report_service.h"
 #include "shell/command_registry.h"
@@ -34,17 +35,12 @@ class ScriptedBookDialogs : public ledger::BookDialogs {
     using Answer = DialogAnswer<T>;
 
     std::vector<ledger::KhoangTk> openedTk;
-    std::vector<ledger::ChitietSoquy> openedSoquy;
     std::vector<ledger::ChitietCn> openedCn;
     std::deque<Answer<ledger::KhoangTk>> tk;
-    std::deque<Answer<ledger::ChitietSoquy>> soquy;
     std::deque<Answer<ledger::ChitietCn>> cn;
 
     ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
         return answerFromScript(openedTk, tk, values);
-    }
-    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
-        return answerFromScript(openedSoquy, soquy, values);
     }
     ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
         return answerFromScript(openedCn, cn, values);
@@ -88,6 +84,8 @@ class BookDataSet {
     FixedClock clock{Date(2024, 3, 20)};
     shell::ShellContext context{session, prompter, frame, registry, clock};
     ScriptedBookDialogs dialogs;
+    // The one dialog service, for the dialogs declared once (chitiet_soquy).
+    ScriptedDialogService service{session};
     report::RecordingReportService reports;
 };
 

@@ -125,12 +125,12 @@ TEST_F(DemoMonthBooks, TheDetailedLedgerOfTheWholeChartMatchesTheOracle) {
 TEST_F(DemoMonthBooks, TheCashAndBankBooksEndAtTheAccountsClosing) {
     for (bool cash : {true, false}) {
         SCOPED_TRACE(cash ? "cash book" : "bank book");
-        set.dialogs.soquy.push_back([](ledger::ChitietSoquy& v) {
+        set.service.then<ledger::ChitietSoquy>([](ledger::ChitietSoquy& v) {
             v.bcnt1 = "C";
             v.btv = true;
         });
-        ASSERT_TRUE(cash ? so_quy(set.context, set.reports, set.dialogs)
-                         : so_tiengoi(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(cash ? so_quy(set.context, set.reports, set.service)
+                         : so_tiengoi(set.context, set.reports, set.service));
         const OracleFigures& want = account(cash ? "1111" : "1121");
         auto soquy = table::Table::open(set.workFile("SOQUY"));
         ASSERT_TRUE(soquy);
@@ -264,15 +264,15 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
           closing("5113"), closing("6428")}},
         {"soquy",
          [&] {
-             set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
-             return so_quy(set.context, set.reports, set.dialogs);
+             set.service.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
+             return so_quy(set.context, set.reports, set.service);
          },
          &data::cashBookLayout(),
          {"SỔ QUỸ TIỀN MẶT", nameOf("1111"), "Số tồn cuối kỳ", closing("1111"), "Thủ quỹ"}},
         {"sotiengoi",
          [&] {
-             set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
-             return so_tiengoi(set.context, set.reports, set.dialogs);
+             set.service.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
+             return so_tiengoi(set.context, set.reports, set.service);
          },
          &data::cashBookLayout(),
          {"SỔ TIỀN GỬI NGÂN HÀNG", nameOf("1121"), closing("1121")}},

@@ -85,14 +85,14 @@ std::vector<Case> cases() {
     };
     const auto cash = [](const char* account, const char* bcnt1, const char* bcnt2, bool bank) {
         return [=](BookDataSet& set) {
-            set.dialogs.soquy.push_back([=](ledger::ChitietSoquy& v) {
+            set.service.then<ledger::ChitietSoquy>([=](ledger::ChitietSoquy& v) {
                 v.sotk1 = account;
                 v.bcnt1 = bcnt1;
                 v.bcnt2 = bcnt2;
                 v.btv = true;
             });
-            return bank ? so_tiengoi(set.context, set.reports, set.dialogs)
-                        : so_quy(set.context, set.reports, set.dialogs);
+            return bank ? so_tiengoi(set.context, set.reports, set.service)
+                        : so_quy(set.context, set.reports, set.service);
         };
     };
     const auto debt = [](const char* kind, const char* bcnt1, const char* bcnt2, bool summary) {

@@ -33,7 +33,7 @@ TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) 
     }
 
     set.setOpening("1111", "700", "0");
-    set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
+    dialogs.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
     ASSERT_TRUE(set.registry.runnable("SO_QUY")->run());
     ASSERT_EQ(set.reports.shown().size(), 1u);
     EXPECT_EQ(set.reports.shown()[0].name, "soquy");

@@ -32,13 +32,13 @@ void sample(BookDataSet& set) {
 TEST(CashBookProgram, BooksTheCashAccountVoucherByVoucherAndExportsSoquy) {
     BookDataSet set;
     sample(set);
-    set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
-    ASSERT_TRUE(so_quy(set.context, set.reports, set.dialogs));
+    set.service.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
+    ASSERT_TRUE(so_quy(set.context, set.reports, set.service));
 
-    ASSERT_EQ(set.dialogs.openedSoquy.size(), 1u);
-    EXPECT_EQ(set.dialogs.openedSoquy[0].sotk1, "1111");
-    EXPECT_EQ(set.dialogs.openedSoquy[0].bcnt1, "K");
-    EXPECT_EQ(set.dialogs.openedSoquy[0].bcnt2, "C");
+    ASSERT_EQ(set.service.openedAs<ledger::ChitietSoquy>().size(), 1u);
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietSoquy>()[0].sotk1, "1111");
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietSoquy>()[0].bcnt1, "K");
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietSoquy>()[0].bcnt2, "C");
     EXPECT_EQ(set.setting("tutk"), "1111");
 
     const std::string title = text::vni("Thaùng ") + "03/2024";
@@ -64,13 +64,13 @@ TEST(CashBookProgram, BooksTheCashAccountVoucherByVoucherAndExportsSoquy) {
 TEST(BankBookProgram, BooksTheBankAccountAndExportsItAsSotiengoi) {
     BookDataSet set;
     sample(set);
-    set.dialogs.soquy.push_back([](ledger::ChitietSoquy& v) {
+    set.service.then<ledger::ChitietSoquy>([](ledger::ChitietSoquy& v) {
         v.bcnt1 = "C";
         v.bcnt2 = "K";
         v.btv = true;
     });
-    ASSERT_TRUE(so_tiengoi(set.context, set.reports, set.dialogs));
-    EXPECT_EQ(set.dialogs.openedSoquy[0].sotk1, "1121");
+    ASSERT_TRUE(so_tiengoi(set.context, set.reports, set.service));
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietSoquy>()[0].sotk1, "1121");
     EXPECT_EQ(set.setting("tutk"), "1121");
     const auto rows = set.rows(set.workFile("SOQUY"), kSoquyFields);
     ASSERT_EQ(rows.size(), 2u);
@@ -88,11 +88,11 @@ TEST(BankBookProgram, BooksTheBankAccountAndExportsItAsSotiengoi) {
 TEST(CashBookProgram, AnAccountTheChartLacksIsSaidAfterTutkWasWritten) {
     BookDataSet set;
     sample(set);
-    set.dialogs.soquy.push_back([](ledger::ChitietSoquy& v) {
+    set.service.then<ledger::ChitietSoquy>([](ledger::ChitietSoquy& v) {
         v.sotk1 = "999";
         v.btv = true;
     });
-    ASSERT_TRUE(so_quy(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(so_quy(set.context, set.reports, set.service));
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Taøi khoaûn khoâng toàn taïi!"));
     EXPECT_EQ(set.setting("tutk"), "999");
@@ -104,16 +104,16 @@ TEST(CashBookProgram, AnAccountTheChartLacksIsSaidAfterTutkWasWritten) {
 TEST(CashBookProgram, NothingToShowIsSaidAndSoquyKeepsThePreviousRun) {
     BookDataSet set;
     sample(set);
-    set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
-    ASSERT_TRUE(so_quy(set.context, set.reports, set.dialogs));
+    set.service.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
+    ASSERT_TRUE(so_quy(set.context, set.reports, set.service));
     const auto before = set.rows(set.workFile("SOQUY"), kSoquyFields);
     std::filesystem::remove_all(set.exportFolder());
 
-    set.dialogs.soquy.push_back([](ledger::ChitietSoquy& v) {
+    set.service.then<ledger::ChitietSoquy>([](ledger::ChitietSoquy& v) {
         v.sotk1 = "1113";
         v.btv = true;
     });
-    ASSERT_TRUE(so_quy(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(so_quy(set.context, set.reports, set.service));
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
     EXPECT_EQ(set.rows(set.workFile("SOQUY"), kSoquyFields), before);
@@ -128,11 +128,11 @@ TEST(CashBookProgram, CancelAndAnEmptyAccountWriteNothing) {
         BookDataSet set;
         sample(set);
         set.setSetting("tutk", "511");
-        set.dialogs.soquy.push_back([cancel](ledger::ChitietSoquy& v) {
+        set.service.then<ledger::ChitietSoquy>([cancel](ledger::ChitietSoquy& v) {
             if (!cancel) v.sotk1 = "   ";
             v.btv = !cancel;
         });
-        ASSERT_TRUE(so_quy(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(so_quy(set.context, set.reports, set.service));
         EXPECT_EQ(set.setting("tutk"), "511");
         EXPECT_TRUE(set.reports.shown().empty());
         EXPECT_TRUE(set.prompter.boxes().empty());
@@ -147,8 +147,8 @@ TEST(CashBookProgram, AFailedExportCopyIsReported) {
     const auto blocker = set.session.droot / "drive_d" / "qv2007" / "vs_quvel";
     std::filesystem::create_directories(blocker.parent_path());
     std::ofstream(blocker) << "a file where the folder should be";
-    set.dialogs.soquy.push_back(testing::acceptAsIs<ledger::ChitietSoquy>);
-    const Status outcome = so_quy(set.context, set.reports, set.dialogs);
+    set.service.then<ledger::ChitietSoquy>(testing::acceptAsIs<ledger::ChitietSoquy>);
+    const Status outcome = so_quy(set.context, set.reports, set.service);
     EXPECT_FALSE(outcome);
     EXPECT_EQ(set.reports.shown().size(), 1u);
     ASSERT_EQ(set.prompter.boxes().size(), 1u);

@@ -237,24 +237,24 @@ class SoQuyNtTest : public ::testing::Test {
             data(), {{"tk_thuchi", std::string("1111 ")}, {"tutk", std::string("642")}}));
     }
     fs::path data() const { return dir / "DDATA1"; }
-    Status run() { return so_quy_nt(set.context, set.reports, set.dialogs, dialogs); }
+    Status run() { return so_quy_nt(set.context, set.reports, set.dialogs); }
     void ask(const char* sotk1, const char* bcnt1 = "K", const char* bcnt2 = "C") {
         set.dialogs.then(testing::monthRange("01", "2024", "02", "2024"));
-        dialogs.script.push_back(testing::soquyAccount(sotk1, bcnt1, bcnt2));
+        set.dialogs.then<ledger::ChitietSoquy>(testing::soquyAccount(sotk1, bcnt1, bcnt2));
     }
 
     testing::TempDir dir;
     testing::ProgramSet set;
-    testing::ScriptedSoquyDialogs dialogs;
 };
 
 TEST_F(SoQuyNtTest, BooksEveryMonthFromItsOwnTablesAndCopiesTheBook) {
     ask("1111");
     ASSERT_TRUE(run());
-    ASSERT_EQ(dialogs.opened.size(), 1u);
-    EXPECT_EQ(dialogs.opened[0].sotk1, "1111");
-    EXPECT_EQ(dialogs.opened[0].bcnt1, "K");
-    EXPECT_EQ(dialogs.opened[0].bcnt2, "C");
+    const auto opened = set.dialogs.openedAs<ledger::ChitietSoquy>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].sotk1, "1111");
+    EXPECT_EQ(opened[0].bcnt1, "K");
+    EXPECT_EQ(opened[0].bcnt2, "C");
     const auto rows = testing::openTableRows(
         data() / "SOQUY.DBF", {"sotk", "loaict", "sophieut", "sophieuc", "lydo", "stno", "stco",
                                "tondk", "tonlk", "thang"});
@@ -329,7 +329,7 @@ TEST_F(SoQuyNtTest, CancelABlankAccountOrABlankSwitchBuildNothing) {
     ask("1111", " ");
     ASSERT_TRUE(run());
     ASSERT_TRUE(run());  // the range cancelled: the account is not asked
-    EXPECT_EQ(dialogs.opened.size(), 3u);
+    EXPECT_EQ(set.dialogs.openedAs<ledger::ChitietSoquy>().size(), 3u);
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_FALSE(fs::exists(data() / "SOQUY.DBF"));
     EXPECT_TRUE(set.prompter.boxes().empty());
@@ -337,7 +337,7 @@ TEST_F(SoQuyNtTest, CancelABlankAccountOrABlankSwitchBuildNothing) {
 
 TEST_F(SoQuyNtTest, IsRegisteredWithBothDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerRangeJournalPrograms(host, dialogs);
+    registerRangeJournalPrograms(host);
     const auto* runnable = set.registry.runnable("so_quy_nt");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields,

@@ -1,13 +1,13 @@
 // What the tests of the journal and the cash book over a range of months share: a session over a
-// temporary data folder with the source tree's report folder, the account dialog answering from
-// a script, and the posting lines and accounts of small months written in code.
+// temporary data folder with the source tree's report folder, the account dialog's OK with an
+// account, and the posting lines and accounts of small months written in code.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "ledger/book_dialogs.h"
+#include "ledger/chitiet_soquy.h"
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
 #include "shell/roll/roll_fixture.h"
@@ -17,20 +17,6 @@
 #include "support/temp_dir.h"
 
 namespace quvel::testing {
-
-// chitiet_soquy answers from its script (Cancel without one); the other book dialogs give their
-// values back.
-class ScriptedSoquyDialogs : public ledger::BookDialogs {
-  public:
-    std::vector<ledger::ChitietSoquy> opened;
-    std::deque<DialogAnswer<ledger::ChitietSoquy>> script;
-
-    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override { return values; }
-    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
-        return answerFromScript(opened, script, values);
-    }
-    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override { return values; }
-};
 
 // OK on chitiet_soquy with this account and these switches.
 inline DialogAnswer<ledger::ChitietSoquy> soquyAccount(const char* sotk1, const char* bcnt1 = "K",

@@ -112,10 +112,9 @@ TEST_F(DemoRangeBooks, TheJournalBalancesEveryVoucherAndListsEveryLineOnce) {
 
 TEST_F(DemoRangeBooks, EachMonthOfTheCashBookEndsOnItsOwnTrialBalancesClosing) {
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedSoquyDialogs dialogs;
     set.dialogs.then(wholeRange());
-    dialogs.script.push_back(testing::soquyAccount("111"));
-    ASSERT_TRUE(so_quy_nt(set.context, set.reports, set.dialogs, dialogs));
+    set.dialogs.then<ledger::ChitietSoquy>(testing::soquyAccount("111"));
+    ASSERT_TRUE(so_quy_nt(set.context, set.reports, set.dialogs));
     const auto book = testing::openTableRows(
         data() / "SOQUY.DBF",
         {"thang", "loaict", "sophieut", "sophieuc", "ngay", "tondk", "tonlk"});

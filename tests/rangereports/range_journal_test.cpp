@@ -314,8 +314,7 @@ TEST_F(SoNkcNtTest, CancelOrARefusedRangeBuildsAndCopiesNothing) {
 
 TEST_F(SoNkcNtTest, IsRegisteredWithTheMonthRangesVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    testing::ScriptedSoquyDialogs books;
-    registerRangeJournalPrograms(host, books);
+    registerRangeJournalPrograms(host);
     const auto* runnable = set.registry.runnable("so_nkc_nt");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"th1", "nm1", "th2", "nm2"}));

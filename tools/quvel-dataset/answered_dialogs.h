@@ -59,9 +59,6 @@ class AnsweredBookDialogs : public ledger::BookDialogs {
     explicit AnsweredBookDialogs(DialogAnswers& answers) : m_answers(answers) {}
 
     ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override { return m_answers.answer(values); }
-    ledger::ChitietSoquy chitiet_soquy(ledger::ChitietSoquy values) override {
-        return m_answers.answer(values);
-    }
     ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
         return m_answers.answer(values);
     }

@@ -170,7 +170,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     statements::registerTemplatePrograms(host, dialogs.templates);
     rangereports::registerRangeReportPrograms(host);
     rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
-    rangereports::registerRangeJournalPrograms(host, dialogs.books);
+    rangereports::registerRangeJournalPrograms(host);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
 }
 

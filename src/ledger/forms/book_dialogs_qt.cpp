@@ -70,21 +70,6 @@ KhoangTk QtBookDialogs::khoang_tk(KhoangTk values) {
         khoangTkOnOpening(std::move(values)));
 }
 
-ChitietSoquy QtBookDialogs::chitiet_soquy(ChitietSoquy values) {
-    BookDialogForm form(m_parent, m_prompter);
-    form.addCode({"sotk1", text::vni("Taøi khoaûn soå quõy:"), text::Code::Vni, "txtTen1",
-                  bookAccountCatalog(m_session.ddata1, workingMonth()), m_lists.accounts});
-    addCurrencySwitches(form, values.bcnt1, values.bcnt2);
-    form.finish();
-    form.setText("sotk1", values.sotk1);
-    form.setAfterLookup([&](const std::string&) {
-        showCurrencySwitches(
-            form, isForeignAccount(m_session.ddata1, workingMonth(), form.text("sotk1")));
-    });
-    form.exec();
-    return {form.text("sotk1"), form.choice("bcnt1"), form.choice("bcnt2"), form.btv(values.btv)};
-}
-
 ChitietCn QtBookDialogs::chitiet_cn(ChitietCn values) {
     const data::Period month = workingMonth();
     return askCustomerRange(

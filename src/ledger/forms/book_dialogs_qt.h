@@ -1,9 +1,9 @@
 // The books' dialogs of the program: each builds its BookDialogForm over the main window, fills
 // it from the caller's values, waits until it closes and gives the values back with btv.
-// khoang_tk and chitiet_soquy look their accounts up in the working month's chart, chitiet_cn its
+// khoang_tk looks its accounts up in the working month's chart, chitiet_cn its
 // customers in the month's KHDM, through the catalogs' own lookup lists, handed in. The currency
-// switches are hidden when a dialog opens and shown after the from-account (the book's account,
-// the from-customer) is left on a foreign-currency one; hidden again, they keep their values.
+// switches are hidden when a dialog opens and shown after the from-account (the
+// from-customer) is left on a foreign-currency one; hidden again, they keep their values.
 #pragma once
 
 #include <QPointer>
@@ -39,7 +39,6 @@ class QtBookDialogs : public BookDialogs {
         : m_parent(parent), m_session(session), m_prompter(prompter), m_lists(std::move(lists)) {}
 
     KhoangTk khoang_tk(KhoangTk values) override;
-    ChitietSoquy chitiet_soquy(ChitietSoquy values) override;
     ChitietCn chitiet_cn(ChitietCn values) override;
 
   private:

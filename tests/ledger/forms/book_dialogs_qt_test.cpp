@@ -22,6 +22,8 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/dialogs/forms/dialog_form.h"
+#include "shell/dialogs/forms/qt_dialog_service.h"
 #include "support/dialog_driver.h"
 
 namespace quvel::ledger::forms {
@@ -153,15 +155,22 @@ TEST_F(BookDialogs,
 TEST_F(BookDialogs, ChitietSoquyHidesTheSwitchesOfAForeignDefaultAccountUntilItIsLeft) {
     set.setSetting("tk_thuchi", "1112");
     set.setOpening("1112", "2500000", "0", "100", "0");
-    QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
-    whenOpen([](BookDialogForm& form) {
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    testing::whenDialogOpen<shell::forms::DialogForm>([](shell::forms::DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "chitiet_soquy");
+        EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+        EXPECT_NE(form.findChild<QLineEdit*>("txtTen1"), nullptr);
         EXPECT_EQ(box(form, "sotk1")->text().toStdString(), "1112");
-        EXPECT_FALSE(switchesShown(form));
+        EXPECT_EQ(form.isRowShown("bcnt1"), form.isRowShown("bcnt2"));
+        EXPECT_FALSE(form.isRowShown("bcnt1"));
         QLineEdit* account = box(form, "sotk1");
         account->setFocus();
         QTest::keyClick(account, Qt::Key_Tab);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(switchesShown(form));
+        EXPECT_TRUE(form.isRowShown("bcnt1"));
+        EXPECT_TRUE(form.isRowShown("bcnt2"));
+        EXPECT_NE(form.findChild<QLineEdit*>("txtNT1"), nullptr);
+        EXPECT_NE(form.findChild<QLineEdit*>("txtNT2"), nullptr);
         choose(form, "bcnt1", "C");
         choose(form, "bcnt2", "K");
         ok(form);
@@ -213,8 +222,12 @@ TEST_F(BookDialogs, CancelWritesNothing) {
     };
     changeAndCancel("sotk1", "511");
     ASSERT_TRUE(books::socai_tonghop(set.context, set.reports, dialogs));
-    changeAndCancel("sotk1", "1121");
-    ASSERT_TRUE(books::so_tiengoi(set.context, set.reports, dialogs));
+    shell::forms::QtDialogService service(nullptr, set.session, set.prompter, lists);
+    testing::whenDialogOpen<shell::forms::DialogForm>([](shell::forms::DialogForm& form) {
+        typeAndLeave(form, "sotk1", "1121");
+        cancel(form);
+    });
+    ASSERT_TRUE(books::so_tiengoi(set.context, set.reports, service));
     changeAndCancel("makh1", "KH01");
     ASSERT_TRUE(books::chitiet_cn(set.context, set.reports, dialogs));
     EXPECT_EQ(set.setting("tutk"), "111");
