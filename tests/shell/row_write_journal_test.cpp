@@ -10,19 +10,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace quvel::shell {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+using quvel::testing::fileBytes;
 
 void writeBytes(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -63,7 +58,7 @@ class RowWriteJournalTest : public ::testing::Test {
     const fs::path& folder() const { return m_temp.path(); }
     fs::path record() const { return rowWriteRecordFile(folder()); }
     std::vector<std::string> contents() const {
-        return {bytesOf(folder() / "H.DBF"), bytesOf(folder() / "L.DBF")};
+        return {fileBytes(folder() / "H.DBF"), fileBytes(folder() / "L.DBF")};
     }
     void restore() {
         writeBytes(folder() / "H.DBF", m_before[0]);
@@ -134,7 +129,7 @@ TEST_F(RowWriteJournalTest, AFaultBeforeEachWriteIsFinishedByTheNextStart) {
 
 TEST_F(RowWriteJournalTest, ARecordCutShortOrChangedIsDeletedWithNothingWritten) {
     ASSERT_FALSE(edit({1}));  // the whole record written, no row yet
-    const std::string whole = bytesOf(record());
+    const std::string whole = fileBytes(record());
     ASSERT_GT(whole.size(), 40u);
     std::vector<std::string> damaged;
     for (size_t length = 0; length < whole.size(); ++length)

@@ -19,19 +19,14 @@
 #include "platform/text/literal.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/start/password.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace quvel::dataset {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using quvel::testing::fileBytes;
 
 void writeFile(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
@@ -79,7 +74,7 @@ class DataSetTest : public ::testing::Test {
                            const std::string& to) {
         const fs::path copy = m_temp / "resources";
         fs::copy(m_options.resources, copy, fs::copy_options::recursive);
-        std::string content = readFile(copy / file);
+        std::string content = fileBytes(copy / file);
         const size_t at = content.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         content.replace(at, from.size(), to);
@@ -272,17 +267,17 @@ TEST_F(DataSetTest, RefusesAFolderThatHoldsSettings) {
     EXPECT_NE(status.message().find("already holds a settings table"), std::string::npos)
         << status.message();
     EXPECT_EQ(entriesOf(dataFolder()), std::set<std::string>{"bienchung.dbf"});
-    EXPECT_EQ(readFile(dataFolder() / "bienchung.dbf"), "keep me");
+    EXPECT_EQ(fileBytes(dataFolder() / "bienchung.dbf"), "keep me");
     EXPECT_EQ(entriesOf(m_options.root), std::set<std::string>{"DDATA1"});
 }
 
 TEST_F(DataSetTest, SecondCreateIsRefusedAndChangesNothing) {
     ASSERT_TRUE(createDataSet(m_options));
-    const std::string settingsBytes = readFile(dataFolder() / "BIENCHUNG.DBF");
+    const std::string settingsBytes = fileBytes(dataFolder() / "BIENCHUNG.DBF");
     const auto before = entriesOf(dataFolder());
     m_options.company = "Another";
     ASSERT_FALSE(createDataSet(m_options));
-    EXPECT_EQ(readFile(dataFolder() / "BIENCHUNG.DBF"), settingsBytes);
+    EXPECT_EQ(fileBytes(dataFolder() / "BIENCHUNG.DBF"), settingsBytes);
     EXPECT_EQ(entriesOf(dataFolder()), before);
 }
 
@@ -292,8 +287,8 @@ TEST_F(DataSetTest, FillsAnExistingFolderWithoutSettings) {
     writeFile(dataFolder() / "readme.txt", "mine");
     const Status status = createDataSet(m_options);
     ASSERT_TRUE(status) << status.message();
-    EXPECT_EQ(readFile(dataFolder() / "BAK" / "old.txt"), "old backup");
-    EXPECT_EQ(readFile(dataFolder() / "readme.txt"), "mine");
+    EXPECT_EQ(fileBytes(dataFolder() / "BAK" / "old.txt"), "old backup");
+    EXPECT_EQ(fileBytes(dataFolder() / "readme.txt"), "mine");
     EXPECT_TRUE(fs::is_directory(dataFolder() / "TEMP"));
     EXPECT_TRUE(table::tableExists(dataFolder(), "BienChung.dbf"));
     EXPECT_TRUE(table::tableExists(dataFolder(), "NHOMDM.DBF"));

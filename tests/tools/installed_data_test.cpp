@@ -14,6 +14,7 @@
 #include "shell/start/password.h"
 #include "support/demo_months.h"
 #include "support/made_once.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace quvel::testing {
@@ -21,19 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 // Every file below `folder` by its path under it, with its bytes; folders as "/".
 std::map<std::string, std::string> treeOf(const fs::path& folder) {
     std::map<std::string, std::string> tree;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         tree[fs::relative(entry.path(), folder).string()] =
-            entry.is_directory() ? "/" : readFile(entry.path());
+            entry.is_directory() ? "/" : fileBytes(entry.path());
     return tree;
 }
 
@@ -111,13 +105,13 @@ TEST(InstalledData, ACopyIsTheTestsOwn) {
     auto first = optionsAt(temp / "first", {3, 2024});
     ASSERT_TRUE(createInstalledData(first));
     const fs::path settings = first.root / "DDATA1" / "BIENCHUNG.DBF";
-    const std::string before = readFile(settings);
+    const std::string before = fileBytes(settings);
     ASSERT_GT(before.size(), 32u);
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << "changed";
 
     auto second = optionsAt(temp / "second", {3, 2024});
     ASSERT_TRUE(createInstalledData(second));
-    EXPECT_EQ(readFile(second.root / "DDATA1" / "BIENCHUNG.DBF"), before);
+    EXPECT_EQ(fileBytes(second.root / "DDATA1" / "BIENCHUNG.DBF"), before);
 }
 
 TEST(InstalledData, RefusesARootHoldingADataFolderAndChangesNothing) {

@@ -20,6 +20,15 @@ DialogField field(const char* name, Kind kind, std::string label, text::Code lab
     return made;
 }
 
+// A field kept as the text of `width` bytes.
+DialogField textOf(const char* name, Kind kind, std::string& value, int width, std::string label,
+                   text::Code labelCode) {
+    DialogField made = field(name, kind, std::move(label), labelCode);
+    made.width = width;
+    made.text = &value;
+    return made;
+}
+
 }  // namespace
 
 DialogPlace placeOf(const Session& session) {
@@ -30,26 +39,17 @@ DialogPlace placeOf(const Session& session) {
 
 DialogField textField(const char* name, std::string& value, int width, std::string label,
                       text::Code labelCode) {
-    DialogField made = field(name, Kind::Text, std::move(label), labelCode);
-    made.width = width;
-    made.text = &value;
-    return made;
+    return textOf(name, Kind::Text, value, width, std::move(label), labelCode);
 }
 
 DialogField monthField(const char* name, std::string& value, std::string label,
                        text::Code labelCode) {
-    DialogField made = field(name, Kind::Month, std::move(label), labelCode);
-    made.width = 2;
-    made.text = &value;
-    return made;
+    return textOf(name, Kind::Month, value, 2, std::move(label), labelCode);
 }
 
 DialogField yearField(const char* name, std::string& value, std::string label,
                       text::Code labelCode) {
-    DialogField made = field(name, Kind::Year, std::move(label), labelCode);
-    made.width = 4;
-    made.text = &value;
-    return made;
+    return textOf(name, Kind::Year, value, 4, std::move(label), labelCode);
 }
 
 DialogField dateField(const char* name, Date& value, std::string label, text::Code labelCode) {
