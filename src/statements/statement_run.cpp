@@ -133,7 +133,8 @@ CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredi
 const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
 
 Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
-                     std::string_view reportName, report::ShowMode mode) {
+                     std::string_view reportName, report::ShowMode mode,
+                     const std::optional<report::ReportParameters>& parameters) {
     const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     fs::path file;
@@ -144,7 +145,7 @@ Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
                                         "Không mở được bảng báo cáo: ", opened.status());
         report::ShowOptions options;
         options.mode = mode;
-        options.parameters = statementParameters(run);
+        options.parameters = parameters ? *parameters : statementParameters(run);
         if (Status shown =
                 shell::showWorkTable(run.reports, session.drepo, reportName, **opened, options);
             !shown)

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,10 +99,11 @@ Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementR
 report::ReportParameters statementParameters(const StatementRun& run);
 
 // The last step of most statements: the filled template `layout` shown with `reportName` in
-// `mode` and the statement's parameters, then copied into the export folder under its own name.
-// A failure is shown and returned.
+// `mode` and the statement's parameters (or `parameters`, when given), then copied into the
+// export folder under its own name. A failure is shown and returned.
 Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
-                     std::string_view reportName, report::ShowMode mode);
+                     std::string_view reportName, report::ShowMode mode,
+                     const std::optional<report::ReportParameters>& parameters = std::nullopt);
 
 // What HOIBAN gave: btv false when the run ends here (Cancel, a blank value, an inverted range,
 // a month without its tables), with every message already shown.
