@@ -19,6 +19,7 @@
 #include "shell/reports/report_run.h"
 #include "shell/working_month.h"
 #include "statements/statement_template.h"
+#include "statements/unclosed_accounts.h"
 
 namespace quvel::statements {
 
@@ -313,6 +314,8 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports,
     if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
 
     if (!branch) return Status::ok();
+    if (Status noted = noteUnclosedAccounts(session.ddata1, prompter); !noted)
+        return failure("Không đọc được số liệu đã tổng hợp: ", noted);
     StatementRun statement{context, reports, asked->period, asked->kind};
     return (*branch)(statement);
 }
