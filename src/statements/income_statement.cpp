@@ -31,7 +31,7 @@ void applyFormulas(LineAmounts& a, IncomeForm form) {
             a.set("60", a.sum("50") - a.sum("51") - a.sum("52"));
             break;
         case IncomeForm::Short:
-            a.set("30", a.sum("20") + a.sum("21") - a.sum("22") - a.sum("24"));
+            a.set("30", a.sum("20") + a.sum("21") - a.sum("22") - a.sum("24") - a.sum("25"));
             a.set("40", a.sum("31") - a.sum("32"));
             a.set("50", a.sum("30") + a.sum("40"));
             a.set("60", a.sum("50") - a.sum("51"));

@@ -19,6 +19,7 @@
 #include "shell/reports/report_run.h"
 #include "shell/working_month.h"
 #include "statements/statement_template.h"
+#include "statements/unclosed_accounts.h"
 
 namespace quvel::statements {
 
@@ -133,7 +134,8 @@ CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredi
 const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
 
 Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
-                     std::string_view reportName, report::ShowMode mode) {
+                     std::string_view reportName, report::ShowMode mode,
+                     const std::optional<report::ReportParameters>& parameters) {
     const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     fs::path file;
@@ -144,7 +146,7 @@ Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
                                         "Không mở được bảng báo cáo: ", opened.status());
         report::ShowOptions options;
         options.mode = mode;
-        options.parameters = statementParameters(run);
+        options.parameters = parameters ? *parameters : statementParameters(run);
         if (Status shown =
                 shell::showWorkTable(run.reports, session.drepo, reportName, **opened, options);
             !shown)
@@ -312,6 +314,8 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports,
     if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
 
     if (!branch) return Status::ok();
+    if (Status noted = noteUnclosedAccounts(session.ddata1, prompter); !noted)
+        return failure("Không đọc được số liệu đã tổng hợp: ", noted);
     StatementRun statement{context, reports, asked->period, asked->kind};
     return (*branch)(statement);
 }
