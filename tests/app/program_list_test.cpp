@@ -95,7 +95,9 @@ TEST(ProgramListTest, AnUnknownProgramIsRefusedWithEveryProgramTheRunnerCanStart
     ASSERT_GT(names.size(), 30u);
     // Each name as a whole item of the list, which ends the message.
     const std::string told = refused.output.substr(0, refused.output.find_last_not_of('\n') + 1);
-    const std::string list = told.substr(told.find("the programs are ") + 17);
+    const size_t listStart = told.find("the programs are ");
+    ASSERT_NE(listStart, std::string::npos) << told;
+    const std::string list = told.substr(listStart + 17);
     std::vector<std::string> listed;
     for (size_t start = 0; start <= list.size();) {
         const size_t comma = std::min(list.find(", ", start), list.size());
