@@ -7,6 +7,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
@@ -97,8 +98,8 @@ Status tkqt(StatementRun& run) {
     const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     if (auto computed = computeTaxSettlement(run.dataFolder(), prompter); !computed)
-        return shell::reportFailure(
-            prompter, session, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
+        return shell::tellFailure(
+            run.context, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
     return showStatement(run, data::incomeTaxReturnLayout(), "TKQT",
                          report::ShowMode::PreviewThenPrint);
 }
