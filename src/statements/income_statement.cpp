@@ -6,6 +6,7 @@
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
@@ -120,8 +121,8 @@ Status incomeStatement(StatementRun& run, IncomeForm form) {
     const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     if (auto computed = computeIncomeStatement(run.dataFolder(), form, prompter); !computed)
-        return shell::reportFailure(
-            prompter, session, "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
+        return shell::tellFailure(run.context,
+                                  "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
     return showStatement(run, incomeTemplateLayout(form), incomeReportName(form),
                          report::ShowMode::PreviewOnly);
 }

@@ -12,8 +12,9 @@
 // file (balance_sheet.h for CDKT and CDKT48; the income statements in theirs), which
 // statement_programs.cpp puts into the StatementBranches of the registered run. A branch finds
 // the gathered tables in the data folder (openWorkTable), builds BANG_CDPS when it reads it
-// (refillTrialBalance), fills its template, shows it and makes its export copy itself; a failure
-// it cannot go past it shows (shell::reportFailure) and returns.
+// (refillTrialBalance), fills its template, shows it and makes its export copy through the one
+// output step (shell::outputReport); a failure it cannot go past it shows (shell::tellFailure)
+// and returns.
 //
 // The kinds are tested against the branches in the order CDKT or CDKT48, KQKD, KQKD48,
 // KQKD_MAU2, LCTT, LCTT_GT (each by equality of the trimmed kind), TKQT, NSNN (each by its

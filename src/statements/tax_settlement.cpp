@@ -9,6 +9,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
@@ -116,13 +117,12 @@ Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& d
 }
 
 Status tkqt(StatementRun& run) {
-    const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     constexpr std::string_view failed = "Không lập được tờ khai quyết toán thuế TNDN: ";
     auto rate = incomeTaxRate(run.dataFolder());
-    if (!rate) return shell::reportFailure(prompter, session, failed, rate.status());
+    if (!rate) return shell::tellFailure(run.context, failed, rate.status());
     if (auto computed = computeTaxSettlement(run.dataFolder(), *rate, prompter); !computed)
-        return shell::reportFailure(prompter, session, failed, computed.status());
+        return shell::tellFailure(run.context, failed, computed.status());
     report::ReportParameters parameters = statementParameters(run);
     parameters.set("thuesuat", incomeTaxRateText(*rate));
     return showStatement(run, data::incomeTaxReturnLayout(), "TKQT",
