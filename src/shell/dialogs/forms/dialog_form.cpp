@@ -13,6 +13,7 @@
 
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "platform/ui/choice_box.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
@@ -69,16 +70,10 @@ void DialogForm::addRow(DialogField& field) {
     row.field = &field;
     const QString name = QString::fromStdString(field.name);
     if (field.kind == Kind::Choice) {
-        row.list = new QComboBox(this);
+        QStringList choices;
+        for (const std::string& choice : field.choices) choices << QString::fromStdString(choice);
+        row.list = new ui::ChoiceBox(this, choices, field.typed, field.padTyped ? field.width : 0);
         row.list->setObjectName(name);
-        for (const std::string& choice : field.choices)
-            row.list->addItem(QString::fromStdString(choice));
-        if (field.typed) {
-            row.list->setEditable(true);
-            row.list->setInsertPolicy(QComboBox::NoInsert);
-            if (field.padTyped) row.list->lineEdit()->setMaxLength(field.width);
-            ui::upperCaseAsTyped(row.list);
-        }
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
         row.line = pairOf(this, row.list, row.side);
@@ -137,21 +132,11 @@ void DialogForm::load(Row& row) {
         return;
     }
     const std::string value = text::trimRight(*field.text);
-    if (row.list && row.field->typed) {
-        row.list->setEditText(ui::screenText(text::Code::Vni, value));
-        return;
-    }
     if (row.list) {
-        // A choice that is not in the list is added to it, so the caller's value shows; a list
-        // that takes typed text shows it as its text.
-        const QString shown = QString::fromStdString(text::trimmed(value));
-        int index = row.list->findText(shown);
-        if (index < 0 && !field.typed) {
-            row.list->addItem(shown);
-            index = row.list->count() - 1;
-        }
-        if (index >= 0) row.list->setCurrentIndex(index);
-        if (field.typed) row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        // A list that takes typed text shows the caller's value as it stands; one that takes none
+        // shows a value outside its choices by adding it to them.
+        row.list->showValue(field.typed ? ui::screenText(text::Code::Vni, value)
+                                        : QString::fromStdString(text::trimmed(value)));
         if (!field.wordWhenLeft) writeWord(row);
         return;
     }
@@ -199,8 +184,7 @@ bool DialogForm::store(Row& row, bool tell) {
 }
 
 std::string DialogForm::listValue(const Row& row) {
-    const QString shown = row.list->currentText();
-    return ui::storedText(text::Code::Vni, row.field->typed ? shown.toUpper() : shown);
+    return ui::storedText(text::Code::Vni, row.list->value());
 }
 
 void DialogForm::writeWord(Row& row) {
