@@ -13,6 +13,7 @@
 
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "platform/text/picture.h"
 #include "platform/ui/choice_box.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
@@ -31,6 +32,21 @@ using Kind = DialogField::Kind;
 text::Code valueCode(const DialogField& field) {
     return field.kind == Kind::Month || field.kind == Kind::Year ? text::Code::Ascii
                                                                   : text::Code::Vni;
+}
+
+// An amount's picture as the numeric field the voucher forms' amount boxes are fitted to: its
+// width (the digits, and the point with the decimals) and its decimals.
+struct NumberShape {
+    int width = 0;
+    int decimals = 0;
+};
+
+NumberShape numberShape(const std::string& picture) {
+    const Result<text::Picture> read = text::readPicture(picture);
+    if (!read) return {};
+    int digits = 0;
+    for (char c : read->mask) digits += c == '9' || c == '#';
+    return {digits + (read->decimals > 0 ? 1 : 0), read->decimals};
 }
 
 QWidget* pairOf(QWidget* parent, QWidget* entry, QWidget* side) {
@@ -102,9 +118,11 @@ void DialogForm::addRow(DialogField& field) {
             row.side = ui::sideBox(this, QString::fromStdString(field.nameBox));
             row.line = pairOf(this, row.input, row.side);
             break;
-        case Kind::Amount:
-            ui::fitPictureBox(row.input, field.picture);
+        case Kind::Amount: {
+            const NumberShape shape = numberShape(field.picture);
+            ui::fitNumberBox(row.input, shape.width, shape.decimals);
             break;
+        }
         case Kind::Text:
         case Kind::Choice:
             ui::fitTextBox(row.input, field.width, field.digitsOnly);
@@ -142,7 +160,8 @@ void DialogForm::load(Row& row) {
     }
     if (field.kind == Kind::Amount) {
         auto amount = text::parsePictured(value, field.picture);
-        row.input->setText(amount ? ui::numberText(*amount, 0) : QString());
+        row.input->setText(amount ? ui::numberText(*amount, numberShape(field.picture).decimals)
+                                  : QString());
         return;
     }
     row.input->setText(ui::screenText(valueCode(field), value));
@@ -168,6 +187,11 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (field.kind == Kind::Amount) {
+        if (tell) {
+            const NumberShape shape = numberShape(field.picture);
+            if (!ui::takeBoxNumber(row.input, shape.width, shape.decimals, m_prompter))
+                return false;
+        }
         *field.text = row.input->text().toStdString();
         return true;
     }
