@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "data/range_tables.h"
 #include "platform/text/literal.h"
@@ -135,6 +136,22 @@ TEST(PostingSearchDialogsForm, TheAmountBoxesAreTypedAndAccepted) {
     EXPECT_FALSE(dialogs.ask(KhoangSotien{}).btv);
 }
 
+// The amount dialog asked through the program's dialog service over a blank session; `act` runs
+// on it, active, once it is open.
+KhoangSotien askAmounts(testing::ScriptedPrompter& prompter, std::function<void(QWidget&)> act) {
+    shell::Session session;
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
+    QTimer::singleShot(0, [act] {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        act(*form);
+    });
+    return dialogs.ask(KhoangSotien{});
+}
+
 // The amounts typed from the keyboard as in a voucher form: Enter takes each box's amount and
 // moves on once (the next amount goes into the next box), a box left shows its thousands points,
 // a zero shows blank, and OK gives back the amounts typed; a text that is no amount is refused
@@ -155,17 +172,10 @@ TEST(PostingSearchDialogsForm, EnterMovesOnFromEachAmountAndTheAmountsShowTheirP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         testing::ScriptedPrompter prompter;
-        shell::Session session;
-        const shell::LookupLists lists;
-        shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
         QString fromShown, toShown, focusAfterFirst;
-        QTimer::singleShot(0, [&] {
-            QWidget* form = QApplication::activeModalWidget();
-            ASSERT_NE(form, nullptr);
-            QApplication::setActiveWindow(form);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-            auto* from = form->findChild<QLineEdit*>("sotien1");
-            auto* to = form->findChild<QLineEdit*>("sotien2");
+        const KhoangSotien chosen = askAmounts(prompter, [&](QWidget& form) {
+            auto* from = form.findChild<QLineEdit*>("sotien1");
+            auto* to = form.findChild<QLineEdit*>("sotien2");
             from->setFocus();
             from->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), c.from);
@@ -178,7 +188,6 @@ TEST(PostingSearchDialogsForm, EnterMovesOnFromEachAmountAndTheAmountsShowTheirP
             toShown = to->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on OK
         });
-        const KhoangSotien chosen = dialogs.ask(KhoangSotien{});
         EXPECT_EQ(focusAfterFirst, QString::fromLatin1("sotien2"));
         EXPECT_EQ(fromShown, QString::fromLatin1(c.fromShown));
         EXPECT_EQ(toShown, QString::fromLatin1(c.toShown));
@@ -191,25 +200,17 @@ TEST(PostingSearchDialogsForm, EnterMovesOnFromEachAmountAndTheAmountsShowTheirP
 
 TEST(PostingSearchDialogsForm, AnAmountThatIsNoNumberIsRefusedWithANoteOnOk) {
     testing::ScriptedPrompter prompter;
-    shell::Session session;
-    const shell::LookupLists lists;
-    shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
     bool stayedOpen = false, onItsBox = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* form = QApplication::activeModalWidget();
-        ASSERT_NE(form, nullptr);
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        auto* from = form->findChild<QLineEdit*>("sotien1");
-        form->findChild<QLineEdit*>("sotien2")->setFocus();
+    const KhoangSotien chosen = askAmounts(prompter, [&](QWidget& form) {
+        auto* from = form.findChild<QLineEdit*>("sotien1");
+        form.findChild<QLineEdit*>("sotien2")->setFocus();
         from->setText("12a");
-        form->findChild<QPushButton*>("Command1")->click();
-        stayedOpen = form->isVisible();
+        form.findChild<QPushButton*>("Command1")->click();
+        stayedOpen = form.isVisible();
         onItsBox = QApplication::focusWidget() == from;
         from->setText("12");
-        form->findChild<QPushButton*>("Command1")->click();
+        form.findChild<QPushButton*>("Command1")->click();
     });
-    const KhoangSotien chosen = dialogs.ask(KhoangSotien{});
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(onItsBox);
     ASSERT_EQ(prompter.notes().size(), 1u);
