@@ -7,6 +7,12 @@
 // expenses (635, 811) and the management expenses (642x). The
 // vouchers are entered through the same procedures as the voucher forms, so every voucher is one
 // the program itself could have made. A fixed seed makes every run the same.
+//
+// The month is one the data check finds clean: only a voucher that posts its VAT (33311 or 1331)
+// carries an invoice, with its form code and goods group; every account pair is in the installed
+// standard-entry catalog; no payment takes cash or a bank account to zero or below; dollar
+// figures stand only on the lines of a partner dealing in dollars, whose bank vouchers go
+// through the dollar bank account 1122.
 #pragma once
 
 #include <filesystem>
