@@ -2,13 +2,13 @@
 
 #include "books/book_cover.h"
 #include "books/bulk_print.h"
-#include "books/forms/book_commands.h"
+#include "books/book_programs.h"
 #include "closing/closing_programs.h"
 #include "closing/forms/closing_commands.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/range_journal_programs.h"
-#include "rangereports/forms/range_report_commands.h"
+#include "rangereports/range_report_programs.h"
 #include "rangereports/forms/range_search_commands.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/main/forms/shell_commands.h"
@@ -62,7 +62,7 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     shell::registerShellPrograms(host);
     shell::forms::registerCatalogPrograms(host);
     vouchers::forms::registerVoucherPrograms(host);
-    books::forms::registerBookCommands(host);
+    books::registerBookPrograms(host);
     books::registerBulkPrintPrograms(host);
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
@@ -71,7 +71,8 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     statements::forms::registerTemplateCommands(host);
     statements::forms::registerStatementAccountCommands(host);
     statements::registerVatListPrograms(host);
-    rangereports::forms::registerRangeReportCommands(host);
+    rangereports::registerRangeReportPrograms(host);
+    rangereports::registerRangeBookPrograms(host);
     rangereports::registerRangeJournalPrograms(host);
     rangereports::forms::registerRangeSearchCommands(host);
 }

@@ -161,7 +161,7 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
     shell::registerShellPrograms(host);
     vouchers::registerVoucherPrintPrograms(host);
-    books::registerBookPrograms(host, dialogs.books);
+    books::registerBookPrograms(host);
     books::registerBulkPrintPrograms(host);
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
@@ -171,7 +171,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     rangereports::registerRangeReportPrograms(host);
     rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host);
-    rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
+    rangereports::registerRangeBookPrograms(host);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,
@@ -194,8 +194,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const std::filesystem::path pdfFolder =
         command.pdfFolder.empty() ? command.root / kDefaultPdfFolder : command.pdfFolder;
     PdfReportService reports(pdfFolder, builtInReports);
-    DialogAnswers answers(command.fields, session);
-    RunnerDialogs dialogs(answers, command.fields, session);
+    RunnerDialogs dialogs(command.fields, session);
     shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
     registerRunnablePrograms(host, dialogs);
@@ -223,7 +222,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const Status outcome = runnable->run();
     for (const auto& file : reports.written())
         out << "quvel-dataset: wrote " << file.string() << "\n";
-    const Status& refused = !answers.failure() ? answers.failure() : dialogs.shell.failure();
+    const Status& refused = dialogs.shell.failure();
     if (!refused) {
         err << "quvel-dataset: run " << command.program << ": " << refused.message()
             << "\n";
