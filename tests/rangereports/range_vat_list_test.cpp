@@ -18,6 +18,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "rangereports/range_search_programs.h"
+#include "shell/reports/khoang_catalog.h"
 #include "shell/roll/roll_fixture.h"
 #include "statements/bk_02gtgt.h"
 #include "statements/trial_balance_fixture.h"
