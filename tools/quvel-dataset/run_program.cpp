@@ -30,6 +30,7 @@
 #include "statements/statement_programs.h"
 #include "statements/template_reload_programs.h"
 #include "statements/vat_list_programs.h"
+#include "stock/note_print_programs.h"
 #include "vouchers/voucher_print_programs.h"
 
 namespace quvel::dataset {
@@ -172,6 +173,7 @@ void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) 
     rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
     rangereports::registerRangeJournalPrograms(host);
     rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
+    stock::registerNotePrintPrograms(host);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,
