@@ -1,6 +1,7 @@
 #include "ledger/trial_balance.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/account_code.h"
 #include "ledger/balance_month.h"
@@ -33,6 +34,70 @@ const std::string& progressText() {
     static const std::string text =
         text::vni("Chöông trình ñang laäp baûng caân ñoái soá phaùt sinh: ");
     return text;
+}
+
+// The row of one chart account, or nothing when its gross opening, movements and closing are all
+// 0. A parent takes the gross openings of the leaves under its number, netted to one side, and
+// every posting under its number; a leaf its opening as stored and the postings on exactly it.
+std::optional<TrialBalanceRow> accountRow(const ChartAccount& account,
+                                          const AccountSums& leafOpenings,
+                                          const AccountSums& movements) {
+    TrialBalanceRow row;
+    row.maxl = text::trimmed(account.maxl);
+    row.tentk = account.tentk;
+    Decimal openingNo, openingCo;
+    if (isParentKind(account.maxl)) {
+        row.sotk = text::trimmed(account.sotk);
+        const Movement gross = leafOpenings.underPrefix(row.sotk);
+        const Movement moved = movements.underPrefix(row.sotk);
+        openingNo = gross.no;
+        openingCo = gross.co;
+        row.psno = moved.no;
+        row.psco = moved.co;
+        const Decimal netOpening = gross.no - gross.co;
+        row.nodk = netOpening.sign() > 0 ? netOpening : Decimal();
+        row.codk = netOpening.sign() < 0 ? -netOpening : Decimal();
+    } else {
+        row.sotk = account.sotk;
+        const Movement moved = movements.exact(account.sotk);
+        openingNo = account.sdno;
+        openingCo = account.sdco;
+        row.nodk = account.sdno;
+        row.codk = account.sdco;
+        row.psno = moved.no;
+        row.psco = moved.co;
+    }
+    close(row, openingNo, openingCo);
+    // The gross opening is tested, not the netted one: a parent whose leaves' openings cancel
+    // out is still listed.
+    if (!anyNotZero({openingNo, openingCo, row.psno, row.psco, row.nock, row.cock}))
+        return std::nullopt;
+    return row;
+}
+
+// The "Tổng cộng" row: the sums of the rows of the level-1 accounts, those whose number begins
+// with no other account's number of the chart, each side apart. Whichever levels are listed,
+// its debit and credit sides are equal when the openings and the postings balance.
+TrialBalanceRow levelOneTotal(const std::vector<ChartAccount>& chart,
+                              const AccountSums& leafOpenings, const AccountSums& movements) {
+    TrialBalanceRow total;
+    total.tentk = text::vni("Toång coäng");
+    std::string levelOne;  // the last level-1 number met; the chart comes in number order
+    for (const ChartAccount& account : chart) {
+        const std::string number = text::trimmed(account.sotk);
+        if (number.empty()) continue;
+        if (!levelOne.empty() && number != levelOne && data::liesUnder(number, levelOne)) continue;
+        levelOne = number;
+        const auto row = accountRow(account, leafOpenings, movements);
+        if (!row) continue;
+        total.nodk += row->nodk;
+        total.codk += row->codk;
+        total.psno += row->psno;
+        total.psco += row->psco;
+        total.nock += row->nock;
+        total.cock += row->cock;
+    }
+    return total;
 }
 
 }  // namespace
@@ -104,7 +169,7 @@ std::vector<TrialBalanceRow> trialBalanceRows(const std::vector<ChartAccount>& c
                                               const TrialBalanceChoice& choice,
                                               Progress& progress) {
     AccountSums leafOpenings;
-    if (choice.parents) {
+    if (choice.parents || choice.totals) {
         for (const ChartAccount& account : chart)
             if (!isParentKind(account.maxl))
                 leafOpenings.add(account.sotk, {account.sdno, account.sdco});
@@ -117,39 +182,17 @@ std::vector<TrialBalanceRow> trialBalanceRows(const std::vector<ChartAccount>& c
     for (const ChartAccount& account : chart) {
         ++reached;
         if (progress.isOpen()) progress.step(reached, progressText() + account.sotk);
-        TrialBalanceRow row;
-        row.maxl = text::trimmed(account.maxl);
-        row.tentk = account.tentk;
-        row.tieude = choice.tieude;
-        Decimal openingNo, openingCo;
-        if (isParentKind(account.maxl)) {
-            if (!choice.parents) continue;
-            row.sotk = text::trimmed(account.sotk);
-            const Movement gross = leafOpenings.underPrefix(row.sotk);
-            const Movement moved = movements.underPrefix(row.sotk);
-            openingNo = gross.no;
-            openingCo = gross.co;
-            row.psno = moved.no;
-            row.psco = moved.co;
-            const Decimal netOpening = gross.no - gross.co;
-            row.nodk = netOpening.sign() > 0 ? netOpening : Decimal();
-            row.codk = netOpening.sign() < 0 ? -netOpening : Decimal();
-        } else {
-            if (!choice.leaves) continue;
-            row.sotk = account.sotk;
-            const Movement moved = movements.exact(account.sotk);
-            openingNo = account.sdno;
-            openingCo = account.sdco;
-            row.nodk = account.sdno;
-            row.codk = account.sdco;
-            row.psno = moved.no;
-            row.psco = moved.co;
+        const bool parent = isParentKind(account.maxl);
+        if (parent ? !choice.parents : !choice.leaves) continue;
+        if (auto row = accountRow(account, leafOpenings, movements)) {
+            row->tieude = choice.tieude;
+            rows.push_back(std::move(*row));
         }
-        close(row, openingNo, openingCo);
-        // The gross opening is tested, not the netted one: a parent whose leaves' openings
-        // cancel out is still listed.
-        if (!anyNotZero({openingNo, openingCo, row.psno, row.psco, row.nock, row.cock})) continue;
-        rows.push_back(std::move(row));
+    }
+    if (choice.totals && !rows.empty()) {
+        TrialBalanceRow total = levelOneTotal(chart, leafOpenings, movements);
+        total.tieude = choice.tieude;
+        rows.push_back(std::move(total));
     }
     return rows;
 }

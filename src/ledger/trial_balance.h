@@ -11,7 +11,8 @@
 // of the openings of the leaf accounts that begin with its number (its own stored opening and
 // those of the parents below it are not counted), netted to one side on its row; a leaf's
 // opening stands as stored, both sides. A row is written only when one of its opening sides,
-// movements or closing sides is not 0.
+// movements or closing sides is not 0. The month's and the range's trial balances end with a
+// "Tổng cộng" row over the level-1 accounts, so that the debit and credit sides can be compared.
 #pragma once
 
 #include <string>
@@ -86,6 +87,9 @@ struct TrialBalanceChoice {
     bool parents = false;  // cap1 "C"
     bool leaves = true;    // cap2 "C"
     std::string tieude;    // stored bytes; blank when the caller gives none
+    // A last row, after at least one listed account: blank number and kind, the name "Tổng
+    // cộng" (VNI), each amount the sum of that amount over the level-1 accounts' rows.
+    bool totals = false;
 };
 
 // "C" (blanks aside) turns a level on; any other value leaves it off.

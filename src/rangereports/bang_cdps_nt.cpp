@@ -79,7 +79,7 @@ Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports
     auto title = rangeTitle(session.ddata1);
     if (!title) return failure("Không đọc được khoảng tháng đã chọn: ", title.status());
     const ledger::TrialBalanceChoice choice{ledger::switchOn(chosen.cap1),
-                                            ledger::switchOn(chosen.cap2), *title};
+                                            ledger::switchOn(chosen.cap2), *title, true};
     auto rows = rangeRows(session.ddata1, choice, prompter);
     if (!rows) return failure("Không đọc được số liệu đã tổng hợp: ", rows.status());
     return ledger::showTrialBalance(context, reports, *rows, "bang_cdps_nt",

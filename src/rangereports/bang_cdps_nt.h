@@ -4,8 +4,9 @@
 // the settings, then a blank one refused), the range posting check lists its findings in KQKT
 // (previewed with kqkt_tkcon when there are any; the run goes on), and the trial-balance build
 // runs over the gathered tables with the title "Töø thaùng MM/YYYY -> MM/YYYY" (the range the
-// settings just kept). BANG_CDPS is shown with the layout bang_cdps_nt, or the no-data message
-// given, and copied into the export folder as bang_cdps, as the month's trial balance does.
+// settings just kept), its rows ending with the totals row over the level-1 accounts. BANG_CDPS
+// is shown with the layout bang_cdps_nt, or the no-data message given, and copied into the
+// export folder as bang_cdps, as the month's trial balance does.
 //
 // The range opens on its first month's openings: an account that only a later month holds opens
 // at 0 (the posting check names it when that month gives it an opening).

@@ -50,7 +50,7 @@ Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
     const data::Period month = *run.month();
     const ledger::TrialBalanceChoice choice{
         ledger::switchOn(chosen.cap1), ledger::switchOn(chosen.cap2),
-        ledger::monthTitle(data::monthText(month), data::yearText(month))};
+        ledger::monthTitle(data::monthText(month), data::yearText(month)), true};
     auto rows = monthRows(session.ddata1, month, choice, context.prompter);
     if (!rows)
         return shell::reportFailure(context.prompter, session,

@@ -42,13 +42,14 @@ std::string shown(const TrialBalanceRow& row) {
 }
 
 std::vector<std::string> build(const std::vector<ChartAccount>& chart,
-                               const std::vector<Line>& lines, bool parents, bool leaves) {
+                               const std::vector<Line>& lines, bool parents, bool leaves,
+                               bool totals = false) {
     AccountSums sums;
     for (const Line& line : lines) sums.addLine(line.tkno, line.tkco, line.amount, line.amount);
     sums.finish();
     Progress none;
     std::vector<std::string> rows;
-    for (const auto& row : trialBalanceRows(chart, sums, {parents, leaves, "T"}, none))
+    for (const auto& row : trialBalanceRows(chart, sums, {parents, leaves, "T", totals}, none))
         rows.push_back(shown(row));
     return rows;
 }
@@ -141,6 +142,61 @@ std::vector<Case> cases() {
 TEST(TrialBalanceRows, FollowTheCases) {
     for (const Case& c : cases())
         EXPECT_EQ(build(c.chart, c.lines, c.parents, c.leaves), c.rows) << c.name;
+}
+
+// The totals row (blank number, so its line begins with a blank) over the level-1 accounts,
+// worked out by hand for each pair of switches.
+TEST(TrialBalanceRows, EndWithTheTotalsOfTheLevelOneAccounts) {
+    struct TotalsCase {
+        const char* name;
+        std::vector<ChartAccount> chart;
+        std::vector<Line> lines;
+        std::string total;  // whichever levels are listed
+    };
+    const std::vector<TotalsCase> totalsCases = {
+        {"an account three levels down counts once, under its level-1 account",
+         {leaf("1111", 100), parent("333"), parent("3331"), leaf("33311", 0, 100)},
+         {{"1111", "33311", 40}},
+         " 100 100 40 40 140 140"},
+        {"a level-1 leaf keeps both opening sides, a level-1 parent nets them",
+         {leaf("1388", 700, 200), parent("411"), leaf("4111", 0, 600), leaf("4118", 100, 0)},
+         {{"1388", "4111", 50}},
+         " 700 700 50 50 550 550"},
+        {"a parent's own stored opening is not counted",
+         {parent("111", 999, 0), leaf("1111", 300), leaf("4111", 0, 300)},
+         {},
+         " 300 300 0 0 300 300"},
+        {"a line on an account outside the chart leaves the sides apart",
+         {parent("111"), leaf("1111", 100), leaf("4111", 0, 100)},
+         {{"9999", "1111", 30}},
+         " 100 100 0 30 70 100"},
+    };
+    for (const auto& c : totalsCases)
+        for (const auto& [parents, leaves] :
+             {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+            const auto rows = build(c.chart, c.lines, parents, leaves, true);
+            ASSERT_FALSE(rows.empty()) << c.name;
+            EXPECT_EQ(rows.back(), c.total) << c.name << " " << parents << leaves;
+            EXPECT_EQ(rows, [&] {
+                auto without = build(c.chart, c.lines, parents, leaves);
+                without.push_back(c.total);
+                return without;
+            }()) << c.name;
+        }
+    // Nothing listed: no totals row either, so the program still says there is no data.
+    EXPECT_TRUE(build({leaf("1111", 100)}, {}, false, false, true).empty());
+    EXPECT_TRUE(build({leaf("1111")}, {}, true, true, true).empty());
+
+    AccountSums sums;
+    sums.finish();
+    Progress none;
+    const auto rows = trialBalanceRows({leaf("1111", 5)}, sums,
+                                       {true, true, text::vni("Thaùng 03/2024"), true}, none);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].sotk, "");
+    EXPECT_EQ(rows[1].maxl, "");
+    EXPECT_EQ(rows[1].tentk, text::vni("Toång coäng"));
+    EXPECT_EQ(rows[1].tieude, text::vni("Thaùng 03/2024"));
 }
 
 TEST(TrialBalanceRows, CarryTheChartsTextsAndTheTitle) {

@@ -97,10 +97,12 @@ TEST_F(BangCdpsNtTest, TheRangeOpensOnItsFirstMonthAndSumsEveryMonthsLines) {
     set.dialogs.then(monthRange("01", "2024", "02", "2024"));
     set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
-    // 2411 opens at 0: the range opens on January, whose books do not have it.
+    // 2411 opens at 0: the range opens on January, whose books do not have it. The totals row
+    // sums the level-1 accounts 111, 2411 and 4111 (1111 lies under 111; 1388 has no figure).
     EXPECT_EQ(testing::trialBalanceLines(work()),
               (std::vector<std::string>{"111 800 0 200 30 970 0", "1111 800 0 200 30 970 0",
-                                        "2411 0 0 30 0 30 0", "4111 0 800 0 200 0 1000"}));
+                                        "2411 0 0 30 0 30 0", "4111 0 800 0 200 0 1000",
+                                        "800 800 230 230 1000 1000"}));
     const auto titles = testing::openTableRows(work(), {"tieude"});
     for (const auto& title : titles)
         EXPECT_EQ(title[0], text::vni("Töø thaùng 01/2024 -> 02/2024"));
@@ -133,9 +135,12 @@ TEST_F(BangCdpsNtTest, AOneMonthRangeGivesThatMonthsRowsWithTheRangeTitle) {
     set.dialogs.then(monthRange("02", "2024", "02", "2024"));
     set.dialogs.then(levels("C", "C"));
     ASSERT_TRUE(run());
+    // February's own openings do not balance (2411's 50 has no credit beside it): the totals
+    // row shows it.
     EXPECT_EQ(testing::trialBalanceLines(work()),
               (std::vector<std::string>{"111 1000 0 0 30 970 0", "1111 1000 0 0 30 970 0",
-                                        "2411 50 0 30 0 80 0", "4111 0 1000 0 0 0 1000"}));
+                                        "2411 50 0 30 0 80 0", "4111 0 1000 0 0 0 1000",
+                                        "1050 1000 30 30 1050 1000"}));
     EXPECT_EQ(testing::openTableRows(work(), {"tieude"})[0][0],
               text::vni("Töø thaùng 02/2024 -> 02/2024"));
     ASSERT_EQ(set.reports.shown().size(), 1u);  // nothing for the posting check to say
@@ -209,7 +214,8 @@ TEST_F(BangCdpsNtTest, IsRegisteredWithBothDialogsVariables) {
     set.dialogs.then(levels("K", "C"));
     ASSERT_TRUE(runnable->run());
     EXPECT_EQ(testing::trialBalanceLines(work()),
-              (std::vector<std::string>{"1111 800 0 200 0 1000 0", "4111 0 800 0 200 0 1000"}));
+              (std::vector<std::string>{"1111 800 0 200 0 1000 0", "4111 0 800 0 200 0 1000",
+                                        "800 800 200 200 1000 1000"}));
 }
 
 // The month-range reports have a pad of their own, before the system pad (which stays last, with
@@ -260,8 +266,9 @@ TEST_F(BangCdpsNtTest, BothLayoutsReadAsKeptAndTheirPdfsReadBackInVietnamese) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const std::string text = testing::pdfText(pages, data());
-    for (const char* word : {"BẢNG CÂN ĐỐI SỐ PHÁT SINH NHIỀU THÁNG", "Từ tháng 01/2024 -> 02/2024",
-                             "Tiền Việt Nam", "Xây dựng cơ bản", "Vốn góp", "Mẹ", "Trang 1"})
+    for (const char* word :
+         {"BẢNG CÂN ĐỐI SỐ PHÁT SINH NHIỀU THÁNG", "Từ tháng 01/2024 -> 02/2024", "Tiền Việt Nam",
+          "Xây dựng cơ bản", "Vốn góp", "Mẹ", "Tổng cộng", "Trang 1"})
         EXPECT_NE(text.find(word), std::string::npos) << word;
     const std::string checkText = testing::pdfText(*checkPages, data());
     for (const char* word : {"KẾT QUẢ KIỂM TRA BÚT TOÁN", "Tài khoản NỢ phải là tk Con!",

@@ -34,18 +34,29 @@ struct Row {
     Decimal nodk, codk, psno, psco, nock, cock;
 };
 
-std::vector<Row> readRows(const fs::path& file) {
+// The account rows of a BANG_CDPS file. Its last row must be the totals row (blank number and
+// kind, the name "Tổng cộng"), given in *total when asked for and left out of the rows.
+std::vector<Row> readRows(const fs::path& file, Row* total = nullptr) {
     std::vector<Row> rows;
+    std::vector<std::string> names;
     for (const auto& values : testing::openTableRows(
-             file, {"sotk", "maxl", "nodk", "codk", "psno", "psco", "nock", "cock", "tieude"})) {
+             file,
+             {"sotk", "maxl", "nodk", "codk", "psno", "psco", "nock", "cock", "tieude", "tentk"})) {
         Row row;
         row.sotk = values[0];
         row.parent = text::trimmed(values[1]) == text::vni("Meï");
         Decimal* numbers[] = {&row.nodk, &row.codk, &row.psno, &row.psco, &row.nock, &row.cock};
         for (int i = 0; i < 6; ++i) *numbers[i] = Decimal::parse(values[2 + i]).value_or(Decimal());
         row.tieude = values[8];
+        names.push_back(values[9]);
         rows.push_back(std::move(row));
     }
+    if (rows.empty()) return rows;
+    EXPECT_EQ(rows.back().sotk, "");
+    EXPECT_EQ(names.back(), text::vni("Toång coäng"));
+    for (size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_NE(rows[i].sotk, "") << i;
+    if (total) *total = rows.back();
+    rows.pop_back();
     return rows;
 }
 
@@ -63,18 +74,19 @@ class DemoTrialBalances : public ::testing::Test {
     static fs::path data() { return s_months->dataFolder(); }
 
     // The month's trial balance as bang_cdps leaves it.
-    static std::vector<Row> month(Period period, const char* cap1, const char* cap2) {
+    static std::vector<Row> month(Period period, const char* cap1, const char* cap2,
+                                  Row* total = nullptr) {
         shell::Session session = s_months->session();
         session._th = data::monthText(period);
         session._nm = data::yearText(period);
         testing::ProgramSet set(session);
         set.dialogs.then(testing::levels(cap1, cap2));
         EXPECT_TRUE(statements::bang_cdps(set.context, set.reports, set.dialogs));
-        return readRows(ledger::trialBalanceFile(data()));
+        return readRows(ledger::trialBalanceFile(data()), total);
     }
     // The range's trial balance as bang_cdps_nt leaves it.
     static std::vector<Row> range(Period first, Period last, const char* cap1, const char* cap2,
-                                  testing::ProgramSet* seen = nullptr) {
+                                  testing::ProgramSet* seen = nullptr, Row* total = nullptr) {
         testing::ProgramSet own(s_months->session());
         testing::ProgramSet& set = seen ? *seen : own;
         set.dialogs.then(
@@ -82,7 +94,7 @@ class DemoTrialBalances : public ::testing::Test {
                                 data::monthText(last).c_str(), data::yearText(last).c_str()));
         set.dialogs.then(testing::levels(cap1, cap2));
         EXPECT_TRUE(bang_cdps_nt(set.context, set.reports, set.dialogs));
-        return readRows(ledger::trialBalanceFile(data()));
+        return readRows(ledger::trialBalanceFile(data()), total);
     }
 
     static std::unique_ptr<testing::DemoMonths> s_months;
@@ -127,6 +139,115 @@ TEST_F(DemoTrialBalances, EachMonthBalancesOverItsLeavesAndItsLevelOneAccounts) 
         expectBalanced(levelOne, name + " level 1");
         EXPECT_EQ(leaves.psno, levelOne.psno) << name;
         EXPECT_EQ(rows.front().tieude, text::vni("Thaùng ") + name);
+    }
+}
+
+// The totals row worked out from the tables themselves, read with the table store's plain
+// reader: the level-1 accounts are the chart's numbers that begin with no other number of the
+// chart; one with sub-accounts takes the openings of the leaves under it netted to one side, one
+// without its opening as stored; each takes every line under its number, debit and credit apart,
+// and closes on the side its net falls.
+Totals levelOneTotals(const fs::path& chartFile, const std::vector<fs::path>& lineFiles) {
+    struct Account {
+        std::string sotk;
+        bool leaf;
+        Decimal sdno, sdco;
+    };
+    std::vector<Account> chart;
+    {
+        auto opened = table::Table::open(chartFile);
+        EXPECT_TRUE(opened) << opened.message();
+        if (!opened) return {};
+        table::Table& t = **opened;
+        for (t.goTop(); !t.eof(); t.skip())
+            chart.push_back({text::trimmed(t.getString("sotk")),
+                             text::trimmed(t.getString("maxl")) != text::vni("Meï"),
+                             t.getNumber("sdno"), t.getNumber("sdco")});
+    }
+    struct Line {
+        std::string tkno, tkco;
+        Decimal stno, stco;
+    };
+    std::vector<Line> lines;
+    for (const fs::path& file : lineFiles) {
+        auto opened = table::Table::open(file);
+        EXPECT_TRUE(opened) << opened.message();
+        if (!opened) return {};
+        table::Table& t = **opened;
+        for (t.goTop(); !t.eof(); t.skip())
+            lines.push_back({text::trimmed(t.getString("tkno")), text::trimmed(t.getString("tkco")),
+                             t.getNumber("stno"), t.getNumber("stco")});
+    }
+    const auto under = [](const std::string& account, const std::string& top) {
+        return account.size() > top.size() && account.starts_with(top);
+    };
+    Totals totals;
+    for (const Account& top : chart) {
+        if (top.sotk.empty() || std::any_of(chart.begin(), chart.end(), [&](const Account& a) {
+                return !a.sotk.empty() && under(top.sotk, a.sotk);
+            }))
+            continue;
+        Row row;
+        Decimal debit = top.sdno, credit = top.sdco;
+        if (std::any_of(chart.begin(), chart.end(),
+                        [&](const Account& a) { return under(a.sotk, top.sotk); })) {
+            debit = credit = Decimal();
+            for (const Account& a : chart)
+                if (a.leaf && under(a.sotk, top.sotk)) {
+                    debit += a.sdno;
+                    credit += a.sdco;
+                }
+            row.nodk = debit > credit ? debit - credit : Decimal();
+            row.codk = credit > debit ? credit - debit : Decimal();
+        } else {
+            row.nodk = debit;
+            row.codk = credit;
+        }
+        for (const Line& line : lines) {
+            if (line.tkno.starts_with(top.sotk)) row.psno += line.stno;
+            if (line.tkco.starts_with(top.sotk)) row.psco += line.stco;
+        }
+        const Decimal net = debit + row.psno - credit - row.psco;
+        row.nock = net > Decimal() ? net : Decimal();
+        row.cock = net < Decimal() ? -net : Decimal();
+        totals.add(row);
+    }
+    return totals;
+}
+
+void expectTotalRow(const Row& row, const Totals& expected, const std::string& what) {
+    EXPECT_EQ(std::tie(row.nodk, row.codk, row.psno, row.psco, row.nock, row.cock),
+              std::tie(expected.nodk, expected.codk, expected.psno, expected.psco, expected.nock,
+                       expected.cock))
+        << what << ": " << row.nodk.toFixed(0) << " " << row.codk.toFixed(0) << " "
+        << row.psno.toFixed(0) << " " << row.psco.toFixed(0) << " " << row.nock.toFixed(0) << " "
+        << row.cock.toFixed(0);
+    expectBalanced(expected, what + " from the tables");
+}
+
+// The last row totals the level-1 accounts, whichever levels are listed, for a month and a
+// range; its debit and credit sides are equal.
+TEST_F(DemoTrialBalances, TheTotalsRowSumsTheLevelOneAccountsOfTheTables) {
+    const auto& months = s_months->months();
+    for (const Period period : months) {
+        const std::string name = data::monthText(period) + "/" + data::yearText(period);
+        const Totals expected = levelOneTotals(data::periodFile(data(), "TK", period),
+                                               {data::periodFile(data(), "CTCT", period)});
+        for (const auto& [cap1, cap2] :
+             {std::pair{"C", "C"}, std::pair{"C", "K"}, std::pair{"K", "C"}}) {
+            Row total;
+            month(period, cap1, cap2, &total);
+            expectTotalRow(total, expected, name + " " + cap1 + cap2);
+            EXPECT_EQ(total.tieude, text::vni("Thaùng ") + name);
+        }
+    }
+    std::vector<fs::path> lines;
+    for (const Period period : months) lines.push_back(data::periodFile(data(), "CTCT", period));
+    const Totals expected = levelOneTotals(data::periodFile(data(), "TK", months.front()), lines);
+    for (const auto& [cap1, cap2] : {std::pair{"C", "K"}, std::pair{"K", "C"}}) {
+        Row total;
+        range(months.front(), months.back(), cap1, cap2, nullptr, &total);
+        expectTotalRow(total, expected, std::string("range ") + cap1 + cap2);
     }
 }
 

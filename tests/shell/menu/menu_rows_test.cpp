@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <map>
 
 #include "data/menu_table.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "platform/text/tcvn3_codec.h"
 #include "shell/command_registry.h"
 #include "shell/start/launch_targets.h"
 #include "shell/menu/menu_definition.h"
@@ -118,6 +121,55 @@ TEST(InstalledMenu, HasABarForEveryLaunchTarget) {
         EXPECT_EQ(found->bar, text::tcvn3(target.caption)) << target.name;
         EXPECT_TRUE(found->visible && !found->skip) << target.name;
     }
+}
+
+// The menu bar marks the letter at position `hotkey` of a prompt (a pad's trimmed, a bar's
+// without trailing blanks) as its access key, and Alt or a popup's key picks the entry by that
+// letter whatever its case. So on the installed menu every pad and every bar of a popup or
+// sub-popup has a letter a plain keyboard types, and no two of one row of choices share it.
+TEST(InstalledMenu, EveryPadAndEveryBarOfAPopupHasAnAccessLetterOfItsOwn) {
+    testing::TempDir dir;
+    testing::createDemoDataSet(dir / "root", "quvel");
+    const fs::path data = dir / "root" / "DDATA1";
+    auto opened =
+        table::Table::open(table::resolveTableFile(data, "Menu.dbf"), &data::menuLayout());
+    ASSERT_TRUE(opened) << opened.message();
+    table::Table& menu = **opened;
+    ASSERT_GT(menu.count(), 0u);
+
+    // The choices shown together: the pads (key -1), a pad's popup (padnum) and a sub-popup
+    // (padnum * 100 + its head bar); for each, the prompts by their folded access letter.
+    std::map<int, std::map<char, std::vector<std::string>>> letters;
+    int bars = 0;
+    for (menu.goTop(); !menu.eof(); menu.skip()) {
+        if (!menu.getLogical("visible")) continue;
+        const int padnum = static_cast<int>(menu.getNumber("padnum").wholePart());
+        const int barnum = static_cast<int>(menu.getNumber("barnum").wholePart());
+        const int barnum0 = static_cast<int>(menu.getNumber("barnum0").wholePart());
+        const int hotkey = static_cast<int>(menu.getNumber("hotkey").wholePart());
+        const std::string stored = menu.getString("bar");
+        if (stored.starts_with("\\-")) continue;
+        const std::string prompt = barnum == 0 ? text::trimmed(stored) : text::trimRight(stored);
+        const std::string shown = text::decodeTcvn3(prompt);
+        ASSERT_TRUE(hotkey >= 1 && static_cast<size_t>(hotkey) <= prompt.size())
+            << shown << ": hotkey " << hotkey;
+        const unsigned char letter = static_cast<unsigned char>(prompt[hotkey - 1]);
+        EXPECT_TRUE(std::isalnum(letter) && letter < 0x80)
+            << shown << ": the access key at " << hotkey << " is no plain letter";
+        const bool subBar = menu.getLogical("subbar") && barnum0 != 0;
+        const int choices = barnum == 0 ? -1 : subBar ? padnum * 100 + barnum : padnum;
+        letters[choices][static_cast<char>(std::tolower(letter))].push_back(shown);
+        ++bars;
+    }
+    EXPECT_GT(bars, 60);
+    for (const auto& [choices, byLetter] : letters)
+        for (const auto& [letter, prompts] : byLetter) {
+            std::string clash;
+            for (const auto& prompt : prompts) clash += " \"" + prompt + "\"";
+            EXPECT_EQ(prompts.size(), 1u)
+                << (choices < 0 ? std::string("pads") : "popup " + std::to_string(choices))
+                << ", letter " << letter << ":" << clash;
+        }
 }
 
 TEST(InstalledMenu, ADataSetGetsTheMenuThatTheBuilderReads) {

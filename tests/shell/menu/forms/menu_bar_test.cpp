@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,8 +11,10 @@
 
 #include "platform/ui/ui_test_util.h"
 #include "shell/main/forms/shell_commands.h"
+#include "shell/menu/menu_rows.h"
 #include "shell/start/forms/about_form.h"
 #include "shell/start/forms/window_fixture.h"
+#include "support/temp_dir.h"
 
 namespace quvel::shell::forms {
 namespace {
@@ -168,6 +171,49 @@ TEST_F(MenuBarTest, APadOpensWithAltAndItsAccessLetter) {
     QTest::keyClick(&f.window, Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(waitUntil([&] { return menu().popup(1)->isVisible(); }));
     menu().popup(1)->close();
+}
+
+// On the installed menu, Alt and a pad's letter and then a bar's letter run that bar at once:
+// no other bar of the popup shares the letter, so the key does not merely move between them.
+TEST(InstalledMenuBar, APadsLetterThenABarsLetterRunsTheBar) {
+    struct Keys {
+        Qt::Key pad, bar;
+        CommandKind kind;
+        const char* command;
+    };
+    const Keys cases[] = {
+        {Qt::Key_H, Qt::Key_T, CommandKind::Program, "ThangTiep"},
+        {Qt::Key_H, Qt::Key_D, CommandKind::Form, "CauHinh"},
+        {Qt::Key_H, Qt::Key_M, CommandKind::Program, "DoiMatKhau"},
+        {Qt::Key_H, Qt::Key_A, CommandKind::Program, "buttoankctd_danhmuc"},
+        {Qt::Key_H, Qt::Key_I, CommandKind::Program, "thuchien_buttoan_kctd"},
+        {Qt::Key_D, Qt::Key_M, CommandKind::Program, "NL_danhmuc"},
+        {Qt::Key_D, Qt::Key_U, CommandKind::Program, "cn_mau_bctc"},
+    };
+    auto rows = readMenuRows(testing::sourceDir() / "resources" / "data" / kMenuSource);
+    ASSERT_TRUE(rows) << rows.message();
+    for (const Keys& keys : cases) {
+        testing::WindowFixture f;
+        testing::writeMenu(f.base.data(), *rows);
+        std::vector<std::string> ran;
+        for (const Keys& other : cases)
+            f.base.registry.add(other.kind, other.command,
+                                [&ran, name = other.command] { ran.push_back(name); });
+        f.window.RefreshMenu(false);
+        f.window.show();
+        f.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        QTest::keyClick(&f.window, keys.pad, Qt::AltModifier);
+        QMenu* popup = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return popup != nullptr;
+        })) << keys.command;
+        QTest::keyClick(popup, keys.bar);
+        EXPECT_TRUE(waitUntil([&] { return !ran.empty(); })) << keys.command;
+        EXPECT_EQ(ran, std::vector<std::string>{keys.command});
+        if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    }
 }
 
 TEST(MenuBar, ALongPopupIsShorterThanItsEntries) {
