@@ -119,16 +119,15 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& di
     const shell::Session& session = context.session;
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, dialogs);
     if (!asked)
-        return shell::reportFailure(
-            context.prompter, session,
-            "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return false;
     auto gathered =
         ledger::consolidate(session.ddata1, asked->period,
                             *ledger::consolidationVariant(side.program), context.prompter);
     if (!gathered)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không tổng hợp được số liệu các tháng: ", gathered.status());
+        return shell::tellFailure(context,
+                                  "Không tổng hợp được số liệu các tháng: ", gathered.status());
     return true;
 }
 
@@ -149,8 +148,7 @@ Status plainRangeList(shell::ShellContext& context, report::ReportService& repor
 
     auto read = readRangeSource(session.ddata1, side);
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được hóa đơn đã tổng hợp: ", read.status());
+        return shell::tellFailure(context, "Không đọc được hóa đơn đã tổng hợp: ", read.status());
     const ledger::VatListSource& source = read->source;
     Progress progress = context.prompter.startProgress(static_cast<long>(source.lines.size()));
     const std::vector<ledger::VatListRow> rows =
@@ -176,8 +174,7 @@ Status groupRangeList(shell::ShellContext& context, report::ReportService& repor
 
     auto read = readRangeSource(session.ddata1, side);
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được hóa đơn đã tổng hợp: ", read.status());
+        return shell::tellFailure(context, "Không đọc được hóa đơn đã tổng hợp: ", read.status());
     Progress progress = context.prompter.startProgress();
     const std::vector<ledger::VatListRow> rows =
         groupVatList(read->source.lines, read->source.names, read->groups, chosen.manhom1,

@@ -1,8 +1,8 @@
 // The template reload's Qt screens off screen: the dialog mau_bctc on the one dialog form
 // (caption, the six kinds, typed text in capitals, the title box shown when the list is left, OK,
 // Cancel and the window box), and the whole
-// program through its registration in the forms library, ending on the read-only list of the
-// reloaded template with its title and column headings.
+// program through its registration with the program's list window, ending on the read-only list
+// of the reloaded template with its title and column headings.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,8 +28,9 @@
 #include "shell/dialogs/forms/dialog_form.h"
 #include "shell/dialogs/forms/qt_dialog_service.h"
 #include "platform/report/recording_report_service.h"
-#include "statements/forms/template_list_commands.h"
+#include "statements/forms/template_list_form.h"
 #include "statements/template_reload_dialogs.h"
+#include "statements/template_reload_programs.h"
 #include "support/biff_writer.h"
 #include "support/compound_file_writer.h"
 #include "support/recording_frame.h"
@@ -120,7 +121,8 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
     shell::ProgramHost host(context, reports, dialogs);
     host.mainWindow = &window;
     host.keys = &keys;
-    registerTemplateCommands(host);
+    QtTemplateListView list(host);
+    registerTemplatePrograms(host, list);
 
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"loaibc", std::string("NSNN")}}));
     const quvel::testing::BiffRows rows = {

@@ -136,6 +136,7 @@ TEST_F(DataSetTest, SettingsRow) {
     EXPECT_EQ(settings->getNumber("ngaykhoaso"), text::Decimal(31));
     EXPECT_EQ(settings->getNumber("sdmax"), text::Decimal(10));
     EXPECT_EQ(settings->getNumber("trubhyt"), *text::Decimal::parse("1.5"));
+    EXPECT_EQ(settings->getNumber("ts_tndn"), text::Decimal(20));
     EXPECT_EQ(stored("manhom"), "HH10");
 }
 
