@@ -113,7 +113,46 @@ table::RecordLayout makeMovements() {
         {}};
 }
 
+// The printed note's header and lines, shared by the receipt and the issue note.
+table::RecordLayout makeNoteHeader() {
+    return {"ND11_GV",
+            {
+                text("ngay", 2), text("thang", 2), text("nam", 4), text("sophieu", 4),
+                text("no", 8), text("co", 8),
+                // The receipt's header.
+                text("nguoigiao", 30), text("loaict", 12), text("soct", 7), date("ngayct"),
+                text("cua", 60), text("taikho", 30), text("diadiem", 30),
+                // The issue's.
+                text("nguoinhan", 30), text("bophan", 60), text("lydoxuat", 50),
+                amount("tongcong"), text("tienchu1", 74), text("tienchu2", 150),
+            },
+            {}};
+}
+
+// A note prints at most 99 rows (sdpnx has two digits); the last filler row of a one-line note
+// is 2 x 98 blanks and a backslash.
+constexpr int kFillerNameWidth = 2 * 98 + 1;
+
+table::RecordLayout makeNoteLines() {
+    return {"ND1_GV",
+            {
+                number("stt", 4), text("masp", 15), text("tensp", kFillerNameWidth),
+                text("dvt", 7), quantity("soluong"), quantity("dongia"), amount("thanhtien"),
+            },
+            {}};
+}
+
 }  // namespace
+
+const table::RecordLayout& stockNoteHeaderLayout() {
+    static const table::RecordLayout layout = makeNoteHeader();
+    return layout;
+}
+
+const table::RecordLayout& stockNoteLinesLayout() {
+    static const table::RecordLayout layout = makeNoteLines();
+    return layout;
+}
 
 const table::RecordLayout& materialCatalogLayout() {
     static const table::RecordLayout layout = makeCatalog();
@@ -165,6 +204,7 @@ const std::vector<const table::RecordLayout*>& stockLayouts() {
         &materialCatalogLayout(),   &stockGroupLayout(),           &stockReceiptLineLayout(),
         &stockIssueLineLayout(),    &goodsPurchaseInvoiceLayout(), &goodsPurchaseLineLayout(),
         &goodsSalesInvoiceLayout(), &goodsSalesLineLayout(),       &stockMovementLayout(),
+        &stockNoteHeaderLayout(),   &stockNoteLinesLayout(),
     };
     return layouts;
 }

@@ -3,8 +3,9 @@
 // module with their lines, the goods groups and the stock movement journal.
 //
 // Period tables (stem + MMYYYY, one file per working month): NLDM, NLNK, NLXK, HHNK, NKCT, HHXK,
-// XKCT. One file for all months: NHOMDM_HH (goods groups) and DLNX (the movement journal, a work
-// table rebuilt from the month's notes; it has no tags, its readers make temporary orders).
+// XKCT. One file for all months: NHOMDM_HH (goods groups), DLNX (the movement journal, a work
+// table rebuilt from the month's notes; it has no tags, its readers make temporary orders) and
+// the printed note's work tables ND11_GV (its header row) and ND1_GV (its rows).
 #pragma once
 
 #include <vector>
@@ -22,8 +23,10 @@ const table::RecordLayout& goodsPurchaseLineLayout();     // NKCT, tag sophieu
 const table::RecordLayout& goodsSalesInvoiceLayout();     // HHXK, tag sophieu
 const table::RecordLayout& goodsSalesLineLayout();        // XKCT, tag sophieu
 const table::RecordLayout& stockMovementLayout();         // DLNX, no tags
+const table::RecordLayout& stockNoteHeaderLayout();       // ND11_GV, no tags
+const table::RecordLayout& stockNoteLinesLayout();        // ND1_GV, no tags
 
-// The nine layouts above, in that order.
+// The eleven layouts above, in that order.
 const std::vector<const table::RecordLayout*>& stockLayouts();
 
 }  // namespace quvel::data

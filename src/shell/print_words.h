@@ -14,11 +14,19 @@ struct AmountWords {
     std::string second;  // tienchu2, VNI; empty when the words fit on one line
 };
 
-// Words of 44 bytes or fewer stay whole; longer ones are cut after the first blank at positions
-// 38 to 44 (from 1), so the first piece ends with that blank.
-AmountWords splitWords(const std::string& words);
+// Where the first line may be cut, as positions from 1: the vouchers' forms have room for 44
+// bytes and cut from 38, the stock notes' for 74 and cut from 68.
+struct WordCut {
+    size_t from = 38;
+    size_t last = 44;
+};
+inline constexpr WordCut kStockNoteCut{68, 74};
+
+// Words of `cut.last` bytes or fewer stay whole; longer ones are cut after the first blank at
+// positions `cut.from` to `cut.last`, so the first piece ends with that blank.
+AmountWords splitWords(const std::string& words, WordCut cut = {});
 
 // tienchu of the amount followed by "ñoàng", split as above.
-AmountWords amountWords(text::Decimal amount);
+AmountWords amountWords(text::Decimal amount, WordCut cut = {});
 
 }  // namespace quvel::shell

@@ -154,10 +154,13 @@ TEST_F(CommandWiringTest, EveryCommandOfTheMenuAndTheLaunchScreensIsRegisteredOr
 TEST_F(CommandWiringTest, TheProgramRunsHeadlessWhatTheRunnerStartsButTheListKeysPrint) {
     std::vector<std::string> program = m_registry.runnableNames();
     const std::vector<std::string> runner = testing::runnerPrograms();
-    // The voucher print is a list key (F12) in the program, no command of its own.
-    EXPECT_FALSE(m_registry.contains(shell::CommandKind::Program, "BC51_khac"));
-    EXPECT_NE(std::find(runner.begin(), runner.end(), "BC51_khac"), runner.end());
-    program.push_back("BC51_khac");
+    // The voucher and stock note prints are list keys (F12) in the program, no commands of
+    // their own.
+    for (const char* print : {"BC51_khac", "NL_nhapkho_in", "NL_xuatkho_in"}) {
+        EXPECT_FALSE(m_registry.contains(shell::CommandKind::Program, print)) << print;
+        EXPECT_NE(std::find(runner.begin(), runner.end(), print), runner.end()) << print;
+        program.push_back(print);
+    }
     EXPECT_EQ(foldedSet(program), foldedSet(runner));
     EXPECT_EQ(program.size(), runner.size());
 }

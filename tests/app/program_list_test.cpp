@@ -40,6 +40,10 @@ struct Refusal {
 constexpr Refusal kRefusals[] = {
     {"BC51_khac", dataset::kExitFailed, "name the voucher by its kind's number field",
      "the voucher print is told its voucher by a number field, and none is given"},
+    {"NL_nhapkho_in", dataset::kExitFailed, "name the note by its number",
+     "the receipt note print is told its note by its number, and none is given"},
+    {"NL_xuatkho_in", dataset::kExitFailed, "name the note by its number",
+     "the issue note print is told its note by its number, and none is given"},
 };
 
 const Refusal* refusalOf(std::string_view name) {

@@ -28,6 +28,29 @@ TEST(PrintWordsTest, SplitsAfterTheFirstBlankFromPosition38) {
     }
 }
 
+TEST(PrintWordsTest, TheStockNotesCutFromPosition68) {
+    const auto withBlanks = [](size_t size, std::initializer_list<size_t> blanks) {
+        std::string words(size, 'x');
+        for (size_t position : blanks) words[position - 1] = ' ';
+        return words;
+    };
+    struct Case {
+        std::string words;
+        size_t firstLength;
+    };
+    const Case cases[] = {
+        {withBlanks(74, {30, 70}), 74},      // 74 bytes stay whole
+        {withBlanks(75, {67, 68, 74}), 68},  // the first blank from 68 on
+        {withBlanks(90, {67, 74}), 74},
+        {withBlanks(75, {67}), 74},          // no blank where a cut may fall: cut at the width
+    };
+    for (const Case& c : cases) {
+        const AmountWords split = splitWords(c.words, kStockNoteCut);
+        EXPECT_EQ(split.first.size(), c.firstLength) << c.words.size();
+        EXPECT_EQ(split.first + split.second, c.words);
+    }
+}
+
 TEST(PrintWordsTest, AmountsInWordsEndWithTheCurrencyAndSplitAsThePaperNeeds) {
     const AmountWords long_ = amountWords(1234567000);
     EXPECT_EQ(long_.first.size(), 39u);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -24,6 +22,7 @@
 #include "shell/run_command.h"
 #include "shell/main/shell_programs.h"
 #include "shell/start/khoi_tao.h"
+#include "support/headless_run.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 #include "support/test_program_host.h"
@@ -36,20 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::VoucherMonth;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = testing::HeadlessOutcome;
+using testing::pdfText;
 
 Outcome run(const fs::path& root, std::vector<std::string> args) {
-    std::vector<std::string> line{"run", "--root", root.string()};
-    line.insert(line.end(), args.begin(), args.end());
-    std::ostringstream out, err;
-    Outcome outcome;
-    outcome.status = runTool(line, out, err, builtInResources());
-    outcome.out = out.str();
-    outcome.err = err.str();
-    return outcome;
+    return testing::runHeadless(root, std::move(args));
 }
 
 std::string vni(std::string_view utf8) {
@@ -61,20 +51,6 @@ std::string vni(std::string_view utf8) {
 std::string fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The text poppler reads from a PDF file; empty when it reads nothing.
-std::string pdfText(const fs::path& file) {
-    const std::string command = "pdftotext -enc UTF-8 '" + file.string() + "' - 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 4096> chunk;
-        size_t read = 0;
-        while ((read = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-            text.append(chunk.data(), read);
-        pclose(pipe);
-    }
-    return text;
 }
 
 // The table's rows, field by field as stored without the blanks at their ends, in physical order.

@@ -11,6 +11,8 @@
 #include "statements/statement_programs.h"
 #include "statements/template_reload_programs.h"
 #include "statements/vat_list_programs.h"
+#include "stock/note_print_programs.h"
+#include "stock/stock_programs.h"
 #include "vouchers/voucher_print_programs.h"
 
 namespace quvel::programs {
@@ -28,10 +30,12 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
     rangereports::registerRangeBookPrograms(host);
     rangereports::registerRangeSearchPrograms(host, windows.postingList);
     rangereports::registerRangeJournalPrograms(host);
+    stock::registerStockPrograms(host);
 }
 
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host) {
     vouchers::registerVoucherPrintPrograms(host);
+    stock::registerNotePrintPrograms(host);
 }
 
 }  // namespace quvel::programs

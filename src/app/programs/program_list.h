@@ -21,8 +21,9 @@ struct ProgramWindows {
 // programs.
 void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& windows);
 
-// The programs only the headless runner starts: the voucher print of a list key (BC51_khac),
-// which in the program is F12 of a voucher list and no command of the menus.
+// The programs only the headless runner starts: the prints of a list key (the voucher print
+// BC51_khac, the stock notes' NL_nhapkho_in and NL_xuatkho_in), which in the program are F12 of
+// a list and no command of the menus.
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::programs

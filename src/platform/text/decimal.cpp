@@ -159,4 +159,15 @@ Decimal operator/(Decimal a, Decimal b) {
     return Decimal::fromMillionths(withSign(roundQuotient(quotient, remainder, divisor), negative));
 }
 
+Decimal unitCostOf(Decimal value, Decimal quantity) {
+    if (quantity.isZero()) return Decimal();
+    const bool negative = (value.millionths() < 0) != (quantity.millionths() < 0);
+    const U128 divisor = magnitude(quantity.millionths());
+    U128 remainder = 0;
+    // Cents of the quotient: value * 100 / quantity, both held in millionths.
+    const U128 cents = divide(multiply(magnitude(value.millionths()), 100), divisor, remainder);
+    return Decimal::fromMillionths(
+        withSign(roundQuotient(cents, remainder, divisor), negative) * (kUnit / 100));
+}
+
 }  // namespace quvel::text

@@ -50,4 +50,8 @@ private:
     __int128 m_units = 0;
 };
 
+// A unit cost: value / quantity to two decimals, rounded half away from zero once from the exact
+// quotient (the quotient operator would round to six decimals first); 0 when the quantity is 0.
+Decimal unitCostOf(Decimal value, Decimal quantity);
+
 }  // namespace quvel::text

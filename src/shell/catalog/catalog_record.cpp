@@ -10,7 +10,8 @@ namespace quvel::shell {
 namespace {
 
 bool isVariable(const table::FieldDef& def) {
-    return def.type == table::FieldType::Character || def.type == table::FieldType::Numeric;
+    return def.type == table::FieldType::Character || def.type == table::FieldType::Numeric ||
+           def.type == table::FieldType::Date;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -30,7 +31,7 @@ RecordVariables RecordVariables::blank(const std::vector<table::FieldDef>& field
     RecordVariables variables;
     for (const auto& def : fields) {
         if (!isVariable(def)) continue;
-        Variable variable{def, {}, {}};
+        Variable variable{def, {}, {}, {}};
         if (def.type == table::FieldType::Character) variable.text.assign(def.width, ' ');
         variables.m_variables.push_back(std::move(variable));
     }
@@ -42,6 +43,8 @@ RecordVariables RecordVariables::fromRow(const table::Table& table) {
     for (auto& variable : variables.m_variables) {
         if (variable.def.type == table::FieldType::Character)
             variable.text = text::padRight(table.getString(variable.def.name), variable.def.width);
+        else if (variable.def.type == table::FieldType::Date)
+            variable.date = table.getDate(variable.def.name);
         else
             variable.number = table.getNumber(variable.def.name);
     }
@@ -78,6 +81,16 @@ void RecordVariables::setText(std::string_view field, std::string_view bytes) {
         variable->text = padded(bytes, variable->def.width);
 }
 
+Date RecordVariables::date(std::string_view field) const {
+    const Variable* variable = find(field);
+    return variable ? variable->date : Date();
+}
+
+void RecordVariables::setDate(std::string_view field, Date value) {
+    if (Variable* variable = find(field); variable && variable->def.type == table::FieldType::Date)
+        variable->date = value;
+}
+
 void RecordVariables::setNumber(std::string_view field, text::Decimal value) {
     if (Variable* variable = find(field); variable && variable->def.type == table::FieldType::Numeric)
         variable->number = value;
@@ -89,8 +102,9 @@ table::RowValues RecordVariables::rowFor(const table::Table& table) const {
         if (table.fieldIndex(variable.def.name) < 0) continue;
         row.names.push_back(variable.def.name);
         row.values.push_back(
-            variable.def.type == table::FieldType::Character
-                ? variable.text
+            variable.def.type == table::FieldType::Character ? variable.text
+            : variable.def.type == table::FieldType::Date
+                ? variable.date.toStored()
                 : variable.number.toFixed(std::min(variable.def.decimals, text::Decimal::kScale)));
     }
     return row;

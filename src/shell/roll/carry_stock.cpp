@@ -56,17 +56,6 @@ Result<std::unordered_set<std::string>> quantityGroups(const CarryMonths& months
     return carried;
 }
 
-// value / quantity to two decimals, halves away from zero, rounded once from the exact quotient.
-Decimal unitCostOf(Decimal value, Decimal quantity) {
-    __int128 numerator = value.millionths() * 100;
-    __int128 denominator = quantity.millionths();
-    const bool negative = (numerator < 0) != (denominator < 0);
-    if (numerator < 0) numerator = -numerator;
-    if (denominator < 0) denominator = -denominator;
-    const __int128 cents = (2 * numerator + denominator) / (2 * denominator);
-    return Decimal::fromMillionths((negative ? -cents : cents) * 10000);
-}
-
 }  // namespace
 
 Status chuyensolieu_giavon(const CarryMonths& months, Prompter& prompter) {
@@ -115,7 +104,7 @@ Status chuyensolieu_giavon(const CarryMonths& months, Prompter& prompter) {
         const Decimal quantity =
             carriesQuantity ? source.getNumber(sf[2]) + m.quantityIn - m.quantityOut : Decimal();
         const Decimal value = source.getNumber(sf[3]) + m.valueIn - m.valueOut;
-        const Decimal unitCost = quantity.isZero() ? Decimal() : unitCostOf(value, quantity);
+        const Decimal unitCost = text::unitCostOf(value, quantity);
 
         const bool found = target.seek(source.raw(sf[0]), table::SeekMode::Exact);
         RowUpdate update;

@@ -125,5 +125,30 @@ TEST(Decimal, DividesToSixDecimalsHalfAwayFromZero) {
     EXPECT_EQ((d("500") / d("3")).rounded(2).toFixed(2), "166.67");
 }
 
+TEST(Decimal, UnitCostRoundsTheExactQuotientOnceToCents) {
+    struct Case {
+        const char* value;
+        const char* quantity;
+        const char* unitCost;
+    };
+    const Case cases[] = {
+        {"1000", "4", "250"},
+        {"1001", "4", "250.25"},
+        {"1000", "3", "333.33"},
+        {"1000", "300", "3.33"},
+        {"1", "8", "0.13"},    // 0.125: the half goes away from zero
+        {"-1", "8", "-0.13"},
+        {"2", "3", "0.67"},
+        // 1.004999666...: to six decimals first it would become 1.005000 and then 1.01.
+        {"3.014999", "3", "1"},
+        {"500", "0", "0"},      // nothing held costs nothing
+        {"0", "5", "0"},
+        {"999999999999999", "0.01", "99999999999999900"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unitCostOf(d(c.value), d(c.quantity)), d(c.unitCost))
+            << c.value << " / " << c.quantity;
+}
+
 }  // namespace
 }  // namespace quvel::text

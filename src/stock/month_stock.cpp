@@ -1,0 +1,106 @@
+#include "stock/month_stock.h"
+
+#include <algorithm>
+
+#include "platform/text/compare.h"
+#include "stock/issue_cost.h"
+
+namespace quvel::stock {
+
+namespace {
+
+using Kind = StockMovement::Kind;
+
+std::string itemKey(std::string_view masp) { return text::trimRight(masp); }
+
+// Keeps a table's current row across reads that move it.
+class KeptRow {
+  public:
+    explicit KeptRow(table::Table& table) : m_table(table), m_recno(table.eof() ? 0 : table.recno()) {}
+    ~KeptRow() {
+        if (m_recno == 0 || !m_table.go(m_recno)) m_table.goBottom(), m_table.skip();
+    }
+    KeptRow(const KeptRow&) = delete;
+    KeptRow& operator=(const KeptRow&) = delete;
+
+  private:
+    table::Table& m_table;
+    uint32_t m_recno;
+};
+
+}  // namespace
+
+StockMovement movementAt(const table::Table& table, Kind kind) {
+    StockMovement m;
+    m.kind = kind;
+    m.masp = table.getString("masp");
+    m.ngay = table.getDate("ngay");
+    m.sophieu = table.getString("sophieu");
+    m.stt = table.getNumber("stt").wholePart();
+    m.recno = table.recno();
+    m.soluong = table.getNumber("soluong");
+    m.thanhtien = table.getNumber("thanhtien");
+    return m;
+}
+
+Result<MonthStock> MonthStock::index(table::Table& catalog, table::Table& receipts,
+                                     table::Table& issues) {
+    if (Status s = catalog.setOrder("MASP"); !s) return s;
+    MonthStock stock(catalog, receipts, issues);
+    for (Kind kind : {Kind::Receipt, Kind::Issue}) {
+        table::Table& t = stock.lines(kind);
+        if (t.fieldIndex("masp") < 0)
+            return Status::error(t.path().string() + ": the table has no field masp");
+        KeptRow kept(t);
+        for (uint32_t recno = 1; recno <= t.recordCount(); ++recno)
+            if (t.go(recno)) stock.lineSaved(kind, recno, t.getString("masp"));
+    }
+    return stock;
+}
+
+table::Table& MonthStock::lines(Kind kind) const {
+    return kind == Kind::Receipt ? *m_receipts : *m_issues;
+}
+
+std::unordered_map<std::string, std::vector<uint32_t>>& MonthStock::rows(Kind kind) {
+    return kind == Kind::Receipt ? m_receiptRows : m_issueRows;
+}
+
+void MonthStock::lineSaved(Kind kind, uint32_t recno, const std::string& masp) {
+    auto& filed = kind == Kind::Receipt ? m_receiptItem : m_issueItem;
+    const std::string key = itemKey(masp);
+    auto [at, added] = filed.try_emplace(recno, key);
+    if (!added) {
+        if (at->second == key) return;
+        std::vector<uint32_t>& old = rows(kind)[at->second];
+        old.erase(std::remove(old.begin(), old.end(), recno), old.end());
+        at->second = key;
+    }
+    rows(kind)[key].push_back(recno);
+}
+
+uint32_t MonthStock::nextRecno(Kind kind) const { return lines(kind).recordCount() + 1; }
+
+StockHeld MonthStock::opening(const std::string& masp) const {
+    KeptRow kept(*m_catalog);
+    if (!m_catalog->seek(masp, table::SeekMode::Exact)) return {};
+    return {m_catalog->getNumber("slt"), m_catalog->getNumber("thanhtien")};
+}
+
+StockHeld MonthStock::heldBefore(const StockMovement& line) const {
+    const std::string key = itemKey(line.masp);
+    std::vector<StockMovement> movements;
+    for (Kind kind : {Kind::Receipt, Kind::Issue}) {
+        const auto& byItem = kind == Kind::Receipt ? m_receiptRows : m_issueRows;
+        const auto found = byItem.find(key);
+        if (found == byItem.end()) continue;
+        table::Table& t = lines(kind);
+        KeptRow kept(t);
+        for (uint32_t recno : found->second)
+            if (t.go(recno) && itemKey(t.getString("masp")) == key)
+                movements.push_back(movementAt(t, kind));
+    }
+    return stock::heldBefore(opening(line.masp), movements, line);
+}
+
+}  // namespace quvel::stock

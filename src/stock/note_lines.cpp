@@ -1,0 +1,205 @@
+#include "stock/note_lines.h"
+
+#include "data/customer_tables.h"
+#include "data/stock_tables.h"
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "shell/working_month.h"
+
+namespace quvel::stock {
+
+namespace {
+
+using shell::EditMode;
+using shell::EditResult;
+using text::Decimal;
+
+constexpr int kRefusalNoteMode = 301;
+
+const table::RecordLayout& lineLayout(NoteSide side) {
+    return side == NoteSide::Receipt ? data::stockReceiptLineLayout()
+                                     : data::stockIssueLineLayout();
+}
+
+Result<std::unique_ptr<table::Table>> openMonthTable(const std::filesystem::path& dataFolder,
+                                                     data::Period month,
+                                                     const table::RecordLayout& layout) {
+    return table::Table::open(data::periodFile(dataFolder, layout.stem, month), &layout,
+                              table::OpenMode::ReadWrite);
+}
+
+// The lines with a blank item code deleted, and every deleted line dropped for good.
+Status purgeBlankItems(table::Table& lines) {
+    const int masp = lines.fieldIndex("masp");
+    for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
+        if (lines.go(recno) && text::trimRight(lines.raw(masp)).empty())
+            if (Status s = lines.deleteCurrent(); !s) return s;
+    return lines.count() == lines.recordCount() ? Status::ok() : lines.pack();
+}
+
+// The list's order: note number, then the line number as right-aligned text, then the date as
+// year-month-day text (the stored bytes of both are those texts).
+table::TagDef listOrder() { return {"TAM", {"sophieu", "stt", "ngay"}, {}, {}}; }
+
+std::string captionOf(NoteSide side, EditMode mode) {
+    if (side == NoteSide::Receipt)
+        return mode == EditMode::Add ? "Thªm sè liÖu phiÕu nhËp kho" : "Söa sè liÖu phiÕu nhËp kho";
+    return mode == EditMode::Add ? "Thªm sè liÖu phiÕu xuÊt kho" : "Söa sè liÖu phiÕu xuÊt kho";
+}
+
+StockMovement movementOf(const shell::RecordVariables& line, uint32_t recno) {
+    StockMovement m;
+    m.kind = StockMovement::Kind::Issue;
+    m.masp = line.text("masp");
+    m.ngay = line.date("ngay");
+    m.sophieu = line.text("sophieu");
+    m.stt = line.number("stt").wholePart();
+    m.recno = recno;
+    m.soluong = line.number("soluong");
+    return m;
+}
+
+}  // namespace
+
+CostedFor costedFor(const shell::RecordVariables& line) {
+    return {line.text("masp"), line.text("sophieu"), line.date("ngay"), line.number("soluong")};
+}
+
+Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& dataFolder,
+                                                   data::Period month, NoteSide side) {
+    std::unique_ptr<NoteLines> notes(new NoteLines(side));
+    auto lines = openMonthTable(dataFolder, month, lineLayout(side));
+    if (!lines) return lines.status();
+    notes->m_lines = std::move(*lines);
+    auto catalog = table::Table::open(data::periodFile(dataFolder, "NLDM", month),
+                                      &data::materialCatalogLayout());
+    if (!catalog) return catalog.status();
+    notes->m_catalog = std::move(*catalog);
+    auto customers = table::Table::open(data::periodFile(dataFolder, "KHDM", month),
+                                        &data::customerLayout());
+    if (!customers) return customers.status();
+    notes->m_customers = std::move(*customers);
+    for (auto [t, tag] : {std::pair{notes->m_catalog.get(), "MASP"},
+                          std::pair{notes->m_customers.get(), "makh"}})
+        if (Status s = t->setOrder(tag); !s) return s;
+
+    if (Status s = purgeBlankItems(*notes->m_lines); !s) return s;
+    notes->m_lines->setTemporaryOrder(listOrder());
+    notes->m_lines->goTop();
+    if (side == NoteSide::Issue) {
+        auto receipts = table::Table::open(data::periodFile(dataFolder, "NLNK", month),
+                                           &data::stockReceiptLineLayout());
+        if (!receipts) return receipts.status();
+        notes->m_receipts = std::move(*receipts);
+        auto stock = MonthStock::index(*notes->m_catalog, *notes->m_receipts, *notes->m_lines);
+        if (!stock) return stock.status();
+        notes->m_stock.emplace(std::move(*stock));
+    }
+    return notes;
+}
+
+std::optional<LineEdit> NoteLines::beginEdit(EditMode mode) {
+    table::Table& t = *m_lines;
+    const bool onLine = !t.eof();
+    if (mode == EditMode::Edit && !onLine) return std::nullopt;
+    LineEdit edit;
+    edit.mode = mode;
+    edit.caption = captionOf(m_side, mode);
+    if (mode == EditMode::Edit) {
+        edit.line = shell::RecordVariables::fromRow(t);
+        edit.recno = t.recno();
+        edit.storedMasp = t.getString("masp");
+    } else {
+        edit.line = shell::RecordVariables::blank(t.fields());
+        if (onLine) {
+            const shell::RecordVariables current = shell::RecordVariables::fromRow(t);
+            for (const std::string& field : noteSide(m_side).header) {
+                edit.line.setText(field, current.text(field));
+                edit.line.setDate(field, current.date(field));
+            }
+            edit.line.setNumber("stt", current.number("stt") + Decimal(1));
+        } else {
+            edit.line.setNumber("stt", 1);
+        }
+    }
+    edit.costed = costedFor(edit.line);
+    return edit;
+}
+
+IssueCost NoteLines::workOutCost(LineEdit& edit) const {
+    if (!m_stock) return {};
+    const uint32_t recno = edit.recno ? edit.recno : m_stock->nextRecno(StockMovement::Kind::Issue);
+    const StockMovement line = movementOf(edit.line, recno);
+    edit.costed = costedFor(edit.line);
+    return issueCostOf(m_stock->heldBefore(line), line.soluong, edit.line.text("dvt"));
+}
+
+EditResult NoteLines::save(LineEdit& edit, Prompter& prompter) {
+    const auto refuse = [&](const std::string& vniNote) {
+        prompter.ThongBao1(vniNote, kRefusalNoteMode);
+        return EditResult::Refused;
+    };
+    const std::string masp = edit.line.text("masp");
+    if (text::trimmed(masp).empty()) return refuse(text::vni("Chöa nhaäp maõ haøng"));
+    const bool keepsItem = edit.mode == EditMode::Edit && masp == edit.storedMasp;
+    if (!keepsItem && !m_catalog->seek(masp, table::SeekMode::Exact))
+        return refuse(text::vni("Maõ haøng chöa coù trong danh muïc"));
+
+    if (m_stock && costedFor(edit.line) != edit.costed) {
+        const IssueCost cost = workOutCost(edit);
+        edit.line.setNumber("dongia", cost.dongia);
+        edit.line.setNumber("thanhtien", cost.thanhtien);
+    }
+    table::Table& t = *m_lines;
+    Status written;
+    if (edit.mode == EditMode::Add) {
+        written = edit.line.appendTo(t);
+    } else if (!t.go(edit.recno)) {
+        written = Status::error("the edited line is no longer in " + t.path().filename().string());
+    } else {
+        written = edit.line.writeInto(t);
+    }
+    if (!written) return refuse(text::vniMessage(written.message()));
+    if (m_stock) m_stock->lineSaved(StockMovement::Kind::Issue, t.recno(), masp);
+    return EditResult::Saved;
+}
+
+bool NoteLines::remove(Prompter& prompter, std::string_view title) {
+    table::Table& t = *m_lines;
+    if (t.eof()) return false;
+    const std::string question = text::vni("Baïn coù chaéc chaén muoán xoùa maõ haøng ") +
+                                 text::trimmed(t.getString("masp")) + text::vni(" khoâng?");
+    if (!prompter.confirm(question, title)) return false;
+    // The list goes on to the next line, or to the one before when the deleted line was the last.
+    const uint32_t deleted = t.recno();
+    t.skip();
+    const uint32_t next = t.eof() ? 0 : t.recno();
+    t.go(deleted);
+    t.skip(-1);
+    const uint32_t previous = t.bof() ? 0 : t.recno();
+    t.go(deleted);
+    if (Status s = t.deleteCurrent(); !s) {
+        prompter.ThongBao(text::vniMessage(s.message()), title);
+        return false;
+    }
+    if (!t.go(next ? next : previous)) t.goBottom(), t.skip();
+    return true;
+}
+
+Status NoteLines::close() {
+    Status first;
+    for (auto* t : {m_lines.get(), m_receipts.get(), m_catalog.get(), m_customers.get()})
+        if (t)
+            if (Status s = t->close(); !s && first) first = s;
+    return first;
+}
+
+std::optional<std::string> dateWarning(Date ngay, int closingDay, std::string_view workingMonth) {
+    if (ngay.isBlank()) return std::nullopt;
+    const data::Period month = shell::voucherMonth(ngay, closingDay);
+    if (data::monthText(month) == workingMonth) return std::nullopt;
+    return text::vni("Ngaøy khoâng hôïp vôùi thaùng hieän haønh");
+}
+
+}  // namespace quvel::stock

@@ -1,0 +1,26 @@
+// A receipt line's unit cost follows from the quantity and the value typed: value / quantity to
+// cents (0 for a quantity of 0). When that cost times the quantity, rounded to whole units, is not
+// the value, the form says so, showing the product; the value stays as typed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/text/decimal.h"
+
+namespace quvel::stock {
+
+struct ReceiptCost {
+    text::Decimal dongia;
+    std::optional<std::string> valueWarning;  // VNI
+};
+
+ReceiptCost receiptCostOf(text::Decimal soluong, text::Decimal thanhtien);
+
+// The warning shown when `thanhtien` is not `soluong` x `dongia` rounded to whole units (VNI), or
+// nothing: "Thaønh tieàn # (soáng löôïng*ñôn giaù = ..." with the product. The item form, the
+// receipt form and the issue form share it.
+std::optional<std::string> valueMismatch(text::Decimal soluong, text::Decimal dongia,
+                                         text::Decimal thanhtien);
+
+}  // namespace quvel::stock
