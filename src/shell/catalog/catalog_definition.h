@@ -34,6 +34,10 @@ struct CatalogColumn {
     bool editableMemo = false;  // a double-click opens the memo for editing
 };
 
+// The order of the two tests of a changed key: whether the new key is already in the catalog, and
+// whether the month's rows still carry the old one.
+enum class RenameTests { DuplicateFirst, InUseFirst };
+
 struct CatalogDefinition {
     std::string name;  // "taikhoan_DanhMuc"
     const table::RecordLayout* layout = nullptr;
@@ -67,6 +71,7 @@ struct CatalogDefinition {
     std::function<CatalogNote(CatalogWorkspace&, const RecordVariables&)> checkFields;
     // In edit mode, when the key changes: is the old key used by the month's vouchers?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnRename;
+    RenameTests renameTests = RenameTests::DuplicateFirst;
     // Before a delete: is the key used?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnDelete;
     // The question asked before a delete.
