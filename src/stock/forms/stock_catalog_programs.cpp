@@ -72,7 +72,7 @@ FormDescription itemForm(const ProgramHost& host) {
     description.keyVariable = "masp";
     FormField code = field(Kind::Text, "masp", text::vni("Maõ haøng:"), 15);
     code.upper = true;
-    // This label is stored in the other code.
+    // The one label of this form that is stored in TCVN3.
     FormField cost = field(Kind::Number, "dongia", text::tcvn3("§¬n gi¸:"), 0, kQuantity);
     cost.labelCode = text::Code::Tcvn3;
     FormField group = field(Kind::Lookup, "manhom", text::vni("Nhoùm haøng:"), 2);
