@@ -14,6 +14,7 @@
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
 #include "statements/forms/template_list_form.h"
+#include "stock/forms/note_programs.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
@@ -64,6 +65,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     vouchers::forms::registerVoucherPrograms(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementAccountCommands(host);
+    stock::forms::registerStockFormPrograms(host);
 }
 
 }  // namespace
