@@ -382,6 +382,9 @@ TEST_F(NoteProgramTest, F2OnTheThirdLineOfANoteProposesItsNextLineWithItsHeader)
         list.refresh();
         ui::testing::whenModalShows([&](QWidget* form) {
             formName = form->objectName();
+            // The list's keys rest while the form is open.
+            EXPECT_FALSE(m_keys.press(Qt::Key_F8));
+            EXPECT_FALSE(m_keys.press(Qt::Key_Return));
             for (const char* field : {"sophieu", "stt", "ngay", "no", "co", "nguoigiao", "cua",
                                       "taikho", "makh", "masp", "soluong"})
                 proposed[field] = form->findChild<QLineEdit*>(QString::fromLatin1(field))->text();
