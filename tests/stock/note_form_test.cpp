@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -341,18 +342,34 @@ class NoteProgramTest : public NoteFormTest {
                       {"thanhtien", "50"}},
                      {{"sophieu", "0006"}, {"stt", "1"}, {"ngay", "20240314"}, {"masp", "B2"}}});
     }
-    // Runs NL_nhapkho; `inList` acts on its list while it is open, then the list is closed.
-    void runReceipts(const std::function<void(shell::forms::CatalogList&)>& inList) {
+    // Runs NL_nhapkho (or NL_xuatkho); `inList` acts on its list while it is open, then the list
+    // is closed.
+    void runReceipts(const std::function<void(shell::forms::CatalogList&)>& inList,
+                     NoteSide side = NoteSide::Receipt) {
+        const bool receipts = side == NoteSide::Receipt;
         ui::testing::whenModalShows([&](QWidget* modal) {
             auto* list = qobject_cast<shell::forms::CatalogList*>(modal);
             EXPECT_NE(list, nullptr);
             if (list) {
-                EXPECT_EQ(list->objectName(), "NL_nhapkho");
+                EXPECT_EQ(list->objectName(), receipts ? "NL_nhapkho" : "NL_xuatkho");
                 inList(*list);
             }
             modal->close();
         });
-        NL_nhapkho(m_hosted.host);
+        receipts ? NL_nhapkho(m_hosted.host) : NL_xuatkho(m_hosted.host);
+    }
+    // Runs `action` on the modal window named `name` once it is up and active.
+    static void whenModalNamedShows(const QString& name, std::function<void(QWidget*)> action) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, name, action] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != name || !modal->isActiveWindow()) return;
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        });
+        poll->start();
     }
     static void goToLine(table::Table& lines, const char* sophieu, int stt) {
         for (lines.goTop(); !lines.eof(); lines.skip())
@@ -401,6 +418,43 @@ TEST_F(NoteProgramTest, F2OnTheThirdLineOfANoteProposesItsNextLineWithItsHeader)
     EXPECT_EQ(proposed, expected);
     EXPECT_EQ(m_month.recordCount("NLNK"), 3u);  // cancelled: nothing written
     EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NoteProgramTest, TabbingOffAPartCodeOpensTheItemListAndTheNameFollowsTheChoice) {
+    std::string listOpenedOn;
+    std::map<std::string, QString> filled;
+    runReceipts(
+        [&](shell::forms::CatalogList&) {
+            ui::testing::whenModalShows([&](QWidget* modal) {
+                auto* form = qobject_cast<NoteForm*>(modal);
+                ASSERT_NE(form, nullptr);
+                EXPECT_EQ(form->objectName(), "nl_xuatkho_f2");
+                whenModalNamedShows(QStringLiteral("NL_DanhMuc_Browse"), [&](QWidget* items) {
+                    auto* list = qobject_cast<shell::forms::CatalogList*>(items);
+                    ASSERT_NE(list, nullptr);
+                    listOpenedOn = text::trimmed(list->table().getString("masp"));
+                    list->table().skip();  // the user moves down to B2 and takes it
+                    EXPECT_TRUE(m_keys.press(Qt::Key_Return));
+                });
+                QLineEdit* code = form->box("masp");
+                code->setFocus();
+                ASSERT_TRUE(ui::testing::waitUntil([&] { return code->hasFocus(); }));
+                QTest::keyClicks(code, "b");
+                QTest::keyClick(code, Qt::Key_Tab);  // on to the name, which the search fills
+                EXPECT_TRUE(ui::testing::waitUntil(
+                    [&] { return form->box("dvt")->text() == "cai"; }));
+                QTest::qWait(30);  // the name's own rule has run after the search
+                for (const char* field : {"masp", "tensp", "dvt"}) filled[field] = form->box(field)->text();
+                form->reject();
+            });
+            EXPECT_TRUE(m_keys.press(Qt::Key_F2));
+        },
+        NoteSide::Issue);
+    EXPECT_EQ(listOpenedOn, "B10");
+    const std::map<std::string, QString> expected = {
+        {"masp", "B2"}, {"tensp", "Bua"}, {"dvt", "cai"}};
+    EXPECT_EQ(filled, expected);
+    EXPECT_TRUE(m_prompter.notes().empty()) << m_prompter.notes().front().text;
 }
 
 TEST_F(NoteProgramTest, EnterAddsALineThatTheListThenShows) {
