@@ -15,6 +15,7 @@
 #include "statements/forms/statement_account_commands.h"
 #include "statements/forms/template_list_form.h"
 #include "stock/forms/stock_catalog_programs.h"
+#include "stock/forms/note_programs.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
@@ -67,6 +68,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementAccountCommands(host);
     stock::forms::registerStockCatalogs(host);
+    stock::forms::registerStockFormPrograms(host);
 }
 
 }  // namespace

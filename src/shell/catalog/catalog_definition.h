@@ -32,6 +32,7 @@ struct CatalogColumn {
     std::string header;   // VNI
     std::string picture;  // "999,999,999,999"; empty for text shown as stored
     bool editableMemo = false;  // a double-click opens the memo for editing
+    bool date = false;          // a date field, shown dd/mm/yyyy
 };
 
 // The order of the two tests of a changed key: whether the new key is already in the catalog, and
