@@ -12,6 +12,8 @@
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
 #include "statements/forms/template_list_form.h"
+#include "stock/forms/stock_catalog_programs.h"
+#include "stock/forms/note_programs.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
@@ -39,6 +41,7 @@ struct QtProgramHost : QObject {
             shown->setWindowTitle(ui::screenText(text::Code::Tcvn3, caption));
         };
         host.lists = shell::forms::catalogLookupLists(host);
+        stock::forms::addStockLookupLists(host, host.lists);
         return host.lists;
     }
 
@@ -58,6 +61,8 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     vouchers::forms::registerVoucherPrograms(host);
     closing::forms::registerClosingCommands(host);
     statements::forms::registerStatementAccountCommands(host);
+    stock::forms::registerStockCatalogs(host);
+    stock::forms::registerStockFormPrograms(host);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@ namespace quvel::stock {
 
 using text::Decimal;
 
+Decimal proposedValue(Decimal soluong, Decimal dongia) { return (soluong * dongia).rounded(0); }
+
 std::optional<std::string> valueMismatch(Decimal soluong, Decimal dongia, Decimal thanhtien) {
-    const Decimal product = (soluong * dongia).rounded(0);
+    const Decimal product = proposedValue(soluong, dongia);
     if (product == thanhtien) return std::nullopt;
     static const std::string kLead = text::vni("Thaønh tieàn # (soáng löôïng*ñôn giaù =");
     return kLead + text::formatPicture(product, "@z 999,999,999,999") + ")";

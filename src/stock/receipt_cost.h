@@ -17,6 +17,9 @@ struct ReceiptCost {
 
 ReceiptCost receiptCostOf(text::Decimal soluong, text::Decimal thanhtien);
 
+// Quantity x unit cost rounded to whole units: the value a line or an item is expected to have.
+text::Decimal proposedValue(text::Decimal soluong, text::Decimal dongia);
+
 // The warning shown when `thanhtien` is not `soluong` x `dongia` rounded to whole units (VNI), or
 // nothing: "Thaønh tieàn # (soáng löôïng*ñôn giaù = ..." with the product. The item form, the
 // receipt form and the issue form share it.

@@ -38,9 +38,6 @@ struct NotRegistered {
 };
 constexpr NotRegistered kNotRegistered[] = {
     {"Suaso_chietkhau", "outside the system: the discount mend is no function of it"},
-    {"NL_danhmuc", "not yet built: the stock items catalog"},
-    {"NL_nhapkho", "not yet built: the stock receipt notes"},
-    {"NL_xuatkho", "not yet built: the stock issue notes"},
     {"In_phieunhap", "not yet built: the receipt notes' print by number"},
     {"In_phieuxuat", "not yet built: the issue notes' print by number"},
     {"capnhat_solieu", "not yet built: the merge of a workstation's data"},

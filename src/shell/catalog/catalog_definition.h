@@ -32,7 +32,12 @@ struct CatalogColumn {
     std::string header;   // VNI
     std::string picture;  // "999,999,999,999"; empty for text shown as stored
     bool editableMemo = false;  // a double-click opens the memo for editing
+    bool date = false;          // a date field, shown dd/mm/yyyy
 };
+
+// The order of the two tests of a changed key: whether the new key is already in the catalog, and
+// whether the month's rows still carry the old one.
+enum class RenameTests { DuplicateFirst, InUseFirst };
 
 struct CatalogDefinition {
     std::string name;  // "taikhoan_DanhMuc"
@@ -67,6 +72,7 @@ struct CatalogDefinition {
     std::function<CatalogNote(CatalogWorkspace&, const RecordVariables&)> checkFields;
     // In edit mode, when the key changes: is the old key used by the month's vouchers?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnRename;
+    RenameTests renameTests = RenameTests::DuplicateFirst;
     // Before a delete: is the key used?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnDelete;
     // The question asked before a delete.

@@ -126,17 +126,23 @@ EditResult CatalogPattern::checkAndWrite(CatalogEdit& edit) {
     const bool sameKey = edit.mode == EditMode::Edit && key == edit.oldKey;
     if (!sameKey) {
         const uint32_t edited = edit.mode == EditMode::Edit ? edit.recno : 0;
-        if (m_definition.isDuplicate ? m_definition.isDuplicate(*m_table, key, edited)
-                                     : seekKey(key)) {
+        auto duplicate = [&]() -> std::optional<EditResult> {
+            if (!(m_definition.isDuplicate ? m_definition.isDuplicate(*m_table, key, edited)
+                                           : seekKey(key)))
+                return std::nullopt;
             note(m_definition.duplicateNote);
             return m_definition.duplicateResult;
-        }
-        if (edit.mode == EditMode::Edit && m_definition.inUseOnRename) {
-            if (CatalogNote used = m_definition.inUseOnRename(*m_workspace, edit.oldKey)) {
-                note(*used);
-                return EditResult::Refused;
-            }
-        }
+        };
+        auto inUse = [&]() -> std::optional<EditResult> {
+            if (edit.mode != EditMode::Edit || !m_definition.inUseOnRename) return std::nullopt;
+            CatalogNote used = m_definition.inUseOnRename(*m_workspace, edit.oldKey);
+            if (!used) return std::nullopt;
+            note(*used);
+            return EditResult::Refused;
+        };
+        const bool inUseFirst = m_definition.renameTests == RenameTests::InUseFirst;
+        if (auto refused = inUseFirst ? inUse() : duplicate()) return *refused;
+        if (auto refused = inUseFirst ? duplicate() : inUse()) return *refused;
     }
     // The whole row in one call, after every test: a value the store cannot hold refuses it,
     // and the table stays as it was.

@@ -38,6 +38,16 @@ void forceUpper(QLineEdit* edit) {
     });
 }
 
+QString numberText(text::Decimal value, const std::string& picture) {
+    return QString::fromStdString(text::trimmed(text::formatPicture(value, picture)));
+}
+
+const FormField* fieldNamed(const FormDescription& description, const std::string& variable) {
+    for (const FormField& f : description.fields)
+        if (f.variable == variable) return &f;
+    return nullptr;
+}
+
 }  // namespace
 
 CatalogForm::CatalogForm(CatalogEdit& edit, FormDescription description, Save save, Prompter& prompter,
@@ -77,10 +87,8 @@ void CatalogForm::build() {
                 break;
             }
             case FormField::Kind::Number: {
-                auto* edit = new QLineEdit(
-                    QString::fromStdString(text::trimmed(
-                        text::formatPicture(m_edit.variables.number(f.variable), f.picture))),
-                    this);
+                auto* edit = new QLineEdit(numberText(m_edit.variables.number(f.variable), f.picture),
+                                           this);
                 edit->setAlignment(Qt::AlignRight);
                 ui::fitPictureBox(edit, f.picture);
                 widget = edit;
@@ -101,9 +109,11 @@ void CatalogForm::build() {
         widget->setObjectName(QString::fromStdString(f.variable));
         widget->installEventFilter(this);
         m_widgets[f.variable] = widget;
-        if (QLineEdit* nameBox = ui::addFieldRow(form, ui::screenText(text::Code::Vni, f.label), widget,
-                                             withNameBox))
+        if (QLineEdit* nameBox = ui::addFieldRow(form, ui::screenText(f.labelCode, f.label), widget,
+                                             withNameBox)) {
             m_nameBoxes[f.variable] = nameBox;
+            if (f.kind == FormField::Kind::Lookup && f.echo) nameBox->setText(shown(f.echo(value)));
+        }
     }
     m_buttons = new ui::CmgNhanHuy(this);
     outer->addWidget(m_buttons);
@@ -137,12 +147,31 @@ bool CatalogForm::eventFilter(QObject* watched, QEvent* event) {
                 auto* edit = static_cast<QLineEdit*>(watched);
                 if (edit->text().trimmed().isEmpty()) edit->setText(QStringLiteral("USD"));
             }
+            if (f.onEnter) f.onEnter(*this);
         } else {
             leaveField(f);
+            // After the focus has moved on, so that a message the rule shows does not come
+            // in the middle of the move.
+            if (f.onLeave)
+                QTimer::singleShot(0, this, [this, rule = f.onLeave] { rule(*this); });
         }
         break;
     }
     return false;
+}
+
+text::Decimal CatalogForm::numberIn(const std::string& variable) const {
+    const FormField* f = fieldNamed(m_description, variable);
+    auto* edit = qobject_cast<QLineEdit*>(field(variable));
+    if (!f || !edit) return {};
+    auto value = text::parsePictured(edit->text().toStdString(), f->picture);
+    return value ? value.value() : text::Decimal();
+}
+
+void CatalogForm::showNumber(const std::string& variable, text::Decimal value) {
+    const FormField* f = fieldNamed(m_description, variable);
+    if (auto* edit = qobject_cast<QLineEdit*>(field(variable)); f && edit)
+        edit->setText(numberText(value, f->picture));
 }
 
 void CatalogForm::leaveField(const FormField& f) {

@@ -3,7 +3,8 @@
 // choices with the box that repeats the choice, the currency code that sets the foreign-currency
 // flag, and code fields with a field lookup and the chosen code's name beside them. The OK of the
 // pair calls the save procedure: 0 closes the form, 4 puts the focus back on the key field, 3
-// leaves it as it is; Cancel and Esc close it without saving.
+// leaves it as it is; Cancel and Esc close it without saving. A field may have rules of its own
+// for entering and leaving it, which read and set the other fields as they stand.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "platform/base/prompter.h"
+#include "platform/text/codec.h"
+#include "platform/text/decimal.h"
 #include "shell/catalog/catalog_pattern.h"
 
 class QComboBox;
@@ -26,6 +29,8 @@ class CmgNhanHuy;
 
 namespace quvel::shell::forms {
 
+class CatalogForm;
+
 // A code chosen by a field lookup and the name shown beside it (stored bytes).
 struct LookupAnswer {
     std::string code;
@@ -37,18 +42,23 @@ struct FormField {
 
     Kind kind = Kind::Text;
     std::string variable;  // also the widget's object name
-    std::string label;     // VNI
+    std::string label;     // in labelCode
+    text::Code labelCode = text::Code::Vni;
     int width = 0;         // bytes of a text
     bool upper = false;    // letters forced to upper case
     bool digitsOnly = false;
     bool readOnly = false;
     std::string picture;                // Number
     std::vector<std::string> choices;   // Choice: stored values
-    // Choice: the text of the box beside the list for a value (VNI); none when empty.
+    // Choice: the text of the box beside the list for a value (VNI); none when empty. Lookup:
+    // the name the box beside the code starts with, for the code the form opens with.
     std::function<std::string(const std::string&)> echo;
     std::string flagVariable;           // Currency: "C" while a currency is given, else blank
     // Lookup: the answer for the typed code (stored bytes); nothing leaves the field alone.
     std::function<std::optional<LookupAnswer>(const std::string&)> lookup;
+    // The field's own rules when the focus enters it and when it leaves it.
+    std::function<void(CatalogForm&)> onEnter;
+    std::function<void(CatalogForm&)> onLeave;
 };
 
 struct FormDescription {
@@ -72,6 +82,10 @@ public:
     QWidget* field(const std::string& variable) const;
     QLineEdit* nameBox(const std::string& variable) const;  // beside a lookup or a choice
     ui::CmgNhanHuy* buttons() const { return m_buttons; }
+    // A number field as it stands (0 when its text is no number), and a value put into it.
+    text::Decimal numberIn(const std::string& variable) const;
+    void showNumber(const std::string& variable, text::Decimal value);
+    Prompter& prompter() const { return m_prompter; }
     // The OK: collects the fields, calls the save procedure and acts on its result.
     void accept() override;
     EditResult lastResult() const { return m_lastResult; }

@@ -33,6 +33,11 @@ std::vector<ui::BrowseColumn> browseColumns(const std::vector<CatalogColumn>& co
             browse.alignment = Qt::AlignRight | Qt::AlignVCenter;
             auto shape = text::readPicture(column.picture);
             browse.width = shape ? shape->width() : 0;
+        } else if (column.date) {
+            browse.value = [field = column.field](const table::Table& t) {
+                return text::formatDate(t.getDate(field));
+            };
+            browse.isDate = true;
         } else if (column.editableMemo) {
             browse.value = [field = column.field](const table::Table& t) {
                 std::string memo = t.getMemo(field);

@@ -23,7 +23,6 @@ namespace quvel::shell::forms {
 namespace {
 
 using Kind = FormField::Kind;
-using Opener = std::function<Result<std::unique_ptr<CatalogPattern>>(const CatalogPlace&)>;
 
 const char* const kMoney = "999,999,999,999";
 const char* const kForeign = "999,999,999.99";
@@ -73,21 +72,6 @@ FormField currency(const char* label, std::string flag) {
 Result<CatalogPlace> placeOf(const ProgramRun& run) {
     if (!run.month()) return run.month().status();
     return CatalogPlace{run.context().session.ddata1, *run.month()};
-}
-
-// The maintenance program of a catalog, in the program frame.
-void runProgram(const ProgramHost& host, const Opener& open,
-                const std::function<FormDescription(CatalogPattern&)>& form, bool small = false) {
-    const ProgramRun run(host.context);
-    auto place = placeOf(run);
-    auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
-    if (!opened) return (void)tellFailure(host.context, opened.status());
-    CatalogPattern& catalog = *opened.value();
-    if (Status bad = catalog.workspace().badValue(); !bad) (void)tellFailure(host.context, bad);
-    catalog.setProgramTitle(host.context.session.m_tenct);
-    if (Status purged = catalog.purgeBlankKeys(); !purged) (void)tellFailure(host.context, purged);
-    const FormDescription description = form(catalog);
-    X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
 }
 
 // A list that only chooses: Enter and Esc close it on the current row.
@@ -254,15 +238,24 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
                                            const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty) {
+    const table::FieldDef* def =
+        catalog.definition().layout->field(catalog.definition().keyFields.front());
+    return runFieldLookup(host, catalog, form, nameField, [&](table::Table& t) {
+        return positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty);
+    });
+}
+
+std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPattern& catalog,
+                                           const FormDescription& form,
+                                           std::string_view nameField,
+                                           const LookupPositioning& position) {
     table::Table& t = catalog.table();
     if (Status started = catalog.startList(ListMode::Lookup); !started) {
         (void)tellFailure(host.context, started);
         return std::nullopt;
     }
     const std::string& keyField = catalog.definition().keyFields.front();
-    const table::FieldDef* def = catalog.definition().layout->field(keyField);
-    const LookupOutcome outcome =
-        positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty);
+    const LookupOutcome outcome = position(t);
     if (outcome == LookupOutcome::StayEmpty) return std::nullopt;
     if (outcome == LookupOutcome::OpenList) {
         auto suspended = host.keys->suspend();
@@ -283,56 +276,74 @@ void NHOM_DanhMuc_tracuu(const ProgramHost& host, table::Table& groups) {
                nhomDefinition().columns);
 }
 
+void runCatalogProgram(const ProgramHost& host, const CatalogOpener& open,
+                       const std::function<FormDescription(CatalogPattern&)>& form, bool small) {
+    const ProgramRun run(host.context);
+    auto place = placeOf(run);
+    auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
+    if (!opened) return (void)tellFailure(host.context, opened.status());
+    CatalogPattern& catalog = *opened.value();
+    if (Status bad = catalog.workspace().badValue(); !bad) (void)tellFailure(host.context, bad);
+    catalog.setProgramTitle(host.context.session.m_tenct);
+    if (Status purged = catalog.purgeBlankKeys(); !purged) (void)tellFailure(host.context, purged);
+    const FormDescription description = form(catalog);
+    X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
+}
+
+void lookupModeBrowse(const ProgramHost& host, table::Table& catalog, const LentCatalogOpener& open,
+                      const std::function<FormDescription(CatalogPattern&)>& form,
+                      const std::optional<QString>& title) {
+    auto place = catalogPlace(host.context.session);
+    if (!place) return host.context.prompter.ThongBao1(place.message(), kRefusalNoteMode);
+    auto pattern = open(*place, host.context.prompter, &catalog);
+    if (!pattern) return host.context.prompter.ThongBao1(pattern.message(), kRefusalNoteMode);
+    auto suspended = host.keys->suspend();
+    auto list = X_Browse(host, **pattern, form(**pattern), ListMode::Lookup);
+    if (title) list->setWindowTitle(*title);
+    list->wait();
+}
+
 namespace {
 
-using LookupOpener = Result<std::unique_ptr<CatalogPattern>> (*)(const CatalogPlace&, Prompter&,
-                                                                 table::Table*);
-
-// The catalog's own list in lookup mode over the dialog's open table, with its add and edit keys
-// and the tables their rules need.
+// The catalog's own list in lookup mode over the dialog's open table.
 template <class MakeForm>
-LookupList lookupModeList(const ProgramHost& host, LookupOpener open, MakeForm makeForm) {
+LookupList lookupModeList(const ProgramHost& host, LentCatalogOpener open, MakeForm makeForm) {
     return [host, open, makeForm](table::Table& catalog) {
-        auto place = catalogPlace(host.context.session);
-        if (!place) return host.context.prompter.ThongBao1(place.message(), kRefusalNoteMode);
-        auto pattern = open(*place, host.context.prompter, &catalog);
-        if (!pattern) return host.context.prompter.ThongBao1(pattern.message(), kRefusalNoteMode);
-        auto suspended = host.keys->suspend();
-        X_Browse(host, **pattern, makeForm(), ListMode::Lookup)->wait();
+        lookupModeBrowse(host, catalog, open, [makeForm](CatalogPattern&) { return makeForm(); });
     };
 }
 
 }  // namespace
 
 void taikhoan_danhmuc(const ProgramHost& host) {
-    runProgram(host, [&](const CatalogPlace& place) { return openTaikhoanCatalog(place, host.context.prompter); },
+    runCatalogProgram(host, [&](const CatalogPlace& place) { return openTaikhoanCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return taikhoanForm(); });
 }
 
 void KH_danhmuc(const ProgramHost& host) {
-    runProgram(host, [&](const CatalogPlace& place) { return openKhCatalog(place, host.context.prompter); },
+    runCatalogProgram(host, [&](const CatalogPlace& place) { return openKhCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return khForm(); });
 }
 
 void nhom_danhmuc(const ProgramHost& host) {
-    runProgram(host, [&](const CatalogPlace& place) { return openNhomCatalog(place, host.context.prompter); },
+    runCatalogProgram(host, [&](const CatalogPlace& place) { return openNhomCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return nhomForm(); });
 }
 
 void hoatdong_danhmuc(const ProgramHost& host) {
-    runProgram(host,
+    runCatalogProgram(host,
                [&](const CatalogPlace& place) { return openHoatdongCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return hoatdongForm(); });
 }
 
 void giupdo(const ProgramHost& host) {
-    runProgram(host, [&](const CatalogPlace& place) { return openMucCatalog(place, host.context.prompter); },
+    runCatalogProgram(host, [&](const CatalogPlace& place) { return openMucCatalog(place, host.context.prompter); },
                [](CatalogPattern&) { return mucForm(); }, true);
 }
 
 void buttoan_danhmuc(const ProgramHost& host) {
     std::unique_ptr<CatalogPattern> accounts;
-    runProgram(
+    runCatalogProgram(
         host,
         [&](const CatalogPlace& place) -> Result<std::unique_ptr<CatalogPattern>> {
             auto chart = openTaikhoanCatalog(place, host.context.prompter);

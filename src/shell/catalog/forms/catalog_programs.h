@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -58,6 +59,29 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
                                            const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty = false);
+// The same with the catalog's own search: `position` puts the catalog, in its key order, on the
+// row found (Found) or on the row the list opens on (OpenList), or leaves the field empty.
+using LookupPositioning = std::function<LookupOutcome(table::Table& catalog)>;
+std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPattern& catalog,
+                                           const FormDescription& form,
+                                           std::string_view nameField,
+                                           const LookupPositioning& position);
+
+// A catalog's maintenance program in the program frame: `open` opens it in the frame's month,
+// its rows with a blank key are dropped, and its list runs until the user closes it.
+using CatalogOpener = std::function<Result<std::unique_ptr<CatalogPattern>>(const CatalogPlace&)>;
+void runCatalogProgram(const ProgramHost& host, const CatalogOpener& open,
+                       const std::function<FormDescription(CatalogPattern&)>& form,
+                       bool small = false);
+
+// A catalog's own list in lookup mode over the caller's open table (`open` lends it to the
+// catalog), with its add and edit keys and the tables their rules need; returns when the list
+// closes, the chosen row current. `title` replaces the catalog's own when given, even blank.
+using LentCatalogOpener = std::function<Result<std::unique_ptr<CatalogPattern>>(
+    const CatalogPlace&, Prompter&, table::Table*)>;
+void lookupModeBrowse(const ProgramHost& host, table::Table& catalog, const LentCatalogOpener& open,
+                      const std::function<FormDescription(CatalogPattern&)>& form,
+                      const std::optional<QString>& title = std::nullopt);
 
 // The lookup-only lists: the selected customers (KHDM or KHTH) or goods groups in code order;
 // Enter or Esc closes the list on the chosen row; nothing is added, edited or deleted.
