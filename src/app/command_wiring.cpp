@@ -1,40 +1,35 @@
 #include "app/command_wiring.h"
 
-#include "books/book_cover.h"
-#include "books/bulk_print.h"
-#include "books/forms/book_commands.h"
-#include "closing/closing_programs.h"
+#include "app/programs/program_list.h"
 #include "closing/forms/closing_commands.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
-#include "rangereports/range_journal_programs.h"
-#include "rangereports/forms/range_report_commands.h"
-#include "rangereports/forms/range_search_commands.h"
+#include "rangereports/forms/posting_search_list.h"
 #include "shell/catalog/forms/catalog_programs.h"
-#include "shell/main/forms/shell_commands.h"
-#include "shell/main/shell_programs.h"
-#include "shell/program_host.h"
 #include "shell/dialogs/forms/qt_dialog_service.h"
+#include "shell/main/forms/shell_commands.h"
+#include "shell/program_host.h"
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
-#include "statements/statement_programs.h"
-#include "statements/forms/template_list_commands.h"
-#include "statements/vat_list_programs.h"
+#include "statements/forms/template_list_form.h"
 #include "vouchers/forms/voucher_program.h"
 
 namespace quvel::app {
 namespace {
 
-// The program's one ProgramHost with the Qt services it refers to (the preview's report service,
-// the dialog service). It lives as long as the main window, which outlives every function.
+// The program's one ProgramHost with the Qt services and windows it refers to (the preview's
+// report service, the dialog service, the list windows). It lives as long as
+// the main window, which outlives every function.
 // The members are made in this order: the host refers to the dialog service before it is made,
-// and the service takes the host's lookup lists, which use only its window and keys.
+// and the services take the host's lookup lists, which use only its window and keys.
 struct QtProgramHost : QObject {
     QtProgramHost(shell::ShellContext& context, shell::forms::MainWindow& window)
         : QObject(&window),
           reports(&window),
           host(context, reports, dialogs),
-          dialogs(&window, context.session, context.prompter, attachWindow(window)) {}
+          dialogs(&window, context.session, context.prompter, attachWindow(window)),
+          templates(host),
+          postingList(&window) {}
 
     // The host's window, keys, caption and lookup lists; gives the lists.
     const shell::LookupLists& attachWindow(shell::forms::MainWindow& window) {
@@ -47,33 +42,30 @@ struct QtProgramHost : QObject {
         return host.lists;
     }
 
+    programs::ProgramWindows windows() { return {templates, postingList}; }
+
     report::preview::QtReportService reports;
     shell::ProgramHost host;
     shell::forms::QtDialogService dialogs;
+    statements::forms::QtTemplateListView templates;
+    rangereports::forms::QtPostingListView postingList;
 };
+
+// The programs that open Qt forms, which the program alone starts.
+void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& mainWindow) {
+    shell::forms::registerShellCommands(host.context, mainWindow);
+    shell::forms::registerCatalogPrograms(host);
+    vouchers::forms::registerVoucherPrograms(host);
+    closing::forms::registerClosingCommands(host);
+    statements::forms::registerStatementAccountCommands(host);
+}
 
 }  // namespace
 
 void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWindow) {
-    shell::forms::registerShellCommands(context, mainWindow);
-
     auto* qtHost = new QtProgramHost(context, mainWindow);
-    shell::ProgramHost& host = qtHost->host;
-    shell::registerShellPrograms(host);
-    shell::forms::registerCatalogPrograms(host);
-    vouchers::forms::registerVoucherPrograms(host);
-    books::forms::registerBookCommands(host);
-    books::registerBulkPrintPrograms(host);
-    books::registerCoverPrograms(host);
-    closing::registerClosingPrograms(host);
-    closing::forms::registerClosingCommands(host);
-    statements::registerStatementPrograms(host);
-    statements::forms::registerTemplateCommands(host);
-    statements::forms::registerStatementAccountCommands(host);
-    statements::registerVatListPrograms(host);
-    rangereports::forms::registerRangeReportCommands(host);
-    rangereports::registerRangeJournalPrograms(host);
-    rangereports::forms::registerRangeSearchCommands(host);
+    programs::registerProcedurePrograms(qtHost->host, qtHost->windows());
+    registerFormPrograms(qtHost->host, mainWindow);
 }
 
 }  // namespace quvel::app

@@ -1,5 +1,7 @@
 // Every function the program offers, put into the command registry by name: the launch
-// screens, the menu bars and the functions themselves find them there.
+// screens, the menu bars and the functions themselves find them there. The procedure libraries'
+// programs come from their one list (app/programs/program_list.h), over the program's Qt
+// windows and dialogs; the programs that open Qt forms from the forms libraries.
 #pragma once
 
 #include "shell/shell_context.h"

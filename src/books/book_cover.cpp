@@ -27,7 +27,7 @@ Status showCover(shell::ShellContext& context, report::ReportService& reports,
     report::ShowOptions options;
     options.mode = report::ShowMode::PreviewOnly;
     options.parameters = parameters;
-    return bookFailure(context, "Không in được báo cáo: ",
+    return tellFailure(context, "Không in được báo cáo: ",
                        reports.show(context.session.drepo, layout, rows, options));
 }
 
@@ -87,13 +87,13 @@ Status inbia(shell::ShellContext& context, report::ReportService& reports,
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     auto asked = HOIBAN(session.ddata1, context.prompter, dialogs);
-    if (!asked) return bookFailure(context, "Không đọc được thông số đã chọn: ", asked.status());
+    if (!asked) return tellFailure(context, "Không đọc được thông số đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
     const std::string code = text::trimRight(asked->loaibc1);
     if (code.starts_with(kLedgerCode)) {
         if (Status kept = keepLedgerCover(session.ddata1, *asked); !kept)
-            return bookFailure(context, "Không ghi được thông số đã chọn: ", kept);
+            return tellFailure(context, "Không ghi được thông số đã chọn: ", kept);
         const report::ReportParameters parameters =
             coverParameters(session, *asked, coverTypes().front().title);
         if (Status shown = showCover(context, reports, "BIA_SOCAI", parameters); !shown)

@@ -8,13 +8,14 @@
 
 namespace quvel::books {
 
-using ledger::bookFailure;
+using ledger::bookOutput;
 using ledger::exportBook;
 using ledger::noAccountMessage;
 using ledger::noDataMessage;
 using ledger::openBookTable;
+using ledger::outputBook;
 using ledger::refillBookTable;
-using ledger::showBook;
+using shell::tellFailure;
 
 // The parameters of every book's layout: the company's particulars and the working month
 // (tencongty, diachi, masothue, thang, nam, kybc); each book adds its own.

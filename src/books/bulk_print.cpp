@@ -130,14 +130,14 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
     const data::Period month = *run.month();
 
     auto start = inChungtuFromSettings(dataFolder);
-    if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+    if (!start) return tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
     InChungtu chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     chosen.tuso1 = shell::voucherNumberBound(chosen.tuso1);
     chosen.denso1 = shell::voucherNumberBound(chosen.denso1);
     if (Status saved = saveInChungtu(dataFolder, chosen); !saved)
-        return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
     const BulkPrintKind* kind = findBulkPrintKind(chosen.loaict1);
     if (!filled(chosen.loaict1) || !filled(chosen.tuso1) || !filled(chosen.denso1) || !kind)
         return Status::ok();
@@ -145,16 +145,16 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
     long sdmax = 0;
     if (kind->family == BulkFamily::Described) {
         auto rows = settingsRows(dataFolder);
-        if (!rows) return bookFailure(context, "Không đọc được thông số: ", rows.status());
+        if (!rows) return tellFailure(context, "Không đọc được thông số: ", rows.status());
         sdmax = *rows;
     }
 
     auto ct = openMonthTable(dataFolder, "CT", month, data::voucherHeaderLayout(),
                              table::OpenMode::ReadWrite);
-    if (!ct) return bookFailure(context, "Không mở được chứng từ của tháng: ", ct.status());
+    if (!ct) return tellFailure(context, "Không mở được chứng từ của tháng: ", ct.status());
     auto ctct = openMonthTable(dataFolder, "CTCT", month, data::postingLineLayout(),
                                table::OpenMode::ReadWrite);
-    if (!ctct) return bookFailure(context, "Không mở được chứng từ của tháng: ", ctct.status());
+    if (!ctct) return tellFailure(context, "Không mở được chứng từ của tháng: ", ctct.status());
 
     // The purge, whatever the range selects: the lines, the work tables, then the headers.
     Status purged = data::purgeBlankVoucherRows(**ctct);
@@ -162,16 +162,16 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
                                &data::bulkPrintVoucherLayout()})
         if (purged) purged = emptyWorkTable(dataFolder, *layout);
     if (purged) purged = data::purgeBlankVoucherRows(**ct);
-    if (!purged) return bookFailure(context, "Không dọn được chứng từ của tháng: ", purged);
+    if (!purged) return tellFailure(context, "Không dọn được chứng từ của tháng: ", purged);
 
     auto vouchers =
         readVouchers(**ct, **ctct, dataFolder, month, *kind, chosen.tuso1, chosen.denso1);
     if (!vouchers)
-        return bookFailure(context, "Không đọc được chứng từ của tháng: ", vouchers.status());
+        return tellFailure(context, "Không đọc được chứng từ của tháng: ", vouchers.status());
     if (Status closed = (*ctct)->close(); !closed)
-        return bookFailure(context, "Không đóng được chứng từ của tháng: ", closed);
+        return tellFailure(context, "Không đóng được chứng từ của tháng: ", closed);
     if (Status closed = (*ct)->close(); !closed)
-        return bookFailure(context, "Không đóng được chứng từ của tháng: ", closed);
+        return tellFailure(context, "Không đóng được chứng từ của tháng: ", closed);
 
     BulkPrintRun laidOut;
     {
@@ -192,14 +192,9 @@ Status in_chungtu(shell::ShellContext& context, report::ReportService& reports,
             !s)
             return s;
     }
-    if (Status s = refillBookTable(context, data::bulkPrintRowsLayout(), laidOut.rows); !s)
-        return s;
-    if (laidOut.rows.empty()) {
-        context.prompter.ThongBao(noDataMessage());
-        return Status::ok();
-    }
-    return showBook(context, reports, data::bulkPrintRowsLayout(), kind->report,
-                    bookParameters(context));
+    shell::ReportOutput output = bookOutput(kind->report, bookParameters(context));
+    output.noData = noDataMessage();
+    return outputBook(context, reports, data::bulkPrintRowsLayout(), laidOut.rows, output);
 }
 
 void registerBulkPrintPrograms(shell::ProgramHost& host) {

@@ -20,16 +20,16 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
     const shell::Session& session = context.session;
 
     auto start = ledger::chitietSoquyFromSettings(session.ddata1, kind);
-    if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+    if (!start) return tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     const ledger::ChitietSoquy chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.bcnt1).empty())
         return Status::ok();
     if (Status saved = ledger::saveChitietSoquy(session.ddata1, chosen); !saved)
-        return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
 
     auto period = ledger::readBookMonth(session.ddata1, *run.month());
-    if (!period) return bookFailure(context, "Không đọc được số liệu của tháng: ", period.status());
+    if (!period) return tellFailure(context, "Không đọc được số liệu của tháng: ", period.status());
     if (Status emptied =
             refillBookTable(context, data::ledgerRowsLayout(), std::vector<ledger::LedgerRow>{});
         !emptied)
@@ -55,19 +55,14 @@ Status runCashBook(shell::ShellContext& context, report::ReportService& reports,
         rows = ledger::cashBookRows(block, kind, ledger::monthTitle(session._th, session._nm),
                                     progress);
     }
-    if (Status filled = refillBookTable(context, data::cashBookLayout(), rows); !filled)
-        return filled;
 
     const bool cash = kind == CashBookKind::Cash;
     static constexpr std::array<std::string_view, 3> kCash = {"soquy", "soquy_NT", "soquy_NT1"};
     static constexpr std::array<std::string_view, 3> kBank = {"sotiengoi", "sotiengoi_NT",
                                                               "sotiengoi_NT1"};
-    if (Status shown =
-            showBook(context, reports, data::cashBookLayout(),
-                     ledger::layoutFor(currency, cash ? kCash : kBank), bookParameters(context));
-        !shown)
-        return shown;
-    return exportBook(context, data::cashBookLayout(), cash ? "soquy.dbf" : "sotiengoi.dbf");
+    return outputBook(context, reports, data::cashBookLayout(), rows,
+                      bookOutput(ledger::layoutFor(currency, cash ? kCash : kBank),
+                                 bookParameters(context), cash ? "soquy.dbf" : "sotiengoi.dbf"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
 #include "ledger/cash_book.h"
+#include "ledger/chitiet_cn.h"
 #include "ledger/debt_book.h"
 #include "platform/text/compare.h"
 #include "shell/program_run.h"
@@ -16,18 +17,18 @@ namespace {
 enum class DebtBook { Detail, Summary };
 
 Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
-                   ledger::BookDialogs& dialogs, DebtBook book) {
+                   shell::DialogService& dialogs, DebtBook book) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
     auto start = ledger::chitietCnStart(session.ddata1, *run.month());
-    if (!start) return bookFailure(context, "Không mở được danh mục khách hàng: ", start.status());
-    const ledger::ChitietCn chosen = dialogs.chitiet_cn(*start);
+    if (!start) return tellFailure(context, "Không mở được danh mục khách hàng: ", start.status());
+    const ledger::ChitietCn chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     // The range is kept before it is checked, so a refused range is remembered too.
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
-        return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
     const std::string kind = text::trimmed(chosen.loaicn1);
     if (text::trimmed(chosen.makh1).empty() || text::trimmed(chosen.makh2).empty())
         return Status::ok();
@@ -35,9 +36,9 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
     const bool receivables = kind == ledger::kReceivables;
 
     auto receivable = shell::readSettingText(session.ddata1, "tk_phaithu");
-    if (!receivable) return bookFailure(context, "Không đọc được thông số: ", receivable.status());
+    if (!receivable) return tellFailure(context, "Không đọc được thông số: ", receivable.status());
     auto payable = shell::readSettingText(session.ddata1, "tk_phaitra");
-    if (!payable) return bookFailure(context, "Không đọc được thông số: ", payable.status());
+    if (!payable) return tellFailure(context, "Không đọc được thông số: ", payable.status());
     ledger::DebtChoice choice;
     choice.kind = receivables ? ledger::DebtKind::Receivable : ledger::DebtKind::Payable;
     choice.account = text::trimmed(receivables ? *receivable : *payable);
@@ -47,7 +48,7 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
     choice.currency = ledger::bookCurrency(chosen.bcnt1, chosen.bcnt2);
 
     auto period = ledger::readBookMonth(session.ddata1, *run.month(), {.customers = true});
-    if (!period) return bookFailure(context, "Không đọc được số liệu của tháng: ", period.status());
+    if (!period) return tellFailure(context, "Không đọc được số liệu của tháng: ", period.status());
 
     const table::RecordLayout& layout =
         book == DebtBook::Detail ? data::ledgerRowsLayout() : data::debtSummaryLayout();
@@ -87,19 +88,20 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
                                                                  "chitiet_cn131nt1"};
         static constexpr std::array<std::string_view, 3> k331 = {"chitiet_cn331", "chitiet_cn331nt",
                                                                  "chitiet_cn331nt1"};
-        outcome = showBook(context, reports, layout,
-                           ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                           std::move(parameters));
+        outcome =
+            outputBook(context, reports, layout,
+                       bookOutput(ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                                  std::move(parameters)));
     } else {
         // The summary has a local and a foreign layout; bcnt2 does not count.
         static constexpr std::array<std::string_view, 3> k131 = {"tonghop_cn131", "tonghop_cn131NT",
                                                                  "tonghop_cn131NT"};
         static constexpr std::array<std::string_view, 3> k331 = {"tonghop_cn331", "tonghop_cn331NT",
                                                                  "tonghop_cn331NT"};
-        outcome = showBook(context, reports, layout,
-                           ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                           std::move(parameters));
-        if (outcome) outcome = exportBook(context, layout, "congno.dbf");
+        outcome =
+            outputBook(context, reports, layout,
+                       bookOutput(ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                                  std::move(parameters), "congno.dbf"));
     }
     tellMissing();
     return outcome;
@@ -108,12 +110,12 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
 }  // namespace
 
 Status chitiet_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     return runDebtBook(context, reports, dialogs, DebtBook::Detail);
 }
 
 Status tonghop_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     return runDebtBook(context, reports, dialogs, DebtBook::Summary);
 }
 

@@ -34,12 +34,12 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     const shell::Session& session = context.session;
 
     auto start = shell::khoangNgayFromSettings(session.ddata1);
-    if (!start) return bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+    if (!start) return tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
     const shell::KhoangNgay chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     if (Status saved = shell::saveKhoangNgay(session.ddata1, chosen); !saved)
-        return bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
     // The working month's dates by the closing-day rule of voucher entry.
     const data::Period working = *run.month();
     if (!shell::inWorkingMonth(chosen.ngay1, working, session.m_ngaykhoaso) ||
@@ -49,7 +49,7 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     }
 
     auto month = ledger::readJournalMonth(session.ddata1, working);
-    if (!month) return bookFailure(context, "Không đọc được số liệu của tháng: ", month.status());
+    if (!month) return tellFailure(context, "Không đọc được số liệu của tháng: ", month.status());
     ledger::Journal journal;
     ledger::appendJournal(journal, month->lines, chosen.ngay1, chosen.ngay2, month->chart,
                           ledger::BlankRows::BetweenVouchers);
@@ -60,7 +60,6 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     for (const auto& line : journal.lines) flat.push_back({line, thang, tuthang});
     const ledger::JournalVoucher last = ledger::lastJournalVoucher(journal);
 
-    if (Status s = refillBookTable(context, data::journalRowsLayout(), journal.rows); !s) return s;
     // SO_NKC1 and SO_NKC2 are filled voucher by voucher: a run without a voucher leaves them.
     if (!journal.rows.empty()) {
         if (Status s = refillBookTable(context, data::voucherJournalLayout(), last.rows); !s)
@@ -70,16 +69,12 @@ Status so_nkc(shell::ShellContext& context, report::ReportService& reports,
     }
     if (Status s = refillBookTable(context, data::journalExportLayout(), flat); !s) return s;
 
-    if (journal.rows.empty()) {
-        context.prompter.ThongBao(noDataMessage());
-    } else {
-        if (Status shown = showBook(context, reports, data::journalRowsLayout(), "so_nkc",
-                                    bookParameters(context));
-            !shown)
-            return shown;
-    }
-    if (Status copied = exportBook(context, data::journalRowsLayout(), "so_nkc.dbf"); !copied)
-        return copied;
+    shell::ReportOutput output = bookOutput("so_nkc", bookParameters(context), "so_nkc.dbf");
+    output.noData = noDataMessage();
+    if (Status shown =
+            outputBook(context, reports, data::journalRowsLayout(), journal.rows, output);
+        !shown)
+        return shown;
     return exportBook(context, data::journalExportLayout(), "so_nkc_xls.dbf");
 }
 

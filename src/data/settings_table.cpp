@@ -54,6 +54,8 @@ table::RecordLayout makeSettings() {
         number("trubhtn", 5, 2),
         text("thuongle", 10),
         text("thang13", 10),
+        // The corporate income tax rate, in per cent.
+        number("ts_tndn", 5, 2),
         // Last parameters of the report dialogs.
         text("tuthang", 7),  // "MM/YYYY"
         text("denthang", 7),

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "platform/text/literal.h"
-#include "shell/drive_path.h"
 #include "shell/reports/report_run.h"
 
 namespace quvel::ledger {
@@ -41,10 +40,6 @@ const std::string& noAccountMessage() {
     return message;
 }
 
-Status bookFailure(shell::ShellContext& context, std::string_view lead, const Status& failure) {
-    return shell::reportFailure(context.prompter, context.session, lead, failure);
-}
-
 Result<std::unique_ptr<table::Table>> openBookTable(const fs::path& dataFolder,
                                                     const table::RecordLayout& layout) {
     const fs::path file = workFile(dataFolder, layout);
@@ -58,37 +53,34 @@ Result<std::unique_ptr<table::Table>> openBookTable(const fs::path& dataFolder,
     return table::openOrCreate(dataFolder, layout, table::OpenMode::ReadWrite);
 }
 
-Status showBook(shell::ShellContext& context, report::ReportService& reports,
-                const table::RecordLayout& layout, std::string_view reportName,
-                report::ReportParameters parameters) {
+Status outputBook(shell::ShellContext& context, report::ReportService& reports,
+                  const table::RecordLayout& layout, const shell::ReportOutput& output) {
     auto work = table::Table::open(workFile(context.session.ddata1, layout), &layout,
                                    table::OpenMode::ReadOnly);
-    if (!work) return bookFailure(context, "Không mở được bảng in: ", work.status());
-    report::ShowOptions options;
-    options.mode = report::ShowMode::PreviewThenPrint;
-    options.parameters = std::move(parameters);
-    if (Status shown =
-            shell::showWorkTable(reports, context.session.drepo, reportName, **work, options);
-        !shown)
-        return bookFailure(context, "Không in được báo cáo: ", shown);
-    return Status::ok();
+    if (!work) return shell::tellFailure(context, "Không mở được bảng in: ", work.status());
+    return shell::outputReport(context.prompter, context.session, reports, **work, {}, output);
+}
+
+shell::ReportOutput bookOutput(std::string_view reportName, report::ReportParameters parameters) {
+    shell::ReportOutput output;
+    output.reportName = std::string(reportName);
+    output.parameters = std::move(parameters);
+    return output;
+}
+
+shell::ReportOutput bookOutput(std::string_view reportName, report::ReportParameters parameters,
+                               std::string_view exportName) {
+    shell::ReportOutput output = bookOutput(reportName, std::move(parameters));
+    output.exportFolder = shell::kReportExportFolder;
+    output.exportName = std::string(exportName);
+    return output;
 }
 
 Status exportBook(shell::ShellContext& context, const table::RecordLayout& layout,
                   std::string_view exportName) {
-    const fs::path folder = shell::mapDrivePath(context.session.droot, shell::kReportExportFolder);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    Status copied = error ? Status::error(folder.string() + ": " + error.message())
-                          : table::copyTableFile(workFile(context.session.ddata1, layout),
-                                                 table::resolveTableFile(folder, exportName));
-    return bookFailure(context, "Không chép được bảng in vào thư mục xuất: ", copied);
-}
-
-Status exportBook(shell::ShellContext& context, const table::RecordLayout& layout) {
     return shell::exportWorkTable(context.prompter, context.session,
                                   workFile(context.session.ddata1, layout),
-                                  shell::kReportExportFolder);
+                                  shell::kReportExportFolder, exportName);
 }
 
 }  // namespace quvel::ledger

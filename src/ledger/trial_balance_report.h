@@ -21,6 +21,12 @@ namespace quvel::ledger {
 // The file of BANG_CDPS in the data folder.
 std::filesystem::path trialBalanceFile(const std::filesystem::path& dataFolder);
 
+// BANG_CDPS of the data folder (made when missing) emptied and refilled with `rows`, then
+// closed, without a show: the statements' layouts read it beside their templates. A failure is
+// returned, not shown.
+Status writeTrialBalance(const std::filesystem::path& dataFolder,
+                         const std::vector<TrialBalanceRow>& rows);
+
 Status showTrialBalance(shell::ShellContext& context, report::ReportService& reports,
                         const std::vector<TrialBalanceRow>& rows, std::string_view layoutName,
                         report::ReportParameters parameters);

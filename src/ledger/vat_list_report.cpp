@@ -5,29 +5,13 @@
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "shell/drive_path.h"
+#include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 
 namespace quvel::ledger {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-Status exportCopy(Prompter& prompter, const shell::Session& session, std::string_view exportName) {
-    const fs::path target = vatListExportFile(session, exportName);
-    Status copied;
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    if (error)
-        copied = Status::error(target.parent_path().string() + ": " + error.message());
-    else
-        copied = table::copyTableFile(vatListFile(session.ddata1), target);
-    return shell::reportFailure(prompter, session,
-                                "Không chép được bảng in vào thư mục xuất: ", copied);
-}
-
-}  // namespace
 
 fs::path vatListFile(const fs::path& dataFolder) {
     return table::resolveTableFile(dataFolder, data::vatListLayout().stem + ".DBF");
@@ -58,21 +42,20 @@ Status showVatList(shell::ShellContext& context, report::ReportService& reports,
                    const std::vector<VatListRow>& rows, std::string_view layoutName,
                    std::string_view exportName, report::ReportParameters parameters) {
     const shell::Session& session = context.session;
-    {
-        auto work =
-            table::openOrCreate(session.ddata1, data::vatListLayout(), table::OpenMode::ReadWrite);
-        if (!work)
-            return shell::reportFailure(context.prompter, session,
-                                        "Không mở được bảng in: ", work.status());
-        std::vector<table::RowValues> values;
-        values.reserve(rows.size());
-        for (const VatListRow& row : rows) values.push_back(vatListValues(row));
-        if (Status shown = shell::showRows(context.prompter, session, reports, **work, values,
-                                           layoutName, noDataMessage(), std::move(parameters));
-            !shown)
-            return shown;
-    }
-    return exportCopy(context.prompter, session, exportName);
+    auto work =
+        table::openOrCreate(session.ddata1, data::vatListLayout(), table::OpenMode::ReadWrite);
+    if (!work) return shell::tellFailure(context, "Không mở được bảng in: ", work.status());
+    std::vector<table::RowValues> values;
+    values.reserve(rows.size());
+    for (const VatListRow& row : rows) values.push_back(vatListValues(row));
+    shell::ReportOutput output;
+    output.reportName = std::string(layoutName);
+    output.parameters = std::move(parameters);
+    output.noData = noDataMessage();
+    output.exportFolder = shell::kReportExportFolder;
+    output.exportName = std::string(exportName) + ".DBF";
+    return shell::outputReport(context.prompter, session, reports, **work, shell::valueRows(values),
+                               output);
 }
 
 }  // namespace quvel::ledger

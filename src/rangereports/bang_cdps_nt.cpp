@@ -51,7 +51,7 @@ Status bang_cdps_nt(shell::ShellContext& context, report::ReportService& reports
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(prompter, session, lead, status);
+        return shell::tellFailure(context, lead, status);
     };
 
     // The period.

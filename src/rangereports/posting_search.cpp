@@ -39,14 +39,14 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& ra
     const shell::Session& session = context.session;
     auto asked = ledger::askDateRange(session.ddata1, context.prompter, rangeDialogs);
     if (!asked)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
     if (!asked->btv) return false;
     auto gathered = ledger::consolidate(session.ddata1, asked->period,
                                         *ledger::consolidationVariant(program), context.prompter);
     if (!gathered)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không tổng hợp được số liệu các tháng: ", gathered.status());
+        return shell::tellFailure(context,
+                                  "Không tổng hợp được số liệu các tháng: ", gathered.status());
     return true;
 }
 
@@ -66,8 +66,7 @@ Status showFound(shell::ShellContext& context, PostingListView& list, const std:
                  Pick pick) {
     auto read = readGathered(context.session.ddata1);
     if (!read)
-        return shell::reportFailure(context.prompter, context.session,
-                                    "Không đọc được bút toán đã tổng hợp: ", read.status());
+        return shell::tellFailure(context, "Không đọc được bút toán đã tổng hợp: ", read.status());
     std::vector<PostingLine> found = pick(*read);
     if (found.empty()) {
         context.prompter.ThongBao(noPostingFoundMessage());

@@ -20,14 +20,14 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
 
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, dialogs);
     if (!asked)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
     // The account (HOIBAN2): preset from the cash account, never kept.
     auto start = ledger::chitietSoquyFromSettings(session.ddata1, ledger::CashBookKind::Cash);
     if (!start)
-        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+        return shell::tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     start->btv = false;
     const ledger::ChitietSoquy chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
@@ -39,7 +39,7 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
         ledger::cashBookOverMonths(asked->period.months(), ledger::bookMonthReader(session.ddata1),
                                    chosen.sotk1, currency, context.prompter);
     if (!book)
-        return ledger::bookFailure(context, "Không đọc được số liệu của tháng: ", book.status());
+        return shell::tellFailure(context, "Không đọc được số liệu của tháng: ", book.status());
     if (Status s = ledger::refillBookTable(context, data::ledgerRowsLayout(), book->ledgerRows); !s)
         return s;
     if (Status s = ledger::refillBookTable(context, data::cashBookLayout(), book->rows); !s)
@@ -51,12 +51,10 @@ Status so_quy_nt(shell::ShellContext& context, report::ReportService& reports,
 
     static constexpr std::array<std::string_view, 3> kLayouts = {"soquy_lt", "soquy_lt_nt",
                                                                  "soquy_lt_nt1"};
-    if (Status shown = ledger::showBook(context, reports, data::cashBookLayout(),
-                                        ledger::layoutFor(currency, kLayouts),
-                                        journalRangeParameters(session, asked->period));
-        !shown)
-        return shown;
-    return ledger::exportBook(context, data::cashBookLayout(), "soquy.dbf");
+    return ledger::outputBook(
+        context, reports, data::cashBookLayout(),
+        ledger::bookOutput(ledger::layoutFor(currency, kLayouts),
+                           journalRangeParameters(session, asked->period), "soquy.dbf"));
 }
 
 }  // namespace quvel::rangereports

@@ -30,32 +30,31 @@ Result<std::string> summaryTitle(const std::filesystem::path& dataFolder) {
 }
 
 Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
-                        DebtBook book) {
+                        shell::DialogService& dialogs, DebtBook book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, prompter, dialogs);
     if (!asked)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     const char* program = book == DebtBook::Detail ? "chitiet_cn_nt" : "tonghop_cn_nt";
     auto findings = ledger::consolidate(session.ddata1, asked->period,
                                         *ledger::consolidationVariant(program), prompter);
     if (!findings)
-        return ledger::bookFailure(context,
-                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
+        return shell::tellFailure(context,
+                                  "Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto start = ledger::chitietCnNtStart(session.ddata1);
     if (!start)
-        return ledger::bookFailure(context, "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::ChitietCnNt chosen = dialogs.chitiet_cn_nt(*start);
+        return shell::tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
+    const ledger::ChitietCnNt chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     // The range is kept before it is checked, so a blank range is remembered too.
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
-        return ledger::bookFailure(context, "Không ghi được thông số đã chọn: ", saved);
+        return shell::tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
     if (text::trimmed(chosen.makh1).empty() || text::trimmed(chosen.makh2).empty())
         return Status::ok();
     const std::string kind = text::trimmed(chosen.loaicn1);
@@ -64,10 +63,9 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto receivable = shell::readSettingText(session.ddata1, "tk_phaithu");
     if (!receivable)
-        return ledger::bookFailure(context, "Không đọc được thông số: ", receivable.status());
+        return shell::tellFailure(context, "Không đọc được thông số: ", receivable.status());
     auto payable = shell::readSettingText(session.ddata1, "tk_phaitra");
-    if (!payable)
-        return ledger::bookFailure(context, "Không đọc được thông số: ", payable.status());
+    if (!payable) return shell::tellFailure(context, "Không đọc được thông số: ", payable.status());
     ledger::DebtChoice choice;
     choice.kind = receivables ? ledger::DebtKind::Receivable : ledger::DebtKind::Payable;
     choice.account = text::trimmed(receivables ? *receivable : *payable);
@@ -78,8 +76,7 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto period = ledger::readBookRange(session.ddata1, {.customers = true});
     if (!period)
-        return ledger::bookFailure(context,
-                                   "Không đọc được số liệu đã tổng hợp: ", period.status());
+        return shell::tellFailure(context, "Không đọc được số liệu đã tổng hợp: ", period.status());
 
     const table::RecordLayout& layout =
         book == DebtBook::Detail ? data::ledgerRowsLayout() : data::debtSummaryLayout();
@@ -91,8 +88,8 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
     } else {
         auto title = summaryTitle(session.ddata1);
         if (!title)
-            return ledger::bookFailure(context,
-                                       "Không đọc được khoảng tháng đã chọn: ", title.status());
+            return shell::tellFailure(context,
+                                      "Không đọc được khoảng tháng đã chọn: ", title.status());
         Progress progress = prompter.startProgress();
         summary = ledger::debtSummaryRows(*period, choice, *title, progress);
     }
@@ -117,8 +114,8 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 
     auto parameters = monthRangeParameters(context);
     if (!parameters)
-        return ledger::bookFailure(context,
-                                   "Không đọc được khoảng tháng đã chọn: ", parameters.status());
+        return shell::tellFailure(context,
+                                  "Không đọc được khoảng tháng đã chọn: ", parameters.status());
     parameters->set("sotk", choice.account);
     Status outcome;
     if (book == DebtBook::Detail) {
@@ -126,19 +123,20 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
             "chitiet_cn131_nt", "chitiet_cn131nt_nt", "chitiet_cn131nt1_nt"};
         static constexpr std::array<std::string_view, 3> k331 = {
             "chitiet_cn331_nt", "chitiet_cn331nt_nt", "chitiet_cn331nt1_nt"};
-        outcome = ledger::showBook(context, reports, layout,
-                                   ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                                   std::move(*parameters));
+        outcome = ledger::outputBook(
+            context, reports, layout,
+            ledger::bookOutput(ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                               std::move(*parameters)));
     } else {
         // The summary has a local and a foreign layout; bcnt2 does not count.
         static constexpr std::array<std::string_view, 3> k131 = {
             "tonghop_cn131_nt", "tonghop_cn131NT_nt", "tonghop_cn131NT_nt"};
         static constexpr std::array<std::string_view, 3> k331 = {
             "tonghop_cn331_nt", "tonghop_cn331NT_nt", "tonghop_cn331NT_nt"};
-        outcome = ledger::showBook(context, reports, layout,
-                                   ledger::layoutFor(choice.currency, receivables ? k131 : k331),
-                                   std::move(*parameters));
-        if (outcome) outcome = ledger::exportBook(context, layout);
+        outcome = ledger::outputBook(
+            context, reports, layout,
+            ledger::bookOutput(ledger::layoutFor(choice.currency, receivables ? k131 : k331),
+                               std::move(*parameters), ""));
     }
     tellMissing();
     return outcome;
@@ -147,13 +145,13 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 }  // namespace
 
 Status chitiet_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Detail);
+                     shell::DialogService& dialogs) {
+    return runRangeDebtBook(context, reports, dialogs, DebtBook::Detail);
 }
 
 Status tonghop_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Summary);
+                     shell::DialogService& dialogs) {
+    return runRangeDebtBook(context, reports, dialogs, DebtBook::Summary);
 }
 
 }  // namespace quvel::rangereports

@@ -16,17 +16,15 @@ Status so_nkc_nt(shell::ShellContext& context, report::ReportService& reports,
 
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, rangeDialogs);
     if (!asked)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
 
     auto journal = ledger::journalOverMonths(
         asked->period.months(), ledger::journalMonthReader(session.ddata1), context.prompter);
     if (!journal)
-        return ledger::bookFailure(context, "Không đọc được số liệu của tháng: ", journal.status());
+        return shell::tellFailure(context, "Không đọc được số liệu của tháng: ", journal.status());
 
-    if (Status s = ledger::refillBookTable(context, data::journalRowsLayout(), journal->rows); !s)
-        return s;
     if (Status s = ledger::refillBookTable(context, data::journalExportLayout(), journal->lines);
         !s)
         return s;
@@ -42,17 +40,13 @@ Status so_nkc_nt(shell::ShellContext& context, report::ReportService& reports,
             return s;
     }
 
-    if (journal->rows.empty()) {
-        context.prompter.ThongBao(ledger::noDataMessage());
-    } else if (Status shown =
-                   ledger::showBook(context, reports, data::journalRowsLayout(), "so_nkc_nt",
-                                    journalRangeParameters(session, asked->period));
-               !shown) {
+    shell::ReportOutput output = ledger::bookOutput(
+        "so_nkc_nt", journalRangeParameters(session, asked->period), "so_nkc.dbf");
+    output.noData = ledger::noDataMessage();
+    if (Status shown =
+            ledger::outputBook(context, reports, data::journalRowsLayout(), journal->rows, output);
+        !shown)
         return shown;
-    }
-    if (Status copied = ledger::exportBook(context, data::journalRowsLayout(), "so_nkc.dbf");
-        !copied)
-        return copied;
     return ledger::exportBook(context, data::journalExportLayout(), "so_nkc_xls.dbf");
 }
 

@@ -20,22 +20,22 @@
 namespace quvel::rangereports {
 
 Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                     shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askDateRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askDateRange(session.ddata1, prompter, dialogs);
     if (!asked)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     auto from = shell::readSettingDate(session.ddata1, "tungay");
     if (!from)
-        return ledger::bookFailure(context, "Không đọc được khoảng ngày đã chọn: ", from.status());
+        return shell::tellFailure(context, "Không đọc được khoảng ngày đã chọn: ", from.status());
     auto to = shell::readSettingDate(session.ddata1, "denngay");
     if (!to)
-        return ledger::bookFailure(context, "Không đọc được khoảng ngày đã chọn: ", to.status());
+        return shell::tellFailure(context, "Không đọc được khoảng ngày đã chọn: ", to.status());
     auto gathered = gatherLedgerRange(context, reports, dialogs, asked->period, "socai_ct_ngay");
     if (!gathered) return gathered.status();
     if (!*gathered) return Status::ok();
@@ -49,7 +49,7 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
         if (Status written =
                 ledger::writeStartDateBalances(session.ddata1, range, balances, *from, progress);
             !written)
-            return ledger::bookFailure(context, "Không ghi được số dư đầu ngày: ", written);
+            return shell::tellFailure(context, "Không ghi được số dư đầu ngày: ", written);
     }
     const ledger::BookPeriod period = ledger::betweenDates(range, balances, *from, *to);
     std::vector<ledger::LedgerRow> rows;
@@ -61,8 +61,6 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
                                           ledger::LedgerLineOrder::DateSortKindNumber, dates);
     }
     const table::RecordLayout& layout = data::ledgerRowsLayout();
-    if (Status filled = ledger::refillBookTable(context, layout, rows); !filled) return filled;
-    if (rows.empty()) prompter.ThongBao(ledger::noDataMessage());
 
     report::ReportParameters parameters = shell::companyParameters(session);
     parameters.set("kybc", text::vni("Töø ngaøy ") + text::formatDate(*from) +
@@ -71,8 +69,12 @@ Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& report
     parameters.set("sotk2", text::trimmed(chosen.sotk2));
     static constexpr std::array<std::string_view, 3> kLayouts = {"socai_ct_ngay", "socai_ctnt_ngay",
                                                                  "socai_ctnt1_ngay"};
-    return ledger::showBook(context, reports, layout, ledger::layoutFor(choice.currency, kLayouts),
-                            std::move(parameters));
+    shell::ReportOutput output =
+        ledger::bookOutput(ledger::layoutFor(choice.currency, kLayouts), std::move(parameters));
+    // The ledgers say there is no data and show their empty layout all the same.
+    output.noData = ledger::noDataMessage();
+    output.showAfterNoData = true;
+    return ledger::outputBook(context, reports, layout, rows, output);
 }
 
 }  // namespace quvel::rangereports

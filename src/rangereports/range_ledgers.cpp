@@ -19,7 +19,7 @@ namespace quvel::rangereports {
 
 Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& context,
                                                         report::ReportService& reports,
-                                                        ledger::RangeBookDialogs& dialogs,
+                                                        shell::DialogService& dialogs,
                                                         const ledger::RangePeriod& period,
                                                         std::string_view program) {
     const shell::Session& session = context.session;
@@ -27,23 +27,23 @@ Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& con
     auto findings = ledger::consolidate(session.ddata1, period,
                                         *ledger::consolidationVariant(program), prompter);
     if (!findings)
-        return ledger::bookFailure(context,
-                                   "Không tổng hợp được số liệu các tháng: ", findings.status());
+        return shell::tellFailure(context,
+                                  "Không tổng hợp được số liệu các tháng: ", findings.status());
 
     auto accounts = ledger::askKhoangTkNt(session.ddata1, dialogs);
     if (!accounts)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được thông số đã chọn: ", accounts.status());
     if (!*accounts) return std::optional<GatheredLedger>();
     const ledger::KhoangTkNt& chosen = **accounts;
 
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked)
-        return ledger::bookFailure(context, "Không kiểm tra được bút toán: ", checked.status());
+        return shell::tellFailure(context, "Không kiểm tra được bút toán: ", checked.status());
 
     auto range = ledger::readBookRange(session.ddata1);
     if (!range)
-        return ledger::bookFailure(context, "Không đọc được số liệu đã tổng hợp: ", range.status());
+        return shell::tellFailure(context, "Không đọc được số liệu đã tổng hợp: ", range.status());
     return std::optional<GatheredLedger>(
         GatheredLedger{chosen,
                        {{chosen.sotk1, chosen.sotk2},
@@ -57,16 +57,15 @@ namespace {
 enum class Ledger { Detailed, Summary };
 
 Status runRangeLedger(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
-                      Ledger book) {
+                      shell::DialogService& dialogs, Ledger book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, prompter, dialogs);
     if (!asked)
-        return ledger::bookFailure(context,
-                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return Status::ok();
     const char* program = book == Ledger::Detailed ? "socai_chitiet_nt" : "socai_tonghop_nt";
     auto gathered = gatherLedgerRange(context, reports, dialogs, asked->period, program);
@@ -85,8 +84,8 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
         } else {
             auto entries = ledger::readStandardEntries(session.ddata1);
             if (!entries)
-                return ledger::bookFailure(context,
-                                           "Không đọc được danh mục bút toán: ", entries.status());
+                return shell::tellFailure(context,
+                                          "Không đọc được danh mục bút toán: ", entries.status());
             rows = ledger::summaryLedgerRows(range, *entries, choice, progress);
         }
     }
@@ -96,34 +95,33 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
 
     auto parameters = monthRangeParameters(context);
     if (!parameters)
-        return ledger::bookFailure(context,
-                                   "Không đọc được khoảng tháng đã chọn: ", parameters.status());
+        return shell::tellFailure(context,
+                                  "Không đọc được khoảng tháng đã chọn: ", parameters.status());
     parameters->set("sotk1", text::trimmed(chosen.sotk1));
     parameters->set("sotk2", text::trimmed(chosen.sotk2));
     static constexpr std::array<std::string_view, 3> kDetailed = {"socai_ct_nt", "socai_ctnt_nt",
                                                                   "socai_ctnt1_nt"};
     static constexpr std::array<std::string_view, 3> kSummary = {"socai_th_nt", "socai_thnt_nt",
                                                                  "socai_thnt1_nt"};
-    if (Status shown = ledger::showBook(
-            context, reports, layout,
-            ledger::layoutFor(choice.currency, book == Ledger::Detailed ? kDetailed : kSummary),
-            std::move(*parameters));
-        !shown)
-        return shown;
-    if (book == Ledger::Detailed) return ledger::exportBook(context, layout);
-    return Status::ok();
+    const std::string reportName =
+        ledger::layoutFor(choice.currency, book == Ledger::Detailed ? kDetailed : kSummary);
+    // Only the detailed ledger leaves a copy, under the work table's own name.
+    return ledger::outputBook(context, reports, layout,
+                              book == Ledger::Detailed
+                                  ? ledger::bookOutput(reportName, std::move(*parameters), "")
+                                  : ledger::bookOutput(reportName, std::move(*parameters)));
 }
 
 }  // namespace
 
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Detailed);
+                        shell::DialogService& dialogs) {
+    return runRangeLedger(context, reports, dialogs, Ledger::Detailed);
 }
 
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Summary);
+                        shell::DialogService& dialogs) {
+    return runRangeLedger(context, reports, dialogs, Ledger::Summary);
 }
 
 }  // namespace quvel::rangereports

@@ -7,6 +7,7 @@
 #include "ledger/range_period.h"
 #include "ledger/vat_list_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
@@ -119,16 +120,15 @@ Result<bool> askAndGather(shell::ShellContext& context, shell::DialogService& di
     const shell::Session& session = context.session;
     auto asked = ledger::askMonthRange(session.ddata1, context.prompter, dialogs);
     if (!asked)
-        return shell::reportFailure(
-            context.prompter, session,
-            "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
+        return shell::tellFailure(context,
+                                  "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
     if (!asked->btv) return false;
     auto gathered =
         ledger::consolidate(session.ddata1, asked->period,
                             *ledger::consolidationVariant(side.program), context.prompter);
     if (!gathered)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không tổng hợp được số liệu các tháng: ", gathered.status());
+        return shell::tellFailure(context,
+                                  "Không tổng hợp được số liệu các tháng: ", gathered.status());
     return true;
 }
 
@@ -149,8 +149,7 @@ Status plainRangeList(shell::ShellContext& context, report::ReportService& repor
 
     auto read = readRangeSource(session.ddata1, side);
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được hóa đơn đã tổng hợp: ", read.status());
+        return shell::tellFailure(context, "Không đọc được hóa đơn đã tổng hợp: ", read.status());
     const ledger::VatListSource& source = read->source;
     Progress progress = context.prompter.startProgress(static_cast<long>(source.lines.size()));
     const std::vector<ledger::VatListRow> rows =
@@ -170,14 +169,15 @@ Status groupRangeList(shell::ShellContext& context, report::ReportService& repor
     if (!*gathered) return Status::ok();
 
     const shell::KhoangNhom chosen = dialogs.ask(shell::KhoangNhom{});
-    if (!chosen.btv || text::trimmed(chosen.manhom1).empty() ||
-        text::trimmed(chosen.manhom2).empty())
+    if (!chosen.btv) return Status::ok();
+    if (const std::optional<std::string> blank = blankGroupNote(chosen.manhom1, chosen.manhom2)) {
+        context.prompter.ThongBao(*blank);
         return Status::ok();
+    }
 
     auto read = readRangeSource(session.ddata1, side);
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được hóa đơn đã tổng hợp: ", read.status());
+        return shell::tellFailure(context, "Không đọc được hóa đơn đã tổng hợp: ", read.status());
     Progress progress = context.prompter.startProgress();
     const std::vector<ledger::VatListRow> rows =
         groupVatList(read->source.lines, read->source.names, read->groups, chosen.manhom1,
@@ -188,6 +188,16 @@ Status groupRangeList(shell::ShellContext& context, report::ReportService& repor
 }
 
 }  // namespace
+
+std::optional<std::string> blankGroupNote(std::string_view from, std::string_view to) {
+    const bool noFrom = text::trimmed(from).empty(), noTo = text::trimmed(to).empty();
+    if (!noFrom && !noTo) return std::nullopt;
+    const char* missing = noFrom && noTo ? "Từ nhóm\" và \"Đến nhóm"
+                          : noFrom       ? "Từ nhóm"
+                                         : "Đến nhóm";
+    return text::vniMessage(std::string("Chưa nhập \"") + missing +
+                            "\": bảng kê theo nhóm hàng không được lập.");
+}
 
 std::vector<ledger::VatListRow> groupVatList(const std::vector<ledger::VatInvoiceLine>& lines,
                                              const ledger::VatListNames& names,

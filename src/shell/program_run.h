@@ -51,5 +51,12 @@ class ProgramRun {
 // `title` (TCVN3), and returns it; an ok status is returned without a box.
 Status tellFailure(Prompter& prompter, const Status& status,
                    std::string_view title = kDefaultTitle);
+// The same with `lead` (UTF-8, "Không in được báo cáo: ") before the message in the box; the
+// failure is returned as it came.
+Status tellFailure(Prompter& prompter, std::string_view lead, const Status& status,
+                   std::string_view title = kDefaultTitle);
+// The box titled with the program's title (the session's m_tenct), with or without a lead.
+Status tellFailure(ShellContext& context, std::string_view lead, const Status& status);
+Status tellFailure(ShellContext& context, const Status& status);
 
 }  // namespace quvel::shell

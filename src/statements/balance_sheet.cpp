@@ -8,10 +8,11 @@
 #include "data/statement_tables.h"
 #include "data/trial_balance_tables.h"
 #include "ledger/field_positions.h"
+#include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "shell/drive_path.h"
+#include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 #include "statements/statement_template.h"
@@ -242,18 +243,6 @@ Result<CustomerBalances> readCustomerBalances(const StatementRun& run) {
     return sums;
 }
 
-Status writeTrialBalance(const StatementRun& run,
-                         const std::vector<ledger::TrialBalanceRow>& rows) {
-    auto work = openWorkTable(run, data::trialBalanceLayout(), table::OpenMode::ReadWrite);
-    if (!work) return work.status();
-    std::vector<table::RowValues> values;
-    values.reserve(rows.size());
-    for (const ledger::TrialBalanceRow& row : rows)
-        values.push_back(ledger::trialBalanceValues(row));
-    if (Status filled = shell::refillWorkTable(**work, values); !filled) return filled;
-    return (*work)->close();
-}
-
 Result<std::vector<BalanceSheetLine>> readLines(table::Table& cdkt) {
     std::vector<BalanceSheetLine> lines;
     for (cdkt.goTop(); !cdkt.eof(); cdkt.skip()) {
@@ -277,19 +266,6 @@ Status writeFigures(table::Table& cdkt, const std::vector<BalanceSheetLine>& lin
         if (Status s = cdkt.replace("sdck", lines[i].sdck); !s) return s;
     }
     return Status::ok();
-}
-
-Status exportCopy(Prompter& prompter, const shell::Session& session, const fs::path& cdktFile) {
-    const fs::path folder = shell::mapDrivePath(session.droot, shell::kReportExportFolder);
-    Status copied;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        copied = Status::error(folder.string() + ": " + error.message());
-    else
-        copied = table::copyTableFile(cdktFile, table::resolveTableFile(folder, kExportName));
-    return shell::reportFailure(prompter, session,
-                                "Không chép được bảng in vào thư mục xuất: ", copied);
 }
 
 }  // namespace
@@ -323,7 +299,7 @@ Status balanceSheet(StatementRun& run) {
     Prompter& prompter = run.prompter();
     const shell::Session& session = run.session();
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(prompter, session, lead, status);
+        return shell::tellFailure(run.context, lead, status);
     };
 
     auto trialBalance = refillTrialBalance(run);
@@ -331,27 +307,19 @@ Status balanceSheet(StatementRun& run) {
         return failure("Không lập được bảng cân đối số phát sinh: ", trialBalance.status());
     if (auto lines = computeBalanceSheetOfRange(run, *trialBalance); !lines)
         return failure("Không lập được bảng cân đối kế toán: ", lines.status());
-    if (Status written = writeTrialBalance(run, *trialBalance); !written)
+    if (Status written = ledger::writeTrialBalance(run.dataFolder(), *trialBalance); !written)
         return failure("Không ghi được bảng cân đối số phát sinh: ", written);
 
-    fs::path cdktFile;
-    {
-        auto opened =
-            openTemplate(run.dataFolder(), data::balanceSheetLayout(), table::OpenMode::ReadOnly);
-        if (!opened) return failure("Không mở được bảng cân đối kế toán: ", opened.status());
-        table::Table& cdkt = **opened;
-        cdktFile = cdkt.path();
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = statementParameters(run);
-        if (Status shown = shell::showWorkTable(run.reports, session.drepo,
-                                                balanceSheetLayoutName(run.kind), cdkt, options);
-            !shown)
-            return failure("Không in được báo cáo: ", shown);
-        if (Status closed = cdkt.close(); !closed)
-            return failure("Không đóng được bảng cân đối kế toán: ", closed);
-    }
-    return exportCopy(prompter, session, cdktFile);
+    auto opened =
+        openTemplate(run.dataFolder(), data::balanceSheetLayout(), table::OpenMode::ReadOnly);
+    if (!opened) return failure("Không mở được bảng cân đối kế toán: ", opened.status());
+    shell::ReportOutput output;
+    output.reportName = balanceSheetLayoutName(run.kind);
+    output.parameters = statementParameters(run);
+    output.exportFolder = shell::kReportExportFolder;
+    output.exportName = kExportName;
+    output.leads.close = "Không đóng được bảng cân đối kế toán: ";
+    return shell::outputReport(prompter, session, run.reports, **opened, {}, output);
 }
 
 }  // namespace quvel::statements

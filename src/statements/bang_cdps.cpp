@@ -39,13 +39,11 @@ Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
 
     auto start = ledger::khoangCapFromSettings(session.ddata1);
     if (!start)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được thông số đã chọn: ", start.status());
+        return shell::tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
     const ledger::KhoangCap chosen = dialogs.ask(*start);
     if (!chosen.btv || ledger::hasBlankSwitch(chosen)) return Status::ok();
     if (Status saved = ledger::saveKhoangCap(session.ddata1, chosen); !saved)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không ghi được thông số đã chọn: ", saved);
+        return shell::tellFailure(context, "Không ghi được thông số đã chọn: ", saved);
 
     const data::Period month = *run.month();
     const ledger::TrialBalanceChoice choice{
@@ -53,8 +51,7 @@ Status bang_cdps(shell::ShellContext& context, report::ReportService& reports,
         ledger::monthTitle(data::monthText(month), data::yearText(month)), true};
     auto rows = monthRows(session.ddata1, month, choice, context.prompter);
     if (!rows)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được số liệu của tháng: ", rows.status());
+        return shell::tellFailure(context, "Không đọc được số liệu của tháng: ", rows.status());
     return ledger::showTrialBalance(context, reports, *rows, "bang_cdps",
                                     shell::monthParameters(session));
 }

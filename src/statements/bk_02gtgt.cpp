@@ -20,8 +20,7 @@ Status bk_02gtgt(shell::ShellContext& context, report::ReportService& reports,
 
     auto read = ledger::readMonthVatSource(session.ddata1, *run.month(), "HDDR");
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được hóa đơn của tháng: ", read.status());
+        return shell::tellFailure(context, "Không đọc được hóa đơn của tháng: ", read.status());
     const ledger::VatListSource& source = read->source;
     Progress progress = context.prompter.startProgress(static_cast<long>(source.lines.size()));
     const ledger::VatListProgress steps{

@@ -20,8 +20,8 @@ Status bk_03gtgt(shell::ShellContext& context, report::ReportService& reports,
 
     auto read = ledger::readMonthVatSource(session.ddata1, *run.month(), "HDDV");
     if (!read)
-        return shell::reportFailure(context.prompter, session,
-                                    "Không đọc được chứng từ mua vào của tháng: ", read.status());
+        return shell::tellFailure(context,
+                                  "Không đọc được chứng từ mua vào của tháng: ", read.status());
     const ledger::VatListSource& source = read->source;
     Progress progress = context.prompter.startProgress(static_cast<long>(source.lines.size()));
     const ledger::VatListProgress steps{

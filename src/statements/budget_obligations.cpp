@@ -7,6 +7,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/statement_run.h"
 #include "statements/statement_template.h"
@@ -155,12 +156,9 @@ Status computeBudgetObligations(const StatementRun& run) {
 }
 
 Status nsnn(StatementRun& run) {
-    const shell::Session& session = run.session();
-    Prompter& prompter = run.prompter();
     if (Status computed = computeBudgetObligations(run); !computed)
-        return shell::reportFailure(
-            prompter, session,
-            "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);
+        return shell::tellFailure(
+            run.context, "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);
     return showStatement(run, data::budgetObligationsLayout(), "NVNSNN",
                          report::ShowMode::PreviewOnly);
 }

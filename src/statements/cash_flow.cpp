@@ -197,7 +197,8 @@ CashFlowResult indirectCashFlow(const std::vector<std::string>& codes,
     lines.set("08", lines.sum({"01", "02", "03", "04", "05", "06"}));
     lines.set("09", decrease("131") + decrease("132"));
     lines.set("10", decrease("140"));
-    lines.set("11", decrease("300") - decrease("311") - decrease("334"));
+    // A liability that rose brought cash in: the payables count closing minus opening.
+    lines.set("11", -(decrease("300") - decrease("311") - decrease("334")));
     Decimal prepaid;
     for (const ledger::TrialBalanceRow& row : trialBalance)
         if (leaf(row) && beginsWithAny(text::trimmed(row.sotk), {"142", "242"}))

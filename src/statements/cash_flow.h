@@ -26,7 +26,7 @@
 //   01 KQKD [50]   02 stco Cr 214 with Dr 64 or 62   03 stco Cr 129, 139, 159 or 229
 //   04 (Dr 11, Cr 413) - stco (Cr 11, Dr 413)   05 -stco Cr 515, Dr 11   06 KQKD [23]
 //   08 = 01..06   09 CDKT opening - closing of [131] and [132]   10 the same of [140]
-//   11 the same of [300] - [311] - [334]   12 leaf nodk - nock of 142 and 242   13 -line 06
+//   11 CDKT closing - opening of [300] - [311] - [334]   12 leaf nodk - nock of 142 and 242   13 -line 06
 //   14 -Dr 3334, Cr 11   15 Dr 11, Cr none of 51 11 31 34 131 331
 //   16 -Cr 11, Dr none of 331 635 334 3334 11 31 41 34 42 131 64 62 15 14 24 22
 //   20 = 08..16

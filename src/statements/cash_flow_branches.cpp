@@ -14,6 +14,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 #include "statements/cash_flow.h"
@@ -66,39 +67,32 @@ Status fillShowAndExport(StatementRun& run, const table::RecordLayout& layout,
     Prompter& prompter = run.prompter();
     const shell::Session& session = run.session();
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(prompter, session, lead, status);
+        return shell::tellFailure(run.context, lead, status);
     };
-    fs::path file;
-    {
-        auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadWrite);
-        if (!opened)
-            return failure("Không mở được mẫu báo cáo lưu chuyển tiền tệ: ", opened.status());
-        table::Table& work = **opened;
-        file = work.path();
-        std::vector<std::string> codes;
-        for (work.goTop(); !work.eof(); work.skip())
-            codes.push_back(text::trimRight(work.getString("maso")));
-        if (Status read = work.fieldStatus(); !read)
-            return failure("Không đọc được mẫu báo cáo lưu chuyển tiền tệ: ", read);
-        const CashFlowResult result = compute(codes);
-        size_t i = 0;
-        for (work.goTop(); !work.eof() && i < result.amounts.size(); work.skip(), ++i)
-            if (Status s = work.replace("sotien", result.amounts[i]); !s)
-                return failure("Không ghi được báo cáo lưu chuyển tiền tệ: ", s);
-        if (!result.adjustment.isZero())
-            (void)prompter.ThongBao(cashAdjustmentMessage(result.adjustment, result.adjustedLine));
+    auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadWrite);
+    if (!opened) return failure("Không mở được mẫu báo cáo lưu chuyển tiền tệ: ", opened.status());
+    table::Table& work = **opened;
+    std::vector<std::string> codes;
+    for (work.goTop(); !work.eof(); work.skip())
+        codes.push_back(text::trimRight(work.getString("maso")));
+    if (Status read = work.fieldStatus(); !read)
+        return failure("Không đọc được mẫu báo cáo lưu chuyển tiền tệ: ", read);
+    const CashFlowResult result = compute(codes);
+    size_t i = 0;
+    for (work.goTop(); !work.eof() && i < result.amounts.size(); work.skip(), ++i)
+        if (Status s = work.replace("sotien", result.amounts[i]); !s)
+            return failure("Không ghi được báo cáo lưu chuyển tiền tệ: ", s);
+    if (!result.adjustment.isZero())
+        (void)prompter.ThongBao(cashAdjustmentMessage(result.adjustment, result.adjustedLine));
 
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewOnly;
-        options.parameters = statementParameters(run);
-        if (Status shown =
-                shell::showWorkTable(run.reports, session.drepo, reportName, work, options);
-            !shown)
-            return failure("Không hiện được báo cáo: ", shown);
-        if (Status closed = work.close(); !closed)
-            return failure("Không ghi được báo cáo lưu chuyển tiền tệ: ", closed);
-    }
-    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+    shell::ReportOutput output;
+    output.reportName = std::string(reportName);
+    output.mode = report::ShowMode::PreviewOnly;
+    output.parameters = statementParameters(run);
+    output.exportFolder = shell::kReportExportFolder;
+    output.leads.show = "Không hiện được báo cáo: ";
+    output.leads.close = "Không ghi được báo cáo lưu chuyển tiền tệ: ";
+    return shell::outputReport(prompter, session, run.reports, work, {}, output);
 }
 
 }  // namespace
@@ -111,7 +105,7 @@ std::string cashAdjustmentMessage(Decimal adjustment, std::string_view line) {
 
 Status lctt(StatementRun& run) {
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(run.prompter(), run.session(), lead, status);
+        return shell::tellFailure(run.context, lead, status);
     };
     auto trialBalance = refillTrialBalance(run);
     if (!trialBalance)
@@ -126,7 +120,7 @@ Status lctt(StatementRun& run) {
 
 Status lcttGt(StatementRun& run) {
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(run.prompter(), run.session(), lead, status);
+        return shell::tellFailure(run.context, lead, status);
     };
     auto trialBalance = refillTrialBalance(run);
     if (!trialBalance)

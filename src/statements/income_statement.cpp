@@ -6,6 +6,7 @@
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
@@ -31,7 +32,7 @@ void applyFormulas(LineAmounts& a, IncomeForm form) {
             a.set("60", a.sum("50") - a.sum("51") - a.sum("52"));
             break;
         case IncomeForm::Short:
-            a.set("30", a.sum("20") + a.sum("21") - a.sum("22") - a.sum("24"));
+            a.set("30", a.sum("20") + a.sum("21") - a.sum("22") - a.sum("24") - a.sum("25"));
             a.set("40", a.sum("31") - a.sum("32"));
             a.set("50", a.sum("30") + a.sum("40"));
             a.set("60", a.sum("50") - a.sum("51"));
@@ -117,11 +118,10 @@ Result<std::vector<PairRow>> computeIncomeStatement(const std::filesystem::path&
 }
 
 Status incomeStatement(StatementRun& run, IncomeForm form) {
-    const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     if (auto computed = computeIncomeStatement(run.dataFolder(), form, prompter); !computed)
-        return shell::reportFailure(
-            prompter, session, "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
+        return shell::tellFailure(run.context,
+                                  "Không lập được báo cáo kết quả kinh doanh: ", computed.status());
     return showStatement(run, incomeTemplateLayout(form), incomeReportName(form),
                          report::ShowMode::PreviewOnly);
 }

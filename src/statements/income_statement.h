@@ -13,7 +13,7 @@
 // then, each step on the values the steps before it left:
 //   form        30                              40          50          60              70
 //   KQKD        [20]+[21]-[22]-[24]-[25]        [31]-[32]   [30]+[40]   [50]-[51]-[52]  -
-//   KQKD48      [20]+[21]-[22]-[24]             [31]-[32]   [30]+[40]   [50]-[51]       -
+//   KQKD48      [20]+[21]-[22]-[24]-[25]        [31]-[32]   [30]+[40]   [50]-[51]       -
 //   KQKD_MAU2   [20]-[21]-[22]                  [31]-[32]   [41]-[42]   [30]+[40]+[50]  [60]-[61]-[62]
 // Our rule for a template that lacks a line: a term without a line counts 0, and a formula whose
 // own line is missing writes nothing (the terms and the later formulas stand as they are). A

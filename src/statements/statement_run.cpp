@@ -10,7 +10,9 @@
 #include "data/trial_balance_tables.h"
 #include "ledger/field_positions.h"
 #include "ledger/posting_check.h"
+#include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/period_files.h"
@@ -19,6 +21,7 @@
 #include "shell/reports/report_run.h"
 #include "shell/working_month.h"
 #include "statements/statement_template.h"
+#include "statements/unclosed_accounts.h"
 
 namespace quvel::statements {
 
@@ -133,31 +136,20 @@ CustomerClosing customerClosing(Decimal receivableDebit, Decimal receivableCredi
 const fs::path& StatementRun::dataFolder() const { return context.session.ddata1; }
 
 Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
-                     std::string_view reportName, report::ShowMode mode) {
-    const shell::Session& session = run.session();
-    Prompter& prompter = run.prompter();
-    fs::path file;
-    {
-        auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
-        if (!opened)
-            return shell::reportFailure(prompter, session,
-                                        "Không mở được bảng báo cáo: ", opened.status());
-        report::ShowOptions options;
-        options.mode = mode;
-        options.parameters = statementParameters(run);
-        if (Status shown =
-                shell::showWorkTable(run.reports, session.drepo, reportName, **opened, options);
-            !shown)
-            return shell::reportFailure(prompter, session,
-                                        mode == report::ShowMode::PreviewOnly
-                                            ? "Không hiện được báo cáo: "
-                                            : "Không in được báo cáo: ",
-                                        shown);
-        file = (*opened)->path();
-        if (Status closed = (*opened)->close(); !closed)
-            return shell::reportFailure(prompter, session, "Không đọc được bảng báo cáo: ", closed);
-    }
-    return shell::exportWorkTable(prompter, session, file, shell::kReportExportFolder);
+                     std::string_view reportName, report::ShowMode mode,
+                     const std::optional<report::ReportParameters>& parameters) {
+    auto opened = openTemplate(run.dataFolder(), layout, table::OpenMode::ReadOnly);
+    if (!opened)
+        return shell::tellFailure(run.context, "Không mở được bảng báo cáo: ", opened.status());
+    shell::ReportOutput output;
+    output.reportName = std::string(reportName);
+    output.mode = mode;
+    output.parameters = parameters ? *parameters : statementParameters(run);
+    output.exportFolder = shell::kReportExportFolder;
+    output.leads.show = mode == report::ShowMode::PreviewOnly ? "Không hiện được báo cáo: "
+                                                              : "Không in được báo cáo: ";
+    output.leads.close = "Không đọc được bảng báo cáo: ";
+    return shell::outputReport(run.prompter(), run.session(), run.reports, **opened, {}, output);
 }
 
 report::ReportParameters statementParameters(const StatementRun& run) {
@@ -207,6 +199,17 @@ const StatementBranch* branchOf(const StatementBranches& branches, std::string_v
     return branch ? &branch : nullptr;
 }
 
+std::string noStatementNote(std::string_view kind) {
+    const std::string k = text::trimmed(kind);
+    if (k == "TMBC")
+        return text::vniMessage(
+            "Thuyết minh báo cáo tài chính không do chương trình tính: các tháng đã được tổng hợp "
+            "và kiểm tra, số liệu thuyết minh là số liệu của mẫu TMBCTC (cập nhật mẫu báo cáo).");
+    return text::vniMessage("Không có báo cáo \"" + k +
+                            "\": các tháng đã được tổng hợp và kiểm tra, không báo cáo nào được "
+                            "lập.");
+}
+
 std::vector<const table::RecordLayout*> templatesOfKind(std::string_view kind) {
     return matchKind(kind).templates;
 }
@@ -235,14 +238,8 @@ Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementR
         if (!built) return built.status();
         rows = std::move(*built);
     }
-    auto work = openWorkTable(run, data::trialBalanceLayout(), table::OpenMode::ReadWrite);
-    if (!work) return work.status();
-    std::vector<table::RowValues> values;
-    values.reserve(rows.size());
-    for (const ledger::TrialBalanceRow& row : rows)
-        values.push_back(ledger::trialBalanceValues(row));
-    if (Status filled = shell::refillWorkTable(**work, values); !filled) return filled;
-    if (Status closed = (*work)->close(); !closed) return closed;
+    if (Status written = ledger::writeTrialBalance(run.dataFolder(), rows); !written)
+        return written;
     return rows;
 }
 
@@ -291,7 +288,7 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports,
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
     const auto failure = [&](std::string_view lead, const Status& status) {
-        return shell::reportFailure(prompter, session, lead, status);
+        return shell::tellFailure(context, lead, status);
     };
 
     auto asked = HOIBAN(session.ddata1, prompter, dialogs);
@@ -311,7 +308,12 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports,
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
 
-    if (!branch) return Status::ok();
+    if (!branch) {
+        if (templatesOfKind(asked->kind).empty()) prompter.ThongBao(noStatementNote(asked->kind));
+        return Status::ok();
+    }
+    if (Status noted = noteUnclosedAccounts(session.ddata1, prompter); !noted)
+        return failure("Không đọc được số liệu đã tổng hợp: ", noted);
     StatementRun statement{context, reports, asked->period, asked->kind};
     return (*branch)(statement);
 }

@@ -4,25 +4,29 @@
 // month stamp, the openings of an account or customer first found after the first month at 0),
 // and, for the kinds that read the customers' balances (those beginning with CDKT, and
 // LCTT_GT), computes each customer's closing receivable and payable into KHTH in one pass over
-// CTCTTH; the range posting check lists its findings (the run goes on); then the branch of the
-// kind computes and shows its statement.
+// CTCTTH; the range posting check lists its findings (the run goes on); a note names the
+// accounts of classes 5 to 9 that still hold balances at the end of the range (the closing
+// entries not posted); then the branch of the kind computes and shows its statement.
 //
 // A statement's computation is a branch: a function over the StatementRun, written in its own
 // file (balance_sheet.h for CDKT and CDKT48; the income statements in theirs), which
 // statement_programs.cpp puts into the StatementBranches of the registered run. A branch finds
 // the gathered tables in the data folder (openWorkTable), builds BANG_CDPS when it reads it
-// (refillTrialBalance), fills its template, shows it and makes its export copy itself; a failure
-// it cannot go past it shows (shell::reportFailure) and returns.
+// (refillTrialBalance), fills its template, shows it and makes its export copy through the one
+// output step (shell::outputReport); a failure it cannot go past it shows (shell::tellFailure)
+// and returns.
 //
 // The kinds are tested against the branches in the order CDKT or CDKT48, KQKD, KQKD48,
 // KQKD_MAU2, LCTT, LCTT_GT (each by equality of the trimmed kind), TKQT, NSNN (each by its
 // beginning); the one that matches runs. TMBC, any other value, and a kind whose branch is not
-// given, run none: the run ends after the check.
+// given, run none: the run ends after the check, TMBC and any other value with the message
+// noStatementNote gives.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +77,11 @@ struct StatementBranches {
 // matches is empty.
 const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind);
 
+// Why a kind that matches no branch made no statement once its months were gathered and checked:
+// the notes (TMBC) are the reloaded TMBCTC's figures, which no statement computes; any other kind
+// is no statement of the program.
+std::string noStatementNote(std::string_view kind);
+
 // The statement templates the branch of the kind reads (CDKT for CDKT and CDKT48, KQKD for KQKD
 // and KQKD48, KQKD_MAU2, LCTT; LCTT_GT with KQKD and CDKT, which it computes on its way; QTTNDN
 // and NVNSNN); none for a kind that matches no branch. The run refuses a kind with a branch
@@ -98,10 +107,11 @@ Result<std::vector<ledger::TrialBalanceRow>> refillTrialBalance(const StatementR
 report::ReportParameters statementParameters(const StatementRun& run);
 
 // The last step of most statements: the filled template `layout` shown with `reportName` in
-// `mode` and the statement's parameters, then copied into the export folder under its own name.
-// A failure is shown and returned.
+// `mode` and the statement's parameters (or `parameters`, when given), then copied into the
+// export folder under its own name. A failure is shown and returned.
 Status showStatement(const StatementRun& run, const table::RecordLayout& layout,
-                     std::string_view reportName, report::ShowMode mode);
+                     std::string_view reportName, report::ShowMode mode,
+                     const std::optional<report::ReportParameters>& parameters = std::nullopt);
 
 // What HOIBAN gave: btv false when the run ends here (Cancel, a blank value, an inverted range,
 // a month without its tables), with every message already shown.
@@ -149,7 +159,8 @@ Result<std::vector<ledger::ConsolidationFinding>> TONGHOP1(const std::filesystem
                                                            Prompter& prompter);
 
 // The run: HOIBAN, the templates of the kind's branch present, TONGHOP1, the range posting
-// check over CTCTTH and TKTH, then the branch of the kind. A missing template is refused, named,
+// check over CTCTTH and TKTH, the note on accounts of classes 5 to 9 that still hold balances
+// (unclosed_accounts.h) when a branch runs, then the branch of the kind. A missing template is refused, named,
 // before anything is gathered. A failure (a table that cannot be read or written, a report that
 // cannot be shown) is shown and returned; a branch shows its own.
 Status bctc(shell::ShellContext& context, report::ReportService& reports,

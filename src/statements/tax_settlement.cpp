@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "data/period.h"
+#include "data/settings_table.h"
 #include "data/statement_template_tables.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
+#include "platform/text/format.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "shell/reports/report_run.h"
 #include "statements/coded_amounts.h"
 #include "statements/line_sum.h"
@@ -41,13 +44,32 @@ Status writeAmounts(table::Table& lines, const std::vector<Decimal>& amounts) {
 
 }  // namespace
 
-Decimal incomeTaxDue(Decimal income) {
+Result<Decimal> incomeTaxRate(const std::filesystem::path& dataFolder) {
+    const table::RecordLayout& layout = data::settingsLayout();
+    auto opened = table::Table::open(table::resolveTableFile(dataFolder, layout.stem + ".DBF"),
+                                     &layout, table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    table::Table& settings = **opened;
+    settings.goTop();
+    if (settings.eof())
+        return Status::error(settings.path().string() + ": the settings table has no row");
+    const int field = settings.fieldIndex("ts_tndn");
+    if (field < 0 || text::trimmed(settings.raw(field)).empty())
+        return Decimal(kIncomeTaxRateInForcePercent);
+    return settings.getNumber(field);
+}
+
+Decimal incomeTaxDue(Decimal income, Decimal ratePercent) {
     if (income.sign() <= 0) return Decimal();
-    return (income * Decimal(kIncomeTaxRatePercent) / Decimal(100)).rounded(0);
+    return (income * ratePercent / Decimal(100)).rounded(0);
+}
+
+std::string incomeTaxRateText(Decimal ratePercent) {
+    return text::vni("Thueá suaát thueá thu nhaäp doanh nghieäp: ") + text::formatNumber(ratePercent) + "%";
 }
 
 std::vector<Decimal> taxSettlementAmounts(const std::vector<TaxSettlementLine>& lines,
-                                          const std::vector<PairRow>& pairs) {
+                                          const std::vector<PairRow>& pairs, Decimal ratePercent) {
     std::vector<Decimal> amounts;
     amounts.reserve(lines.size());
     for (const TaxSettlementLine& line : lines)
@@ -71,14 +93,14 @@ std::vector<Decimal> taxSettlementAmounts(const std::vector<TaxSettlementLine>& 
     a.set("A19", income);
     a.set("B32", income);
     a.set("B31", income);
-    const Decimal tax = incomeTaxDue(income);
+    const Decimal tax = incomeTaxDue(income, ratePercent);
     a.set("C1", tax);
     a.set("C7", tax);
     return a.take();
 }
 
 Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& dataFolder,
-                                                  Prompter& prompter) {
+                                                  Decimal ratePercent, Prompter& prompter) {
     auto pairs = refillPairRows(dataFolder, kIncomeStatementCode, prompter);
     if (!pairs) return pairs.status();
     auto opened =
@@ -87,20 +109,24 @@ Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& d
     table::Table& lines = **opened;
     auto read = readLines(lines);
     if (!read) return read.status();
-    if (Status written = writeAmounts(lines, taxSettlementAmounts(*read, *pairs)); !written)
+    if (Status written = writeAmounts(lines, taxSettlementAmounts(*read, *pairs, ratePercent));
+        !written)
         return written;
     if (Status closed = lines.close(); !closed) return closed;
     return pairs;
 }
 
 Status tkqt(StatementRun& run) {
-    const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
-    if (auto computed = computeTaxSettlement(run.dataFolder(), prompter); !computed)
-        return shell::reportFailure(
-            prompter, session, "Không lập được tờ khai quyết toán thuế TNDN: ", computed.status());
+    constexpr std::string_view failed = "Không lập được tờ khai quyết toán thuế TNDN: ";
+    auto rate = incomeTaxRate(run.dataFolder());
+    if (!rate) return shell::tellFailure(run.context, failed, rate.status());
+    if (auto computed = computeTaxSettlement(run.dataFolder(), *rate, prompter); !computed)
+        return shell::tellFailure(run.context, failed, computed.status());
+    report::ReportParameters parameters = statementParameters(run);
+    parameters.set("thuesuat", incomeTaxRateText(*rate));
     return showStatement(run, data::incomeTaxReturnLayout(), "TKQT",
-                         report::ShowMode::PreviewThenPrint);
+                         report::ShowMode::PreviewThenPrint, parameters);
 }
 
 }  // namespace quvel::statements

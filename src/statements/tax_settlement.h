@@ -8,8 +8,9 @@
 //   A15 = A1 - A3 + A8 - A9 - A13      A18 = A16 - A17
 //   A19 = B31 = B32 = A15 + A18 (the signed income: a loss stays negative)
 //   C1  = C7 = the tax rate of the taxable income A15 + A18, and 0 on a loss
-// The table is previewed with the layout TKQT, then printed with the printer prompt, and copied
-// into the export folder under its own name.
+// The rate is the setting ts_tndn of BienChung. The table is previewed with the layout TKQT,
+// which shows the rate it used, then printed with the printer prompt, and copied into the export
+// folder under its own name.
 //
 // A code used as a line is the first line in template order whose trimmed code begins with it
 // (so A1 stands before A10 to A19); a code used as a term adds every line whose code begins with
@@ -30,12 +31,17 @@ namespace quvel::statements {
 
 struct StatementRun;
 
-// The income tax rate, in per cent of the taxable income.
-inline constexpr long long kIncomeTaxRatePercent = 28;
+// The income tax rate in force, in per cent of the taxable income: what a data folder whose
+// settings table has no ts_tndn (made before the rate became a setting), or holds it blank, takes.
+inline constexpr long long kIncomeTaxRateInForcePercent = 20;
 
-// The tax on a taxable income: the rate of the larger of 0 and `income`, rounded to whole
-// units with halves away from zero.
-text::Decimal incomeTaxDue(text::Decimal income);
+// The income tax rate of the data folder in per cent: ts_tndn of BienChung, or the rate in force
+// when the table lacks the field or holds it blank.
+Result<text::Decimal> incomeTaxRate(const std::filesystem::path& dataFolder);
+
+// The tax on a taxable income: `ratePercent` per cent of the larger of 0 and `income`, rounded
+// to whole units with halves away from zero.
+text::Decimal incomeTaxDue(text::Decimal income, text::Decimal ratePercent);
 
 // One line of QTTNDN as the computation reads it.
 struct TaxSettlementLine {
@@ -45,17 +51,23 @@ struct TaxSettlementLine {
     bool stno = false;
 };
 
-// The amounts (sotien) of the template's lines, in their order.
+// The amounts (sotien) of the template's lines, in their order, the tax at `ratePercent`.
 std::vector<text::Decimal> taxSettlementAmounts(const std::vector<TaxSettlementLine>& lines,
-                                                const std::vector<PairRow>& pairs);
+                                                const std::vector<PairRow>& pairs,
+                                                text::Decimal ratePercent);
 
 // The computation without showing: SOCAI_CT refilled with the pair rows of the code KQKD from
-// SOTK and CTCTTH of the data folder, and QTTNDN's sotien written. The pair rows are returned.
+// SOTK and CTCTTH of the data folder, and QTTNDN's sotien written with the tax at
+// `ratePercent`. The pair rows are returned.
 Result<std::vector<PairRow>> computeTaxSettlement(const std::filesystem::path& dataFolder,
-                                                  Prompter& prompter);
+                                                  text::Decimal ratePercent, Prompter& prompter);
 
-// The branch: the computation, the layout TKQT previewed and then printed, the export copy of
-// QTTNDN. A failure is shown and returned.
+// The text the layout shows the rate with (parameter thuesuat, VNI): "Thuế suất thuế thu nhập
+// doanh nghiệp: 20%".
+std::string incomeTaxRateText(text::Decimal ratePercent);
+
+// The branch: the data folder's rate, the computation, the layout TKQT previewed and then
+// printed with the rate, the export copy of QTTNDN. A failure is shown and returned.
 Status tkqt(StatementRun& run);
 
 }  // namespace quvel::statements

@@ -5,6 +5,7 @@
 // names, the amounts in words and the vouchers' totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "books/kept_page.h"
 #include "data/settings_table.h"
 #include "platform/report/composer.h"
+#include "platform/report/layout_file.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/table_row_source.h"
 #include "platform/table/table.h"
@@ -89,6 +91,83 @@ TEST(BulkPrintPages, CreditSalesReadAsKeptAndTheirPdfReadsBack) {
                                   {"PHIẾU HẠCH TOÁN", "Cửa hàng Bình Minh", "8 Hàng Bài",
                                    "Bán hàng hóa", "Thuế giá trị gia tăng", "2.000.000",
                                    "2.200.000", "Hai triệu hai trăm ngàn đồng", "Cộng:"});
+}
+
+// A long voucher in a bulk print: each voucher opens a page of its own, its first line the first
+// text of that page, and no page holds one voucher's closing lines and the next one's heading.
+TEST(BulkPrintPages, EachVoucherStartsANewPageHoweverLongTheOneBefore) {
+    struct Case {
+        VoucherKind kind;
+        const char* loai;
+        const char* debit;
+        int pairs;
+    };
+    const char* const credits[] = {"5111", "5112", "5113", "5118", "711",  "33311", "3387",
+                                   "515",  "3388", "1388", "3331", "3383", "3384",  "3386"};
+    for (const Case& c :
+         {Case{VoucherKind::BT, "BT", "131", 12}, Case{VoucherKind::PT, "PT", "1111", 14}}) {
+        SCOPED_TRACE(c.loai);
+        testing::BookDataSet set;
+        set.month.addVoucher(c.kind, "0001", "20240305", {{"sotien", std::to_string(c.pairs)}});
+        for (int p = 0; p < c.pairs; ++p) set.line(c.kind, "0001", 5, c.debit, credits[p], "1");
+        set.month.addVoucher(c.kind, "0002", "20240306", {{"sotien", "7"}});
+        set.line(c.kind, "0002", 6, c.debit, "5111", "7");
+        set.month.addVoucher(c.kind, "0003", "20240307", {{"sotien", "9"}});
+        set.line(c.kind, "0003", 7, c.debit, "711", "9");
+        testing::ScriptedDialogService dialogs{set.session};
+        answer(dialogs, c.loai, "0001", "0003");
+        ASSERT_TRUE(in_chungtu(set.context, set.reports, dialogs));
+        ASSERT_EQ(set.reports.shown().size(), 1u);
+        const auto& shown = set.reports.shown().back();
+        auto work = table::Table::open(set.workFile("DL_IN_CT"));
+        ASSERT_TRUE(work) << work.message();
+        report::TableRowSource rows(**work);
+        auto composed = report::composeNamed(shown.folder, shown.name, rows, shown.parameters);
+        ASSERT_TRUE(composed) << composed.message();
+
+        // Where each voucher's heading (its number beside "Số:") stands.
+        std::vector<size_t> headingPage;
+        std::vector<std::string> details;
+        for (size_t p = 0; p < composed->pages.size(); ++p) {
+            const report::Page& page = composed->pages[p];
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            bool footerSeen = false;
+            for (const report::PageText& t : page.texts) {
+                if (t.band == report::BandKind::Detail) details.push_back(t.text);
+                if (t.band == report::BandKind::GroupFooter) footerSeen = true;
+                if (t.band != report::BandKind::GroupHeader) continue;
+                if (t.text != "0001" && t.text != "0002" && t.text != "0003") continue;
+                headingPage.push_back(p);
+                EXPECT_FALSE(footerSeen) << "a voucher's heading after another's closing lines";
+                EXPECT_EQ(page.texts.front().band, report::BandKind::GroupHeader);
+                double top = page.texts.front().y;
+                for (const report::PageText& other : page.texts) top = std::min(top, other.y);
+                EXPECT_DOUBLE_EQ(page.texts.front().y, top);
+            }
+        }
+        ASSERT_EQ(headingPage.size(), 3u);
+        // The long voucher runs over a page; the two short ones have a page each after it.
+        EXPECT_EQ(headingPage[0], 0u);
+        EXPECT_GE(headingPage[1], 2u);
+        EXPECT_EQ(headingPage[2], headingPage[1] + 1);
+        EXPECT_EQ(composed->pages.size(), headingPage[2] + 1);
+        for (int p = 0; p < c.pairs; ++p)
+            EXPECT_NE(std::find(details.begin(), details.end(), credits[p]), details.end())
+                << credits[p];
+    }
+}
+
+// Every layout of the bulk print groups by voucher and starts each voucher on a page of its own.
+TEST(BulkPrintPages, EveryBulkLayoutStartsEachVoucherOnANewPage) {
+    testing::BookDataSet set;
+    for (const char* name : {"phieuthu_n", "phieuchi_n", "phieubc_n", "phieubn_n", "phieu_ht_n"}) {
+        SCOPED_TRACE(name);
+        auto layout = report::loadLayout(set.session.drepo, name);
+        ASSERT_TRUE(layout) << layout.message();
+        ASSERT_EQ(layout->groups.size(), 1u);
+        EXPECT_EQ(layout->groups[0].key, "sttct");
+        EXPECT_TRUE(layout->groups[0].newPage);
+    }
 }
 
 // What the demo month's own tables say a printed voucher must show.

@@ -57,10 +57,11 @@ const std::vector<std::string> kSevenNumbers = {"sophieut",  "sophieuc",  "sophi
 
 std::vector<LayoutCase> ledgerCases() {
     return {
-        {&settingsLayout(), "BienChung", 69, {},
+        {&settingsLayout(), "BienChung", 70, {},
          {{"tencongty", C, 50}, {"matkhau", C, 25}, {"thang", C, 2}, {"nam", C, 4},
-          {"ngaykhoaso", N, 2}, {"tk_cltg_lo", C, 8}, {"trubhtn", N, 5, 2}, {"sdmayin_hd", C, 1},
-          {"tuthang", C, 7}, {"tungay", D, 8}, {"tumahoso", C, 4}, {"loaict", C, 2}, {"pk", C, 1}}},
+          {"ngaykhoaso", N, 2}, {"tk_cltg_lo", C, 8}, {"trubhtn", N, 5, 2}, {"ts_tndn", N, 5, 2},
+          {"sdmayin_hd", C, 1}, {"tuthang", C, 7}, {"tungay", D, 8}, {"tumahoso", C, 4},
+          {"loaict", C, 2}, {"pk", C, 1}}},
         {&menuLayout(), "Menu", 10, {"Command"},
          {{"padnum", N, 1}, {"barnum", N, 2}, {"visible", L, 1}, {"subbar", L, 1},
           {"sapxep", C, 3}}},

@@ -15,6 +15,7 @@
 
 #include "data/account_table.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/drive_path.h"
 #include "statements/statement_fixture.h"
@@ -303,6 +304,34 @@ TEST_F(BudgetObligationsRunTest, TheInstalledStatementOverAMonthPreviewedAndCopi
     EXPECT_FALSE(testing::trialBalanceLines(file("BANG_CDPS")).empty());
 
     const report::ComposedReport composed = testing::composeShown(set, file("NVNSNN"));
+    // Printed line by line (the detail texts of one row share their top): a heading (no tax
+    // account) shows its number and text and no amount; a tax line with nothing shows its zeros.
+    std::vector<std::vector<std::string>> printed;
+    double top = -1;
+    for (const report::Page& page : composed.pages)
+        for (const report::PageText* placed : page.textsOf(report::BandKind::Detail)) {
+            if (printed.empty() || placed->y != top) printed.emplace_back();
+            top = placed->y;
+            printed.back().push_back(placed->text);
+        }
+    const auto rows = testing::openTableRows(file("NVNSNN"), {"stt", "chitieu", "socai"});
+    ASSERT_EQ(printed.size(), rows.size());
+    size_t headings = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r][0]);
+        const std::string stt = text::trimmed(rows[r][0]);
+        const std::string chitieu = text::decode(text::Code::Vni, text::trimmed(rows[r][1]));
+        const std::string socai = text::trimmed(rows[r][2]);
+        if (socai.empty()) {
+            ++headings;
+            EXPECT_EQ(printed[r], (std::vector<std::string>{stt, chitieu}));
+        } else if (socai == "3332") {
+            ASSERT_EQ(printed[r].size(), 11u);  // number, text, chapter and the eight zeros
+            EXPECT_EQ(std::vector<std::string>(printed[r].begin() + 3, printed[r].end()),
+                      std::vector<std::string>(8, "0"));
+        }
+    }
+    EXPECT_EQ(headings, 2u);
     testing::expectText(
         testing::sourceDir() / "tests" / "statements" / "expected" / "nvnsnn_page1.txt",
         testing::allText(composed));

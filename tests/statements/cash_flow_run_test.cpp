@@ -64,8 +64,12 @@ class CashFlowRunTest : public ::testing::Test {
   protected:
     CashFlowRunTest() : set(monthSession(month.dataFolder())) {}
 
-    void post(const char* tkno, const char* tkco, const char* amount) {
-        month.add("CTCT", {{{"tkno", tkno}, {"tkco", tkco}, {"stno", amount}, {"stco", amount}}});
+    void post(const char* tkno, const char* tkco, const char* amount, const char* makh = "") {
+        month.add("CTCT", {{{"tkno", tkno},
+                            {"tkco", tkco},
+                            {"stno", amount},
+                            {"stco", amount},
+                            {"makh", makh}}});
     }
     Status run(const char* kind) {
         dialogs.then<statements::KhoangThangBctc>(
@@ -86,6 +90,8 @@ class CashFlowRunTest : public ::testing::Test {
 TEST_F(CashFlowRunTest, AnAssetBoughtOnCreditIsToldAsTheAdjustmentOnLine06) {
     post("2111", "331", "5000");
     post("1111", "5111", "1200");
+    post("5111", "911", "1200");  // the month closed
+    post("911", "4212", "1200");
     ASSERT_TRUE(run("LCTT"));
     const Lines lines = amountsOf(tableFile(month.dataFolder(), "LCTT"));
     EXPECT_EQ(lines.at("21"), -5000);
@@ -111,27 +117,12 @@ TEST_F(CashFlowRunTest, AnAssetBoughtOnCreditIsToldAsTheAdjustmentOnLine06) {
     EXPECT_TRUE(sawAsset);
 }
 
-// A report service that notes how many messages had been shown when each report was.
-class CountingReports : public report::ReportService {
-  public:
-    explicit CountingReports(const testing::ScriptedPrompter& prompter) : m_prompter(prompter) {}
-    Status show(const fs::path&, std::string_view name, report::RowSource&,
-                const report::ShowOptions&) override {
-        shown.emplace_back(std::string(name), m_prompter.boxes().size());
-        return Status::ok();
-    }
-    std::vector<std::pair<std::string, size_t>> shown;
-
-  private:
-    const testing::ScriptedPrompter& m_prompter;
-};
-
 TEST_F(CashFlowRunTest, TheMessageComesBeforeThePreviewInBothStatements) {
     post("2111", "331", "5000");
     const ledger::RangePeriod period{{3, 2024}, {3, 2024}};
     for (const auto& [kind, branch] : {std::pair{"LCTT", &lctt}, std::pair{"LCTT_GT", &lcttGt}}) {
         ASSERT_TRUE(TONGHOP1(month.dataFolder(), period, kind, set.prompter));
-        CountingReports reports(set.prompter);
+        testing::CountingReports reports(set.prompter);
         StatementRun statement{set.context, reports, period, kind};
         const size_t before = set.prompter.boxes().size();
         ASSERT_TRUE((*branch)(statement));
@@ -144,6 +135,8 @@ TEST_F(CashFlowRunTest, TheMessageComesBeforeThePreviewInBothStatements) {
 TEST_F(CashFlowRunTest, LinesThatExplainTheCashShowNoMessage) {
     post("1111", "5111", "1200");
     post("3334", "1111", "200");
+    post("5111", "911", "1200");  // the month closed
+    post("911", "4212", "1200");
     ASSERT_TRUE(run("LCTT"));
     EXPECT_TRUE(boxes().empty());
     const Lines lines = amountsOf(tableFile(month.dataFolder(), "LCTT"));
@@ -161,13 +154,17 @@ TEST_F(CashFlowRunTest, TheIndirectStatementTellsItsAdjustmentOnLine15AndRecompu
     EXPECT_EQ(lines.at("21"), -5000);
     EXPECT_EQ(lines.at("12"), 0);  // the installed chart opens its prepaid accounts at 0
     EXPECT_EQ(lines.at("70"), lines.at("60"));
-    // No line debits cash, so line 15 holds the adjustment alone, and it is told.
+    // No line debits cash, so line 15 holds the adjustment alone, and it is told, after the
+    // note on the costs the month has not closed.
     const long long adjustment = lines.at("15");
     EXPECT_NE(adjustment, 0);
-    EXPECT_EQ(boxes(), std::vector<std::string>{vniBytes(
-                           "Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
+    EXPECT_EQ(boxes(),
+              (std::vector<std::string>{
+                  vniBytes("Các tài khoản loại 5 đến 9 còn số dư cuối kỳ: 6274, 811. Hãy thực "
+                           "hiện bút toán kết chuyển trước khi lập báo cáo."),
+                  vniBytes("Các chỉ tiêu chưa giải thích hết số dư tiền cuối kỳ: chênh lệch " +
                            text::formatNumber(Decimal(adjustment), 0) +
-                           " đã được cộng vào chỉ tiêu mã số 15.")});
+                           " đã được cộng vào chỉ tiêu mã số 15.")}));
     ASSERT_EQ(set.reports.shown().size(), 1u);
     EXPECT_EQ(set.reports.shown()[0].name, "lctt_gt");
     EXPECT_EQ(set.reports.shown()[0].mode, report::ShowMode::PreviewOnly);
@@ -177,6 +174,42 @@ TEST_F(CashFlowRunTest, TheIndirectStatementTellsItsAdjustmentOnLine15AndRecompu
     EXPECT_EQ(lines.at("01"), income.at("50"));
     const auto sheet = testing::balanceSheetFigures(testing::cdktFile(month.dataFolder()));
     EXPECT_EQ(sheet.at("222").second - sheet.at("222").first, 5000);
+}
+
+TEST_F(CashFlowRunTest, ARiseOfPayablesAddsToTheOperatingCashAndBothStatementsAgree) {
+    // A credit sale collected in part, a purchase on credit paid in part, wages paid, and the
+    // month closed.
+    month.addCustomer("KH01", "Khach hang");
+    month.addCustomer("NCC1", "Nha cung cap");
+    post("131", "5111", "10000", "KH01");
+    post("131", "33311", "1000", "KH01");
+    post("632", "1561", "7000");
+    post("1111", "131", "8000", "KH01");
+    post("1561", "331", "8000", "NCC1");
+    post("331", "1111", "5000", "NCC1");
+    post("6421", "334", "2000");
+    post("334", "1111", "2000");
+    post("5111", "911", "10000");
+    post("911", "632", "7000");
+    post("911", "6421", "2000");
+    post("911", "4212", "1000");
+    ASSERT_TRUE(run("LCTT"));
+    const Lines direct = amountsOf(tableFile(month.dataFolder(), "LCTT"));
+    ASSERT_TRUE(run("LCTT_GT"));
+    const Lines indirect = amountsOf(tableFile(month.dataFolder(), "LCTT_GT"));
+    EXPECT_TRUE(boxes().empty()) << boxes().front();  // no balancing figure, nothing unclosed
+
+    // The cash moved: 8000 collected, 5000 and 2000 paid.
+    EXPECT_EQ(direct.at("20"), 1000);
+    EXPECT_EQ(indirect.at("20"), direct.at("20"));
+    EXPECT_EQ(indirect.at("15"), 0);
+    // The result 1000; receivables rose by 11000 - 8000, goods by 8000 - 7000; payables to the
+    // supplier by 3000, the output tax by 1000.
+    EXPECT_EQ(indirect.at("01"), 1000);
+    EXPECT_EQ(indirect.at("09"), -3000);
+    EXPECT_EQ(indirect.at("10"), -1000);
+    EXPECT_EQ(indirect.at("11"), 4000);
+    EXPECT_EQ(indirect.at("70") - indirect.at("60"), 1000);
 }
 
 // The codes of a template file in its order, rows without a code left out.
@@ -313,6 +346,57 @@ TEST_F(DemoCashFlow, ABalanceSheetOfAnotherRangeBeforeChangesNothingInLines09To1
     EXPECT_EQ(afterOwn.at("09"), ownSheet.at("131").first - ownSheet.at("131").second +
                                      ownSheet.at("132").first - ownSheet.at("132").second);
     EXPECT_EQ(afterOwn.at("10"), ownSheet.at("140").first - ownSheet.at("140").second);
+}
+
+bool beginsWithAny(const std::string& account, std::initializer_list<const char*> prefixes) {
+    for (const char* prefix : prefixes)
+        if (account.starts_with(prefix)) return true;
+    return false;
+}
+
+TEST_F(DemoCashFlow, LinesNineToSixteenFollowFromTheBalanceSheetAndThePostingLines) {
+    run("03", "CDKT");
+    const auto sheet = testing::balanceSheetFigures(testing::cdktFile(data()));
+    const Lines lines = run("03", "LCTT_GT");
+    const Lines income = amountsOf(tableFile(data(), "KQKD"));
+    const auto rise = [&sheet](const char* code) {
+        return sheet.at(code).second - sheet.at(code).first;
+    };
+    // The posting lines of the three months, read raw.
+    long long taxPaid = 0, otherIn = 0, otherOut = 0;
+    for (const data::Period month : s_months->months()) {
+        auto ct = openRaw(data::periodFile(data(), "CTCT", month));
+        for (ct->goTop(); !ct->eof(); ct->skip()) {
+            const std::string no = text::trimmed(ct->getString("tkno"));
+            const std::string co = text::trimmed(ct->getString("tkco"));
+            const long long stno = ct->getNumber("stno").wholePart();
+            if (no.starts_with("3334") && co.starts_with("11")) taxPaid += stno;
+            if (no.starts_with("11") && !beginsWithAny(co, {"51", "11", "31", "34", "131", "331"}))
+                otherIn += stno;
+            if (co.starts_with("11") &&
+                !beginsWithAny(no, {"331", "635", "334", "3334", "11", "31", "41", "34", "42",
+                                    "131", "64", "62", "15", "14", "24", "22"}))
+                otherOut += ct->getNumber("stco").wholePart();
+        }
+    }
+    EXPECT_EQ(lines.at("09"), -(rise("131") + rise("132")));
+    EXPECT_EQ(lines.at("10"), -rise("140"));
+    // Payables that rose add to the cash; the borrowings 311 and 334 are financing.
+    EXPECT_NE(rise("300") - rise("311") - rise("334"), 0);
+    EXPECT_EQ(lines.at("11"), rise("300") - rise("311") - rise("334"));
+    EXPECT_EQ(lines.at("12"), 0);  // no prepaid expenses in the demo
+    EXPECT_EQ(lines.at("13"), -income.at("23"));
+    EXPECT_EQ(lines.at("14"), -taxPaid);
+    EXPECT_EQ(lines.at("16"), -otherOut);
+    // Line 15 is the other receipts and whatever the lines leave of the books' cash.
+    const auto [opening, closing] = cashOf(data(), s_months->months());
+    const long long explained = lines.at("08") + lines.at("09") + lines.at("10") +
+                                lines.at("11") + lines.at("12") + lines.at("13") +
+                                lines.at("14") + otherIn + lines.at("16");
+    const long long adjustment =
+        (closing - opening) - (explained + lines.at("30") + lines.at("40") + lines.at("61"));
+    EXPECT_EQ(lines.at("15"), otherIn + adjustment);
+    EXPECT_EQ(lines.at("20"), explained + adjustment);
 }
 
 TEST_F(DemoCashFlow, ThePdfsOfLcttAndLcttGtReadBack) {

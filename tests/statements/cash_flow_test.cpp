@@ -232,7 +232,8 @@ TEST(IndirectCashFlow, TheIncomeAndBalanceSheetLinesAndLine13) {
     EXPECT_EQ(got.at("13"), -got.at("06"));
     EXPECT_EQ(got.at("09"), 200 - 50);
     EXPECT_EQ(got.at("10"), -200);
-    EXPECT_EQ(got.at("11"), (5000 - 1000 - 2000) - (5600 - 1000 - 2100));
+    // Payables that rose (less the borrowings 311 and 334) brought cash in.
+    EXPECT_EQ(got.at("11"), (5600 - 1000 - 2100) - (5000 - 1000 - 2000));
     // The adjustment goes to 15, and the totals add up as stored.
     EXPECT_EQ(result.adjustedLine, "15");
     EXPECT_EQ(got.at("70"), kOpening - 120);

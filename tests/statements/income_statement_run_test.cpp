@@ -146,10 +146,11 @@ TEST_F(IncomeStatementRunTest, TheShortFormWritesTheSameTableAndTheOlderFormItsO
     closedMonth();
     ASSERT_TRUE(runKind(IncomeForm::Full, "KQKD"));
     ASSERT_TRUE(runKind(IncomeForm::Short, "KQKD48"));
-    // The short form leaves out line 25 and 52: 30 = 5200 + 50 - 80 - 400.
+    // The short form counts line 25 and leaves out 52: 30 = 5200 + 50 - 80 - (400 + 700).
     auto shortForm = amountsByCode(file("KQKD"));
-    EXPECT_EQ(shortForm["30"], 4770);
-    EXPECT_EQ(shortForm["60"], 4680);
+    EXPECT_EQ(shortForm["30"], 4070);
+    EXPECT_EQ(shortForm["50"], 4080);
+    EXPECT_EQ(shortForm["60"], 3980);
     ASSERT_TRUE(runKind(IncomeForm::Older, "KQKD_MAU2"));
     auto older = amountsByCode(file("KQKD_MAU2"));
     EXPECT_EQ(older["10"], 11200);
@@ -158,7 +159,7 @@ TEST_F(IncomeStatementRunTest, TheShortFormWritesTheSameTableAndTheOlderFormItsO
     EXPECT_EQ(older["50"], 10);
     EXPECT_EQ(older["70"], 3980);
     // The last run of KQKD48 is what KQKD still holds.
-    EXPECT_EQ(amountsByCode(file("KQKD"))["60"], 4680);
+    EXPECT_EQ(amountsByCode(file("KQKD"))["60"], 3980);
 
     ASSERT_EQ(set.reports.shown().size(), 3u);
     EXPECT_EQ(set.reports.shown()[1].name, "KQKD48");
@@ -235,6 +236,14 @@ TEST(IncomeStatementDemoTest, Line60IsTheResultTheClosingTransfersOverThreeDemoM
     EXPECT_NE(amounts["01"], 0);
     EXPECT_NE(amounts["02"], 0);  // the demo's trade discounts
     EXPECT_EQ(amounts["10"], amounts["01"] - amounts["02"]);
+
+    // The short form on the same range: its line 50 is the full form's, administrative
+    // expenses (line 25) counted.
+    ASSERT_NE(amounts["25"], 0);
+    ASSERT_TRUE(computeIncomeStatement(demo.dataFolder(), IncomeForm::Short, set.prompter));
+    auto shortForm = amountsByCode(full);
+    EXPECT_EQ(shortForm["50"], amounts["50"]);
+    EXPECT_EQ(shortForm["30"], amounts["30"]);
 
     ASSERT_TRUE(computeIncomeStatement(demo.dataFolder(), IncomeForm::Older, set.prompter));
     auto older = amountsByCode(table::resolveTableFile(demo.dataFolder(), "KQKD_MAU2.DBF"));

@@ -205,8 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Full", IncomeForm::Full, kFullTemplate,
                  {{"01", 1000}, {"02", 0}, {"10", 1000}, {"20", 700}, {"23", 25}, {"30", 660},
                   {"40", 10}, {"50", 670}, {"60", 560}}},
+        // The short form counts line 25 as the full form does: 30 = 20 + (21 - 22) - (24 + 25).
         FormCase{"Short", IncomeForm::Short, kFullTemplate,
-                 {{"10", 1000}, {"20", 700}, {"30", 680}, {"40", 10}, {"50", 690}, {"60", 590}}},
+                 {{"10", 1000}, {"20", 700}, {"30", 660}, {"40", 10}, {"50", 670}, {"60", 570}}},
+        // A template without line 25 (the small firms' form): the term counts 0.
+        FormCase{"ShortWithoutLine25", IncomeForm::Short,
+                 {{"01", 1000}, {"10", -1}, {"11", 300}, {"20", -1}, {"21", 50}, {"22", 40},
+                  {"24", 30}, {"30", -1}, {"31", 15}, {"32", 5}, {"40", -1}, {"50", -1},
+                  {"51", 100}, {"60", -1}},
+                 {{"20", 700}, {"30", 680}, {"40", 10}, {"50", 690}, {"60", 590}}},
         FormCase{"Older", IncomeForm::Older, kOlderTemplate,
                  {{"10", 1000}, {"20", 700}, {"30", 650}, {"40", 10}, {"50", 10}, {"60", 670},
                   {"70", 560}}},

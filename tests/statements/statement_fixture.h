@@ -1,5 +1,7 @@
-// What the tests of the statement run share: an answer for the run's dialog, the run itself with the branches the program registers, and readers for the
-// figures the balance sheet leaves in CDKT and the customers' closings in KHTH.
+// What the tests of the statement run share: an answer for the run's dialog, the run itself with
+// the branches the program registers, a report service that notes when each report was shown,
+// and readers for the figures the balance sheet leaves in CDKT and the customers' closings in
+// KHTH.
 #pragma once
 
 #include <deque>
@@ -20,6 +22,21 @@ namespace quvel::testing {
 DialogAnswer<statements::KhoangThangBctc> statementChoice(const char* th1, const char* nm1,
                                                           const char* th2, const char* nm2,
                                                           const char* kind);
+
+// A report service that notes how many messages had been shown when each report was.
+class CountingReports : public report::ReportService {
+  public:
+    explicit CountingReports(const ScriptedPrompter& prompter) : m_prompter(prompter) {}
+    Status show(const std::filesystem::path&, std::string_view name, report::RowSource&,
+                const report::ShowOptions&) override {
+        shown.emplace_back(std::string(name), m_prompter.boxes().size());
+        return Status::ok();
+    }
+    std::vector<std::pair<std::string, size_t>> shown;
+
+  private:
+    const ScriptedPrompter& m_prompter;
+};
 
 // bctc over the set's context with the scripted dialogs and the registered branches.
 Status runBctc(ProgramSet& set, shell::DialogService& dialogs);

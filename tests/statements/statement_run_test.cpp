@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "data/account_table.h"
 #include "data/layout_registry.h"
 #include "data/period.h"
 #include "data/statement_tables.h"
 #include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
@@ -294,6 +298,103 @@ TEST_F(StatementRunTest, TmbcNeedsNoTemplateToGatherAndCheck) {
     EXPECT_FALSE(rowsOf("CTCTTH", {"tkno"}).empty());
 }
 
+// ---- Accounts left unclosed ---------------------------------------------------------------
+
+class UnclosedAccounts;
+
+struct Unclosed {
+    const char* name;
+    std::function<void(UnclosedAccounts&)> lines;
+    const char* th2;   // the range ends in this month of 2023
+    const char* kind;
+    const char* named;  // the accounts the note names; none when no note is due
+};
+
+void PrintTo(const Unclosed& c, std::ostream* out) { *out << c.name; }
+
+class UnclosedAccounts : public StatementRunTest, public ::testing::WithParamInterface<Unclosed> {
+  public:
+    using StatementRunTest::copyMonth;
+    using StatementRunTest::line;
+    using StatementRunTest::novemberLines;
+    using StatementRunTest::opening;
+};
+
+TEST_P(UnclosedAccounts, AreNamedInANoteBeforeThePreview) {
+    const Unclosed& c = GetParam();
+    c.lines(*this);
+    testing::CountingReports reports(set.prompter);
+    dialogs.then<KhoangThangBctc>(statementChoice("11", "2023", c.th2, "2023", c.kind));
+    ASSERT_TRUE(bctc(set.context, reports, dialogs, statementBranches()));
+    std::vector<std::string> boxes;
+    for (const auto& box : set.prompter.boxes()) boxes.push_back(box.text);
+    const std::string lead = testing::vniBytes("Các tài khoản loại 5 đến 9");
+    const auto note = std::find_if(boxes.begin(), boxes.end(), [&](const std::string& box) {
+        return box.starts_with(lead);
+    });
+    if (!c.named) {
+        EXPECT_EQ(note, boxes.end()) << *note;
+        return;
+    }
+    ASSERT_NE(note, boxes.end());
+    EXPECT_EQ(*note, testing::vniBytes(std::string("Các tài khoản loại 5 đến 9 còn số dư cuối kỳ: ") +
+                                       c.named +
+                                       ". Hãy thực hiện bút toán kết chuyển trước khi lập báo cáo."));
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [&](const std::string& box) { return box.starts_with(lead); }),
+              1);
+    // The statement is still made, after the note.
+    ASSERT_FALSE(reports.shown.empty());
+    EXPECT_GT(reports.shown.back().second, static_cast<size_t>(note - boxes.begin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bctc, UnclosedAccounts,
+    ::testing::Values(
+        // November closed into 4212: 5111 and 911 end at 0, and 4212 is of class 4.
+        Unclosed{"a closed month", [](auto& t) { t.novemberLines(); }, "11", "KQKD", nullptr},
+        // Revenue, cost and an expense before the closing entries; the parents 511 and 642 are
+        // not named, only the leaves that hold the balances, in account order.
+        Unclosed{"a month not closed",
+                 [](auto& t) {
+                     t.line(kNov, "131", "5111", "200", "KH02");
+                     t.line(kNov, "6421", "1121", "30");
+                     t.line(kNov, "632", "1561", "120");
+                 },
+                 "11", "CDKT", "5111, 632, 6421"},
+        // Closed in part: what 911 took from 5111 leaves 911 itself with a balance.
+        Unclosed{"a month closed in part",
+                 [](auto& t) {
+                     t.line(kNov, "131", "5111", "200", "KH02");
+                     t.line(kNov, "5111", "911", "200");
+                 },
+                 "11", "KQKD48", "911"},
+        // A balance carried in from the opening counts too.
+        Unclosed{"an opening on 911",
+                 [](auto& t) { t.opening(kNov, "911", "0", "75"); }, "11", "LCTT", "911"},
+        // The end of the range is what counts: November's revenue is closed in December.
+        Unclosed{"closed in the range's last month",
+                 [](auto& t) {
+                     t.copyMonth(kDec);
+                     t.line(kNov, "131", "5111", "200", "KH02");
+                     t.line(kDec, "5111", "911", "200");
+                     t.line(kDec, "911", "4212", "200");
+                 },
+                 "12", "TKQT", nullptr},
+        Unclosed{"a range ending before the closing",
+                 [](auto& t) {
+                     t.copyMonth(kDec);
+                     t.line(kNov, "131", "5111", "200", "KH02");
+                     t.line(kDec, "5111", "911", "200");
+                 },
+                 "11", "KQKD", "5111"},
+        // A kind without a statement makes no note.
+        Unclosed{"TMBC", [](auto& t) { t.line(kNov, "131", "5111", "200", "KH02"); }, "11",
+                 "TMBC", nullptr}),
+    [](const ::testing::TestParamInfo<Unclosed>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
 // ---- Gathering ----------------------------------------------------------------------------
 
 TEST_F(StatementRunTest, ARangeOfOneMonthGathersThatMonthWithItsOpenings) {
@@ -443,6 +544,32 @@ TEST_F(StatementRunTest, TmbcGathersAndChecksOnly) {
     for (const auto& [code, figures] : testing::balanceSheetFigures(testing::cdktFile(data())))
         EXPECT_EQ(figures, (std::pair<long long, long long>{0, 0})) << code;
     EXPECT_FALSE(fs::exists(set.exportFolder() / "CTKT.DBF"));
+}
+
+// A kind with no statement says, once its months are gathered and checked, why none follows.
+TEST_F(StatementRunTest, AKindWithNoStatementSaysWhyAfterTheCheck) {
+    struct Case {
+        const char* kind;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"TMBC",
+         "Thuyết minh báo cáo tài chính không do chương trình tính: các tháng đã được tổng hợp và "
+         "kiểm tra, số liệu thuyết minh là số liệu của mẫu TMBCTC (cập nhật mẫu báo cáo)."},
+        {"XYZ",
+         "Không có báo cáo \"XYZ\": các tháng đã được tổng hợp và kiểm tra, không báo cáo nào "
+         "được lập."},
+    };
+    novemberLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const size_t before = set.prompter.boxes().size();
+        ASSERT_TRUE(run("11", "2023", "11", "2023", c.kind));
+        EXPECT_FALSE(rowsOf("CTCTTH", {"tkno"}).empty());  // gathered
+        ASSERT_EQ(set.prompter.boxes().size(), before + 1);
+        EXPECT_EQ(set.prompter.boxes().back().text, text::vniMessage(c.note));
+    }
+    EXPECT_TRUE(set.reports.shown().empty());  // a clean month: no check report, no statement
 }
 
 // ---- Kinds --------------------------------------------------------------------------------

@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "data/range_tables.h"
+#include "data/settings_table.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "shell/drive_path.h"
+#include "shell/reports/range_settings.h"
 #include "statements/statement_run.h"
 #include "statements/trial_balance_fixture.h"
 #include "support/voucher_month.h"
@@ -28,23 +31,30 @@ using text::Decimal;
 
 TEST(IncomeTaxDueTest, TheRateOfTheIncomeRoundedHalfAwayFromZeroAndNothingOnALoss) {
     struct Case {
-        long long income, tax;
+        const char* income;
+        long long rate;
+        long long tax;
     };
     const Case cases[] = {
-        {1'000'001, 280'000},  // 280,000.28
-        {1'000'002, 280'001},  // 280,000.56
-        {1'000'000, 280'000},
-        {25, 7},  // 7.00
-        {5, 1},   // 1.40
-        {0, 0},
-        {-1, 0},
-        {-1'000'002, 0},
+        {"1000001", 20, 200'000},  // 200,000.2
+        {"1000003", 20, 200'001},  // 200,000.6
+        {"1000000", 20, 200'000},
+        {"12.5", 20, 3},  // 2.5: halves go away from zero
+        {"5", 20, 1},
+        {"1000001", 28, 280'000},  // 280,000.28
+        {"1000002", 28, 280'001},  // 280,000.56
+        {"25", 28, 7},             // 7.00
+        {"5", 28, 1},              // 1.40
+        {"12.5", 28, 4},           // 3.5
+        {"0", 20, 0},
+        {"-1", 20, 0},
+        {"-1000002", 28, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(incomeTaxDue(Decimal(c.income)), Decimal(c.tax)) << c.income;
-    // Halves go away from zero: 0.28 x 12.5 = 3.5.
-    EXPECT_EQ(incomeTaxDue(*Decimal::parse("12.5")), Decimal(4));
-    EXPECT_EQ(kIncomeTaxRatePercent, 28);
+        EXPECT_EQ(incomeTaxDue(*Decimal::parse(c.income), Decimal(c.rate)), Decimal(c.tax))
+            << c.income << " at " << c.rate << "%";
+    // A rate with a fraction: 1,000,000 x 22.5%.
+    EXPECT_EQ(incomeTaxDue(Decimal(1'000'000), *Decimal::parse("22.5")), Decimal(225'000));
 }
 
 PostingAmounts posting(const char* tkno, const char* tkco, long long amount) {
@@ -106,7 +116,8 @@ std::vector<PostingAmounts> closedRange(long long revenue, long long cost) {
 TEST(TaxSettlementAmountsTest, TheLinesOfAClosedRangeWithTheTaxOnItsIncome) {
     // 642 is marked a leaf here: its postings stand on 6421, so A12 takes nothing.
     const auto amounts = byCode(
-        kLines, taxSettlementAmounts(kLines, pairsOf(kCatalog, closedRange(2'000'000, 800'000))));
+        kLines, taxSettlementAmounts(kLines, pairsOf(kCatalog, closedRange(2'000'000, 800'000)),
+                                     Decimal(20)));
     // A1 = 1,999,500 closed into 911 + 300 + 200 deductions = the gross 2,000,000.
     EXPECT_EQ(amounts.at("A1"), 2'000'000);
     EXPECT_EQ(amounts.at("A4"), 300);
@@ -122,30 +133,35 @@ TEST(TaxSettlementAmountsTest, TheLinesOfAClosedRangeWithTheTaxOnItsIncome) {
     EXPECT_EQ(amounts.at("A15"), a15);
     EXPECT_EQ(amounts.at("A18"), 30);
     for (const char* code : {"A19", "B31", "B32"}) EXPECT_EQ(amounts.at(code), a15 + 30) << code;
-    EXPECT_EQ(amounts.at("C1"), 335'860);  // 1,199,500 x 28%
+    EXPECT_EQ(amounts.at("C1"), 239'900);  // 1,199,500 x 20%
     EXPECT_EQ(amounts.at("C7"), amounts.at("C1"));
     EXPECT_EQ(amounts.at("C2"), 0);
     EXPECT_EQ(amounts.at("A2"), 0);
 }
 
-TEST(TaxSettlementAmountsTest, TheIncomeAtTheRoundingEdgesAndALoss) {
+TEST(TaxSettlementAmountsTest, TheIncomeAtTheRoundingEdgesAndALossAtBothRates) {
     struct Case {
         const char* name;
         long long revenue, cost;
-        long long income, tax;
+        long long income;
+        long long rate, tax;
     };
     // The income is revenue - 500 deductions + 60 - cost - 90 + 30 (642 takes nothing here).
     const Case cases[] = {
-        {"1,000,001", 1'800'501, 800'000, 1'000'001, 280'000},
-        {"1,000,002", 1'800'502, 800'000, 1'000'002, 280'001},
-        {"a loss", 500'000, 800'000, -300'500, 0},
-        {"nothing", 500, 0, 0, 0},
+        {"1,000,001 at 28%", 1'800'501, 800'000, 1'000'001, 28, 280'000},
+        {"1,000,002 at 28%", 1'800'502, 800'000, 1'000'002, 28, 280'001},
+        {"1,000,002 at 20%", 1'800'502, 800'000, 1'000'002, 20, 200'000},
+        {"1,000,003 at 20%", 1'800'503, 800'000, 1'000'003, 20, 200'001},
+        {"a loss at 20%", 500'000, 800'000, -300'500, 20, 0},
+        {"a loss at 28%", 500'000, 800'000, -300'500, 28, 0},
+        {"nothing", 500, 0, 0, 20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto amounts =
-            byCode(kLines,
-                   taxSettlementAmounts(kLines, pairsOf(kCatalog, closedRange(c.revenue, c.cost))));
+            byCode(kLines, taxSettlementAmounts(
+                               kLines, pairsOf(kCatalog, closedRange(c.revenue, c.cost)),
+                               Decimal(c.rate)));
         EXPECT_EQ(amounts.at("A15") + amounts.at("A18"), c.income);
         for (const char* code : {"A19", "B31", "B32"}) EXPECT_EQ(amounts.at(code), c.income);
         EXPECT_EQ(amounts.at("C1"), c.tax);
@@ -160,17 +176,17 @@ TEST(TaxSettlementAmountsTest, ReturnsMovedIntoRevenueRaiseA1OnlyWhen531IsMarked
         posting("131", "5111", 10'000), posting("531", "131", 700), posting("5111", "531", 700),
         posting("5111", "911", 9'300)};
     std::vector<StatementAccount> catalog = {{"511", "", true}, {"531", "", false}};
-    auto amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, postings)));
+    auto amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, postings), Decimal(20)));
     EXPECT_EQ(amounts.at("A1"), 10'000);
     EXPECT_EQ(amounts.at("A15"), 10'000);
     catalog.pop_back();  // 531 not marked
-    amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, postings)));
+    amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, postings), Decimal(20)));
     EXPECT_EQ(amounts.at("A1"), 9'300);
     // 512's credits come in whatever their counter account; 517's do not.
     const std::vector<PostingAmounts> internal = {posting("136", "512", 400),
                                                   posting("1121", "517", 90)};
     catalog = {{"512", "", false}, {"517", "", false}};
-    amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, internal)));
+    amounts = byCode(lines, taxSettlementAmounts(lines, pairsOf(catalog, internal), Decimal(20)));
     EXPECT_EQ(amounts.at("A1"), 400);
 }
 
@@ -182,8 +198,9 @@ TEST(TaxSettlementAmountsTest, ATemplateWithoutTheSubtotalLinesStillSumsTheirPar
         {"A16", "711", "911", true}, {"A17", "811", "911", false}, {"A19", "", "", false},
         {"C7", "", "", false},
     };
-    const auto amounts = byCode(
-        lines, taxSettlementAmounts(lines, pairsOf(kCatalog, closedRange(1'000'000, 600'000))));
+    const auto amounts =
+        byCode(lines, taxSettlementAmounts(lines, pairsOf(kCatalog, closedRange(1'000'000, 600'000)),
+                                           Decimal(28)));
     EXPECT_EQ(amounts.at("A1"), 1'000'000);
     // No A4 to A8 or A13 row: the gross revenue less the cost.
     EXPECT_EQ(amounts.at("A15"), 1'000'000 - 600'000);
@@ -251,9 +268,9 @@ TEST_F(TaxSettlementRunTest, TheInstalledReturnOverAClosedRangeShownPrintedAndCo
         {"A6", 0},   {"A7", 0},         {"A8", 60},        {"A9", 1'200'400}, {"A10", 1'200'000},
         {"A11", 0},  {"A12", 400},      {"A13", 90},       {"A14", 90},       {"A15", a15},
         {"A16", 50}, {"A17", 20},       {"A18", 30},       {"A19", a15 + 30}, {"B1", 0},
-        {"B2", 0},   {"B31", a15 + 30}, {"B32", a15 + 30}, {"C1", 503'748},   {"C2", 0},
-        {"C3", 0},   {"C4", 0},         {"C5", 0},         {"C6", 0},         {"C7", 503'748}};
-    EXPECT_EQ(got, expected);
+        {"B2", 0},   {"B31", a15 + 30}, {"B32", a15 + 30}, {"C1", 359'820},   {"C2", 0},
+        {"C3", 0},   {"C4", 0},         {"C5", 0},         {"C6", 0},         {"C7", 359'820}};
+    EXPECT_EQ(got, expected);  // C1: 1,799,100 x the installed 20%
 
     ASSERT_EQ(set.reports.shown().size(), 1u);
     EXPECT_EQ(set.reports.shown()[0].name, "TKQT");
@@ -262,6 +279,65 @@ TEST_F(TaxSettlementRunTest, TheInstalledReturnOverAClosedRangeShownPrintedAndCo
     // SOCAI_CT holds the pair rows of the code KQKD: no NSNN account among them.
     for (const auto& row : testing::openTableRows(file("SOCAI_CT"), {"sotk"}))
         EXPECT_FALSE(text::trimmed(row[0]).starts_with("333")) << row[0];
+}
+
+// The settings table as a data folder made before the rate became a setting holds it: every
+// other field with its bytes, no ts_tndn.
+void dropRateSetting(const fs::path& dataFolder) {
+    const fs::path file = table::resolveTableFile(dataFolder, "BienChung.dbf");
+    table::RecordLayout older = data::settingsLayout();
+    std::erase_if(older.fields, [](const table::FieldDef& f) { return f.name == "ts_tndn"; });
+    table::RowValues row;
+    {
+        auto settings = table::Table::open(file);
+        ASSERT_TRUE(settings) << settings.message();
+        (*settings)->goTop();
+        for (const table::FieldDef& field : older.fields) {
+            row.names.push_back(field.name);
+            row.values.emplace_back((*settings)->raw((*settings)->fieldIndex(field.name)));
+        }
+    }
+    fs::remove(file);
+    auto created = table::Table::create(file, older);
+    ASSERT_TRUE(created) << created.message();
+    ASSERT_TRUE((*created)->appendRow(row));
+    ASSERT_TRUE((*created)->close());
+}
+
+TEST_F(TaxSettlementRunTest, TheRateIsTheSettingShownInTheReturnAndTheRateInForceWithoutIt) {
+    for (const auto& p : closedRange(3'000'000, 1'200'000))
+        gathered(p.tkno.c_str(), p.tkco.c_str(), p.stno.wholePart());
+    const long long income = 3'000'000 - 200 - 300 + 60 - 1'200'400 - 90 + 30;
+    ASSERT_EQ(income, 1'799'100);
+    struct Case {
+        const char* name;
+        std::function<void()> settle;
+        long long tax;
+        const char* shown;
+    };
+    const auto setRate = [this](const char* rate) {
+        return [this, rate] { ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"ts_tndn", std::string(rate)}})); };
+    };
+    const Case cases[] = {
+        {"installed", [] {}, 359'820, "Thuế suất thuế thu nhập doanh nghiệp: 20%"},
+        {"28 set", setRate("28"), 503'748, "Thuế suất thuế thu nhập doanh nghiệp: 28%"},
+        {"22.5 set", setRate("22.5"), 404'798, "Thuế suất thuế thu nhập doanh nghiệp: 22,5%"},
+        {"blank", setRate(""), 359'820, "Thuế suất thuế thu nhập doanh nghiệp: 20%"},
+        {"an older folder", [this] { dropRateSetting(month.dataFolder()); }, 359'820,
+         "Thuế suất thuế thu nhập doanh nghiệp: 20%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.settle();
+        ASSERT_TRUE(run());
+        const auto got = amounts();
+        EXPECT_EQ(got.at("C1"), c.tax);
+        EXPECT_EQ(got.at("C7"), c.tax);
+        const std::string* shown = set.reports.shown().back().parameters.find("thuesuat");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown, testing::vniBytes(c.shown));
+    }
+    EXPECT_TRUE(set.prompter.boxes().empty());
 }
 
 TEST_F(TaxSettlementRunTest, ALossGivesNoTaxAndThePagesAreKeptAndReadBackFromTheirPdf) {
@@ -284,7 +360,8 @@ TEST_F(TaxSettlementRunTest, ALossGivesNoTaxAndThePagesAreKeptAndReadBackFromThe
     const std::string pdf = testing::pdfText(composed, month.dataFolder());
     for (const char* word : {"TỜ KHAI QUYẾT TOÁN THUẾ THU NHẬP DOANH NGHIỆP",
                              "Từ tháng 01/2024 đến tháng 03/2024", "Công ty TNHH Kế toán Sông Hồng",
-                             "Doanh thu bán hàng hoá, dịch vụ", "A19", "C7", "999.800", "-500.900"})
+                             "Doanh thu bán hàng hoá, dịch vụ", "A19", "C7", "999.800", "-500.900",
+                             "Thuế suất thuế thu nhập doanh nghiệp: 20%"})
         EXPECT_NE(pdf.find(word), std::string::npos) << word << "\n" << pdf;
 }
 

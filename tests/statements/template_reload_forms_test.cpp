@@ -1,8 +1,8 @@
 // The template reload's Qt screens off screen: the dialog mau_bctc on the one dialog form
 // (caption, the six kinds, typed text in capitals, the title box shown when the list is left, OK,
 // Cancel and the window box), and the whole
-// program through its registration in the forms library, ending on the read-only list of the
-// reloaded template with its title and column headings.
+// program through its registration with the program's list window, ending on the read-only list
+// of the reloaded template with its title and column headings.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,10 +28,11 @@
 #include "shell/dialogs/forms/dialog_form.h"
 #include "shell/dialogs/forms/qt_dialog_service.h"
 #include "platform/report/recording_report_service.h"
-#include "statements/forms/template_list_commands.h"
+#include "statements/forms/template_list_form.h"
 #include "statements/template_reload_dialogs.h"
-#include "support/biff_writer.h"
-#include "support/compound_file_writer.h"
+#include "statements/template_reload_programs.h"
+#include "platform/sheet/biff_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/recording_frame.h"
 #include "support/scripted_prompter.h"
 #include "support/dialog_driver.h"
@@ -40,7 +41,7 @@
 namespace quvel::statements::forms {
 namespace {
 
-using quvel::testing::BiffCell;
+using sheet::BiffCell;
 
 QComboBox* kindList(QWidget& form) { return form.findChild<QComboBox*>(QStringLiteral("loaibc1")); }
 QLineEdit* titleBox(QWidget& form) { return form.findChild<QLineEdit*>(QStringLiteral("txtTieude")); }
@@ -120,10 +121,11 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
     shell::ProgramHost host(context, reports, dialogs);
     host.mainWindow = &window;
     host.keys = &keys;
-    registerTemplateCommands(host);
+    QtTemplateListView list(host);
+    registerTemplatePrograms(host, list);
 
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"loaibc", std::string("NSNN")}}));
-    const quvel::testing::BiffRows rows = {
+    const sheet::BiffRows rows = {
         {BiffCell::ofText("stt")},
         {BiffCell::ofText("I"), BiffCell::ofText(text::vni("Thueá GTGT")), BiffCell::ofText("1701"),
          BiffCell::ofText("33311")},
@@ -131,7 +133,7 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
          BiffCell::ofText("3334")},
     };
     const std::string bytes =
-        quvel::testing::writeCompoundFile({{"Book", quvel::testing::biff5Workbook(rows)}}).bytes;
+        sheet::writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes;
     std::ofstream(month.dataFolder() / "NVNSNN.xls", std::ios::binary) << bytes;
     prompter.queueAnswer(kAnswerYes);
 

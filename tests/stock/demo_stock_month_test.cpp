@@ -201,7 +201,8 @@ TEST_F(DemoStockMonthTest, EachStockAccountClosesAlikeInTheLedgerTheJournalAndTh
 }
 
 // Every note has one voucher line on its stock account at the note's value, and every posting
-// line on a stock account is such a line; the stock accounts open with their items' values.
+// line on a stock account is such a line; every line's pair is a standard entry; the stock
+// accounts open with their items' values.
 TEST_F(DemoStockMonthTest, NotesAndStockPostingsMatchOneToOne) {
     using Posting = std::tuple<std::string, std::string, long long>;  // debit, credit, amount
     std::map<std::pair<bool, std::string>, Posting> notes;
@@ -223,6 +224,12 @@ TEST_F(DemoStockMonthTest, NotesAndStockPostingsMatchOneToOne) {
         if (onStock(line["tkno"]) || onStock(line["tkco"]))
             fromLedger.insert({line["tkno"], line["tkco"], whole(line["stno"])});
     EXPECT_EQ(fromNotes, fromLedger);
+    // As every line of the demo, the stock vouchers' lines post pairs of the standard entries.
+    std::set<std::pair<std::string, std::string>> standard;
+    for (const Row& entry : rowsOf(table::resolveTableFile(s_month->dataFolder(), "BUTTOAN_DM.DBF")))
+        standard.insert({entry["tkno"], entry["tkco"]});
+    for (const Row& line : rows("CTCT"))
+        EXPECT_TRUE(standard.count({line["tkno"], line["tkco"]})) << line["tkno"] << "/" << line["tkco"];
     // Receipts debit a stock account; issues credit one to 621 or 632.
     for (const auto& [key, posting] : notes) {
         const auto& [debit, credit, amount] = posting;

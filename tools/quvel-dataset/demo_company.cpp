@@ -51,7 +51,7 @@ struct Opening {
 constexpr std::array<Opening, 10> kOpenings = {{
     {"1111", 185'000'000, 0, 0},                 // cash
     {"1121", 1'240'000'000, 0, 0},               // bank, dong
-    {"1122", 12'000 * kDemoUsdRate, 0, 12'000},  // bank, dollars
+    {"1122", 12'000 * kDemoUsdRate, 0, 12'000},  // bank, dollars (kDemoDollarBank)
     {"141", 15'000'000, 0, 0},                   // advances to employees
     {"152", 126'500'000, 0, 0},                  // materials
     {"1561", 842'000'000, 0, 0},                 // goods
@@ -176,6 +176,12 @@ Result<std::array<Decimal, 8>> customerSums(const fs::path& dataFolder, data::Pe
 }  // namespace
 
 std::span<const DemoPartner> demoPartners() { return kPartners; }
+
+long long demoOpeningDebit(std::string_view account) {
+    for (const Opening& opening : kOpenings)
+        if (account == opening.account) return opening.debit;
+    return 0;
+}
 
 Status writeDemoPartners(const fs::path& dataFolder, data::Period period) {
     const table::RecordLayout& layout = data::customerLayout();

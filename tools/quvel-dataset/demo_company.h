@@ -35,6 +35,12 @@ struct DemoPartner {
 
 std::span<const DemoPartner> demoPartners();
 
+// The account through which the demo's dollar partners pay and are paid.
+inline constexpr std::string_view kDemoDollarBank = "1122";
+
+// The demo's opening debit of one of its accounts besides 131, 331 and 4111 (0 for the others).
+long long demoOpeningDebit(std::string_view account);
+
 // Adds the partners that the month's customer table (KHDM) lacks, with their openings; a
 // partner already there keeps its row. Every text is checked to fit its field in VNI before
 // the first row is written: a text that does not fit is refused, never cut.

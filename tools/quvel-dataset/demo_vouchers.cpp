@@ -1,7 +1,9 @@
 #include "quvel-dataset/demo_vouchers.h"
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ constexpr int kMaxPerKind = 9999;
 // The seed of the one generator behind every choice: the same seed, the same demo month.
 constexpr std::uint32_t kDemoSeed = 20240301;
 constexpr int kLastDay = 28;  // vouchers are dated from the 1st to here, in number order
+// A purchase invoice's document type: a VAT invoice. The sales side takes the settings' form.
+constexpr const char* kPurchaseInvoiceType = "GTKT";
 
 // One posting line: debit and credit accounts and the line's description (UTF-8).
 struct Posting {
@@ -45,12 +49,14 @@ struct Posting {
 };
 
 // What a voucher records: its reason (UTF-8) and the goods line, with a VAT line beside it
-// when vat.debit is set (else the goods line carries the whole amount).
+// when vat.debit is set (else the goods line carries the whole amount). Only a voucher that
+// posts its VAT carries an invoice, of the goods group `group`.
 struct Scenario {
     VoucherKind kind;
     const char* reason;
     Posting goods;
     Posting vat;
+    const char* group = nullptr;
 };
 
 constexpr Posting kNoVat{nullptr, nullptr, nullptr};
@@ -61,15 +67,15 @@ constexpr std::array<Scenario, 22> kScenarios = {{
     {VoucherKind::PT,
      "Thu tiền bán hàng",
      {"1111", "5111", "Doanh thu bán hàng hóa"},
-     {"1111", "33311", kVatOnSales}},
+     {"1111", "33311", kVatOnSales}, "HH10"},
     {VoucherKind::PT,
      "Thu tiền bán lẻ hàng hóa tại cửa hàng",
      {"1111", "5111", "Bán lẻ hàng hóa thu tiền mặt"},
-     {"1111", "33311", kVatOnSales}},
+     {"1111", "33311", kVatOnSales}, "HH10"},
     {VoucherKind::PT,
      "Thu tiền dịch vụ lắp đặt, bảo trì",
      {"1111", "5113", "Doanh thu cung cấp dịch vụ"},
-     {"1111", "33311", kVatOnSales}},
+     {"1111", "33311", kVatOnSales}, "DV10"},
     {VoucherKind::PT,
      "Thu tiền bán phế liệu thanh lý",
      {"1111", "711", "Thu nhập khác từ bán phế liệu"},
@@ -77,15 +83,15 @@ constexpr std::array<Scenario, 22> kScenarios = {{
     {VoucherKind::PC,
      "Chi tiền mua hàng hóa nhập kho",
      {"1561", "1111", "Mua hàng hóa nhập kho"},
-     {"1331", "1111", kVatOnPurchases}},
+     {"1331", "1111", kVatOnPurchases}, "HH10"},
     {VoucherKind::PC,
      "Chi mua văn phòng phẩm",
      {"6423", "1111", "Văn phòng phẩm dùng cho quản lý"},
-     {"1331", "1111", kVatOnPurchases}},
+     {"1331", "1111", kVatOnPurchases}, "HH10"},
     {VoucherKind::PC,
      "Chi công tác phí theo hóa đơn",
      {"6428", "1111", "Vé máy bay, khách sạn đi công tác Đà Nẵng"},
-     {"1331", "1111", kVatOnPurchases}},
+     {"1331", "1111", kVatOnPurchases}, "DV10"},
     {VoucherKind::PC,
      "Chi trả lãi vay ngân hàng",
      {"635", "1111", "Lãi vay vốn lưu động tháng này"},
@@ -113,19 +119,19 @@ constexpr std::array<Scenario, 22> kScenarios = {{
     {VoucherKind::BT,
      "Bán hàng chưa thu tiền",
      {"131", "5111", "Doanh thu bán hàng hóa"},
-     {"131", "33311", kVatOnSales}},
+     {"131", "33311", kVatOnSales}, "HH10"},
     {VoucherKind::BT,
      "Cung cấp dịch vụ bảo trì, khách hàng chưa trả",
      {"131", "5113", "Doanh thu dịch vụ bảo trì định kỳ"},
-     {"131", "33311", kVatOnSales}},
+     {"131", "33311", kVatOnSales}, "DV10"},
     {VoucherKind::MT,
      "Mua hàng hóa chưa thanh toán",
      {"1561", "331", "Nhập kho hàng hóa mua chịu"},
-     {"1331", "331", kVatOnPurchases}},
+     {"1331", "331", kVatOnPurchases}, "HH10"},
     {VoucherKind::MT,
      "Mua nguyên vật liệu nhập kho",
      {"152", "331", "Nhập kho nguyên liệu, vật liệu"},
-     {"1331", "331", kVatOnPurchases}},
+     {"1331", "331", kVatOnPurchases}, "HH10"},
     {VoucherKind::PK,
      "Thanh toán tạm ứng công tác phí",
      {"6428", "141", "Quyết toán tạm ứng công tác phí"},
@@ -153,19 +159,22 @@ constexpr std::array<Scenario, 22> kScenarios = {{
 constexpr std::array<std::pair<const char*, Scenario>, 4> kWithStock = {{
     {"Chi tiền mua hàng hóa nhập kho",
      {VoucherKind::PC,
-      "Chi tiền mua công cụ, dụng cụ",
-      {"1531", "1111", "Mua công cụ, dụng cụ nhập kho"},
-      {"1331", "1111", kVatOnPurchases}}},
+      "Chi tiền thuê sửa chữa thiết bị",
+      {"6427", "1111", "Sửa chữa, bảo dưỡng thiết bị văn phòng"},
+      {"1331", "1111", kVatOnPurchases},
+      "DV10"}},
     {"Mua hàng hóa chưa thanh toán",
      {VoucherKind::MT,
-      "Mua công cụ, dụng cụ chưa thanh toán",
-      {"1531", "331", "Nhập kho công cụ, dụng cụ mua chịu"},
-      {"1331", "331", kVatOnPurchases}}},
+      "Thuê dịch vụ bảo trì chưa thanh toán",
+      {"6427", "331", "Bảo trì hệ thống điều hòa"},
+      {"1331", "331", kVatOnPurchases},
+      "DV10"}},
     {"Mua nguyên vật liệu nhập kho",
      {VoucherKind::MT,
       "Thuê vận chuyển chưa thanh toán",
       {"6427", "331", "Cước vận chuyển hàng hóa"},
-      {"1331", "331", kVatOnPurchases}}},
+      {"1331", "331", kVatOnPurchases},
+      "DV10"}},
     {"Xuất kho hàng hóa bán cho khách",
      {VoucherKind::PK,
       "Chi phí sửa chữa chưa thanh toán",
@@ -221,13 +230,27 @@ PartnerRole roleOf(VoucherKind kind) {
     }
 }
 
-// What one voucher is made of, drawn from the generator.
+// What one voucher is made of, drawn from the generator. A dollar partner's bank vouchers go
+// through the dollar account.
 struct VoucherPlan {
     const StoredScenario* scenario;
     const DemoPartner* partner;
     Date date;
     long long goods;  // before VAT
+    Posting goodsLine, vatLine;
+
+    long long vat() const { return goods / 10; }
+    bool withVat() const { return vatLine.debit != nullptr; }
+    // The goods line carries the VAT too when the voucher posts none.
+    long long goodsAmount() const { return withVat() ? goods : goods + vat(); }
 };
+
+// The money accounts whose balance never falls to zero: cash, the bank in dong and in dollars.
+constexpr std::array<const char*, 3> kMoneyAccounts = {"1111", "1121", "1122"};
+
+const char* throughDollarBank(const char* account, bool foreign) {
+    return foreign && std::string_view(account) == "1121" ? kDemoDollarBank.data() : account;
+}
 
 class Planner {
   public:
@@ -249,6 +272,14 @@ class Planner {
         plan.partner = partners[next() % partners.size()];
         plan.date = Date(period.year, period.month, 1 + nth * kLastDay / count);
         plan.goods = 50'000LL * (2 + next() % 399);  // 100.000 to 20.000.000
+        const Scenario& scenario = *plan.scenario->scenario;
+        auto through = [&](const Posting& posting) {
+            if (!posting.debit) return posting;
+            return Posting{throughDollarBank(posting.debit, foreign),
+                           throughDollarBank(posting.credit, foreign), posting.text};
+        };
+        plan.goodsLine = through(scenario.goods);
+        plan.vatLine = through(scenario.vat);
         return plan;
     }
 
@@ -261,7 +292,53 @@ class Planner {
     std::mt19937 m_random;
 };
 
-// Whether a save procedure answered "saved", the answer 0 of every save.
+// The money account a line pays from (its credit) or nothing.
+const char* paidFrom(const Posting& line) {
+    for (const char* account : kMoneyAccounts)
+        if (line.credit && std::string_view(line.credit) == account) return account;
+    return nullptr;
+}
+
+// Lowers the payments that would take a money account to zero or below: in date order, each
+// pays at most what the opening and the receipts of the earlier days leave (a receipt of the
+// same day may stand after it in the book). The goods amount stays a multiple of 50.000 when
+// it can, else of 1.000.
+Status keepMoneyAboveZero(std::vector<std::vector<VoucherPlan>>& plans) {
+    std::map<std::pair<std::string, Date>, long long> receipts;  // by account and day
+    std::vector<VoucherPlan*> payments;
+    for (auto& kind : plans)
+        for (VoucherPlan& plan : kind) {
+            for (const char* account : kMoneyAccounts) {
+                if (std::string_view(plan.goodsLine.debit) == account)
+                    receipts[{account, plan.date}] += plan.goodsAmount();
+                if (plan.withVat() && std::string_view(plan.vatLine.debit) == account)
+                    receipts[{account, plan.date}] += plan.vat();
+            }
+            if (paidFrom(plan.goodsLine)) payments.push_back(&plan);
+        }
+    std::stable_sort(payments.begin(), payments.end(),
+                     [](const VoucherPlan* a, const VoucherPlan* b) { return a->date < b->date; });
+    std::map<std::string, long long> paid;
+    for (VoucherPlan* plan : payments) {
+        const std::string account = paidFrom(plan->goodsLine);
+        long long available = demoOpeningDebit(account) - paid[account];
+        for (const auto& [key, amount] : receipts)
+            if (key.first == account && key.second < plan->date) available += amount;
+        // Goods g pay g + g / 10 in all; the balance must stay above zero.
+        for (long long step : {50'000LL, 1'000LL}) {
+            const long long steps = (available - 1) / (step + step / 10);
+            if (plan->goods + plan->vat() < available) break;
+            if (steps >= 1) plan->goods = step * steps;
+        }
+        if (plan->goods + plan->vat() >= available)
+            return Status::error("the demo's " + account + " would fall to zero on " +
+                                 plan->date.toStored() + "; fewer vouchers are needed");
+        paid[account] += plan->goods + plan->vat();
+    }
+    return Status::ok();
+}
+
+// Whether a saved voucher answered "saved", the answer 0 of every save.
 template <class Answer>
 bool saved(Answer answer) {
     return static_cast<int>(answer) == 0;
@@ -285,8 +362,9 @@ Result<data::Period> workingMonth(const fs::path& dataFolder) {
     return period;
 }
 
-// What one voucher posts: its reason and lines (texts as stored), and for the kinds that carry
-// an invoice, the invoice's goods and VAT.
+// What one voucher posts: its reason and lines (texts as stored), and the invoice of a voucher
+// that posts its VAT on a kind that carries one: its goods, VAT and goods group, and whether it
+// is a purchase.
 struct DraftLine {
     std::string debit, credit;
     std::string text;
@@ -297,19 +375,28 @@ struct VoucherDraft {
     Date date;
     std::string reason;
     std::vector<DraftLine> lines;
+    bool invoiced = false;
     long long invoiceGoods = 0, invoiceVat = 0;
+    const char* group = nullptr;
+    bool purchase = false;
 };
 
 VoucherDraft draftOf(const VoucherPlan& plan) {
     const Scenario& scenario = *plan.scenario->scenario;
-    const bool withVat = scenario.vat.debit != nullptr;
-    const long long goods = plan.goods;
-    const long long vat = goods / 10;
-    VoucherDraft draft{plan.partner, plan.date, plan.scenario->reason, {}, goods, vat};
-    draft.lines.push_back({scenario.goods.debit, scenario.goods.credit, plan.scenario->goodsText,
-                           withVat ? goods : goods + vat});
-    if (withVat)
-        draft.lines.push_back({scenario.vat.debit, scenario.vat.credit, plan.scenario->vatText, vat});
+    VoucherDraft draft{plan.partner,
+                       plan.date,
+                       plan.scenario->reason,
+                       {},
+                       plan.withVat(),
+                       plan.goods,
+                       plan.vat(),
+                       scenario.group,
+                       roleOf(scenario.kind) == PartnerRole::Supplier};
+    draft.lines.push_back(
+        {plan.goodsLine.debit, plan.goodsLine.credit, plan.scenario->goodsText, plan.goodsAmount()});
+    if (plan.withVat())
+        draft.lines.push_back(
+            {plan.vatLine.debit, plan.vatLine.credit, plan.scenario->vatText, plan.vat()});
     return draft;
 }
 
@@ -346,11 +433,14 @@ Status addVoucher(vouchers::VoucherList& list, const VoucherDraft& draft, int se
     }
     if (Status status = vouchers::closeLines(list); !status) return status;
 
-    if (!list.ctcthd()) return Status::ok();
+    // Only a voucher that posts its VAT has an invoice, so the VAT lists agree with 33311 and 133.
+    if (!list.ctcthd() || !draft.invoiced) return Status::ok();
     auto invoice = vouchers::prepareInvoice(list, vouchers::EditMode::Add);
     if (!invoice) return Status::error("no invoice could be added to voucher " + header->number);
     invoice->sohd = std::to_string(1000000 + serial).substr(0, 7);
     invoice->kyhieu = "DM/24";
+    if (draft.purchase) invoice->loaihd = kPurchaseInvoiceType;
+    invoice->manhom = draft.group;
     invoice->tienhang = draft.invoiceGoods;
     invoice->ts = 10;
     invoice->thuevat = draft.invoiceVat;
@@ -412,6 +502,9 @@ std::pair<VoucherKind, VoucherDraft> stockDraft(const DemoStockNote& note,
     }
     draft.partner = note.partner;
     draft.reason = t.bought;
+    draft.invoiced = true;
+    draft.group = "HH10";
+    draft.purchase = true;
     draft.invoiceGoods = note.value;
     draft.invoiceVat = note.value / 10;
     draft.lines.push_back({note.stockAccount, note.contraAccount, t.boughtLine + note.number,
@@ -480,17 +573,27 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
         !status)
         return status;
 
-    RecordingPrompter prompter;
+    // Every voucher is drawn first, so that the payments can be held to the money there is.
     Planner planner(*scenarios);
     const int kindCount = static_cast<int>(kinds.size());
+    std::vector<std::vector<VoucherPlan>> plans(kinds.size());
+    for (const auto& kind : kinds) {
+        const int index = static_cast<int>(&kind - kinds.data());
+        const int count = (vouchers - index + kindCount - 1) / kindCount;
+        for (int serial = index; serial < vouchers; serial += kindCount)
+            plans[index].push_back(planner.plan(kind.kind, serial / kindCount, count, *period));
+    }
+    if (Status held = keepMoneyAboveZero(plans); !held) return held;
+
+    RecordingPrompter prompter;
     for (const auto& kind : kinds) {
         auto opened = vouchers::VoucherList::open(dataFolder, *period, kind.kind);
         if (!opened) return opened.status();
         const int index = static_cast<int>(&kind - kinds.data());
-        const int count = (vouchers - index + kindCount - 1) / kindCount;
-        for (int serial = index; serial < vouchers; serial += kindCount) {
-            const VoucherPlan plan = planner.plan(kind.kind, serial / kindCount, count, *period);
-            if (Status status = addVoucher(**opened, draftOf(plan), serial, prompter); !status) {
+        for (size_t nth = 0; nth < plans[index].size(); ++nth) {
+            const int serial = index + static_cast<int>(nth) * kindCount;
+            if (Status status = addVoucher(**opened, draftOf(plans[index][nth]), serial, prompter);
+                !status) {
                 static_cast<void>((*opened)->close());  // the refusal is the news
                 return status;
             }

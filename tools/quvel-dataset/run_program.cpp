@@ -9,10 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "books/book_cover.h"
-#include "books/book_programs.h"
-#include "books/bulk_print.h"
-#include "closing/closing_programs.h"
+#include "app/programs/program_list.h"
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/format.h"
@@ -20,18 +17,9 @@
 #include "quvel-dataset/answering_prompter.h"
 #include "quvel-dataset/pdf_report_service.h"
 #include "quvel-dataset/run_tool.h"
-#include "rangereports/range_journal_programs.h"
-#include "rangereports/range_report_programs.h"
-#include "rangereports/range_search_programs.h"
 #include "shell/command_registry.h"
-#include "shell/main/shell_programs.h"
 #include "shell/start/khoi_tao.h"
 #include "shell/unfinished_writes.h"
-#include "statements/statement_programs.h"
-#include "statements/template_reload_programs.h"
-#include "statements/vat_list_programs.h"
-#include "stock/note_print_programs.h"
-#include "vouchers/voucher_print_programs.h"
 
 namespace quvel::dataset {
 
@@ -160,20 +148,8 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
 }
 
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
-    shell::registerShellPrograms(host);
-    vouchers::registerVoucherPrintPrograms(host);
-    books::registerBookPrograms(host, dialogs.books);
-    books::registerBulkPrintPrograms(host);
-    books::registerCoverPrograms(host);
-    closing::registerClosingPrograms(host);
-    statements::registerStatementPrograms(host);
-    statements::registerVatListPrograms(host);
-    statements::registerTemplatePrograms(host, dialogs.templates);
-    rangereports::registerRangeReportPrograms(host);
-    rangereports::registerRangeSearchPrograms(host, dialogs.postingList);
-    rangereports::registerRangeJournalPrograms(host);
-    rangereports::registerRangeBookPrograms(host, dialogs.rangeBooks);
-    stock::registerNotePrintPrograms(host);
+    programs::registerProcedurePrograms(host, {dialogs.templates, dialogs.postingList});
+    programs::registerHeadlessOnlyPrograms(host);
 }
 
 int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostream& err,
@@ -196,8 +172,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const std::filesystem::path pdfFolder =
         command.pdfFolder.empty() ? command.root / kDefaultPdfFolder : command.pdfFolder;
     PdfReportService reports(pdfFolder, builtInReports);
-    DialogAnswers answers(command.fields, session);
-    RunnerDialogs dialogs(answers, command.fields, session);
+    RunnerDialogs dialogs(command.fields, session);
     shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
     registerRunnablePrograms(host, dialogs);
@@ -225,7 +200,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const Status outcome = runnable->run();
     for (const auto& file : reports.written())
         out << "quvel-dataset: wrote " << file.string() << "\n";
-    const Status& refused = !answers.failure() ? answers.failure() : dialogs.shell.failure();
+    const Status& refused = dialogs.shell.failure();
     if (!refused) {
         err << "quvel-dataset: run " << command.program << ": " << refused.message()
             << "\n";

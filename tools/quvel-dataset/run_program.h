@@ -32,9 +32,9 @@ struct RunCommand {
 // against the registry when it runs.
 Result<RunCommand> parseRunCommand(const std::vector<std::string>& args);
 
-// Every program the headless runner can start: each subsystem's procedure-level registration
-// (a new subsystem adds its registerXPrograms here, as app/command_wiring.cpp does for the
-// program).
+// Every program the headless runner can start: the procedure libraries' one list
+// (app/programs/program_list.h), the same the program calls, and the programs only the runner
+// starts.
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs);
 
 // Runs the command; gives the tool's exit status: kExitOk, kExitFailed (start-up, the lock, or

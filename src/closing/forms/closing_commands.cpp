@@ -23,10 +23,6 @@ FormField textField(const char* variable, const char* labelVni, int width, bool 
     return field;
 }
 
-void showFailure(const shell::ProgramHost& host, const Status& status) {
-    (void)shell::tellFailure(host.context.prompter, status, host.context.session.m_tenct);
-}
-
 }  // namespace
 
 FormDescription buttoankcForm(const shell::ProgramHost& host, shell::CatalogPattern& accounts) {
@@ -53,16 +49,17 @@ FormDescription buttoankcForm(const shell::ProgramHost& host, shell::CatalogPatt
 
 void buttoankctd_danhmuc(const shell::ProgramHost& host) {
     const shell::ProgramRun run(host.context);
-    if (!run.month()) return showFailure(host, run.month().status());
+    if (!run.month()) return (void)shell::tellFailure(host.context, run.month().status());
     const shell::CatalogPlace place{host.context.session.ddata1, *run.month()};
     auto accounts = shell::openTaikhoanCatalog(place, host.context.prompter);
-    if (!accounts) return showFailure(host, accounts.status());
+    if (!accounts) return (void)shell::tellFailure(host.context, accounts.status());
     (*accounts)->setProgramTitle(host.context.session.m_tenct);
     auto opened = openButtoankcCatalog(place, host.context.prompter);
-    if (!opened) return showFailure(host, opened.status());
+    if (!opened) return (void)shell::tellFailure(host.context, opened.status());
     shell::CatalogPattern& catalog = **opened;
     catalog.setProgramTitle(host.context.session.m_tenct);
-    if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
+    if (Status purged = catalog.purgeBlankKeys(); !purged)
+        (void)shell::tellFailure(host.context, purged);
     const FormDescription form = buttoankcForm(host, **accounts);
     shell::forms::X_Browse(host, catalog, form, shell::ListMode::Maintenance)->wait();
 }

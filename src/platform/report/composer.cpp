@@ -6,6 +6,7 @@
 
 #include "platform/report/layout_file.h"
 #include "platform/report/value_format.h"
+#include "platform/text/compare.h"
 #include "platform/text/decimal.h"
 
 namespace quvel::report {
@@ -25,6 +26,7 @@ struct Snapshot {
 struct PreparedBand {
     const Band* band = nullptr;
     std::vector<int> slots;
+    std::vector<int> blankUnlessSlots;  // of each item's blankUnless field; -1 for none
     int level = 0;
 };
 
@@ -63,6 +65,7 @@ class Composition {
   private:
     struct PreparedGroup {
         int keySlot = 0;
+        bool newPage = false;
         PreparedBand header;
         PreparedBand footer;
     };
@@ -88,13 +91,17 @@ class Composition {
             return static_cast<int>(m_fieldIndex.size() - 1);
         };
         auto prepareBand = [&](const Band& band, int level) {
-            PreparedBand prepared{&band, {}, level};
+            PreparedBand prepared{&band, {}, {}, level};
             if (!band.isPresent()) return prepared;
             const std::string inBand = "\" in the " + std::string(bandName(band.kind)) + " band";
             for (const Item& item : band.items) {
                 int slot = -1;
                 if (item.kind == ItemKind::Field)
                     slot = fieldSlot(item.name, "the field \"" + item.name + inBand);
+                prepared.blankUnlessSlots.push_back(
+                    item.blankUnless.empty()
+                        ? -1
+                        : fieldSlot(item.blankUnless, "the field \"" + item.blankUnless + inBand));
                 if (item.kind == ItemKind::Sum)
                     slot =
                         sumSlot(fieldSlot(item.name, "the summed field \"" + item.name + inBand));
@@ -111,7 +118,7 @@ class Composition {
         for (int g = 0; g < groups; ++g) {
             const Group& group = m_layout.groups[static_cast<size_t>(g)];
             m_groups.push_back({fieldSlot(group.key, "the group key \"" + group.key + "\""),
-                                prepareBand(group.header, g + 1),
+                                group.newPage, prepareBand(group.header, g + 1),
                                 prepareBand(group.footer, g + 1)});
         }
         m_detail = prepareBand(m_layout.detail, groups);
@@ -153,6 +160,11 @@ class Composition {
         for (size_t g = from; g < m_groups.size(); ++g) {
             for (auto& sum : m_sums[g + 1]) sum = text::Decimal();
             m_counts[g + 1] = 0;
+            // A page that holds only its title and page header so far is already fresh.
+            if (m_groups[g].newPage && m_bodyPlaced) {
+                finishPage();
+                startPage();
+            }
             place(m_groups[g].header, m_row);
         }
     }
@@ -198,6 +210,7 @@ class Composition {
         m_y = m_layout.page.marginTop;
         if (m_pageNumber == 1) emit(m_title, m_row);
         emit(m_pageHeader, m_row);
+        m_bodyPlaced = false;
     }
 
     void finishPage() {
@@ -211,6 +224,7 @@ class Composition {
         if (!band.band->isPresent()) return;
         makeRoom(band.band->height);
         emit(band, row);
+        m_bodyPlaced = true;
     }
 
     void emit(const PreparedBand& prepared, const Snapshot& row) {
@@ -230,6 +244,9 @@ class Composition {
                     {left + item.x, m_y + item.y, item.width, item.height, item.lineWidth});
                 continue;
             }
+            if (const int unless = prepared.blankUnlessSlots[i];
+                unless >= 0 && text::trimmed(row.values[static_cast<size_t>(unless)]).empty())
+                continue;
             Result<std::string> shown = itemText(item, prepared.slots[i], prepared.level, row);
             if (!shown) {
                 m_status = fail(shown.message());
@@ -293,6 +310,7 @@ class Composition {
     long m_pageNumber = 0;
     double m_y = 0;
     double m_bodyBottom = 0;
+    bool m_bodyPlaced = false;  // a band below the page header is on the page being laid out
     Status m_status;
 };
 

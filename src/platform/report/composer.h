@@ -2,10 +2,11 @@
 // the page model that the painters and the tests read. The title opens the first page; every page
 // has the page header at its top and the page footer at its foot; a group's header comes before
 // its first row and its footer, with the group's sums, after its last; the summary follows the
-// last row. A band that does not fit above the page footer starts a new page. A source without
-// rows still gives one page with the title, the headers, the summary and the footer. Each page is
-// complete once its footer is placed: no band refers to a later page (the page number is the
-// page's own), so pages can be handed on one by one.
+// last row. A band that does not fit above the page footer starts a new page, and so does the
+// header of a group whose level asks for a new page, unless the page holds nothing below its page
+// header yet. A source without rows still gives one page with the title, the headers, the summary
+// and the footer. Each page is complete once its footer is placed: no band refers to a later page
+// (the page number is the page's own), so pages can be handed on one by one.
 #pragma once
 
 #include <filesystem>

@@ -60,6 +60,7 @@ struct Item {
     int decimals = 0;     // Number
     std::string picture;  // Picture
     bool blankWhenZero = false;
+    std::string blankUnless;      // Field: shown blank on a row where this field is blank
     Scope scope = Scope::Report;  // Sum and RecordNumber
     Align align = Align::Left;
     FontSpec font;
@@ -78,6 +79,7 @@ struct Band {
 // One level of grouping: a new group starts where the key field's stored bytes change.
 struct Group {
     std::string key;
+    bool newPage = false;  // each group but one opening a fresh page starts on a new page
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
 };

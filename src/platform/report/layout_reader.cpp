@@ -224,10 +224,11 @@ class Reader {
                 continue;
             }
             const QJsonObject spec = list[i].toObject();
-            checkKeys(spec, at, {"key", "header", "footer"});
+            checkKeys(spec, at, {"key", "newPage", "header", "footer"});
             Group group;
             group.key = text(spec, "key", at, std::nullopt);
             if (group.key.empty()) fail(join(at, "key"), "must name a field");
+            group.newPage = boolean(spec, "newPage", at, false);
             m_layout.groups.push_back(std::move(group));
             // The bands are read after the group is listed: their sums look up the groups.
             m_layout.groups.back().header =
@@ -304,9 +305,12 @@ class Reader {
                 checkKeys(spec, at,
                           {"type", "x", "y", "width", "height", "align", "font",
                            item.kind == ItemKind::Field ? "field" : "name", "code", "format",
-                           "decimals", "picture", "blankWhenZero"});
+                           "decimals", "picture", "blankWhenZero",
+                           item.kind == ItemKind::Field ? "blankUnless" : ""});
                 item.name =
                     text(spec, item.kind == ItemKind::Field ? "field" : "name", at, std::nullopt);
+                if (item.kind == ItemKind::Field)
+                    item.blankUnless = text(spec, "blankUnless", at, std::string());
                 item.code = choice<text::Code>(spec, "code", at,
                                                {{"VNI", text::Code::Vni},
                                                 {"TCVN3", text::Code::Tcvn3},

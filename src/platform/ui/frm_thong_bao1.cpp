@@ -11,6 +11,7 @@
 #include "platform/ui/message_icon.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 
 namespace quvel::ui {
 
@@ -58,8 +59,9 @@ FrmThongBao1::FrmThongBao1(std::string_view text, std::string_view title, int mo
     const QPixmap icon = messageIcon(m_mode.icon, style());
     const QString message = text.empty() ? QStringLiteral(" ") : screenText(text::Code::Vni, text);
     const QFontMetrics metrics(boxFont);
-    m_layout = layoutMessageBox(metrics.horizontalAdvance(message), metrics.height(), icon.size(),
-                                kButtonSize, m_mode.buttonCount());
+    // Lines as tall as their highest marks need, the text centred in them: nothing is cut.
+    m_layout = layoutMessageBox(metrics.horizontalAdvance(message), lineHeightFor(boxFont),
+                                icon.size(), kButtonSize, m_mode.buttonCount());
 
     if (!icon.isNull()) {
         m_icon = new QLabel(this);
@@ -70,7 +72,7 @@ FrmThongBao1::FrmThongBao1(std::string_view text, std::string_view title, int mo
     m_text = new QLabel(message, this);
     m_text->setObjectName(QStringLiteral("lblThongBao"));
     m_text->setWordWrap(m_layout.wrapped);
-    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_text->setGeometry(m_layout.text);
 
     const std::vector<ButtonText> row = buttonRow(m_mode.buttons);

@@ -12,6 +12,7 @@
 #include "platform/ui/message_icon.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 
 namespace quvel::ui {
 
@@ -37,7 +38,9 @@ FrmWait1::FrmWait1(std::string_view text, int mode, int timeoutMs, QWidget* main
     m_text = text.empty() ? QStringLiteral(" ") : screenText(text::Code::Vni, text);
     m_icon = messageIcon(noteIcon(mode), style());
     const QFontMetrics metrics(noteFont);
-    m_layout = layoutNote(metrics.horizontalAdvance(m_text), metrics.height(), m_icon.size());
+    // A line as tall as its highest marks need, the text centred in it: nothing is cut.
+    m_layout =
+        layoutNote(metrics.horizontalAdvance(m_text), lineHeightFor(noteFont), m_icon.size());
     setFixedSize(m_layout.form);
     placeForm(this, mainWindow, x, y);
     if (!m_modalNote) setAttribute(Qt::WA_DeleteOnClose);
@@ -113,7 +116,7 @@ void FrmWait1::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(palette().windowText().color(), 1));
     painter.drawRect(rect().adjusted(kFrameInset, kFrameInset, -kFrameInset - 1, -kFrameInset - 1));
     if (!m_icon.isNull()) painter.drawPixmap(m_layout.icon.topLeft(), m_icon);
-    painter.drawText(m_layout.text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+    painter.drawText(m_layout.text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_text);
 }
 
 }  // namespace quvel::ui

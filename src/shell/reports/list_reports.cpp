@@ -95,7 +95,7 @@ Status runList(ShellContext& context, report::ReportService& reports, CatalogLis
     const Session& session = context.session;
     Prompter& prompter = context.prompter;
     auto ends = catalogEnds(catalogFile, list);
-    if (!ends) return reportFailure(prompter, session, "Không mở được danh mục: ", ends.status());
+    if (!ends) return tellFailure(context, "Không mở được danh mục: ", ends.status());
     const Range range = pick(*ends);
     if (!range.btv) return Status::ok();
     if (text::trimmed(range.from).empty() || text::trimmed(range.to).empty()) return Status::ok();
@@ -103,33 +103,24 @@ Status runList(ShellContext& context, report::ReportService& reports, CatalogLis
     if (Status saved = writeSettings(session.ddata1, {{list.fromSetting, range.from},
                                                       {list.toSetting, range.to}});
         !saved)
-        return reportFailure(prompter, session, "Không ghi được khoảng đã chọn: ", saved);
+        return tellFailure(context, "Không ghi được khoảng đã chọn: ", saved);
 
     auto rows = catalogListRows(catalogFile, which, {range.from, range.to}, prompter);
-    if (!rows) return reportFailure(prompter, session, "Không mở được danh mục: ", rows.status());
+    if (!rows) return tellFailure(context, "Không mở được danh mục: ", rows.status());
 
     const auto workFile = table::resolveTableFile(session.ddata1, list.listLayout->stem + ".DBF");
-    {
-        auto work = table::Table::open(workFile, list.listLayout, table::OpenMode::ReadWrite);
-        if (!work) return reportFailure(prompter, session, "Không mở được bảng in: ", work.status());
-        if (Status filled = refillWorkTable(**work, *rows); !filled)
-            return reportFailure(prompter, session, "Không lập được danh mục: ", filled);
-        report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = monthParameters(session);
-        if (Status printed = showWorkTable(reports, session.drepo, list.reportName, **work, options);
-            !printed)
-            return reportFailure(prompter, session, "Không in được báo cáo: ", printed);
-        if (Status closed = (*work)->close(); !closed)
-            return reportFailure(prompter, session, "Không đóng được bảng in: ", closed);
-    }
-    if (list.exported) return exportWorkTable(prompter, session, workFile, kListExportFolder);
-    return Status::ok();
+    auto work = table::Table::open(workFile, list.listLayout, table::OpenMode::ReadWrite);
+    if (!work) return tellFailure(context, "Không mở được bảng in: ", work.status());
+    ReportOutput output;
+    output.reportName = list.reportName;
+    output.parameters = monthParameters(session);
+    if (list.exported) output.exportFolder = kListExportFolder;
+    output.leads.refill = "Không lập được danh mục: ";
+    return outputReport(prompter, session, reports, **work, valueRows(*rows), output);
 }
 
 Status badMonth(const ProgramRun& run) {
-    return reportFailure(run.context().prompter, run.context().session,
-                         "Tháng làm việc không hợp lệ: ", run.month().status());
+    return tellFailure(run.context(), "Tháng làm việc không hợp lệ: ", run.month().status());
 }
 
 }  // namespace

@@ -92,34 +92,37 @@ Status showWorkTable(report::ReportService& reports, const std::filesystem::path
     return reports.show(reportFolder, reportName, rows, options);
 }
 
-Status reportFailure(Prompter& prompter, const Session& session, std::string_view lead,
-                     const Status& failure) {
-    if (failure) return failure;
-    (void)tellFailure(prompter, Status::error(std::string(lead) + failure.message()),
-                      session.m_tenct);
-    return failure;
+WorkRows valueRows(const std::vector<table::RowValues>& rows) {
+    return {[&rows](table::Table& work) { return refillWorkTable(work, rows); }, rows.empty()};
 }
 
-Status showRows(Prompter& prompter, const Session& session, report::ReportService& reports,
-                table::Table& work, const std::vector<table::RowValues>& rows,
-                std::string_view reportName, const std::string& noData,
-                report::ReportParameters parameters) {
-    if (Status filled = refillWorkTable(work, rows); !filled)
-        return reportFailure(prompter, session, "Không ghi được bảng in: ", filled);
-    if (rows.empty()) {
-        prompter.ThongBao(noData);
-    } else {
+Status outputReport(Prompter& prompter, const Session& session, report::ReportService& reports,
+                    table::Table& work, const WorkRows& rows, const ReportOutput& output) {
+    const auto failure = [&](std::string_view lead, const Status& status) {
+        return tellFailure(prompter, lead, status, session.m_tenct);
+    };
+    if (rows.refill)
+        if (Status filled = rows.refill(work); !filled) return failure(output.leads.refill, filled);
+    const bool said = rows.refill && rows.empty && output.noData;
+    if (said) prompter.ThongBao(*output.noData);
+    if (!said || output.showAfterNoData) {
         report::ShowOptions options;
-        options.mode = report::ShowMode::PreviewThenPrint;
-        options.parameters = std::move(parameters);
-        if (Status shown = showWorkTable(reports, session.drepo, reportName, work, options); !shown)
-            return reportFailure(prompter, session, "Không in được báo cáo: ", shown);
+        options.mode = output.mode;
+        options.parameters = output.parameters;
+        if (Status shown = showWorkTable(reports, session.drepo, output.reportName, work, options);
+            !shown)
+            return failure(output.leads.show, shown);
     }
-    return reportFailure(prompter, session, "Không đóng được bảng in: ", work.close());
+    // The copy is made from the file, so the table is closed (its writes done) first.
+    const std::filesystem::path file = work.path();
+    if (Status closed = work.close(); !closed) return failure(output.leads.close, closed);
+    if (output.exportFolder.empty()) return Status::ok();
+    return exportWorkTable(prompter, session, file, output.exportFolder, output.exportName);
 }
 
 Status exportWorkTable(Prompter& prompter, const Session& session,
-                       const std::filesystem::path& workFile, std::string_view exportFolder) {
+                       const std::filesystem::path& workFile, std::string_view exportFolder,
+                       std::string_view exportName) {
     const std::filesystem::path folder = mapDrivePath(session.droot, exportFolder);
     Status copied;
     std::error_code error;
@@ -128,8 +131,11 @@ Status exportWorkTable(Prompter& prompter, const Session& session,
         copied = Status::error(folder.string() + ": " + error.message());
     else
         copied = table::copyTableFile(
-            workFile, table::resolveTableFile(folder, workFile.filename().string()));
-    return reportFailure(prompter, session, "Không chép được bảng in vào thư mục xuất: ", copied);
+            workFile,
+            table::resolveTableFile(folder, exportName.empty() ? workFile.filename().string()
+                                                               : std::string(exportName)));
+    return tellFailure(prompter, "Không chép được bảng in vào thư mục xuất: ", copied,
+                       session.m_tenct);
 }
 
 }  // namespace quvel::shell

@@ -1,19 +1,22 @@
-// The path every report program takes once it has computed its rows as values: empty its work
-// table and write the rows into it, give the layout the company's particulars and the period (or
-// the fields of a header row) as parameters, show it through the report service, and copy the
-// work table into an export folder. A program reads:
+// The path every report program takes once it has computed its rows as values: one output step
+// empties its work table and writes the rows into it, shows the layout through the report
+// service with the company's particulars and the period (or the fields of a header row) as
+// parameters, and copies the work table into an export folder. A program reads:
 //
 //     std::vector<table::RowValues> rows = ...;               // computed, and tested, as values
-//     if (Status s = refillWorkTable(*work, rows); !s) return reportFailure(...);
-//     options.parameters = monthParameters(session);
-//     if (Status s = showWorkTable(reports, session.drepo, "DMKH", *work, options); !s) ...
-//     return exportWorkTable(prompter, session, work->path(), kListExportFolder);
+//     ReportOutput output;
+//     output.reportName = "DMKH";
+//     output.parameters = monthParameters(session);
+//     output.exportFolder = kListExportFolder;
+//     return outputReport(prompter, session, reports, *work, valueRows(rows), output);
 //
 // The helpers here never open a window of their own: a failure goes back as a Status, except
 // where a helper says it shows it.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,27 +65,57 @@ Status showWorkTable(report::ReportService& reports, const std::filesystem::path
                      std::string_view reportName, table::Table& work,
                      const report::ShowOptions& options);
 
-// Shows `lead` (UTF-8) followed by the failure's message in the message box titled with the
-// program title, and returns the failure; an ok status is returned without a box.
-Status reportFailure(Prompter& prompter, const Session& session, std::string_view lead,
-                     const Status& failure);
+// The lead texts (UTF-8) the output step puts before a failure's message; the defaults are the
+// work tables' own, a statement's template names itself.
+struct OutputLeads {
+    std::string_view refill = "Không ghi được bảng in: ";
+    std::string_view show = "Không in được báo cáo: ";
+    std::string_view close = "Không đóng được bảng in: ";
+};
 
-// The body of most month reports: the work table refilled with `rows`, then shown with
-// `reportName` in preview and then with the printer prompt (`parameters` given to the layout),
-// or, when there are no rows, `noData` said in a note; then closed. A failure is shown ("Không
-// ghi được bảng in: ", "Không in được báo cáo: ", "Không đóng được bảng in: " and the reason)
-// and returned.
-// Requires: `work` is open for writing.
-Status showRows(Prompter& prompter, const Session& session, report::ReportService& reports,
-                table::Table& work, const std::vector<table::RowValues>& rows,
-                std::string_view reportName, const std::string& noData,
-                report::ReportParameters parameters);
+// How a report ends once its rows are computed: the layout and how it is shown, what is said
+// when there is no row, and where the work table is copied.
+struct ReportOutput {
+    std::string reportName;
+    report::ShowMode mode = report::ShowMode::PreviewThenPrint;
+    report::ReportParameters parameters;
+    // Said in a note instead of showing the layout when the refill wrote no row; without it the
+    // layout is shown over the empty table.
+    std::optional<std::string> noData;
+    // With noData: the layout is shown over the empty table after the note all the same.
+    bool showAfterNoData = false;
+    // The export folder (a drive-letter path; empty: no copy) and the copy's name (empty: the
+    // work table's own).
+    std::string_view exportFolder;
+    std::string exportName;
+    OutputLeads leads;
+};
+
+// What the output step writes into the work table first: a refill and whether it writes no row.
+// Without a refill the table is shown as it stands (a statement's template filled in place).
+struct WorkRows {
+    std::function<Status(table::Table&)> refill;
+    bool empty = false;
+};
+// The refill of `rows` by refillWorkTable; the rows must outlive the step.
+WorkRows valueRows(const std::vector<table::RowValues>& rows);
+
+// The one ending of a report: the work table refilled, then `output.reportName` of the report
+// folder shown over it in `output.mode` with the layout's parameters (or, when the refill wrote
+// no row and the report says so, `output.noData` in a note), the work table closed, and its file
+// copied into the export folder (exportWorkTable). Every failure is shown with its lead and
+// returned; nothing after it is done.
+// Requires: `work` is open, for writing when there is a refill.
+Status outputReport(Prompter& prompter, const Session& session, report::ReportService& reports,
+                    table::Table& work, const WorkRows& rows, const ReportOutput& output);
 
 // Copies the work table file (and its memo file) into the export folder `exportFolder` under
-// the same name, replacing an earlier copy; the folder is made with its parents when missing. A
-// failure is shown ("Không chép được bảng in vào thư mục xuất: " and the reason) and returned.
+// `exportName`, or under its own name, replacing an earlier copy; the folder is made with its
+// parents when missing. A failure is shown ("Không chép được bảng in vào thư mục xuất: " and
+// the reason) and returned.
 // Requires: every write to the work table is done.
 Status exportWorkTable(Prompter& prompter, const Session& session,
-                       const std::filesystem::path& workFile, std::string_view exportFolder);
+                       const std::filesystem::path& workFile, std::string_view exportFolder,
+                       std::string_view exportName = {});
 
 }  // namespace quvel::shell

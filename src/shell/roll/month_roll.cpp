@@ -1,5 +1,7 @@
 #include "shell/roll/month_roll.h"
 
+#include "shell/period_files.h"
+#include "shell/program_run.h"
 #include "shell/roll/carry_fixed_assets.h"
 #include "shell/roll/carry_ledger.h"
 #include "shell/roll/carry_staff.h"
@@ -9,8 +11,7 @@
 #include "shell/roll/month_roll_messages.h"
 #include "shell/roll/month_roll_settings.h"
 #include "shell/roll/month_roll_staging.h"
-#include "shell/period_files.h"
-#include "shell/program_run.h"
+#include "shell/session.h"
 #include "shell/working_month.h"
 
 namespace quvel::shell {
@@ -56,7 +57,7 @@ Result<MonthRollResult> moveTo(Session& session, data::Period month, Prompter& p
     if (Status s = writeWorkingMonth(session.ddata1, month); !s) return s;
     session._th = data::monthText(month);
     session._nm = data::yearText(month);
-    MonthRollResult moved{Outcome::Moved, monthRollCaption(session.m_tenct, month)};
+    MonthRollResult moved{Outcome::Moved, mainCaption(session)};
     if (setCaption) setCaption(moved.caption);
     prompter.ThongBao1(currentMonthNoteText(month), kCurrentMonthNoteMode, kNoteMs);
     return moved;

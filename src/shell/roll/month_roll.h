@@ -27,7 +27,7 @@ struct MonthRollResult {
         Moved,     // the working month changed
     };
     Outcome outcome = Outcome::Refused;
-    std::string caption;  // TCVN3; when Moved, the main window's new caption
+    std::string caption;  // TCVN3; when Moved, the main window's new caption, as at start-up
 };
 
 // The work of ThangTiep without the menu: reads the working month and closing day from the

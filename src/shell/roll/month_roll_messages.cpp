@@ -62,8 +62,4 @@ std::string badWorkingMonthText(const std::string& reason) {
            reason;
 }
 
-std::string monthRollCaption(const std::string& title, data::Period working) {
-    return title + text::tcvn3(" Th¸ng ®ang lµm viÖc:") + monthYearText(working);
-}
-
 }  // namespace quvel::shell

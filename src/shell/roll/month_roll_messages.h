@@ -1,4 +1,4 @@
-// The texts the month roll shows (VNI) and the main window's caption it leaves (TCVN3).
+// The texts the month roll shows (VNI).
 #pragma once
 
 #include <string>
@@ -29,8 +29,5 @@ std::string noPreviousMonthText();
 std::string missingTablesText(const std::vector<std::string>& files);
 std::string rollFailedText(const std::string& reason);
 std::string badWorkingMonthText(const std::string& reason);
-
-// The main window's caption after a move: the title, then the working month (no dash).
-std::string monthRollCaption(const std::string& title, data::Period working);
 
 }  // namespace quvel::shell

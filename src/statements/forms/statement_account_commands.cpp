@@ -33,10 +33,6 @@ FormField textField(const char* variable, const char* labelVni, int width, bool 
     return field;
 }
 
-void showFailure(const shell::ProgramHost& host, const Status& status) {
-    (void)shell::tellFailure(host.context.prompter, status, host.context.session.m_tenct);
-}
-
 // The chart's name and kind of the chosen account into the form's name and kind boxes.
 void takeNameAndKind(const std::string& name, const std::string& kind) {
     auto* form = qobject_cast<CatalogForm*>(QApplication::activeModalWidget());
@@ -97,16 +93,17 @@ std::unique_ptr<shell::forms::CatalogList> SOTK_DanhMuc_Browse(const shell::Prog
 
 void taikhoan_bctc(const shell::ProgramHost& host) {
     const shell::ProgramRun run(host.context);
-    if (!run.month()) return showFailure(host, run.month().status());
+    if (!run.month()) return (void)shell::tellFailure(host.context, run.month().status());
     const shell::CatalogPlace place{host.context.session.ddata1, *run.month()};
     auto accounts = shell::openTaikhoanCatalog(place, host.context.prompter);
-    if (!accounts) return showFailure(host, accounts.status());
+    if (!accounts) return (void)shell::tellFailure(host.context, accounts.status());
     (*accounts)->setProgramTitle(host.context.session.m_tenct);
     auto opened = openSotkCatalog(place, host.context.prompter);
-    if (!opened) return showFailure(host, opened.status());
+    if (!opened) return (void)shell::tellFailure(host.context, opened.status());
     shell::CatalogPattern& catalog = **opened;
     catalog.setProgramTitle(host.context.session.m_tenct);
-    if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
+    if (Status purged = catalog.purgeBlankKeys(); !purged)
+        (void)shell::tellFailure(host.context, purged);
     SOTK_DanhMuc_Browse(host, catalog, **accounts)->wait();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/upper_case.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
@@ -40,7 +41,7 @@ HeaderForm::HeaderForm(VoucherList& list, HeaderDraft draft, Prompter& prompter,
     setModal(true);
     setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
 
-    auto* title = new QLabel(vniText(data::headerTitleBytes(list.kind())), this);
+    auto* title = new ui::TextLabel(vniText(data::headerTitleBytes(list.kind())), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
     QFont bigger = title->font();

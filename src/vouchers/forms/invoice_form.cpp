@@ -17,6 +17,7 @@
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
@@ -53,7 +54,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
                       : QString::fromLatin1(list.kind().code.data(), 2) + QStringLiteral("_HD_F3"));
     setModal(true);
     setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
-    auto* title = new QLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
+    auto* title = new ui::TextLabel(vniText(text::vni("CAÄP NHAÄT HOÙA ÑÔN")), this);
     title->setAlignment(Qt::AlignCenter);
 
     const table::Table& invoices = *list.ctcthd();
@@ -145,7 +146,7 @@ InvoiceForm::InvoiceForm(VoucherList& list, InvoiceDraft draft, Prompter& prompt
         QWidget::setTabOrder(m_declaration, m_class);
         QWidget::setTabOrder(m_class, m_foreign);
     }
-    m_foreignLabel = new QLabel(vniText(text::vni("Toång ngoaïi teä:")), this);
+    m_foreignLabel = new ui::TextLabel(vniText(text::vni("Toång ngoaïi teä:")), this);
     fields->addRow(m_foreignLabel, pair(m_foreign, m_currency));
 
     m_buttons = new ui::CmgNhanHuy(this);

@@ -14,6 +14,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 #include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
@@ -61,7 +62,7 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
     setModal(true);
     setWindowTitle(ui::screenText(text::Code::Tcvn3, m_draft.caption));
 
-    auto* title = new QLabel(vniText(text::vni(heading(kind))), this);
+    auto* title = new ui::TextLabel(vniText(text::vni(heading(kind))), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
 
@@ -110,7 +111,7 @@ LineForm::LineForm(VoucherList& list, LineDraft draft, Prompter& prompter, LineL
         upperCase(m_activity);
         m_activityName = editBox(this, "tenhd", 80, true);
         m_activity->setText(trimmedVni(m_draft.mahd));
-        m_activityLabel = new QLabel(vniText(text::vni("Hoaït ñoäng:")), this);
+        m_activityLabel = new ui::TextLabel(vniText(text::vni("Hoaït ñoäng:")), this);
         fields->addRow(m_activityLabel, pair(m_activity, m_activityName));
     }
     fields->addRow(vniText(text::vni("Tyû gía:")), m_rate);

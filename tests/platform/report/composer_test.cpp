@@ -218,6 +218,73 @@ TEST(ReportComposer, GroupsPrintHeaderBeforeAndFooterWithSumsAfterTheirRows) {
                   "gf:112",   "gf:3,10", "gf:3,10", "gf:2",    "sum:38,85"}));
 }
 
+// A5 portrait, 10 mm margins: 190 mm of body, 180 below the page header, 160 on the first page.
+TEST(ReportComposer, AGroupThatAsksForANewPageStartsOneUnlessThePageIsStillFresh) {
+    const char* const layoutText = R"({
+      "page": {"paper": "A5", "margins": {"left": 10, "top": 10, "right": 10, "bottom": 10}},
+      "title": {"height": 20, "items": [{"type": "text", "text": "T"}]},
+      "pageHeader": {"height": 10, "items": [{"type": "text", "text": "P"}]},
+      "groups": [{"key": "so", "newPage": NEWPAGE,
+        "header": {"height": 30, "items": [{"type": "field", "field": "so"}]},
+        "footer": {"height": 30, "items": [{"type": "text", "text": "F"}]}}],
+      "detail": {"height": 10, "items": [{"type": "field", "field": "tk"}]},
+      "summary": {"height": 10, "items": [{"type": "text", "text": "S"}]}
+    })";
+    // Group 1 has 11 rows: 30 + 110 fills 140 of the first page's 160, so its footer (30) goes
+    // over; groups 2 and 3 are short (30 + 10 + 30 each), so both fit beside it unless asked.
+    MemoryRowSource rows({"so", "tk"});
+    for (int i = 0; i < 11; ++i) rows.addRow({"1", std::to_string(100 + i)});
+    rows.addRow({"2", "200"});
+    rows.addRow({"3", "300"});
+    struct Case {
+        const char* newPage;
+        std::vector<std::vector<std::string>> pages;  // each page's texts below the page header
+    };
+    std::vector<std::string> first = {"T", "1"};
+    for (int i = 0; i < 11; ++i) first.push_back(std::to_string(100 + i));
+    const Case cases[] = {
+        {"false", {first, {"F", "2", "200", "F", "3", "300", "F", "S"}}},
+        {"true", {first, {"F"}, {"2", "200", "F"}, {"3", "300", "F", "S"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.newPage);
+        std::string text = layoutText;
+        text.replace(text.find("NEWPAGE"), 7, c.newPage);
+        const Layout layout = layoutFrom(text.c_str());
+        EXPECT_EQ(layout.groups[0].newPage, std::string(c.newPage) == "true");
+        rows.rewind();
+        Result<ComposedReport> report = compose(layout, rows);
+        ASSERT_TRUE(report.isOk()) << report.message();
+        std::vector<std::vector<std::string>> pages;
+        for (const Page& page : report->pages) {
+            std::vector<std::string> texts;
+            for (const PageText& placed : page.texts)
+                if (placed.band != BandKind::PageHeader) texts.push_back(placed.text);
+            pages.push_back(texts);
+            EXPECT_EQ(textsOf(page, BandKind::PageHeader), std::vector<std::string>{"P"});
+        }
+        EXPECT_EQ(pages, c.pages);
+    }
+}
+
+// A field blank unless another is filled: the heading lines of a statement show their text and
+// no amount, the lines with an account their amounts, zeros included.
+TEST(ReportComposer, AFieldBlankUnlessAnotherIsFilledShowsNothingOnRowsWhereThatOneIsBlank) {
+    const Layout layout = layoutFrom(R"({
+      "detail": {"height": 5, "items": [
+        {"type": "field", "field": "chitieu", "width": 60},
+        {"type": "field", "field": "sotien", "format": "number", "blankUnless": "socai",
+         "x": 60, "width": 40}]}})");
+    MemoryRowSource rows = rowsOf({"chitieu", "socai", "sotien"}, {{"Thue", "", "0"},
+                                                                   {"VAT", "33311   ", "1500"},
+                                                                   {"Khac", "3339", "0"},
+                                                                   {"Phi", "        ", "7"}});
+    Result<ComposedReport> report = compose(layout, rows);
+    ASSERT_TRUE(report.isOk()) << report.message();
+    EXPECT_EQ(textsOf(report->pages[0], BandKind::Detail),
+              (std::vector<std::string>{"Thue", "VAT", "1.500", "Khac", "0", "Phi"}));
+}
+
 TEST(ReportComposer, SumsAreExactDecimals) {
     const Layout layout = layoutFrom(R"({
       "detail": {"height": 5},
@@ -301,6 +368,10 @@ TEST(ReportComposer, RefusesWhatTheSourceOrTheCallerCannotGive) {
         {R"({"groups": [{"key": "manhom"}], "detail": {"height": 5}})",
          {},
          "the group key \"manhom\" is not in the work table"},
+        {R"({"detail": {"height": 5, "items": [{"type": "field", "field": "stno",
+              "blankUnless": "socai"}]}})",
+         {},
+         "the field \"socai\" in the detail band is not in the work table"},
         {R"({"summary": {"height": 5, "items": [{"type": "sum", "field": "stco"}]}})",
          {},
          "the summed field \"stco\" in the summary band is not in the work table"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -12,8 +13,10 @@
 
 #include "platform/report/composer.h"
 #include "platform/report/preview/preview_dialog.h"
+#include "platform/report/preview/printer_prompt.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "report_fixture.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace quvel::report::preview {
@@ -50,7 +53,6 @@ class EscapingUser {
 
 class ReportPreview : public ::testing::Test {
   protected:
-
     MemoryRowSource m_rows = testing::sampleLedgerRows(2, 30);
     ShowOptions options(ShowMode mode) {
         ShowOptions options;
@@ -67,7 +69,8 @@ TEST_F(ReportPreview, PreviewWindowIsTitledAsAskedAndEscClosesIt) {
     ASSERT_TRUE(report.isOk()) << report.message();
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, *report);
-    PreviewDialog dialog(*report, printer,
+    QtPrinterPrompt prompt;
+    PreviewDialog dialog(*report, printer, prompt,
                          QString::fromUtf8(kPreviewTitle.data(), kPreviewTitle.size()));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -101,6 +104,144 @@ TEST_F(ReportPreview, ModesOfTheServiceShowTheirWindowsInOrder) {
         Status status = service.show(testing::sampleFolder(), "SAMPLE_LEDGER", m_rows, shown);
         EXPECT_TRUE(status.isOk()) << status.message();
         EXPECT_EQ(log, c.windows);
+    }
+}
+
+// A printer prompt answered from a list (true: print, false: cancel), each print going to a PDF
+// file of its own in `folder`.
+class FilePrinterPrompt : public PrinterPrompt {
+  public:
+    FilePrinterPrompt(const std::filesystem::path& folder, std::vector<bool> answers)
+        : m_folder(folder), m_answers(std::move(answers)) {}
+
+    bool choose(QPrinter& printer, QWidget*) override {
+        const bool print = m_asked < m_answers.size() && m_answers[m_asked];
+        ++m_asked;
+        if (!print) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const auto file = m_folder / ("print" + std::to_string(m_asked) + ".pdf");
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+        m_files.push_back(file);
+        return true;
+    }
+
+    size_t asked() const { return m_asked; }
+    const std::vector<std::filesystem::path>& files() const { return m_files; }
+
+  private:
+    std::filesystem::path m_folder;
+    std::vector<bool> m_answers;
+    size_t m_asked = 0;
+    std::vector<std::filesystem::path> m_files;
+};
+
+// The pages of a PDF file Qt wrote: its page objects.
+size_t pdfPages(const std::filesystem::path& file) {
+    const std::string bytes = quvel::testing::fileBytes(file);
+    size_t pages = 0;
+    for (size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+// Like EscapingUser, but presses the preview's print button on the first `presses` times a
+// preview comes up. The press is queued, so a window it opens is met by the next tick.
+class PrintingUser {
+  public:
+    PrintingUser(std::vector<std::string>& log, int presses) : m_log(log), m_presses(presses) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (m_waiting || !window || !window->isVisible()) return;
+            if (window->objectName() != QLatin1String("reportPreview")) {
+                m_log.push_back(qobject_cast<QPrintDialog*>(window) ? "printer prompt"
+                                                                    : "other window");
+                pressEscape(window);
+                return;
+            }
+            auto* print = window->findChild<QAction*>(QStringLiteral("printAction"));
+            if (m_presses-- <= 0 || !print) {
+                m_log.push_back("preview: Esc");
+                pressEscape(window);
+                return;
+            }
+            m_log.push_back("preview: print");
+            m_waiting = true;
+            QMetaObject::invokeMethod(print, &QAction::trigger, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_timer, [this] { m_waiting = false; }, Qt::QueuedConnection);
+        });
+        m_timer.start(20);
+    }
+
+  private:
+    std::vector<std::string>& m_log;
+    int m_presses;
+    bool m_waiting = false;
+    QTimer m_timer;
+};
+
+// One press of the preview's print button prints the report once, and the service does not ask
+// again; a preview closed without printing is followed by the printer prompt.
+TEST_F(ReportPreview, APrintFromThePreviewIsTheOnlyPrint) {
+    struct Case {
+        const char* name;
+        ShowMode mode;
+        int presses;                // of the print button, from the first preview on
+        std::vector<bool> answers;  // of the printer prompt, in turn
+        std::vector<std::string> windows;
+        size_t asked;   // times the prompt was asked
+        size_t prints;  // reports that went to paper
+    };
+    const Case cases[] = {
+        {"printed from the preview",
+         ShowMode::PreviewThenPrint,
+         1,
+         {true},
+         {"preview: print"},
+         1,
+         1},
+        {"closed, then the prompt", ShowMode::PreviewThenPrint, 0, {true}, {"preview: Esc"}, 1, 1},
+        {"print cancelled, closed, prompt cancelled",
+         ShowMode::PreviewThenPrint,
+         1,
+         {false, false},
+         {"preview: print", "preview: Esc"},
+         2,
+         0},
+        {"preview only, printed", ShowMode::PreviewOnly, 1, {true}, {"preview: print"}, 1, 1},
+        {"preview only, closed", ShowMode::PreviewOnly, 0, {}, {"preview: Esc"}, 0, 0},
+        {"two copies, each printed",
+         ShowMode::PreviewTwice,
+         2,
+         {true, true},
+         {"preview: print", "note", "preview: print"},
+         2,
+         2},
+    };
+    Result<ComposedReport> composed = composeNamed(testing::sampleFolder(), "sample_ledger", m_rows,
+                                                   options(ShowMode::PreviewOnly).parameters);
+    ASSERT_TRUE(composed.isOk()) << composed.message();
+    const size_t pages = composed->pages.size();
+    ASSERT_GT(pages, 1u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quvel::testing::TempDir folder;
+        FilePrinterPrompt prompt(folder.path(), c.answers);
+        std::vector<std::string> log;
+        ShowOptions shown = options(c.mode);
+        shown.betweenCopies = [&] { log.push_back("note"); };
+        {
+            PrintingUser user(log, c.presses);
+            QtReportService service(nullptr, prompt);
+            m_rows.rewind();
+            Status status = service.show(testing::sampleFolder(), "sample_ledger", m_rows, shown);
+            EXPECT_TRUE(status.isOk()) << status.message();
+        }
+        EXPECT_EQ(log, c.windows);
+        EXPECT_EQ(prompt.asked(), c.asked);
+        ASSERT_EQ(prompt.files().size(), c.prints);
+        for (const auto& file : prompt.files()) EXPECT_EQ(pdfPages(file), pages) << file;
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/text/literal.h"
 #include "platform/ui/qt_prompter.h"
+#include "text_ink.h"
 #include "ui_test_util.h"
 
 namespace quvel::ui {
@@ -119,6 +121,21 @@ TEST(MessageBox, ShortTextIsStillAsWideAsThreeButtons) {
     const QRect button = box.button(0)->geometry();
     EXPECT_EQ(button.left(), box.width() - button.right() - 1);  // the row is centred
     EXPECT_EQ(box.height(), button.bottom() + 1 + kBoxMargin);
+}
+
+// A message of capitals with stacked marks, with an icon and without, shows its marks whole.
+TEST(MessageBox, StackedMarksOfTheMessageAreNotCut) {
+    for (const int mode : {0, 101, 202}) {
+        SCOPED_TRACE(mode);
+        FrmThongBao1 box(text::vni("PHIEÁU THU ÑAÕ KHOÙA SOÅ. KEÁT CHUYEÅN XONG!"), "", mode,
+                         nullptr);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QLabel& label = *box.textLabel();
+        const testing::LabelInk shown = testing::labelInk(label);
+        EXPECT_EQ(shown.height, testing::freeInkHeight(label.text(), label.font()));
+        EXPECT_FALSE(shown.touchesEdge);
+    }
 }
 
 TEST(MessageBox, LongTextIsWrappedAtTheFixedWidth) {

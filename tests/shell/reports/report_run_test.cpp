@@ -9,8 +9,10 @@
 
 #include "data/settings_table.h"
 #include "platform/report/recording_report_service.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/program_run.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -290,15 +292,180 @@ TEST_F(ReportRunTest, AFailedExportCopyIsShownWithItsReasonAndReturned) {
 }
 
 TEST_F(ReportRunTest, AFailureIsShownWithItsLeadAndAnOkStatusShowsNothing) {
-    EXPECT_TRUE(reportFailure(m_prompter, m_session, "Không in được báo cáo: ", Status::ok()));
+    EXPECT_TRUE(
+        tellFailure(m_prompter, "Không in được báo cáo: ", Status::ok(), m_session.m_tenct));
     EXPECT_TRUE(m_prompter.boxes().empty());
-    const Status failed = reportFailure(
-        m_prompter, m_session, "Không in được báo cáo: ", Status::error("DMKH.json: not found"));
+    const Status failed =
+        tellFailure(m_prompter, "Không in được báo cáo: ", Status::error("DMKH.json: not found"),
+                    m_session.m_tenct);
     EXPECT_EQ(failed.message(), "DMKH.json: not found");
     ASSERT_EQ(m_prompter.boxes().size(), 1u);
     EXPECT_EQ(m_prompter.boxes()[0].text,
               text::vni("Khoâng in ñöôïc baùo caùo: ") + "DMKH.json: not found");
     EXPECT_EQ(m_prompter.boxes()[0].title, "QUVEL");
+}
+
+// The one output step over a list of rows: the export copy in d:\qv2007\bc_xls read back.
+class ReportOutputTest : public ReportRunTest {
+  protected:
+    fs::path copyFile() const {
+        return m_session.droot / "drive_d" / "qv2007" / "bc_xls" / "WORK.DBF";
+    }
+    std::vector<std::string> copiedRows() const {
+        auto copy = table::Table::open(copyFile());
+        if (!copy) return {copy.message()};
+        return rowsOf(**copy);
+    }
+    ReportOutput listOutput() const {
+        ReportOutput output;
+        output.reportName = "DMKH";
+        output.parameters.set("kybc", "05/2026");
+        output.exportFolder = kListExportFolder;
+        return output;
+    }
+    report::RecordingReportService m_reports;
+};
+
+TEST_F(ReportOutputTest, NoRowsEitherSaysThereIsNoDataOrShowsTheEmptyLayoutAndTheCopyIsMadeBoth) {
+    const std::string note = text::vni("Khoâng coù soá lieäu!");
+    struct Case {
+        const char* what;
+        std::vector<table::RowValues> rows;
+        bool saysNoData, showsAfterNote;
+        bool said, shown;
+    };
+    const std::vector<Case> cases{
+        {"an empty layout shown", {}, false, false, false, true},
+        {"no data said instead", {}, true, false, true, false},
+        {"no data said, then the empty layout", {}, true, true, true, true},
+        {"rows shown, the note not said",
+         {row("1", "KH001", "Lan", "1")},
+         true,
+         false,
+         false,
+         true},
+    };
+    m_work.reset();  // each case opens the work table itself
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_session.droot);
+        auto work =
+            table::Table::open(m_temp / "WORK.DBF", &workLayout(), table::OpenMode::ReadWrite);
+        ASSERT_TRUE(work) << work.message();
+        ASSERT_TRUE((*work)->appendRow(row("9", "OLD", "old", "9")));
+        testing::ScriptedPrompter prompter;
+        report::RecordingReportService reports;
+        ReportOutput output = listOutput();
+        if (c.saysNoData) output.noData = note;
+        output.showAfterNoData = c.showsAfterNote;
+
+        ASSERT_TRUE(outputReport(prompter, m_session, reports, **work, valueRows(c.rows), output));
+
+        ASSERT_EQ(prompter.boxes().size(), c.said ? 1u : 0u);
+        if (c.said) EXPECT_EQ(prompter.boxes()[0].text, note);
+        ASSERT_EQ(reports.shown().size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(reports.shown()[0].name, "DMKH");
+            EXPECT_EQ(reports.shown()[0].mode, report::ShowMode::PreviewThenPrint);
+            EXPECT_EQ(reports.shown()[0].rows.size(), c.rows.size());
+            ASSERT_NE(reports.shown()[0].parameters.find("kybc"), nullptr);
+        }
+        // The old row is gone from the copy too: the table was refilled and closed first.
+        EXPECT_EQ(copiedRows(), c.rows.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"1|KH001|Lan|1.00"});
+    }
+}
+
+TEST_F(ReportOutputTest, ATableShownAsItStandsIsNotRefilledAndIsCopiedUnderTheGivenName) {
+    ASSERT_TRUE(m_work->appendRow(row("1", "KH001", "Lan", "1")));
+    ReportOutput output = listOutput();
+    output.noData = "never said";
+    output.mode = report::ShowMode::PreviewOnly;
+    output.exportFolder = kReportExportFolder;
+    output.exportName = "CTKT.dbf";
+    ASSERT_TRUE(outputReport(m_prompter, m_session, m_reports, *m_work, {}, output));
+    ASSERT_EQ(m_reports.shown().size(), 1u);
+    EXPECT_EQ(m_reports.shown()[0].mode, report::ShowMode::PreviewOnly);
+    EXPECT_TRUE(m_prompter.boxes().empty());
+    const fs::path ddata1 = m_session.droot / "drive_d" / "qv2007" / "vs_quvel" / "ddata1";
+    auto copy = table::Table::open(ddata1 / "CTKT.DBF");
+    ASSERT_TRUE(copy) << copy.message();
+    EXPECT_EQ(rowsOf(**copy), (std::vector<std::string>{"1|KH001|Lan|1.00"}));
+    EXPECT_FALSE(fs::exists(ddata1 / "WORK.DBF"));
+}
+
+TEST_F(ReportOutputTest, AFailureIsShownWithItsLeadAndReturnedAndNothingAfterItIsDone) {
+    const fs::path bcXls = m_session.droot / "drive_d" / "qv2007" / "bc_xls";
+    struct Case {
+        const char* what;
+        std::vector<table::RowValues> rows;
+        const char* refillLead;  // null: the default
+        Status showResult;
+        bool blockCopy;
+        std::string lead;  // UTF-8, as the box begins
+        bool shown, copied;
+    };
+    const std::vector<Case> cases{
+        {"a row that cannot be written",
+         {row("123456", "KH1", "a", "1")},
+         nullptr,
+         Status::ok(),
+         false,
+         "Không ghi được bảng in: ",
+         false,
+         false},
+        {"the family's own refill lead",
+         {row("123456", "KH1", "a", "1")},
+         "Không lập được danh mục: ",
+         Status::ok(),
+         false,
+         "Không lập được danh mục: ",
+         false,
+         false},
+        {"a layout that cannot be shown",
+         {row("1", "KH1", "a", "1")},
+         nullptr,
+         Status::error("DMKH.json: not found"),
+         false,
+         "Không in được báo cáo: ",
+         true,
+         false},
+        {"an export folder that cannot be made",
+         {row("1", "KH1", "a", "1")},
+         nullptr,
+         Status::ok(),
+         true,
+         "Không chép được bảng in vào thư mục xuất: ",
+         true,
+         false},
+    };
+    m_work.reset();  // each case opens the work table itself
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_session.droot);
+        if (c.blockCopy) {
+            fs::create_directories(bcXls.parent_path());
+            std::ofstream(bcXls) << "not a folder";
+        }
+        auto work =
+            table::Table::open(m_temp / "WORK.DBF", &workLayout(), table::OpenMode::ReadWrite);
+        ASSERT_TRUE(work) << work.message();
+        testing::ScriptedPrompter prompter;
+        report::RecordingReportService reports;
+        reports.setResult(c.showResult);
+        ReportOutput output = listOutput();
+        if (c.refillLead) output.leads.refill = c.refillLead;
+
+        const Status outcome =
+            outputReport(prompter, m_session, reports, **work, valueRows(c.rows), output);
+
+        ASSERT_FALSE(outcome);
+        ASSERT_EQ(prompter.boxes().size(), 1u);
+        EXPECT_EQ(prompter.boxes()[0].text, text::vniMessage(c.lead) + outcome.message());
+        EXPECT_EQ(prompter.boxes()[0].title, "QUVEL");
+        EXPECT_EQ(reports.shown().size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(fs::is_regular_file(copyFile()), c.copied);
+    }
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "platform/text/literal.h"
 #include "shell/period_files.h"
 #include "shell/roll/roll_fixture.h"
+#include "support/recording_frame.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
-#include "support/recording_frame.h"
 
 namespace quvel::shell {
 namespace {
@@ -30,7 +30,7 @@ std::string bytesOf(const std::filesystem::path& file) {
 }
 
 class MonthRoll : public ::testing::Test {
-protected:
+  protected:
     void start(Period working, int closingDay, Date today) {
         testing::makeCompany(m_dir.path(), working, closingDay);
         m_session.ddata1 = m_dir.path();
@@ -44,8 +44,12 @@ protected:
         testing::addRows(m_dir.path(), "CTCT", working,
                          {{{"tkno", "111"}, {"tkco", "511"}, {"stno", "250"}, {"stco", "250"}}});
         testing::addRows(m_dir.path(), "KHTS", working,
-                         {{{"mahoso", "0001"}, {"soluong", "1"}, {"thanhtien", "500"},
-                           {"dctgkh", "3"}, {"dc_ng", "50"}, {"khkn", "10"}}});
+                         {{{"mahoso", "0001"},
+                           {"soluong", "1"},
+                           {"thanhtien", "500"},
+                           {"dctgkh", "3"},
+                           {"dc_ng", "50"},
+                           {"khkn", "10"}}});
         testing::addRows(m_dir.path(), "HDDV", working, {{{"sohd", "0000123"}}});
     }
     MonthRollResult forward() { return rollForward(m_session, m_prompter, m_clock); }
@@ -64,9 +68,9 @@ protected:
     std::string fieldOf(std::string_view family, Period month, const char* field) {
         auto t = testing::openPeriod(m_dir.path(), family, month);
         t->goTop();
-        return t->eof() ? "<none>" : text::trimmed(t->getString(field).empty()
-                                                        ? t->getNumber(field).toFixed(0)
-                                                        : t->getString(field));
+        return t->eof() ? "<none>"
+                        : text::trimmed(t->getString(field).empty() ? t->getNumber(field).toFixed(0)
+                                                                    : t->getString(field));
     }
     size_t rowCount(std::string_view family, Period month) {
         return testing::allRows(data::periodFile(m_dir.path(), family, month)).size();
@@ -120,10 +124,12 @@ TEST_F(MonthRoll, DecemberToJanuaryAsksMakesCarriesAndMoves) {
     EXPECT_EQ(settingsMonth(), "01/2027");
     EXPECT_EQ(m_session._th, "01");
     EXPECT_EQ(m_session._nm, "2027");
-    EXPECT_EQ(caption, m_session.m_tenct + text::tcvn3(" Th¸ng ®ang lµm viÖc:") + "01/2027");
+    // The caption reads as at start-up: the title, the dash, the new month.
+    EXPECT_EQ(caption, m_session.m_tenct + text::tcvn3("- Th¸ng ®ang lµm viÖc:") + "01/2027");
     EXPECT_EQ(result.caption, caption);
     ASSERT_EQ(m_prompter.notes().size(), 1u);
-    EXPECT_EQ(m_prompter.notes()[0].text, text::vni("Thaùng laøm vieäc hieän haønh ") + "01/2027  ");
+    EXPECT_EQ(m_prompter.notes()[0].text,
+              text::vni("Thaùng laøm vieäc hieän haønh ") + "01/2027  ");
     EXPECT_EQ(m_prompter.notes()[0].mode, 400);
     EXPECT_EQ(m_prompter.notes()[0].timeoutMs, 1000);
     EXPECT_EQ(m_prompter.progresses().size(), 5u);  // accounts, customers, assets, staff, stock
@@ -134,9 +140,10 @@ TEST_F(MonthRoll, TheMonthNotOverChangesNothing) {
     const auto before = snapshot();
     EXPECT_EQ(forward().outcome, Outcome::Refused);
     ASSERT_EQ(m_prompter.boxes().size(), 1u);
-    EXPECT_EQ(m_prompter.boxes()[0].text,
-              text::vni("Chöông trình khoâng thöïc hieän do chöa heát thaùng! Hoâm nay laø ngaøy: ") +
-                  "20/12/2026");
+    EXPECT_EQ(
+        m_prompter.boxes()[0].text,
+        text::vni("Chöông trình khoâng thöïc hieän do chöa heát thaùng! Hoâm nay laø ngaøy: ") +
+            "20/12/2026");
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -179,12 +186,13 @@ TEST_F(MonthRoll, AnExistingNextMonthIsCarriedAgainWithoutAQuestion) {
     start({3, 2027}, 31, Date(2027, 4, 10));
     const Period april{4, 2027};
     testing::makeEmptyMonth(m_dir.path(), april);
-    testing::addRows(m_dir.path(), "TK", april, {{{"sotk", "111"}, {"maxl", kLeaf}, {"sdno", "9"}}});
+    testing::addRows(m_dir.path(), "TK", april,
+                     {{{"sotk", "111"}, {"maxl", kLeaf}, {"sdno", "9"}}});
     testing::addRows(m_dir.path(), "CTCT", april, {{{"tkno", "111"}, {"stno", "7"}}});
     EXPECT_EQ(forward().outcome, Outcome::Moved);
     EXPECT_TRUE(m_prompter.boxes().empty());
-    EXPECT_EQ(fieldOf("TK", april, "sdno"), "1250");   // the typed opening is replaced
-    EXPECT_EQ(rowCount("CTCT", april), 1u);             // April's own vouchers are kept
+    EXPECT_EQ(fieldOf("TK", april, "sdno"), "1250");  // the typed opening is replaced
+    EXPECT_EQ(rowCount("CTCT", april), 1u);           // April's own vouchers are kept
 }
 
 TEST_F(MonthRoll, AMissingTableStopsTheRollBeforeAnyQuestionOrWrite) {
@@ -203,7 +211,8 @@ TEST_F(MonthRoll, AMissingTableStopsTheRollBeforeAnyQuestionOrWrite) {
 TEST_F(MonthRoll, BlankSettingsAccountsStopTheRoll) {
     start({12, 2026}, 25, Date(2027, 1, 20));
     {
-        auto settings = testing::openTable(table::resolveTableFile(m_dir.path(), "BienChung.dbf"), true);
+        auto settings =
+            testing::openTable(table::resolveTableFile(m_dir.path(), "BienChung.dbf"), true);
         settings->goTop();
         ASSERT_TRUE(settings->replace("tk_phaitra", "").isOk());
     }
@@ -237,7 +246,8 @@ TEST_F(MonthRoll, AFailingCarryLeavesAnExistingNextMonthAsItWas) {
     start({3, 2027}, 31, Date(2027, 4, 10));
     const Period april{4, 2027};
     testing::makeEmptyMonth(m_dir.path(), april);
-    testing::addRows(m_dir.path(), "TK", april, {{{"sotk", "111"}, {"maxl", kLeaf}, {"sdno", "9"}}});
+    testing::addRows(m_dir.path(), "TK", april,
+                     {{{"sotk", "111"}, {"maxl", kLeaf}, {"sdno", "9"}}});
     std::ofstream(data::periodFile(m_dir.path(), "NV", {3, 2027}), std::ios::trunc) << "damaged";
     const auto before = snapshot();
     EXPECT_EQ(forward().outcome, Outcome::Failed);
@@ -253,11 +263,12 @@ TEST_F(MonthRoll, FilesOfAnUnmadeMonthAreReplacedOnlyAfterAskingAgain) {
     m_prompter.queueAnswers({kAnswerYes, kAnswerNo});
     EXPECT_EQ(forward().outcome, Outcome::Declined);
     ASSERT_EQ(m_prompter.boxes().size(), 2u);
-    EXPECT_EQ(m_prompter.boxes()[1].text,
-              text::vni("Thaùng 01/2027 chöa coù soá lieäu nhöng ñaõ coù caùc taäp tin: ") +
-                  "NV012027.DBF" +
-                  text::vni(". Taïo thaùng môùi seõ ghi ñeø caùc taäp tin naøy. Baïn coù chaéc chaén "
-                            "muoán ghi ñeø khoâng?"));
+    EXPECT_EQ(
+        m_prompter.boxes()[1].text,
+        text::vni("Thaùng 01/2027 chöa coù soá lieäu nhöng ñaõ coù caùc taäp tin: ") +
+            "NV012027.DBF" +
+            text::vni(". Taïo thaùng môùi seõ ghi ñeø caùc taäp tin naøy. Baïn coù chaéc chaén "
+                      "muoán ghi ñeø khoâng?"));
     EXPECT_EQ(m_prompter.boxes()[1].mode, 202);
     EXPECT_EQ(snapshot(), before);
 
@@ -283,7 +294,7 @@ TEST_F(MonthRoll, ForwardThenBackLeavesEveryTableAsItWas) {
     const MonthRollResult back =
         rollBack(m_session, m_prompter, [&](const std::string& c) { caption = c; });
     EXPECT_EQ(back.outcome, Outcome::Moved);
-    EXPECT_EQ(caption, m_session.m_tenct + text::tcvn3(" Th¸ng ®ang lµm viÖc:") + "12/2026");
+    EXPECT_EQ(caption, m_session.m_tenct + text::tcvn3("- Th¸ng ®ang lµm viÖc:") + "12/2026");
     EXPECT_EQ(m_session._th, "12");
     EXPECT_EQ(m_session._nm, "2026");
 

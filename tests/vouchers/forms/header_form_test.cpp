@@ -11,11 +11,12 @@
 #include "platform/text/literal.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_ink.h"
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
+#include "support/voucher_month.h"
 #include "vouchers/forms/voucher_list_screen.h"
 #include "vouchers/header_procedures.h"
-#include "support/voucher_month.h"
 #include "vouchers/voucher_notes.h"
 
 namespace quvel::vouchers::forms {
@@ -75,6 +76,24 @@ TEST_F(HeaderFormTest, ShowsTheKindsTitleAndTheProposal) {
     EXPECT_EQ(edit(*form, "makh")->text(), "KH02");
     EXPECT_EQ(edit(*form, "tenkh")->text(), "Cong ty B");
     EXPECT_TRUE(edit(*form, "tenkh")->isReadOnly());
+}
+
+// The big title shows its stacked marks whole: "PHIẾU THU", "PHIẾU CHI" and the others read as
+// written, not cut at the top of their label.
+TEST_F(HeaderFormTest, TheTitleShowsItsStackedMarksWhole) {
+    for (VoucherKind kind : {VoucherKind::PT, VoucherKind::PC, VoucherKind::BT}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto form = openForm(kind);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        auto* title = form->findChild<QLabel*>(QStringLiteral("lblTitle"));
+        ASSERT_NE(title, nullptr);
+        const int wanted = ui::testing::freeInkHeight(title->text(), title->font());
+        const ui::testing::LabelInk shown = ui::testing::labelInk(*title);
+        EXPECT_EQ(shown.height, wanted) << title->text().toStdString();
+        EXPECT_FALSE(shown.touchesEdge) << title->text().toStdString();
+        form.reset();
+        m_list.reset();  // the next kind opens the month's tables again
+    }
 }
 
 TEST_F(HeaderFormTest, AShortNumberIsWarnedAboutAndSavedWithLeadingZeros) {

@@ -1,11 +1,9 @@
 #include "platform/report/preview/qt_report_service.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "platform/report/composer.h"
 #include "platform/report/layout_file.h"
-#include "platform/report/page_painter.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/preview/preview_dialog.h"
 
@@ -27,35 +25,33 @@ Status QtReportService::show(const std::filesystem::path& reportFolder, std::str
         case ShowMode::Pdf:
             break;
         case ShowMode::PreviewOnly:
-            runPreview(*report, options);
-            return Status::ok();
-        case ShowMode::PreviewTwice:
-            runPreview(*report, options);
+            return runPreview(*report, options).status;
+        case ShowMode::PreviewTwice: {
+            if (Status first = runPreview(*report, options).status; !first) return first;
             if (options.betweenCopies) options.betweenCopies();
-            runPreview(*report, options);
-            return Status::ok();
-        case ShowMode::PreviewThenPrint:
-            runPreview(*report, options);
-            return printWithPrompt(*report);
+            return runPreview(*report, options).status;
+        }
+        case ShowMode::PreviewThenPrint: {
+            const PrintOutcome previewed = runPreview(*report, options);
+            if (previewed.printed) return previewed.status;
+            return promptAndPrint(*report);
+        }
     }
     return Status::ok();
 }
 
-void QtReportService::runPreview(const ComposedReport& report, const ShowOptions& options) {
+PrintOutcome QtReportService::runPreview(const ComposedReport& report, const ShowOptions& options) {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
-    PreviewDialog dialog(report, printer, QString::fromStdString(options.title), m_parent);
+    PreviewDialog dialog(report, printer, *m_prompt, QString::fromStdString(options.title),
+                         m_parent);
     dialog.exec();
+    return dialog.printOutcome();
 }
 
-Status QtReportService::printWithPrompt(const ComposedReport& report) {
+Status QtReportService::promptAndPrint(const ComposedReport& report) {
     QPrinter printer(QPrinter::HighResolution);
-    preparePrinter(printer, report);
-    QPrintDialog dialog(&printer, m_parent);
-    dialog.setObjectName(QStringLiteral("reportPrinterPrompt"));
-    if (dialog.exec() != QDialog::Accepted) return Status::ok();
-    printer.setFullPage(true);
-    return paintReport(report, printer);
+    return printWithPrompt(report, printer, *m_prompt, m_parent).status;
 }
 
 }  // namespace quvel::report::preview

@@ -12,10 +12,11 @@
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
 #include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/screen_text.h"
-#include "platform/ui/field_row.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
+#include "platform/ui/field_row.h"
+#include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 
 namespace quvel::shell::forms {
 
@@ -52,7 +53,8 @@ CatalogForm::CatalogForm(CatalogEdit& edit, FormDescription description, Save sa
 void CatalogForm::build() {
     auto* outer = new QVBoxLayout(this);
     if (!m_description.heading.empty()) {
-        auto* heading = new QLabel(ui::screenText(text::Code::Vni, m_description.heading), this);
+        auto* heading =
+            new ui::TextLabel(ui::screenText(text::Code::Vni, m_description.heading), this);
         heading->setAlignment(Qt::AlignCenter);
         outer->addWidget(heading);
     }

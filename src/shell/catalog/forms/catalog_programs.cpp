@@ -31,10 +31,6 @@ const char* const kForeign = "999,999,999.99";
 QString tcvn3Text(std::string_view bytes) { return ui::screenText(text::Code::Tcvn3, bytes); }
 QString vniText(std::string_view bytes) { return ui::screenText(text::Code::Vni, bytes); }
 
-void showFailure(const ProgramHost& host, const Status& status) {
-    (void)tellFailure(host.context.prompter, status, host.context.session.m_tenct);
-}
-
 FormField text(std::string variable, const char* label, int width, bool upper = false) {
     FormField f;
     f.variable = std::move(variable);
@@ -85,11 +81,11 @@ void runProgram(const ProgramHost& host, const Opener& open,
     const ProgramRun run(host.context);
     auto place = placeOf(run);
     auto opened = place ? open(place.value()) : Result<std::unique_ptr<CatalogPattern>>(place.status());
-    if (!opened) return showFailure(host, opened.status());
+    if (!opened) return (void)tellFailure(host.context, opened.status());
     CatalogPattern& catalog = *opened.value();
-    if (Status bad = catalog.workspace().badValue(); !bad) showFailure(host, bad);
+    if (Status bad = catalog.workspace().badValue(); !bad) (void)tellFailure(host.context, bad);
     catalog.setProgramTitle(host.context.session.m_tenct);
-    if (Status purged = catalog.purgeBlankKeys(); !purged) showFailure(host, purged);
+    if (Status purged = catalog.purgeBlankKeys(); !purged) (void)tellFailure(host.context, purged);
     const FormDescription description = form(catalog);
     X_Browse(host, catalog, description, ListMode::Maintenance, {}, small)->wait();
 }
@@ -98,7 +94,8 @@ void runProgram(const ProgramHost& host, const Opener& open,
 void lookupOnly(const ProgramHost& host, table::Table& catalog, std::string_view tag,
                 const QString& title, const std::vector<CatalogColumn>& columns) {
     if (catalog.order() != tag)
-        if (Status ordered = catalog.setOrder(tag); !ordered) return showFailure(host, ordered);
+        if (Status ordered = catalog.setOrder(tag); !ordered)
+            return (void)tellFailure(host.context, ordered);
     CatalogList list(catalog, title, columns, *host.keys, host.context.prompter, host.mainWindow);
     list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
     list.wait();
@@ -109,7 +106,8 @@ void lookupOnly(const ProgramHost& host, table::Table& catalog, std::string_view
 std::unique_ptr<CatalogList> X_Browse(const ProgramHost& host, CatalogPattern& catalog,
                                       const FormDescription& form, ListMode mode, const QString& title,
                                       bool small) {
-    if (Status started = catalog.startList(mode); !started) showFailure(host, started);
+    if (Status started = catalog.startList(mode); !started)
+        (void)tellFailure(host.context, started);
     const CatalogDefinition& d = catalog.definition();
     auto list = std::make_unique<CatalogList>(catalog.table(),
                                               title.isEmpty() ? tcvn3Text(d.title) : title,
@@ -258,7 +256,7 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
                                            bool onlyWhenNotEmpty) {
     table::Table& t = catalog.table();
     if (Status started = catalog.startList(ListMode::Lookup); !started) {
-        showFailure(host, started);
+        (void)tellFailure(host.context, started);
         return std::nullopt;
     }
     const std::string& keyField = catalog.definition().keyFields.front();
@@ -357,7 +355,7 @@ void KH_ghichu(const ProgramHost& host) {
             table::Table& kh = **customers;
             auto notes = openGhichuCatalog(place.value(), host.context.prompter, kh);
             if (!notes) {
-                showFailure(host, notes.status());
+                (void)tellFailure(host.context, notes.status());
             } else {
                 CatalogPattern& gc = *notes.value();
                 gc.setProgramTitle(host.context.session.m_tenct);
@@ -389,7 +387,8 @@ void KH_ghichu(const ProgramHost& host) {
                 list.wait();
             }
         } else {
-            showFailure(host, customers ? Status::error("KHDM: no makh order") : customers.status());
+            (void)tellFailure(host.context, customers ? Status::error("KHDM: no makh order")
+                                                      : customers.status());
         }
     }
 }

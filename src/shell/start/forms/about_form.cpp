@@ -5,6 +5,7 @@
 
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 #include "shell/forms/resource_images.h"
 
 namespace quvel::shell::forms {
@@ -17,7 +18,7 @@ AboutForm::AboutForm(const Session& session, QWidget* parent) : QDialog(parent) 
     setModal(true);
     setWindowIcon(programIcon(session));
 
-    auto* title = new QLabel(ui::screenText(text::Code::Tcvn3, session.m_tenct), this);
+    auto* title = new ui::TextLabel(ui::screenText(text::Code::Tcvn3, session.m_tenct), this);
     title->setObjectName(QStringLiteral("lblTenChuongTrinh"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);

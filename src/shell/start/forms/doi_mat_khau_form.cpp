@@ -10,6 +10,7 @@
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 #include "shell/start/forms/mat_khau_form.h"
 
 namespace quvel::shell::forms {
@@ -29,7 +30,7 @@ DoiMatKhauForm::DoiMatKhauForm(Prompter& prompter, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    auto* heading = new QLabel(tcvn3Text("§æi mËt khÈu"), this);
+    auto* heading = new ui::TextLabel(tcvn3Text("§æi mËt khÈu"), this);
     heading->setObjectName(QStringLiteral("lblTieuDe"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);

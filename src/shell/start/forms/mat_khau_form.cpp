@@ -9,6 +9,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_text.h"
+#include "platform/ui/text_label.h"
 
 namespace quvel::shell::forms {
 
@@ -28,8 +29,8 @@ MatKhauForm::MatKhauForm(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    auto* prompt =
-        new QLabel(ui::screenText(text::Code::Tcvn3, text::tcvn3("Mêi b¹n nhËp mËt khÈu")), this);
+    auto* prompt = new ui::TextLabel(
+        ui::screenText(text::Code::Tcvn3, text::tcvn3("Mêi b¹n nhËp mËt khÈu")), this);
     prompt->setObjectName(QStringLiteral("lblMatKhau"));
     m_entry = makePasswordEntry(this, "txtMatKhau");
     m_accept =
