@@ -24,12 +24,14 @@
 
 #include "books/ledger_books.h"
 #include "common/large_month.h"
+#include "ledger/khoang_tk.h"
 #include "platform/base/clock.h"
 #include "quvel-dataset/pdf_report_service.h"
 #include "quvel-dataset/run_program.h"
 #include "shell/command_registry.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
+#include "support/scripted_dialog_service.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -40,20 +42,6 @@ using namespace quvel;
 using namespace quvel::bench;
 
 constexpr const char* kChild = "--child";
-
-// The whole chart, parents and leaves, local currency.
-class EveryAccount : public ledger::BookDialogs {
-  public:
-    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
-        values.sotk1 = "1";
-        values.sotk2 = "9";
-        values.cap1 = "C";
-        values.cap2 = "C";
-        values.btv = true;
-        return values;
-    }
-    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override { return values; }
-};
 
 // The peak resident size of this process so far, in KiB.
 long peakKib() {
@@ -85,7 +73,15 @@ int runChild(const std::string& root, const std::string& pdfFolder) {
     dataset::PdfReportService written(pdfFolder, dataset::builtInReports());
     report::ReportService& reports =
         pdfFolder.empty() ? static_cast<report::ReportService&>(unshown) : written;
-    EveryAccount dialogs;
+    // The ledger's dialog says OK to the whole chart, parents and leaves, local currency.
+    quvel::testing::ScriptedDialogService dialogs(session);
+    dialogs.always<ledger::KhoangTk>([](ledger::KhoangTk& values) {
+        values.sotk1 = "1";
+        values.sotk2 = "9";
+        values.cap1 = "C";
+        values.cap2 = "C";
+        values.btv = true;
+    });
     if (Status run = books::socai_chitiet(context, reports, dialogs); !run) {
         std::cerr << run.message() << "\n";
         return 1;

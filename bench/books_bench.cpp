@@ -18,6 +18,8 @@
 #include "books/ledger_books.h"
 #include "common/large_month.h"
 #include "data/period.h"
+#include "ledger/chitiet_soquy.h"
+#include "ledger/khoang_tk.h"
 #include "platform/base/clock.h"
 #include "shell/command_registry.h"
 #include "shell/session.h"
@@ -30,21 +32,6 @@ using namespace quvel;
 
 using namespace quvel::bench;
 
-// Every dialog says OK to the whole chart, leaves only, local currency.
-class AcceptingDialogs : public ledger::BookDialogs {
-  public:
-    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
-        values.sotk1 = "1";
-        values.sotk2 = "9";
-        values.btv = true;
-        return values;
-    }
-    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
-        values.btv = true;
-        return values;
-    }
-};
-
 template <class Book>
 void runBook(benchmark::State& state, Book book) {
     LargeMonth& month = largeMonth();
@@ -54,24 +41,29 @@ void runBook(benchmark::State& state, Book book) {
     const SystemClock clock;
     shell::ShellContext context{month.session, prompter, frame, registry, clock};
     UnshownReports reports;
-    AcceptingDialogs dialogs;
-    quvel::testing::ScriptedDialogService service(month.session);
-    service.always<ledger::ChitietSoquy>([](ledger::ChitietSoquy& values) { values.btv = true; });
+    // Every dialog says OK: the ledger's to the whole chart, leaves only, local currency.
+    quvel::testing::ScriptedDialogService dialogs(month.session);
+    dialogs.always<ledger::KhoangTk>([](ledger::KhoangTk& values) {
+        values.sotk1 = "1";
+        values.sotk2 = "9";
+        values.btv = true;
+    });
+    dialogs.always<ledger::ChitietSoquy>([](ledger::ChitietSoquy& values) { values.btv = true; });
     for (auto _ : state)
-        if (Status run = book(context, reports, dialogs, service); !run)
+        if (Status run = book(context, reports, dialogs); !run)
             state.SkipWithError(run.message().c_str());
 }
 
 void BM_DetailedLedgerOfEveryLeafTo_SOCAI_CT(benchmark::State& state) {
-    runBook(state, [](auto& context, auto& reports, auto& dialogs, auto&) {
+    runBook(state, [](auto& context, auto& reports, auto& dialogs) {
         return books::socai_chitiet(context, reports, dialogs);
     });
 }
 BENCHMARK(BM_DetailedLedgerOfEveryLeafTo_SOCAI_CT)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CashBookTo_SOQUY(benchmark::State& state) {
-    runBook(state, [](auto& context, auto& reports, auto&, auto& service) {
-        return books::so_quy(context, reports, service);
+    runBook(state, [](auto& context, auto& reports, auto& dialogs) {
+        return books::so_quy(context, reports, dialogs);
     });
 }
 BENCHMARK(BM_CashBookTo_SOQUY)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -22,6 +22,7 @@
 #include "platform/text/literal.h"
 #include "rangereports/posting_search.h"
 #include "shell/command_registry.h"
+#include "shell/reports/khoang_ngay.h"
 #include "shell/roll/roll_fixture.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"

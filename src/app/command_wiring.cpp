@@ -2,8 +2,6 @@
 
 #include "app/programs/program_list.h"
 #include "closing/forms/closing_commands.h"
-#include "ledger/forms/book_dialogs_qt.h"
-#include "ledger/forms/range_book_dialogs_qt.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/posting_search_list.h"
@@ -22,7 +20,7 @@ namespace quvel::app {
 namespace {
 
 // The program's one ProgramHost with the Qt services and windows it refers to (the preview's
-// report service, the dialog service, the books' dialogs, the list windows). It lives as long as
+// report service, the dialog service, the list windows). It lives as long as
 // the main window, which outlives every function.
 // The members are made in this order: the host refers to the dialog service before it is made,
 // and the services take the host's lookup lists, which use only its window and keys.
@@ -32,8 +30,6 @@ struct QtProgramHost : QObject {
           reports(&window),
           host(context, reports, dialogs),
           dialogs(&window, context.session, context.prompter, attachWindow(window)),
-          books(&window, context.session, context.prompter, host.lists),
-          rangeBooks(&window, context.session, context.prompter, host.lists),
           templates(host),
           postingList(&window) {}
 
@@ -49,13 +45,11 @@ struct QtProgramHost : QObject {
         return host.lists;
     }
 
-    programs::ProgramWindows windows() { return {templates, postingList, books, rangeBooks}; }
+    programs::ProgramWindows windows() { return {templates, postingList}; }
 
     report::preview::QtReportService reports;
     shell::ProgramHost host;
     shell::forms::QtDialogService dialogs;
-    ledger::forms::QtBookDialogs books;
-    ledger::forms::QtRangeBookDialogs rangeBooks;
     statements::forms::QtTemplateListView templates;
     rangereports::forms::QtPostingListView postingList;
 };

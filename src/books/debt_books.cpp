@@ -4,6 +4,7 @@
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
 #include "ledger/cash_book.h"
+#include "ledger/chitiet_cn.h"
 #include "ledger/debt_book.h"
 #include "platform/text/compare.h"
 #include "shell/program_run.h"
@@ -16,14 +17,14 @@ namespace {
 enum class DebtBook { Detail, Summary };
 
 Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
-                   ledger::BookDialogs& dialogs, DebtBook book) {
+                   shell::DialogService& dialogs, DebtBook book) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
     auto start = ledger::chitietCnStart(session.ddata1, *run.month());
     if (!start) return tellFailure(context, "Không mở được danh mục khách hàng: ", start.status());
-    const ledger::ChitietCn chosen = dialogs.chitiet_cn(*start);
+    const ledger::ChitietCn chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     // The range is kept before it is checked, so a refused range is remembered too.
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
@@ -109,12 +110,12 @@ Status runDebtBook(shell::ShellContext& context, report::ReportService& reports,
 }  // namespace
 
 Status chitiet_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     return runDebtBook(context, reports, dialogs, DebtBook::Detail);
 }
 
 Status tonghop_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs) {
+                  shell::DialogService& dialogs) {
     return runDebtBook(context, reports, dialogs, DebtBook::Summary);
 }
 

@@ -6,9 +6,9 @@
 // customer lies in the range but is missing from the catalog.
 #pragma once
 
-#include "ledger/book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::books {
@@ -16,8 +16,8 @@ namespace quvel::books {
 // Cancel ends the book with the settings as they were; an empty kind or customer code ends it
 // after the range was kept. A failure, a failed export copy included, is shown and returned.
 Status chitiet_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs);
+                  shell::DialogService& dialogs);
 Status tonghop_cn(shell::ShellContext& context, report::ReportService& reports,
-                  ledger::BookDialogs& dialogs);
+                  shell::DialogService& dialogs);
 
 }  // namespace quvel::books

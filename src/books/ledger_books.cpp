@@ -3,6 +3,7 @@
 #include "books/book_run.h"
 #include "data/book_tables.h"
 #include "ledger/balance_month.h"
+#include "ledger/khoang_tk.h"
 #include "ledger/ledger_rows_detailed.h"
 #include "ledger/ledger_rows_summary.h"
 #include "platform/text/compare.h"
@@ -15,14 +16,14 @@ namespace {
 enum class Ledger { Detailed, Summary };
 
 Status runLedger(shell::ShellContext& context, report::ReportService& reports,
-                 ledger::BookDialogs& dialogs, Ledger book) {
+                 shell::DialogService& dialogs, Ledger book) {
     shell::ProgramRun run(context);
     if (!run.month()) return shell::tellFailure(context.prompter, run.month().status());
     const shell::Session& session = context.session;
 
     auto start = ledger::khoangTkFromSettings(session.ddata1);
     if (!start) return tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::KhoangTk chosen = dialogs.khoang_tk(ledger::khoangTkOnOpening(*start));
+    const ledger::KhoangTk chosen = dialogs.ask(ledger::khoangTkOnOpening(*start));
     if (!chosen.btv) return Status::ok();
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
         return Status::ok();
@@ -65,12 +66,12 @@ Status runLedger(shell::ShellContext& context, report::ReportService& reports,
 }  // namespace
 
 Status socai_chitiet(shell::ShellContext& context, report::ReportService& reports,
-                     ledger::BookDialogs& dialogs) {
+                     shell::DialogService& dialogs) {
     return runLedger(context, reports, dialogs, Ledger::Detailed);
 }
 
 Status socai_tonghop(shell::ShellContext& context, report::ReportService& reports,
-                     ledger::BookDialogs& dialogs) {
+                     shell::DialogService& dialogs) {
     return runLedger(context, reports, dialogs, Ledger::Summary);
 }
 

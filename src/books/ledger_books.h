@@ -6,9 +6,9 @@
 // choose. No export copy is made.
 #pragma once
 
-#include "ledger/book_dialogs.h"
 #include "platform/base/status.h"
 #include "platform/report/report_service.h"
+#include "shell/dialogs/dialog_service.h"
 #include "shell/shell_context.h"
 
 namespace quvel::books {
@@ -17,8 +17,8 @@ namespace quvel::books {
 // failure (a table that cannot be read or written, a report that cannot be shown) is shown and
 // returned.
 Status socai_chitiet(shell::ShellContext& context, report::ReportService& reports,
-                     ledger::BookDialogs& dialogs);
+                     shell::DialogService& dialogs);
 Status socai_tonghop(shell::ShellContext& context, report::ReportService& reports,
-                     ledger::BookDialogs& dialogs);
+                     shell::DialogService& dialogs);
 
 }  // namespace quvel::books

@@ -15,12 +15,16 @@ shell::DialogField switchField(const char* name, std::string& value, const char*
                               text::Code::Vni);
 }
 
-shell::DialogField currencySwitch(const char* name, std::string& value, const char* labelVni,
-                                  const char* wordBox, std::function<bool()> foreign) {
-    shell::DialogField field = switchField(name, value, labelVni, wordBox);
-    field.shown = std::move(foreign);
-    field.hiddenOnOpening = true;
-    return field;
+void addCurrencySwitches(std::vector<shell::DialogField>& fields, std::string& bcnt1,
+                         std::string& bcnt2, const std::string& from, ForeignCode foreign) {
+    const auto shownFor = [&from, foreign = std::move(foreign)] { return foreign(from); };
+    for (shell::DialogField field :
+         {switchField("bcnt1", bcnt1, "Baùo caùo ngoaïi teä:", "txtNT1"),
+          switchField("bcnt2", bcnt2, "Baùo caùo noäi teä:", "txtNT2")}) {
+        field.shown = shownFor;
+        field.hiddenOnOpening = true;
+        fields.push_back(std::move(field));
+    }
 }
 
 }  // namespace quvel::ledger

@@ -9,12 +9,6 @@
 
 namespace quvel::ledger {
 
-namespace {
-
-constexpr int kDebtKindWidth = 7;
-
-}  // namespace
-
 Result<ChitietCn> chitietCnStart(const std::filesystem::path& dataFolder, data::Period month) {
     ChitietCn values;
     values.makh1 = values.makh2 = std::string(kCustomerCodeWidth, ' ');
@@ -62,13 +56,33 @@ std::string debtKindWord(std::string_view loaicn1) {
     return {};
 }
 
-std::vector<shell::RangeVariable> rangeVariables(ChitietCn& values,
-                                                 const shell::RangePlace& place) {
-    const shell::LookupCatalog customers = bookCustomerCatalog(place.dataFolder, place.month);
-    return {textVariable("loaicn1", values.loaicn1, kDebtKindWidth),
-            codeVariable("makh1", values.makh1, customers),
-            codeVariable("makh2", values.makh2, customers), textVariable("bcnt1", values.bcnt1),
-            textVariable("bcnt2", values.bcnt2)};
+shell::DialogDescription customerRangeDialog(const char* name, ChitietCn& values,
+                                             const shell::LookupCatalog& customers,
+                                             ForeignCode foreign) {
+    const auto customer = [&customers](const char* field, std::string& value, const char* label,
+                                       const char* nameBox) {
+        return shell::shownAs(shell::codeField(field, value, customers), text::tcvn3(label),
+                              text::Code::Tcvn3, &shell::LookupLists::customers, nameBox);
+    };
+    shell::DialogDescription description = shell::dialog(
+        name,
+        {shell::choiceField(
+             "loaicn1", values.loaicn1, {std::string(kReceivables), std::string(kPayables)},
+             [](std::string_view kind) { return std::optional<std::string>(debtKindWord(kind)); },
+             "txtLoai", text::vni("Coâng nôï:"), text::Code::Vni),
+         customer("makh1", values.makh1, "Tõ m· kh¸ch hµng:", "Tensp1"),
+         customer("makh2", values.makh2, "§Õn m· kh¸ch hµng:", "Tensp2")});
+    addCurrencySwitches(description.fields, values.bcnt1, values.bcnt2, values.makh1,
+                        std::move(foreign));
+    return description;
+}
+
+shell::DialogDescription describe(ChitietCn& values, const shell::DialogPlace& place) {
+    return customerRangeDialog("chitiet_cn", values,
+                               bookCustomerCatalog(place.dataFolder, place.month),
+                               [place](std::string_view code) {
+                                   return isForeignCustomer(place.dataFolder, place.month, code);
+                               });
 }
 
 }  // namespace quvel::ledger

@@ -1,4 +1,4 @@
-// The dialog chitiet_cn of the receivable and payable books: its variables, its start (the
+// The dialog chitiet_cn of the receivable and payable books: its description, its start (the
 // whole customer catalog of the working month, from its first to its last code, receivables,
 // the currency switches at "K" and "C"; the range kept in the settings is not proposed), the
 // write-back of the customer range (made as soon as the dialog is confirmed, before any check),
@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "data/period.h"
+#include "ledger/book_dialog_variables.h"
 #include "platform/base/status.h"
 #include "shell/catalog/field_lookup.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::ledger {
 
@@ -45,7 +46,15 @@ bool isForeignCustomer(const std::filesystem::path& dataFolder, data::Period mon
 // "Phaûi thu khaùch haøng" for PHAITHU, "Phaûi traû nhaø cung caáp" for PHAITRA, else empty (VNI).
 std::string debtKindWord(std::string_view loaicn1);
 
-// loaicn1 (seven characters), makh1, makh2 (customers of the month), bcnt1, bcnt2.
-std::vector<shell::RangeVariable> rangeVariables(ChitietCn& values, const shell::RangePlace& place);
+// The customer-range dialog `name` over `customers` (chitiet_cn over the month's KHDM,
+// chitiet_cn_nt over KHTH): the kind loaicn1 (PHAITHU or PHAITRA, its word in txtLoai), makh1,
+// makh2 (customers, their names in Tensp1, Tensp2), then the currency switches bcnt1, bcnt2,
+// hidden on opening and shown once a from-customer `foreign` holds for is left.
+shell::DialogDescription customerRangeDialog(const char* name, ChitietCn& values,
+                                             const shell::LookupCatalog& customers,
+                                             ForeignCode foreign);
+
+// chitiet_cn over the working month's KHDM.
+shell::DialogDescription describe(ChitietCn& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::ledger

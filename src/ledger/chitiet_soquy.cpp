@@ -23,17 +23,17 @@ Status saveChitietSoquy(const std::filesystem::path& dataFolder, const ChitietSo
 }
 
 shell::DialogDescription describe(ChitietSoquy& values, const shell::DialogPlace& place) {
-    const auto foreign = [&values, place] {
-        return isForeignAccount(place.dataFolder, place.month, values.sotk1);
-    };
-    return shell::dialog(
+    shell::DialogDescription description = shell::dialog(
         "chitiet_soquy",
         {shell::shownAs(shell::codeField("sotk1", values.sotk1,
                                          bookAccountCatalog(place.dataFolder, place.month)),
                         text::vni("Taøi khoaûn soå quõy:"), text::Code::Vni,
-                        &shell::LookupLists::accounts, "txtTen1"),
-         currencySwitch("bcnt1", values.bcnt1, "Baùo caùo ngoaïi teä:", "txtNT1", foreign),
-         currencySwitch("bcnt2", values.bcnt2, "Baùo caùo noäi teä:", "txtNT2", foreign)});
+                        &shell::LookupLists::accounts, "txtTen1")});
+    addCurrencySwitches(description.fields, values.bcnt1, values.bcnt2, values.sotk1,
+                        [place](std::string_view code) {
+                            return isForeignAccount(place.dataFolder, place.month, code);
+                        });
+    return description;
 }
 
 }  // namespace quvel::ledger

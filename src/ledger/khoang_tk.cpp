@@ -56,14 +56,30 @@ bool isForeignAccount(const std::filesystem::path& dataFolder, data::Period mont
     return text::trimmed((*chart)->getString("tknt")) == "C";
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangTk& values, const shell::RangePlace& place) {
-    const shell::LookupCatalog accounts = bookAccountCatalog(place.dataFolder, place.month);
-    return {codeVariable("sotk1", values.sotk1, accounts),
-            codeVariable("sotk2", values.sotk2, accounts),
-            textVariable("cap1", values.cap1),
-            textVariable("cap2", values.cap2),
-            textVariable("bcnt1", values.bcnt1),
-            textVariable("bcnt2", values.bcnt2)};
+shell::DialogDescription accountRangeDialog(const char* name, KhoangTk& values,
+                                            const shell::LookupCatalog& accounts,
+                                            ForeignCode foreign) {
+    const auto account = [&accounts](const char* field, std::string& value, const char* label,
+                                     const char* nameBox) {
+        return shell::shownAs(shell::codeField(field, value, accounts), text::vni(label),
+                              text::Code::Vni, &shell::LookupLists::accounts, nameBox);
+    };
+    shell::DialogDescription description = shell::dialog(
+        name, {account("sotk1", values.sotk1, "Töø taøi khoaûn:", "txtTen1"),
+               account("sotk2", values.sotk2, "Ñeán taøi khoaûn:", "txtTen2"),
+               switchField("cap1", values.cap1, "Taát caû taøi khoaûn meï:", "txtCap1"),
+               switchField("cap2", values.cap2, "Taát caû taøi khoaûn con:", "txtCap2")});
+    addCurrencySwitches(description.fields, values.bcnt1, values.bcnt2, values.sotk1,
+                        std::move(foreign));
+    return description;
+}
+
+shell::DialogDescription describe(KhoangTk& values, const shell::DialogPlace& place) {
+    return accountRangeDialog("khoang_tk", values,
+                              bookAccountCatalog(place.dataFolder, place.month),
+                              [place](std::string_view code) {
+                                  return isForeignAccount(place.dataFolder, place.month, code);
+                              });
 }
 
 }  // namespace quvel::ledger

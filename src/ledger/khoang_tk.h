@@ -1,4 +1,4 @@
-// The account-range dialog khoang_tk of the two ledgers, as its callers see it: its variables,
+// The account-range dialog khoang_tk of the two ledgers, as its callers see it: its description,
 // the values it opens with (the last range and level switches kept in the settings, then the
 // parent switch at "K" and the leaf switch at "C" whatever was kept, the currency switches at
 // "K" and "C"), the write-back after OK, and what its form and the headless runner need: the
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "data/period.h"
+#include "ledger/book_dialog_variables.h"
 #include "platform/base/status.h"
 #include "shell/catalog/field_lookup.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_description.h"
 
 namespace quvel::ledger {
 
@@ -45,7 +46,15 @@ shell::LookupCatalog bookAccountCatalog(const std::filesystem::path& dataFolder,
 bool isForeignAccount(const std::filesystem::path& dataFolder, data::Period month,
                       std::string_view sotk);
 
-// sotk1, sotk2 (accounts), cap1, cap2, bcnt1, bcnt2 (one character each), in the form's order.
-std::vector<shell::RangeVariable> rangeVariables(KhoangTk& values, const shell::RangePlace& place);
+// The account-range dialog `name` over `accounts` (khoang_tk over the month's chart, khoang_tk_nt
+// over TKTH): sotk1, sotk2 (accounts, their names in txtTen1, txtTen2), the level switches cap1,
+// cap2, then the currency switches bcnt1, bcnt2, hidden on opening and shown once a from-account
+// `foreign` holds for is left.
+shell::DialogDescription accountRangeDialog(const char* name, KhoangTk& values,
+                                            const shell::LookupCatalog& accounts,
+                                            ForeignCode foreign);
+
+// khoang_tk over the working month's chart.
+shell::DialogDescription describe(KhoangTk& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::ledger

@@ -2,7 +2,6 @@
 
 #include "data/customer_tables.h"
 #include "data/range_tables.h"
-#include "ledger/book_dialog_variables.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "shell/reports/range_settings.h"
@@ -12,8 +11,6 @@ namespace quvel::ledger {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kDebtKindWidth = 7;
 
 // Whether the catalog holds `code` exactly with its flag field at "C".
 bool flagged(const shell::LookupCatalog& catalog, std::string_view code, const char* flag) {
@@ -33,10 +30,10 @@ Result<KhoangTkNt> khoangTkNtStart(const fs::path& dataFolder) {
 }
 
 Result<std::optional<KhoangTkNt>> askKhoangTkNt(const fs::path& dataFolder,
-                                                RangeBookDialogs& dialogs) {
+                                                shell::DialogService& dialogs) {
     auto start = khoangTkNtStart(dataFolder);
     if (!start) return start.status();
-    const KhoangTkNt chosen = dialogs.khoang_tk_nt(*start);
+    const KhoangTkNt chosen = dialogs.ask(*start);
     if (!chosen.btv) return std::optional<KhoangTkNt>();
     if (Status saved = saveKhoangTk(dataFolder, chosen); !saved) return saved;
     if (text::trimmed(chosen.sotk1).empty() || text::trimmed(chosen.sotk2).empty())
@@ -83,24 +80,16 @@ bool isForeignRangeCustomer(const fs::path& dataFolder, std::string_view makh) {
     return flagged(rangeBookCustomers(dataFolder), makh, "khnt");
 }
 
-std::vector<shell::RangeVariable> rangeVariables(KhoangTkNt& values,
-                                                 const shell::RangePlace& place) {
-    const shell::LookupCatalog accounts = rangeBookAccounts(place.dataFolder);
-    return {codeVariable("sotk1", values.sotk1, accounts),
-            codeVariable("sotk2", values.sotk2, accounts),
-            textVariable("cap1", values.cap1),
-            textVariable("cap2", values.cap2),
-            textVariable("bcnt1", values.bcnt1),
-            textVariable("bcnt2", values.bcnt2)};
+shell::DialogDescription describe(KhoangTkNt& values, const shell::DialogPlace& place) {
+    return accountRangeDialog(
+        "khoang_tk_nt", values, rangeBookAccounts(place.dataFolder),
+        [place](std::string_view code) { return isForeignRangeAccount(place.dataFolder, code); });
 }
 
-std::vector<shell::RangeVariable> rangeVariables(ChitietCnNt& values,
-                                                 const shell::RangePlace& place) {
-    const shell::LookupCatalog customers = rangeBookCustomers(place.dataFolder);
-    return {textVariable("loaicn1", values.loaicn1, kDebtKindWidth),
-            codeVariable("makh1", values.makh1, customers),
-            codeVariable("makh2", values.makh2, customers), textVariable("bcnt1", values.bcnt1),
-            textVariable("bcnt2", values.bcnt2)};
+shell::DialogDescription describe(ChitietCnNt& values, const shell::DialogPlace& place) {
+    return customerRangeDialog(
+        "chitiet_cn_nt", values, rangeBookCustomers(place.dataFolder),
+        [place](std::string_view code) { return isForeignRangeCustomer(place.dataFolder, code); });
 }
 
 }  // namespace quvel::ledger

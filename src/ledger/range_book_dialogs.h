@@ -6,8 +6,7 @@
 // from-customer is left. khoang_tk_nt opens on the range and the level switches kept in the
 // settings, parents "K" and leaves "C" whatever was kept; chitiet_cn_nt opens on the customer
 // range kept in the settings (tumakh, denmakh), receivables, the switches at "K" and "C".
-// Each dialog takes the values its caller filled (btv false) and gives them back as the user left
-// them, btv true after OK and false after Cancel or Esc.
+// Both are described beside their values and asked of the dialog service.
 #pragma once
 
 #include <filesystem>
@@ -19,26 +18,18 @@
 #include "ledger/khoang_tk.h"
 #include "platform/base/status.h"
 #include "shell/catalog/field_lookup.h"
-#include "shell/reports/range_variables.h"
+#include "shell/dialogs/dialog_service.h"
 
 namespace quvel::ledger {
 
 struct KhoangTkNt : KhoangTk {};
 struct ChitietCnNt : ChitietCn {};
 
-class RangeBookDialogs {
-  public:
-    virtual ~RangeBookDialogs() = default;
-
-    virtual KhoangTkNt khoang_tk_nt(KhoangTkNt values) = 0;
-    virtual ChitietCnNt chitiet_cn_nt(ChitietCnNt values) = 0;
-};
-
 // khoang_tk_nt opened on the values khoangTkNtStart gives and the answer kept in the settings
 // (the range is kept before it is checked); the answer, or nothing when Cancel or a blank account
 // bound ends the run.
 Result<std::optional<KhoangTkNt>> askKhoangTkNt(const std::filesystem::path& dataFolder,
-                                                RangeBookDialogs& dialogs);
+                                                shell::DialogService& dialogs);
 
 // The values khoang_tk_nt opens with (khoangTkFromSettings, then khoangTkOnOpening).
 Result<KhoangTkNt> khoangTkNtStart(const std::filesystem::path& dataFolder);
@@ -52,10 +43,8 @@ shell::LookupCatalog rangeBookCustomers(const std::filesystem::path& dataFolder)
 bool isForeignRangeAccount(const std::filesystem::path& dataFolder, std::string_view sotk);
 bool isForeignRangeCustomer(const std::filesystem::path& dataFolder, std::string_view makh);
 
-// The variables of khoang_tk and chitiet_cn, their codes over TKTH and KHTH.
-std::vector<shell::RangeVariable> rangeVariables(KhoangTkNt& values,
-                                                 const shell::RangePlace& place);
-std::vector<shell::RangeVariable> rangeVariables(ChitietCnNt& values,
-                                                 const shell::RangePlace& place);
+// The dialogs of khoang_tk and chitiet_cn, their codes over TKTH and KHTH.
+shell::DialogDescription describe(KhoangTkNt& values, const shell::DialogPlace& place);
+shell::DialogDescription describe(ChitietCnNt& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::ledger

@@ -21,7 +21,6 @@
 #include "platform/table/table.h"
 #include "platform/text/decimal.h"
 #include "shell/dialogs/dialog_service.h"
-#include "shell/reports/range_variables.h"
 #include "shell/shell_context.h"
 
 namespace quvel::rangereports {

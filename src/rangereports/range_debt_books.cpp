@@ -30,13 +30,12 @@ Result<std::string> summaryTitle(const std::filesystem::path& dataFolder) {
 }
 
 Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
-                        DebtBook book) {
+                        shell::DialogService& dialogs, DebtBook book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, prompter, dialogs);
     if (!asked)
         return shell::tellFailure(context,
                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
@@ -51,7 +50,7 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
     auto start = ledger::chitietCnNtStart(session.ddata1);
     if (!start)
         return shell::tellFailure(context, "Không đọc được thông số đã chọn: ", start.status());
-    const ledger::ChitietCnNt chosen = dialogs.chitiet_cn_nt(*start);
+    const ledger::ChitietCnNt chosen = dialogs.ask(*start);
     if (!chosen.btv) return Status::ok();
     // The range is kept before it is checked, so a blank range is remembered too.
     if (Status saved = ledger::saveChitietCn(session.ddata1, chosen); !saved)
@@ -146,13 +145,13 @@ Status runRangeDebtBook(shell::ShellContext& context, report::ReportService& rep
 }  // namespace
 
 Status chitiet_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Detail);
+                     shell::DialogService& dialogs) {
+    return runRangeDebtBook(context, reports, dialogs, DebtBook::Detail);
 }
 
 Status tonghop_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeDebtBook(context, reports, rangeDialogs, dialogs, DebtBook::Summary);
+                     shell::DialogService& dialogs) {
+    return runRangeDebtBook(context, reports, dialogs, DebtBook::Summary);
 }
 
 }  // namespace quvel::rangereports

@@ -23,8 +23,8 @@ namespace quvel::rangereports {
 // Cancel, a refused or blank range, a month without data, a blank customer code and a kind other
 // than PHAITHU and PHAITRA end the run, nothing built. A failure is shown and returned.
 Status chitiet_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& dialogs);
 Status tonghop_cn_nt(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& dialogs);
 
 }  // namespace quvel::rangereports

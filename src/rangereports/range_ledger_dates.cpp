@@ -20,12 +20,12 @@
 namespace quvel::rangereports {
 
 Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
+                     shell::DialogService& dialogs) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askDateRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askDateRange(session.ddata1, prompter, dialogs);
     if (!asked)
         return shell::tellFailure(context,
                                   "Không đọc hay ghi được khoảng ngày đã chọn: ", asked.status());

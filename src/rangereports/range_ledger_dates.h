@@ -21,6 +21,6 @@ namespace quvel::rangereports {
 // Cancel, a refused or blank date range, a month without data and a blank account end the run
 // with their messages, nothing built. A failure is shown and returned.
 Status socai_ct_ngay(shell::ShellContext& context, report::ReportService& reports,
-                     shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                     shell::DialogService& dialogs);
 
 }  // namespace quvel::rangereports

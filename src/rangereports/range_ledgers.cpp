@@ -19,7 +19,7 @@ namespace quvel::rangereports {
 
 Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& context,
                                                         report::ReportService& reports,
-                                                        ledger::RangeBookDialogs& dialogs,
+                                                        shell::DialogService& dialogs,
                                                         const ledger::RangePeriod& period,
                                                         std::string_view program) {
     const shell::Session& session = context.session;
@@ -57,13 +57,12 @@ namespace {
 enum class Ledger { Detailed, Summary };
 
 Status runRangeLedger(shell::ShellContext& context, report::ReportService& reports,
-                      shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs,
-                      Ledger book) {
+                      shell::DialogService& dialogs, Ledger book) {
     shell::ProgramRun run(context);
     const shell::Session& session = context.session;
     Prompter& prompter = context.prompter;
 
-    auto asked = ledger::askMonthRange(session.ddata1, prompter, rangeDialogs);
+    auto asked = ledger::askMonthRange(session.ddata1, prompter, dialogs);
     if (!asked)
         return shell::tellFailure(context,
                                   "Không đọc hay ghi được khoảng tháng đã chọn: ", asked.status());
@@ -116,13 +115,13 @@ Status runRangeLedger(shell::ShellContext& context, report::ReportService& repor
 }  // namespace
 
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Detailed);
+                        shell::DialogService& dialogs) {
+    return runRangeLedger(context, reports, dialogs, Ledger::Detailed);
 }
 
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs) {
-    return runRangeLedger(context, reports, rangeDialogs, dialogs, Ledger::Summary);
+                        shell::DialogService& dialogs) {
+    return runRangeLedger(context, reports, dialogs, Ledger::Summary);
 }
 
 }  // namespace quvel::rangereports

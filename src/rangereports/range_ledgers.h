@@ -39,13 +39,13 @@ struct GatheredLedger {
 };
 Result<std::optional<GatheredLedger>> gatherLedgerRange(shell::ShellContext& context,
                                                         report::ReportService& reports,
-                                                        ledger::RangeBookDialogs& dialogs,
+                                                        shell::DialogService& dialogs,
                                                         const ledger::RangePeriod& period,
                                                         std::string_view program);
 
 Status socai_chitiet_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                        shell::DialogService& dialogs);
 Status socai_tonghop_nt(shell::ShellContext& context, report::ReportService& reports,
-                        shell::DialogService& rangeDialogs, ledger::RangeBookDialogs& dialogs);
+                        shell::DialogService& dialogs);
 
 }  // namespace quvel::rangereports

@@ -6,15 +6,12 @@
 // chitiet_cn_nt).
 #pragma once
 
-#include "ledger/range_book_dialogs.h"
-#include "ledger/khoang_cap.h"
 #include "shell/program_host.h"
 
 namespace quvel::rangereports {
 
-// Requires: `host`, `dialogs` and everything they refer to outlive the registry's use of the
-// programs.
+// Requires: `host` and everything it refers to outlive the registry's use of the programs.
 void registerRangeReportPrograms(shell::ProgramHost& host);
-void registerRangeBookPrograms(shell::ProgramHost& host, ledger::RangeBookDialogs& dialogs);
+void registerRangeBookPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::rangereports

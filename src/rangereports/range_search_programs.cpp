@@ -1,7 +1,11 @@
 #include "rangereports/range_search_programs.h"
 
 #include "rangereports/range_vat_list.h"
-#include "shell/reports/range_variables.h"
+#include "ledger/vat_list_dialogs.h"
+#include "rangereports/posting_search.h"
+#include "shell/reports/khoang_catalog.h"
+#include "shell/reports/khoang_ngay.h"
+#include "shell/reports/khoang_thang.h"
 
 namespace quvel::rangereports {
 
@@ -9,8 +13,8 @@ namespace {
 
 template <class First, class Second>
 std::vector<std::string> fieldsOf() {
-    std::vector<std::string> fields = shell::rangeVariableNames<First>();
-    for (std::string& name : shell::rangeVariableNames<Second>()) fields.push_back(std::move(name));
+    std::vector<std::string> fields = shell::dialogFieldNames<First>();
+    for (std::string& name : shell::dialogFieldNames<Second>()) fields.push_back(std::move(name));
     return fields;
 }
 

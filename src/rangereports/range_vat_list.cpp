@@ -7,6 +7,7 @@
 #include "ledger/range_period.h"
 #include "ledger/vat_list_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
@@ -168,9 +169,11 @@ Status groupRangeList(shell::ShellContext& context, report::ReportService& repor
     if (!*gathered) return Status::ok();
 
     const shell::KhoangNhom chosen = dialogs.ask(shell::KhoangNhom{});
-    if (!chosen.btv || text::trimmed(chosen.manhom1).empty() ||
-        text::trimmed(chosen.manhom2).empty())
+    if (!chosen.btv) return Status::ok();
+    if (const std::optional<std::string> blank = blankGroupNote(chosen.manhom1, chosen.manhom2)) {
+        context.prompter.ThongBao(*blank);
         return Status::ok();
+    }
 
     auto read = readRangeSource(session.ddata1, side);
     if (!read)
@@ -185,6 +188,16 @@ Status groupRangeList(shell::ShellContext& context, report::ReportService& repor
 }
 
 }  // namespace
+
+std::optional<std::string> blankGroupNote(std::string_view from, std::string_view to) {
+    const bool noFrom = text::trimmed(from).empty(), noTo = text::trimmed(to).empty();
+    if (!noFrom && !noTo) return std::nullopt;
+    const char* missing = noFrom && noTo ? "Từ nhóm\" và \"Đến nhóm"
+                          : noFrom       ? "Từ nhóm"
+                                         : "Đến nhóm";
+    return text::vniMessage(std::string("Chưa nhập \"") + missing +
+                            "\": bảng kê theo nhóm hàng không được lập.");
+}
 
 std::vector<ledger::VatListRow> groupVatList(const std::vector<ledger::VatInvoiceLine>& lines,
                                              const ledger::VatListNames& names,

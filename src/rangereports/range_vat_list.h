@@ -15,7 +15,9 @@
 //   through the whole list; no switch thins them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ledger/vat_list.h"
@@ -27,8 +29,8 @@
 namespace quvel::rangereports {
 
 // Cancel, a refused or blank range, a month without data, Cancel in the switch or group dialog
-// and a blank switch or group code end the run quietly (the gathered tables kept), nothing listed
-// or copied. A failure (a table that cannot be read or written, a report that cannot be shown, an
+// and a blank switch end the run quietly (the gathered tables kept), nothing listed or copied; a
+// blank group code ends it so too, after the message blankGroupNote gives. A failure (a table that cannot be read or written, a report that cannot be shown, an
 // export copy that cannot be made) is shown and returned.
 Status bk_02gtgt_nt(shell::ShellContext& context, report::ReportService& reports,
                     shell::DialogService& dialogs);
@@ -38,6 +40,10 @@ Status bk_02gtgt_nhom(shell::ShellContext& context, report::ReportService& repor
                       shell::DialogService& dialogs);
 Status bk_03gtgt_nhom(shell::ShellContext& context, report::ReportService& reports,
                       shell::DialogService& dialogs);
+
+// The note of an OK in khoang_nhom with a group code left blank, naming the blank box or boxes;
+// none when both codes are given.
+std::optional<std::string> blankGroupNote(std::string_view from, std::string_view to);
 
 // One goods group of the catalog, its code as stored.
 struct VatGoodsGroup {

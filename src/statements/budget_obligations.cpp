@@ -156,8 +156,6 @@ Status computeBudgetObligations(const StatementRun& run) {
 }
 
 Status nsnn(StatementRun& run) {
-    const shell::Session& session = run.session();
-    Prompter& prompter = run.prompter();
     if (Status computed = computeBudgetObligations(run); !computed)
         return shell::tellFailure(
             run.context, "Không lập được báo cáo nghĩa vụ với ngân sách nhà nước: ", computed);

@@ -118,7 +118,6 @@ Result<std::vector<PairRow>> computeIncomeStatement(const std::filesystem::path&
 }
 
 Status incomeStatement(StatementRun& run, IncomeForm form) {
-    const shell::Session& session = run.session();
     Prompter& prompter = run.prompter();
     if (auto computed = computeIncomeStatement(run.dataFolder(), form, prompter); !computed)
         return shell::tellFailure(run.context,

@@ -2,7 +2,6 @@
 
 #include "ledger/khoang_cap.h"
 #include "shell/dialogs/dialog_service.h"
-#include "shell/reports/range_variables.h"
 #include "statements/balance_sheet.h"
 #include "statements/bang_cdps.h"
 #include "statements/budget_obligations.h"
@@ -36,7 +35,7 @@ const StatementBranches& statementBranches() {
 
 void registerStatementPrograms(shell::ProgramHost& host) {
     shell::ProgramHost* h = &host;
-    host.context.registry.addProgram("bang_cdps", shell::rangeVariableNames<ledger::KhoangCap>(),
+    host.context.registry.addProgram("bang_cdps", shell::dialogFieldNames<ledger::KhoangCap>(),
                                      [h] { return bang_cdps(h->context, h->reports, h->dialogs); });
     host.context.registry.addProgram("bctc", shell::dialogFieldNames<KhoangThangBctc>(), [h] {
         return bctc(h->context, h->reports, h->dialogs, statementBranches());

@@ -12,6 +12,7 @@
 #include "ledger/posting_check.h"
 #include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/period_files.h"
@@ -198,6 +199,17 @@ const StatementBranch* branchOf(const StatementBranches& branches, std::string_v
     return branch ? &branch : nullptr;
 }
 
+std::string noStatementNote(std::string_view kind) {
+    const std::string k = text::trimmed(kind);
+    if (k == "TMBC")
+        return text::vniMessage(
+            "Thuyết minh báo cáo tài chính không do chương trình tính: các tháng đã được tổng hợp "
+            "và kiểm tra, số liệu thuyết minh là số liệu của mẫu TMBCTC (cập nhật mẫu báo cáo).");
+    return text::vniMessage("Không có báo cáo \"" + k +
+                            "\": các tháng đã được tổng hợp và kiểm tra, không báo cáo nào được "
+                            "lập.");
+}
+
 std::vector<const table::RecordLayout*> templatesOfKind(std::string_view kind) {
     return matchKind(kind).templates;
 }
@@ -296,7 +308,10 @@ Status bctc(shell::ShellContext& context, report::ReportService& reports,
     auto checked = ledger::rangePostingCheck(session, prompter, reports, *findings);
     if (!checked) return failure("Không kiểm tra được bút toán: ", checked.status());
 
-    if (!branch) return Status::ok();
+    if (!branch) {
+        if (templatesOfKind(asked->kind).empty()) prompter.ThongBao(noStatementNote(asked->kind));
+        return Status::ok();
+    }
     if (Status noted = noteUnclosedAccounts(session.ddata1, prompter); !noted)
         return failure("Không đọc được số liệu đã tổng hợp: ", noted);
     StatementRun statement{context, reports, asked->period, asked->kind};

@@ -19,7 +19,8 @@
 // The kinds are tested against the branches in the order CDKT or CDKT48, KQKD, KQKD48,
 // KQKD_MAU2, LCTT, LCTT_GT (each by equality of the trimmed kind), TKQT, NSNN (each by its
 // beginning); the one that matches runs. TMBC, any other value, and a kind whose branch is not
-// given, run none: the run ends after the check.
+// given, run none: the run ends after the check, TMBC and any other value with the message
+// noStatementNote gives.
 #pragma once
 
 #include <filesystem>
@@ -75,6 +76,11 @@ struct StatementBranches {
 // The branch the kind (blanks aside) takes; null when it matches none, or the branch it
 // matches is empty.
 const StatementBranch* branchOf(const StatementBranches& branches, std::string_view kind);
+
+// Why a kind that matches no branch made no statement once its months were gathered and checked:
+// the notes (TMBC) are the reloaded TMBCTC's figures, which no statement computes; any other kind
+// is no statement of the program.
+std::string noStatementNote(std::string_view kind);
 
 // The statement templates the branch of the kind reads (CDKT for CDKT and CDKT48, KQKD for KQKD
 // and KQKD48, KQKD_MAU2, LCTT; LCTT_GT with KQKD and CDKT, which it computes on its way; QTTNDN

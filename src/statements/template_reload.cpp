@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view kStagingName = "template_reload";
 
+// The end of every message of a reload that did not take place.
+constexpr const char kUnchanged[] = "mẫu báo cáo không thay đổi.";
+
 // A template has some hundred lines; a workbook of more rows is no template.
 constexpr uint32_t kMaxTemplateRows = 5000;
 
@@ -44,8 +47,15 @@ std::string columnName(size_t column) {
 Result<std::vector<table::RowValues>> workbookRows(const fs::path& file, const TemplateKind& kind) {
     sheet::SheetLimits limits;
     limits.maxRows = kMaxTemplateRows;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return Status::error("Không có tệp " + name + " trong thư mục dữ liệu; " + kUnchanged);
     auto sheet = sheet::readFirstWorksheet(file, limits);
-    if (!sheet) return sheet.status();
+    if (!sheet)
+        return Status::error("Không đọc được tệp " + name +
+                             ": tệp không phải bảng tính Excel 97-2003 (.xls) hoặc đã hỏng; " +
+                             kUnchanged);
     // The first row is the workbook's heading; CDKT and KQKD also end on three rows of totals
     // and signatures. Those rows are dropped unread: their cells need not fit the fields.
     const size_t first = 1;
@@ -61,7 +71,7 @@ Result<std::vector<table::RowValues>> workbookRows(const fs::path& file, const T
             const sheet::SheetCell& cell = c < cells.size() ? cells[c] : empty;
             auto bytes = cellFieldBytes(cell, fields[c]);
             if (!bytes)
-                return Status::error(file.string() + ", row " + std::to_string(r + 1) +
+                return Status::error(name + ", row " + std::to_string(r + 1) +
                                      ", column " + columnName(c) + ": " + bytes.message() +
                                      "; the template was not changed");
             row.names.push_back(fields[c].name);

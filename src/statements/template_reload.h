@@ -6,7 +6,8 @@
 // says), leaving out unread the first row (and for CDKT and KQKD the last three), writes the rows into a
 // staged copy of the template and moves it over the template only then (staged_tables.h). A
 // missing or unreadable workbook, or a cell that does not fit its field, leaves the template as
-// it was, and the message names the file, the row and the column.
+// it was; the message names the file by its name (a missing or unreadable one in Vietnamese),
+// and for a cell the row and the column.
 #pragma once
 
 #include <filesystem>

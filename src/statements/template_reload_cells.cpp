@@ -7,6 +7,8 @@
 #include "platform/text/compare.h"
 #include "platform/text/decimal.h"
 #include "platform/text/utf8.h"
+#include "platform/text/vietnamese_spelling.h"
+#include "platform/text/vni_codec.h"
 #include "platform/text/windows1252.h"
 
 namespace quvel::statements {
@@ -16,16 +18,25 @@ namespace {
 using table::FieldType;
 using Kind = sheet::SheetCell::Kind;
 
-// The cell's text as Windows-1252 bytes when every character has one.
-std::optional<std::string> asWindows1252(std::string_view utf8) {
+// The cell's text as the VNI bytes it stands for, when it is such bytes read as Windows-1252
+// characters: every character has a Windows-1252 byte, read as Unicode it holds something no
+// Vietnamese word has (õ too: VNI's tilde byte, which in Unicode Vietnamese never follows a
+// vowel), and read as VNI it holds nothing of the kind. Any other text is Unicode ("Hòa" reads
+// well both ways and stays Unicode).
+std::optional<std::string> legacyVniBytes(std::string_view utf8) {
     auto chars = text::decodeUtf8(utf8);
     if (!chars) return std::nullopt;
     std::string bytes;
+    bool tildeByte = false;
     for (char32_t c : *chars) {
         auto byte = text::windows1252Byte(c);
         if (!byte) return std::nullopt;
         bytes += char(*byte);
+        tildeByte = tildeByte || c == U'õ' || c == U'Õ';
     }
+    if (!tildeByte && !text::holdsNonVietnamese(*chars)) return std::nullopt;
+    auto vni = text::decodeUtf8(text::decodeVni(bytes));
+    if (!vni || text::holdsNonVietnamese(*vni)) return std::nullopt;
     return bytes;
 }
 
@@ -41,7 +52,7 @@ Result<std::string> textBytes(const sheet::SheetCell& cell, const table::FieldDe
         case Kind::Empty:
             break;
         case Kind::Text:
-            if (auto legacy = asWindows1252(cell.text)) {
+            if (auto legacy = legacyVniBytes(cell.text)) {
                 bytes = *legacy;
             } else {
                 auto encoded = text::encode(text::Code::Vni, cell.text);

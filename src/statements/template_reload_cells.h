@@ -1,8 +1,9 @@
 // How a workbook cell goes into a template field, as the reload takes it:
 //
-//   - text field (C): a text cell whose every character is a Windows-1252 character is taken as
-//     the legacy bytes it stands for (a workbook typed with a VNI font), byte for byte; any other
-//     text is Unicode and is encoded to VNI, refused when a character has no VNI form. A number
+//   - text field (C): a text cell that is VNI bytes read as Windows-1252 characters (a workbook
+//     typed with a VNI font: every character a Windows-1252 one, something no Vietnamese word
+//     has when read as Unicode, nothing of the kind when read as VNI) is taken byte for byte;
+//     any other text is Unicode and is encoded to VNI, refused when a character has no VNI form. A number
 //     gives its shortest decimal text ("100", "1.5"), a date dd/mm/yyyy. Trailing blanks go;
 //     longer than the field is refused, never cut.
 //   - numeric field (N): a number cell from its shortest decimal text, or a text cell that is a

@@ -18,8 +18,7 @@ std::vector<std::string> runnerPrograms() {
     const FixedClock clock(Date(2024, 3, 31));
     shell::ShellContext context{session, prompter, frame, registry, clock};
     const shell::FieldAnswers fields;
-    dataset::DialogAnswers answers(fields, session);
-    dataset::RunnerDialogs dialogs(answers, fields, session);
+    dataset::RunnerDialogs dialogs(fields, session);
     report::RecordingReportService reports;
     shell::ProgramHost host(context, reports, dialogs.shell);
     dataset::registerRunnablePrograms(host, dialogs);

@@ -8,6 +8,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/drive_path.h"
+#include "shell/reports/khoang_ngay.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 // A working month for the book programs' tests: the installed data of March 2024 made by the
 // data-set tool (tests/support VoucherMonth), a session over it whose report folder is the
-// source tree's DREPORT, a scripted prompter, a recording main frame, and book dialogs that
-// answer from a script. Lines, openings and customers are added in code, one call each.
+// source tree's DREPORT, a scripted prompter, a recording main frame, and the dialog service
+// answering from a script. Lines, openings and customers are added in code, one call each.
 #pragma once
 
 #include <deque>
@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "data/voucher_kind.h"
-#include "ledger/book_dialogs.h"
+#include "ledger/chitiet_cn.h"
 #include "ledger/chitiet_soquy.h"
+#include "ledger/khoang_tk.h"
 #include "platform/base/clock.h"
 #include "platform/report/recording_report_service.h"
 #include "shell/command_registry.h"
@@ -24,29 +25,6 @@
 #include "support/test_program_host.h"
 
 namespace quvel::testing {
-
-
-// Each dialog writes down the values it was opened with and answers with the next scripted
-// change, a function that edits the values (and sets btv) as the user would; without one it
-// answers Cancel.
-class ScriptedBookDialogs : public ledger::BookDialogs {
-  public:
-    template <class T>
-    using Answer = DialogAnswer<T>;
-
-    std::vector<ledger::KhoangTk> openedTk;
-    std::vector<ledger::ChitietCn> openedCn;
-    std::deque<Answer<ledger::KhoangTk>> tk;
-    std::deque<Answer<ledger::ChitietCn>> cn;
-
-    ledger::KhoangTk khoang_tk(ledger::KhoangTk values) override {
-        return answerFromScript(openedTk, tk, values);
-    }
-    ledger::ChitietCn chitiet_cn(ledger::ChitietCn values) override {
-        return answerFromScript(openedCn, cn, values);
-    }
-
-};
 
 // The date-range dialog answers OK over the whole of March 2024, the fixture's month, whenever
 // it is asked; the other dialogs give their values back.
@@ -83,8 +61,7 @@ class BookDataSet {
     shell::CommandRegistry registry;
     FixedClock clock{Date(2024, 3, 20)};
     shell::ShellContext context{session, prompter, frame, registry, clock};
-    ScriptedBookDialogs dialogs;
-    // The one dialog service, for the dialogs declared once (chitiet_soquy).
+    // The dialogs, answered from a script.
     ScriptedDialogService service{session};
     report::RecordingReportService reports;
 };

@@ -94,14 +94,14 @@ std::vector<Block> ledgerBlocks(const std::filesystem::path& file, bool byCustom
 }
 
 TEST_F(DemoMonthBooks, TheDetailedLedgerOfTheWholeChartMatchesTheOracle) {
-    set.dialogs.tk.push_back([](ledger::KhoangTk& v) {
+    set.service.then<ledger::KhoangTk>([](ledger::KhoangTk& v) {
         v.sotk1 = "1";
         v.sotk2 = "9";
         v.cap1 = "C";
         v.bcnt1 = "C";  // both currencies: foreign-only accounts are shown too
         v.btv = true;
     });
-    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.service));
     const auto blocks = ledgerBlocks(set.workFile("SOCAI_CT"), false);
 
     std::vector<std::string> expected;
@@ -154,11 +154,11 @@ TEST_F(DemoMonthBooks, TheDebtSummariesMatchTheOracleCustomerByCustomerAndAddUpT
     for (const char* kind : {"PHAITHU", "PHAITRA"}) {
         SCOPED_TRACE(kind);
         const std::string sotk = std::string(kind) == "PHAITHU" ? "131" : "331";
-        set.dialogs.cn.push_back([kind](ledger::ChitietCn& v) {
+        set.service.then<ledger::ChitietCn>([kind](ledger::ChitietCn& v) {
             v.loaicn1 = kind;
             v.btv = true;
         });
-        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.service));
         auto congno = table::Table::open(set.workFile("CONGNO"));
         ASSERT_TRUE(congno);
         size_t listed = 0;
@@ -189,8 +189,8 @@ TEST_F(DemoMonthBooks, TheDebtSummariesMatchTheOracleCustomerByCustomerAndAddUpT
 }
 
 TEST_F(DemoMonthBooks, TheDebtDetailBlocksMatchTheOracle) {
-    set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
-    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.dialogs));
+    set.service.then<ledger::ChitietCn>(testing::acceptAsIs<ledger::ChitietCn>);
+    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.service));
     const auto blocks = ledgerBlocks(set.workFile("SOCAI_CT"), true);
     ASSERT_GT(blocks.size(), 2u);
     for (const Block& block : blocks) {
@@ -248,16 +248,16 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
     const std::vector<Case> cases = {
         {"socai_ct",
          [&] {
-             set.dialogs.tk.push_back(ledgerRange("111", "112"));
-             return socai_chitiet(set.context, set.reports, set.dialogs);
+             set.service.then<ledger::KhoangTk>(ledgerRange("111", "112"));
+             return socai_chitiet(set.context, set.reports, set.service);
          },
          &data::ledgerRowsLayout(),
          {"SỔ CÁI CHI TIẾT TÀI KHOẢN", nameOf("1111"), nameOf("1121"), "Số dư cuối kỳ",
           closing("1111"), closing("1121"), closing("1122")}},
         {"socai_th",
          [&] {
-             set.dialogs.tk.push_back(ledgerRange("511", "6428"));
-             return socai_tonghop(set.context, set.reports, set.dialogs);
+             set.service.then<ledger::KhoangTk>(ledgerRange("511", "6428"));
+             return socai_tonghop(set.context, set.reports, set.service);
          },
          &data::ledgerRowsLayout(),
          {"SỔ CÁI TỔNG HỢP TÀI KHOẢN", nameOf("5111"), nameOf("6428"), closing("5111"),
@@ -278,8 +278,8 @@ TEST_F(DemoMonthBooks, PdfsOfTheBooksReadBackWithTheirNamesAndTheOraclesClosings
          {"SỔ TIỀN GỬI NGÂN HÀNG", nameOf("1121"), closing("1121")}},
         {"tonghop_cn131",
          [&] {
-             set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
-             return tonghop_cn(set.context, set.reports, set.dialogs);
+             set.service.then<ledger::ChitietCn>(testing::acceptAsIs<ledger::ChitietCn>);
+             return tonghop_cn(set.context, set.reports, set.service);
          },
          &data::debtSummaryLayout(), customers},
     };

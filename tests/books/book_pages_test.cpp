@@ -72,15 +72,15 @@ struct Case {
 std::vector<Case> cases() {
     const auto ledger = [](const char* bcnt1, const char* bcnt2, bool detailed) {
         return [=](BookDataSet& set) {
-            set.dialogs.tk.push_back([=](ledger::KhoangTk& v) {
+            set.service.then<ledger::KhoangTk>([=](ledger::KhoangTk& v) {
                 v.sotk1 = "111";
                 v.sotk2 = "1122";
                 v.bcnt1 = bcnt1;
                 v.bcnt2 = bcnt2;
                 v.btv = true;
             });
-            return detailed ? socai_chitiet(set.context, set.reports, set.dialogs)
-                            : socai_tonghop(set.context, set.reports, set.dialogs);
+            return detailed ? socai_chitiet(set.context, set.reports, set.service)
+                            : socai_tonghop(set.context, set.reports, set.service);
         };
     };
     const auto cash = [](const char* account, const char* bcnt1, const char* bcnt2, bool bank) {
@@ -97,14 +97,14 @@ std::vector<Case> cases() {
     };
     const auto debt = [](const char* kind, const char* bcnt1, const char* bcnt2, bool summary) {
         return [=](BookDataSet& set) {
-            set.dialogs.cn.push_back([=](ledger::ChitietCn& v) {
+            set.service.then<ledger::ChitietCn>([=](ledger::ChitietCn& v) {
                 v.loaicn1 = kind;
                 v.bcnt1 = bcnt1;
                 v.bcnt2 = bcnt2;
                 v.btv = true;
             });
-            return summary ? tonghop_cn(set.context, set.reports, set.dialogs)
-                           : chitiet_cn(set.context, set.reports, set.dialogs);
+            return summary ? tonghop_cn(set.context, set.reports, set.service)
+                           : chitiet_cn(set.context, set.reports, set.service);
         };
     };
     const auto* rows = &data::ledgerRowsLayout();

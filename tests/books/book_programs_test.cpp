@@ -12,10 +12,10 @@ namespace {
 
 TEST(BookPrograms, AreRegisteredWithTheirDialogsVariablesAndRunFromTheRegistry) {
     testing::BookDataSet set;
-    // The host's dialogs (the journal's and the register's), closed as they were opened.
+    // The host's dialogs, closed as they were opened unless a script answers.
     testing::ScriptedDialogService dialogs{set.session};
     shell::ProgramHost host(set.context, set.reports, dialogs);
-    registerBookPrograms(host, set.dialogs);
+    registerBookPrograms(host);
 
     const std::vector<std::string> khoangTk = {"sotk1", "sotk2", "cap1", "cap2", "bcnt1", "bcnt2"};
     const std::vector<std::string> soquy = {"sotk1", "bcnt1", "bcnt2"};

@@ -31,12 +31,12 @@ const std::vector<std::string> kDetailFields = {"makh", "sotk", "soct", "tkdu", 
 TEST(DebtDetailProgram, OpensOnTheWholeCatalogKeepsTheRangeAndBooksEachCustomer) {
     BookDataSet set;
     sample(set);
-    set.dialogs.cn.push_back([](ledger::ChitietCn& v) {
+    set.service.then<ledger::ChitietCn>([](ledger::ChitietCn& v) {
         v.makh2 = "KH02";
         v.btv = true;
     });
-    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.dialogs));
-    const ledger::ChitietCn& opened = set.dialogs.openedCn.at(0);
+    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.service));
+    const ledger::ChitietCn opened = set.service.openedAs<ledger::ChitietCn>().at(0);
     EXPECT_EQ(opened.loaicn1, "PHAITHU");
     EXPECT_EQ(opened.makh1, text::padRight("KH01", 15));
     EXPECT_EQ(opened.makh2, text::padRight("NCC01", 15));
@@ -67,13 +67,13 @@ TEST(DebtDetailProgram, PayablesUseThePayableAccountAndItsLayouts) {
         SCOPED_TRACE(c.layout);
         BookDataSet set;
         sample(set);
-        set.dialogs.cn.push_back([&](ledger::ChitietCn& v) {
+        set.service.then<ledger::ChitietCn>([&](ledger::ChitietCn& v) {
             v.loaicn1 = "PHAITRA";
             v.bcnt1 = c.bcnt1;
             v.bcnt2 = c.bcnt2;
             v.btv = true;
         });
-        ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.service));
         const auto rows = set.rows(set.workFile("SOCAI_CT"), kDetailFields);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0][0], "KH02");  // its payable opening
@@ -119,8 +119,8 @@ TEST(DebtBookPrograms, KeepTheRangeBeforeTheChecksButNotOnCancel) {
         BookDataSet set;
         sample(set);
         set.setSetting("tumakh", "ZZ");
-        set.dialogs.cn.push_back(c.answer);
-        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.dialogs));
+        set.service.then<ledger::ChitietCn>(c.answer);
+        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.service));
         EXPECT_EQ(set.setting("tumakh"), c.tumakh);
         EXPECT_TRUE(set.reports.shown().empty());
         EXPECT_TRUE(set.prompter.boxes().empty());
@@ -130,18 +130,18 @@ TEST(DebtBookPrograms, KeepTheRangeBeforeTheChecksButNotOnCancel) {
 
 TEST(DebtBookPrograms, AnEmptyCatalogOpensWithEmptyCodesAndOkEndsTheBook) {
     BookDataSet set;
-    set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
-    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.dialogs));
-    EXPECT_EQ(set.dialogs.openedCn.at(0).makh1, std::string(15, ' '));
-    EXPECT_EQ(set.dialogs.openedCn.at(0).makh2, std::string(15, ' '));
+    set.service.then<ledger::ChitietCn>(testing::acceptAsIs<ledger::ChitietCn>);
+    ASSERT_TRUE(chitiet_cn(set.context, set.reports, set.service));
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietCn>().at(0).makh1, std::string(15, ' '));
+    EXPECT_EQ(set.service.openedAs<ledger::ChitietCn>().at(0).makh2, std::string(15, ' '));
     EXPECT_TRUE(set.reports.shown().empty());
 }
 
 TEST(DebtSummaryProgram, FillsCongnoMarksTheOtherAccountAndExportsIt) {
     BookDataSet set;
     sample(set);
-    set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
-    ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.dialogs));
+    set.service.then<ledger::ChitietCn>(testing::acceptAsIs<ledger::ChitietCn>);
+    ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.service));
     const std::vector<std::string> fields = {"stt",  "makh", "tenkh", "nodk", "codk",   "psno",
                                              "psco", "nock", "cock",  "gc",   "nodknt", "tieude"};
     const std::string title = text::vni("Thaùng ") + "03/2024";
@@ -163,12 +163,12 @@ TEST(DebtSummaryProgram, TheForeignReportHasItsLayoutWhateverTheLocalSwitch) {
         BookDataSet set;
         sample(set);
         set.customer("KH03", "Đối tác Mỹ", {{"khnt", "C"}, {"dvnt", "USD"}, {"sdno131nt", "12.5"}});
-        set.dialogs.cn.push_back([&](ledger::ChitietCn& v) {
+        set.service.then<ledger::ChitietCn>([&](ledger::ChitietCn& v) {
             v.bcnt1 = "C";
             v.bcnt2 = bcnt2;
             v.btv = true;
         });
-        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(tonghop_cn(set.context, set.reports, set.service));
         EXPECT_EQ(set.reports.shown().at(0).name, "tonghop_cn131NT");
         EXPECT_EQ(set.rows(set.workFile("CONGNO"), {"makh", "nodknt", "nocknt", "nodk"}),
                   (std::vector<std::vector<std::string>>{{"KH03", "12.50", "12.50", "0"}}));
@@ -180,13 +180,13 @@ TEST(DebtBookPrograms, NothingToShowIsSaidWithoutReportOrCopy) {
         SCOPED_TRACE(summary ? "summary" : "detail");
         BookDataSet set;
         sample(set);
-        set.dialogs.cn.push_back([](ledger::ChitietCn& v) {
+        set.service.then<ledger::ChitietCn>([](ledger::ChitietCn& v) {
             v.makh1 = "X";
             v.makh2 = "Y";
             v.btv = true;
         });
-        ASSERT_TRUE(summary ? tonghop_cn(set.context, set.reports, set.dialogs)
-                            : chitiet_cn(set.context, set.reports, set.dialogs));
+        ASSERT_TRUE(summary ? tonghop_cn(set.context, set.reports, set.service)
+                            : chitiet_cn(set.context, set.reports, set.service));
         ASSERT_EQ(set.prompter.boxes().size(), 1u);
         EXPECT_EQ(set.prompter.boxes()[0].text,
                   text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
@@ -203,9 +203,9 @@ TEST(DebtBookPrograms, NameTheLinesOfCustomersMissingFromTheCatalogAfterTheBook)
         BookDataSet set;
         sample(set);
         set.line(VoucherKind::BT, "0007", 8, "131", "5111", "90", {{"makh", "KH09"}});
-        set.dialogs.cn.push_back(testing::acceptAsIs<ledger::ChitietCn>);
-        ASSERT_TRUE(summary ? tonghop_cn(set.context, set.reports, set.dialogs)
-                            : chitiet_cn(set.context, set.reports, set.dialogs));
+        set.service.then<ledger::ChitietCn>(testing::acceptAsIs<ledger::ChitietCn>);
+        ASSERT_TRUE(summary ? tonghop_cn(set.context, set.reports, set.service)
+                            : chitiet_cn(set.context, set.reports, set.service));
         EXPECT_EQ(set.reports.shown().size(), 1u);
         ASSERT_EQ(set.prompter.boxes().size(), 1u);
         const std::string& note = set.prompter.boxes()[0].text;

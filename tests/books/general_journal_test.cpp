@@ -184,7 +184,7 @@ TEST_F(Journal, CancelWritesNothingAndAFailedCopyIsReported) {
 
 TEST_F(Journal, IsRegisteredWithTheDateRangesVariables) {
     shell::ProgramHost host(set.context, set.reports, dialogs);
-    registerBookPrograms(host, set.dialogs);
+    registerBookPrograms(host);
     const auto* runnable = set.registry.runnable("so_nkc");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"ngay1", "ngay2"}));

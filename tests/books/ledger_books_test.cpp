@@ -34,14 +34,14 @@ TEST(DetailedLedgerProgram, OpensWithTheKeptRangeWritesItBackAndFillsTheLedger) 
     set.setSetting("dentk", "1112");
     set.setSetting("tkcap1", "C");
     set.setSetting("tkcap2", "K");
-    set.dialogs.tk.push_back([](ledger::KhoangTk& values) {
+    set.service.then<ledger::KhoangTk>([](ledger::KhoangTk& values) {
         values.cap1 = "C";  // parents too
         values.btv = true;
     });
-    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.service));
 
-    ASSERT_EQ(set.dialogs.openedTk.size(), 1u);
-    const ledger::KhoangTk& opened = set.dialogs.openedTk[0];
+    ASSERT_EQ(set.service.openedAs<ledger::KhoangTk>().size(), 1u);
+    const ledger::KhoangTk opened = set.service.openedAs<ledger::KhoangTk>()[0];
     EXPECT_EQ(opened.sotk1, text::padRight("111", 8));
     EXPECT_EQ(opened.sotk2, text::padRight("1112", 8));
     EXPECT_EQ(opened.cap1,
@@ -115,12 +115,13 @@ TEST(DetailedLedgerProgram, CancelAndAnEmptyEndLeaveTheSettingsAndTheWorkTable) 
         sample(set);
         set.setSetting("tutk", "111");
         set.setSetting("dentk", "1112");
-        set.dialogs.tk.push_back([](ledger::KhoangTk& v) { v.btv = true; });  // a first run fills
-        ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.dialogs));
+        // a first run fills
+        set.service.then<ledger::KhoangTk>([](ledger::KhoangTk& v) { v.btv = true; });
+        ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.service));
         const auto before = set.rows(set.workFile("SOCAI_CT"), kLineFields);
         ASSERT_FALSE(before.empty());
-        set.dialogs.tk.push_back(c.answer);
-        ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.dialogs));
+        set.service.then<ledger::KhoangTk>(c.answer);
+        ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.service));
         EXPECT_EQ(set.rows(set.workFile("SOCAI_CT"), kLineFields), before);
         EXPECT_EQ(set.setting("tutk"), "111");
         EXPECT_EQ(set.reports.shown().size(), 1u);
@@ -131,12 +132,12 @@ TEST(DetailedLedgerProgram, CancelAndAnEmptyEndLeaveTheSettingsAndTheWorkTable) 
 TEST(DetailedLedgerProgram, AnEmptyBookIsSaidAndPrintedAllTheSame) {
     BookDataSet set;
     sample(set);
-    set.dialogs.tk.push_back([](ledger::KhoangTk& v) {
+    set.service.then<ledger::KhoangTk>([](ledger::KhoangTk& v) {
         v.sotk1 = "6";
         v.sotk2 = "9";
         v.btv = true;
     });
-    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.service));
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Khoâng coù soá lieäu thoûa ñieàu kieän!"));
     ASSERT_EQ(set.reports.shown().size(), 1u);
@@ -164,9 +165,10 @@ TEST(LedgerPrograms, TheCurrencySwitchesChooseTheLayout) {
             v.bcnt2 = c.bcnt2;
             v.btv = true;
         };
-        set.dialogs.tk = {answer, answer};
-        ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.dialogs));
-        ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.dialogs));
+        set.service.then<ledger::KhoangTk>(answer);
+        set.service.then<ledger::KhoangTk>(answer);
+        ASSERT_TRUE(socai_chitiet(set.context, set.reports, set.service));
+        ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.service));
         ASSERT_EQ(set.reports.shown().size(), 2u);
         EXPECT_EQ(set.reports.shown()[0].name, c.detailed);
         EXPECT_EQ(set.reports.shown()[1].name, c.summary);
@@ -178,12 +180,12 @@ TEST(SummaryLedgerProgram, FillsOneRowPerPairWithTheStandardTexts) {
     sample(set);
     set.line(VoucherKind::PT, "0002", 8, "1111", "5111", "100");
     set.line(VoucherKind::PT, "0003", 8, "1111", "1121", "40");
-    set.dialogs.tk.push_back([](ledger::KhoangTk& v) {
+    set.service.then<ledger::KhoangTk>([](ledger::KhoangTk& v) {
         v.sotk1 = "1111";
         v.sotk2 = "1111";
         v.btv = true;
     });
-    ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.dialogs));
+    ASSERT_TRUE(socai_tonghop(set.context, set.reports, set.service));
     const auto rows = set.rows(set.workFile("SOCAI_CT"), {"sotk", "tkdu", "stno", "stco", "nodk",
                                                           "nock", "cock", "diengiai", "soct"});
     ASSERT_EQ(rows.size(), 4u);

@@ -16,8 +16,8 @@
 #include "quvel-dataset/run_tool.h"
 #include "shell/staged_tables.h"
 #include "shell/unfinished_writes.h"
-#include "support/biff_writer.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/biff_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/kill_steps.h"
 #include "support/temp_dir.h"
 
@@ -68,10 +68,10 @@ Headless runHeadless(const fs::path& root, std::vector<std::string> program) {
 
 // A balance-sheet workbook of two lines, as cn_mau_bctc reads CDKT.xls.
 void writeBalanceSheetWorkbook(const fs::path& dataFolder) {
-    using testing::BiffCell;
+    using sheet::BiffCell;
     auto t = [](const char* shown) { return BiffCell::ofText(text::vni(shown)); };
     auto n = [](double value) { return BiffCell::ofNumber(value); };
-    const testing::BiffRows rows = {
+    const sheet::BiffRows rows = {
         {t("Phaàn"), t("Chæ tieâu"), t("Maõ soá"), t("T.minh"), t("Ghi chuù"), t("Töø MS"),
          t("Ñeán MS"), t("Töø TK"), t("Ñeán TK")},
         {t("A"), t("Tieàn"), n(110), t("V.01"), BiffCell{}, BiffCell{}, BiffCell{}, t("111"),
@@ -79,7 +79,7 @@ void writeBalanceSheetWorkbook(const fs::path& dataFolder) {
         {t("A"), t("Toång taøi saûn"), n(270), BiffCell{}, t("TONG"), n(100), n(260)},
     };
     const std::string bytes =
-        testing::writeCompoundFile({{"Book", testing::biff5Workbook(rows)}}).bytes;
+        sheet::writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes;
     std::ofstream(dataFolder / "CDKT.xls", std::ios::binary) << bytes;
 }
 

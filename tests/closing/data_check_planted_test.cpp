@@ -515,9 +515,9 @@ bool matches(const ShownRow& row, const Expected& expected) {
 }
 
 TEST_F(DataCheckPlantedTest, EachPlantedFaultAddsExactlyItsFindingMessageOrRepair) {
-    // The undamaged month is itself not clean (the demo posts pairs the catalog lacks), but it
-    // asks nothing and names no account without a kind.
-    ASSERT_FALSE(s_clean->rows.empty());
+    // The undamaged month is clean: it shows nothing, asks nothing and names no account
+    // without a kind.
+    EXPECT_TRUE(s_clean->rows.empty()) << s_clean->rows.front().key();
     EXPECT_TRUE(s_clean->boxes.empty());
     std::multiset<std::string> cleanKeys;
     for (const ShownRow& row : s_clean->rows) cleanKeys.insert(row.key());

@@ -14,6 +14,7 @@
 #include "platform/text/literal.h"
 #include "rangereports/range_search_programs.h"
 #include "shell/menu/menu_rows.h"
+#include "shell/reports/khoang_ngay.h"
 #include "shell/roll/roll_fixture.h"
 #include "statements/trial_balance_fixture.h"
 #include "support/temp_dir.h"

@@ -1,5 +1,5 @@
-// What the tests of the ledgers and debt books over a range of months share: the range-book
-// dialogs answering from scripts, and three small months of 2024 made in code (January to
+// What the tests of the ledgers and debt books over a range of months share: the answers of
+// their account and customer dialogs, and three small months of 2024 made in code (January to
 // March, each opening on the closing of the month before), on the program set of the trial
 // balances' tests.
 #pragma once
@@ -20,21 +20,6 @@ namespace quvel::testing {
 
 // OK on khoang_ngay with these dates.
 DialogAnswer<shell::KhoangNgay> dateRange(Date from, Date to);
-
-class ScriptedRangeBookDialogs : public ledger::RangeBookDialogs {
-  public:
-    std::vector<ledger::KhoangTkNt> openedTk;
-    std::deque<DialogAnswer<ledger::KhoangTkNt>> tkScript;
-    std::vector<ledger::ChitietCnNt> openedCn;
-    std::deque<DialogAnswer<ledger::ChitietCnNt>> cnScript;
-
-    ledger::KhoangTkNt khoang_tk_nt(ledger::KhoangTkNt values) override {
-        return answerFromScript(openedTk, tkScript, values);
-    }
-    ledger::ChitietCnNt chitiet_cn_nt(ledger::ChitietCnNt values) override {
-        return answerFromScript(openedCn, cnScript, values);
-    }
-};
 
 // OK on khoang_tk_nt with this range, the level switches and the currency switches.
 DialogAnswer<ledger::KhoangTkNt> accounts(const char* from, const char* to, const char* cap1 = "K",
@@ -71,7 +56,6 @@ class RangeBookMonths {
 
     TempDir m_dir;
     ProgramSet set;
-    ScriptedRangeBookDialogs dialogs;
 };
 
 }  // namespace quvel::testing

@@ -121,10 +121,9 @@ std::unique_ptr<Oracle> DemoRangeBooks::s_oracle;
 
 TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays) {
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
-    dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    const Status ran = socai_chitiet_nt(set.context, set.reports, set.dialogs, dialogs);
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("0", "9", "K", "C"));
+    const Status ran = socai_chitiet_nt(set.context, set.reports, set.dialogs);
     for (const auto& box : set.prompter.boxes()) ADD_FAILURE() << box.text;
     ASSERT_TRUE(ran) << ran.message();
     const std::vector<LedgerRowValues> rows = ledgerRows(data() / "SOCAI_CT.DBF");
@@ -167,10 +166,9 @@ TEST_F(DemoRangeBooks, EveryLeafClosesAsItsLinesSayAndAsTheRangeTrialBalanceSays
 
 TEST_F(DemoRangeBooks, AnAccountsPairRowsAddUpToItsMovements) {
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
-    dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    ASSERT_TRUE(socai_tonghop_nt(set.context, set.reports, set.dialogs, dialogs));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("0", "9", "K", "C"));
+    ASSERT_TRUE(socai_tonghop_nt(set.context, set.reports, set.dialogs));
     std::map<std::string, std::pair<Decimal, Decimal>> sums;
     for (const LedgerRowValues& row : ledgerRows(data() / "SOCAI_CT.DBF")) {
         sums[row.sotk].first += row.stno;
@@ -192,10 +190,9 @@ TEST_F(DemoRangeBooks, TheByDatesOpeningIsTheOpeningAndTheLinesBeforeTheDate) {
     const Period second = s_months->months()[1], last = s_months->months().back();
     const Date from(second.year, second.month, 15), to(last.year, last.month, 20);
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedRangeBookDialogs dialogs;
     set.dialogs.then(testing::dateRange(from, to));
-    dialogs.tkScript.push_back(testing::accounts("0", "9", "K", "C"));
-    ASSERT_TRUE(socai_ct_ngay(set.context, set.reports, set.dialogs, dialogs));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("0", "9", "K", "C"));
+    ASSERT_TRUE(socai_ct_ngay(set.context, set.reports, set.dialogs));
     const std::vector<LedgerRowValues> rows = ledgerRows(data() / "SOCAI_CT.DBF");
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -212,10 +209,9 @@ TEST_F(DemoRangeBooks, TheByDatesOpeningIsTheOpeningAndTheLinesBeforeTheDate) {
 
 TEST_F(DemoRangeBooks, ReceivableClosingsAddUpToTheAccountsAndMatchTheDetailBook) {
     testing::ProgramSet set(s_months->session());
-    testing::ScriptedRangeBookDialogs dialogs;
     askWholeRange(set);
-    dialogs.cnScript.push_back(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
-    ASSERT_TRUE(tonghop_cn_nt(set.context, set.reports, set.dialogs, dialogs));
+    set.dialogs.then<ledger::ChitietCnNt>(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
+    ASSERT_TRUE(tonghop_cn_nt(set.context, set.reports, set.dialogs));
     std::map<std::string, Decimal> summary;
     Decimal total;
     for (const auto& row :
@@ -227,8 +223,8 @@ TEST_F(DemoRangeBooks, ReceivableClosingsAddUpToTheAccountsAndMatchTheDetailBook
     EXPECT_EQ(total, s_oracle->balance("131"));
 
     askWholeRange(set);
-    dialogs.cnScript.push_back(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
-    ASSERT_TRUE(chitiet_cn_nt(set.context, set.reports, set.dialogs, dialogs));
+    set.dialogs.then<ledger::ChitietCnNt>(testing::customers("PHAITHU", "0", "ZZZZZZZZZZZZZZZ"));
+    ASSERT_TRUE(chitiet_cn_nt(set.context, set.reports, set.dialogs));
     std::map<std::string, Decimal> detail;
     for (const LedgerRowValues& row : ledgerRows(data() / "SOCAI_CT.DBF"))
         detail[row.makh] = row.nock - row.cock;  // the block's last row carries the closing

@@ -59,13 +59,13 @@ class RangeDebtBooksTest : public ::testing::Test, public testing::RangeBookMont
                 {postingLine("PT", "0008", "20240301", "1111", "131", "150", "KH04")});
         set.dialogs.then(monthRange("01", "2024", "03", "2024"));
     }
-    Status detail() { return chitiet_cn_nt(set.context, set.reports, set.dialogs, dialogs); }
-    Status summary() { return tonghop_cn_nt(set.context, set.reports, set.dialogs, dialogs); }
+    Status detail() { return chitiet_cn_nt(set.context, set.reports, set.dialogs); }
+    Status summary() { return tonghop_cn_nt(set.context, set.reports, set.dialogs); }
     fs::path congno() const { return data() / "CONGNO.DBF"; }
 };
 
 TEST_F(RangeDebtBooksTest, EachCustomerOpensAtTheRangesStartAndClosesOnOneSide) {
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH09"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH09"));
     ASSERT_TRUE(detail());
     EXPECT_EQ(rowsOf(work(), {"makh", "sotk", "soct", "tkdu", "stno", "stco", "no", "co", "nodk",
                               "codk", "nock", "cock"}),
@@ -87,7 +87,7 @@ TEST_F(RangeDebtBooksTest, EachCustomerOpensAtTheRangesStartAndClosesOnOneSide) 
 }
 
 TEST_F(RangeDebtBooksTest, ThePayableBookListsOnlyThePayableAccountsCustomers) {
-    dialogs.cnScript.push_back(customers("PHAITRA", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITRA", "KH01", "KH05"));
     ASSERT_TRUE(detail());
     EXPECT_EQ(rowsOf(work(), {"makh", "sotk", "soct", "nodk", "codk", "nock", "cock"}),
               (std::vector<std::string>{"KH02 331 0002 0 40 0 0", "KH05 331  0 25 0 25"}));
@@ -98,10 +98,10 @@ TEST_F(RangeDebtBooksTest, TheDialogOpensOnTheKeptCustomerRange) {
     ASSERT_TRUE(shell::writeSettings(
         data(), {{"tumakh", std::string("KH02")}, {"denmakh", std::string("KH04")}}));
     ASSERT_TRUE(detail());  // closed by its box
-    ASSERT_EQ(dialogs.openedCn.size(), 1u);
-    EXPECT_EQ(text::trimmed(dialogs.openedCn[0].makh1), "KH02");
-    EXPECT_EQ(text::trimmed(dialogs.openedCn[0].makh2), "KH04");
-    EXPECT_EQ(dialogs.openedCn[0].loaicn1, "PHAITHU");
+    ASSERT_EQ(set.dialogs.openedAs<ledger::ChitietCnNt>().size(), 1u);
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::ChitietCnNt>()[0].makh1), "KH02");
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::ChitietCnNt>()[0].makh2), "KH04");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::ChitietCnNt>()[0].loaicn1, "PHAITHU");
     EXPECT_TRUE(set.reports.shown().empty());
 }
 
@@ -113,7 +113,7 @@ TEST_F(RangeDebtBooksTest, ABlankCodeIsKeptAndABlankOrUnknownKindEndsTheRun) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.kind + "] [" + c.from + "]");
         set.dialogs.then(monthRange("01", "2024", "03", "2024"));
-        dialogs.cnScript.push_back(customers(c.kind, c.from, "KH09"));
+        set.dialogs.then<ledger::ChitietCnNt>(customers(c.kind, c.from, "KH09"));
         ASSERT_TRUE(detail());
         EXPECT_EQ(set.setting("tumakh"), text::trimmed(c.from));
         EXPECT_TRUE(set.reports.shown().empty());
@@ -127,7 +127,7 @@ TEST_F(RangeDebtBooksTest, TheSummaryMarksTheOtherAccountAndCarriesTheRangesTitl
     for (table::FieldDef& field : narrow.fields)
         if (field.name == "tieude") field.width = 20;
     testing::makeTable(congno(), narrow, {{{"makh", "OLD"}}});
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH05"));
     ASSERT_TRUE(summary());
     EXPECT_EQ(
         rowsOf(congno(), {"stt", "makh", "nodk", "codk", "psno", "psco", "nock", "cock", "gc"}),
@@ -143,7 +143,7 @@ TEST_F(RangeDebtBooksTest, TheSummaryMarksTheOtherAccountAndCarriesTheRangesTitl
 }
 
 TEST_F(RangeDebtBooksTest, ThePayableSummaryMarksReceivablesWith131) {
-    dialogs.cnScript.push_back(customers("PHAITRA", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITRA", "KH01", "KH05"));
     ASSERT_TRUE(summary());
     EXPECT_EQ(rowsOf(congno(), {"makh", "codk", "psno", "cock", "gc"}),
               (std::vector<std::string>{"KH02 40 40 0", "KH05 25 0 25 131"}));
@@ -151,11 +151,11 @@ TEST_F(RangeDebtBooksTest, ThePayableSummaryMarksReceivablesWith131) {
 }
 
 TEST_F(RangeDebtBooksTest, AForeignSummaryOfDomesticCustomersIsEmptyAndKeepsTheOlderCopy) {
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH05"));
     ASSERT_TRUE(summary());
     ASSERT_TRUE(fs::exists(set.exportFolder() / congno().filename()));
     set.dialogs.then(monthRange("01", "2024", "03", "2024"));
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05", "C", "K"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH05", "C", "K"));
     ASSERT_TRUE(summary());
     EXPECT_TRUE(rowsOf(congno(), {"makh"}).empty());
     EXPECT_EQ(set.prompter.boxes().back().text,
@@ -183,7 +183,7 @@ TEST_F(RangeDebtBooksTest, TheCurrencySwitchesChooseTheDetailLayout) {
         line.push_back({"stcont", "1"});
         addRows(data(), "CTCT", kMar, {line});
         set.dialogs.then(monthRange("01", "2024", "03", "2024"));
-        dialogs.cnScript.push_back(customers(c.kind, "KH01", "KH05", c.bcnt1, c.bcnt2));
+        set.dialogs.then<ledger::ChitietCnNt>(customers(c.kind, "KH01", "KH05", c.bcnt1, c.bcnt2));
         ASSERT_TRUE(detail());
         ASSERT_FALSE(set.reports.shown().empty());
         EXPECT_EQ(set.reports.shown().back().name, c.layout);
@@ -193,20 +193,20 @@ TEST_F(RangeDebtBooksTest, TheCurrencySwitchesChooseTheDetailLayout) {
 
 TEST_F(RangeDebtBooksTest, BothBooksAreRegisteredWithTheirDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerRangeBookPrograms(host, dialogs);
+    registerRangeBookPrograms(host);
     for (const char* name : {"chitiet_cn_nt", "tonghop_cn_nt"}) {
         const auto* runnable = set.registry.runnable(name);
         ASSERT_NE(runnable, nullptr) << name;
         EXPECT_EQ(runnable->fields, (std::vector<std::string>{"th1", "nm1", "th2", "nm2", "loaicn1",
                                                               "makh1", "makh2", "bcnt1", "bcnt2"}));
     }
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH05"));
     ASSERT_TRUE(set.registry.runnable("tonghop_cn_nt")->run());
     EXPECT_EQ(rowsOf(congno(), {"makh"}).size(), 3u);
 }
 
 TEST_F(RangeDebtBooksTest, TheReceivableDetailBooksPdfReadsBackInVietnamese) {
-    dialogs.cnScript.push_back(customers("PHAITHU", "KH01", "KH05"));
+    set.dialogs.then<ledger::ChitietCnNt>(customers("PHAITHU", "KH01", "KH05"));
     ASSERT_TRUE(detail());
     const report::ComposedReport pages = testing::composeShown(set, work());
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)

@@ -53,7 +53,7 @@ class RangeLedgerDatesTest : public ::testing::Test, public testing::RangeBookMo
                 {postingLine("PT", "0005", "20240320", "1111", "5111", "10"),
                  postingLine("PT", "0006", "20240321", "1111", "5111", "7")});
     }
-    Status run() { return socai_ct_ngay(set.context, set.reports, set.dialogs, dialogs); }
+    Status run() { return socai_ct_ngay(set.context, set.reports, set.dialogs); }
 };
 
 TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDate) {
@@ -78,7 +78,7 @@ TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDa
     for (const auto& c : cases) {
         SCOPED_TRACE(text::formatDate(c.from));
         set.dialogs.then(testing::dateRange(c.from, c.to));
-        dialogs.tkScript.push_back(testing::accounts("1111", "1111"));
+        set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111"));
         ASSERT_TRUE(run());
         EXPECT_EQ(rowsOf(work(), {"soct", "stno", "stco", "nodk", "codk", "nock", "cock"}), c.rows);
         for (const auto& month : testing::openTableRows(work(), {"thang"})) EXPECT_EQ(month[0], "");
@@ -98,7 +98,7 @@ TEST_F(RangeLedgerDatesTest, TheLedgerOpensAtTheFromDateAndListsLinesUpToTheToDa
 
 TEST_F(RangeLedgerDatesTest, BothSwitchesOnPrintTheTwoCurrencyLayout) {
     set.dialogs.then(testing::dateRange(Date(2024, 1, 10), Date(2024, 3, 20)));
-    dialogs.tkScript.push_back(testing::accounts("1111", "1111", "K", "C", "C", "C"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111", "K", "C", "C", "C"));
     ASSERT_TRUE(run());
     EXPECT_EQ(set.reports.shown().back().name, "socai_ctnt1_ngay");
     // The two progress forms: the start-date balances, then the listing.
@@ -117,12 +117,12 @@ TEST_F(RangeLedgerDatesTest, AnInvertedDateRangeIsRefused) {
     ASSERT_TRUE(run());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
     EXPECT_EQ(set.prompter.boxes()[0].text, text::vni("Ngaøy khoâng hôïp leä! "));
-    EXPECT_TRUE(dialogs.openedTk.empty());
+    EXPECT_TRUE(set.dialogs.openedAs<ledger::KhoangTkNt>().empty());
 }
 
 TEST_F(RangeLedgerDatesTest, IsRegisteredWithTheDateDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerRangeBookPrograms(host, dialogs);
+    registerRangeBookPrograms(host);
     const auto* runnable = set.registry.runnable("socai_ct_ngay");
     ASSERT_NE(runnable, nullptr);
     EXPECT_EQ(runnable->fields, (std::vector<std::string>{"ngay1", "ngay2", "sotk1", "sotk2",

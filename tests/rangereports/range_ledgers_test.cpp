@@ -69,10 +69,10 @@ class RangeLedgersTest : public ::testing::Test, public testing::RangeBookMonths
         addRows(data(), "CTCT", kMar, {postingLine("PT", "0004", "20240305", "1111", "131", "80")});
     }
     Status detailed() {
-        return socai_chitiet_nt(set.context, set.reports, set.dialogs, dialogs);
+        return socai_chitiet_nt(set.context, set.reports, set.dialogs);
     }
     Status summary() {
-        return socai_tonghop_nt(set.context, set.reports, set.dialogs, dialogs);
+        return socai_tonghop_nt(set.context, set.reports, set.dialogs);
     }
     void askFirstQuarter() {
         set.dialogs.then(monthRange("01", "2024", "03", "2024"));
@@ -81,7 +81,7 @@ class RangeLedgersTest : public ::testing::Test, public testing::RangeBookMonths
 
 TEST_F(RangeLedgersTest, EachMonthOpensOnThePreviousClosingAndAMonthWithoutLinesHasNoRows) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("1111", "1111"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111"));
     ASSERT_TRUE(detailed());
     EXPECT_EQ(ledgerLines(work()),
               (std::vector<std::string>{"1111 01/2024 0001 5111 300 0 1000 0 1200 0",
@@ -108,20 +108,20 @@ TEST_F(RangeLedgersTest, TheDialogOpensOnTheKeptRangeWithParentsOffAndLeavesOn) 
                                               {"tkcap2", std::string("K")}}));
     askFirstQuarter();
     ASSERT_TRUE(detailed());  // closed by its box: nothing built
-    ASSERT_EQ(dialogs.openedTk.size(), 1u);
-    EXPECT_EQ(text::trimmed(dialogs.openedTk[0].sotk1), "131");
-    EXPECT_EQ(text::trimmed(dialogs.openedTk[0].sotk2), "5111");
-    EXPECT_EQ(dialogs.openedTk[0].cap1, "K");
-    EXPECT_EQ(dialogs.openedTk[0].cap2, "C");
-    EXPECT_EQ(dialogs.openedTk[0].bcnt1, "K");
-    EXPECT_EQ(dialogs.openedTk[0].bcnt2, "C");
+    ASSERT_EQ(set.dialogs.openedAs<ledger::KhoangTkNt>().size(), 1u);
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].sotk1), "131");
+    EXPECT_EQ(text::trimmed(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].sotk2), "5111");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].cap1, "K");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].cap2, "C");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].bcnt1, "K");
+    EXPECT_EQ(set.dialogs.openedAs<ledger::KhoangTkNt>()[0].bcnt2, "C");
     EXPECT_TRUE(set.reports.shown().empty());
     EXPECT_FALSE(fs::exists(work()));
 }
 
 TEST_F(RangeLedgersTest, ABlankAccountIsKeptThenEndsTheRunBeforeTheCheck) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("1111", " "));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", " "));
     ASSERT_TRUE(detailed());
     EXPECT_EQ(set.setting("tutk"), "1111");
     EXPECT_EQ(set.setting("dentk"), "");
@@ -134,12 +134,12 @@ TEST_F(RangeLedgersTest, ARefusedRangeNeverAsksTheAccounts) {
     set.dialogs.then(monthRange("03", "2024", "01", "2024"));
     ASSERT_TRUE(detailed());
     EXPECT_EQ(set.prompter.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.openedTk.empty());
+    EXPECT_TRUE(set.dialogs.openedAs<ledger::KhoangTkNt>().empty());
 }
 
 TEST_F(RangeLedgersTest, NothingInTheRangeIsSaidAndTheEmptyBookShownAllTheSame) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("3331", "3339"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("3331", "3339"));
     ASSERT_TRUE(detailed());
     EXPECT_TRUE(ledgerLines(work()).empty());
     ASSERT_EQ(set.prompter.boxes().size(), 1u);
@@ -161,12 +161,12 @@ TEST_F(RangeLedgersTest, TheCurrencySwitchesChooseTheLayout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bcnt1) + c.bcnt2);
         askFirstQuarter();
-        dialogs.tkScript.push_back(testing::accounts("1111", "1111", "K", "C", c.bcnt1, c.bcnt2));
+        set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111", "K", "C", c.bcnt1, c.bcnt2));
         ASSERT_TRUE(detailed());
         EXPECT_EQ(set.reports.shown().back().name, c.detailedLayout);
         EXPECT_FALSE(testing::composeShown(set, work()).pages.empty());  // it composes
         askFirstQuarter();
-        dialogs.tkScript.push_back(testing::accounts("1111", "1111", "K", "C", c.bcnt1, c.bcnt2));
+        set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111", "K", "C", c.bcnt1, c.bcnt2));
         ASSERT_TRUE(summary());
         EXPECT_EQ(set.reports.shown().back().name, c.summaryLayout);
         EXPECT_FALSE(testing::composeShown(set, work()).pages.empty());
@@ -175,7 +175,7 @@ TEST_F(RangeLedgersTest, TheCurrencySwitchesChooseTheLayout) {
 
 TEST_F(RangeLedgersTest, TheSummaryGivesOnePairRowWithItsTextAndNoExportCopy) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("1111", "1111"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111"));
     ASSERT_TRUE(summary());
     EXPECT_EQ(ledgerLines(work()),
               (std::vector<std::string>{"1111   131 80 0 1000 0 0 0", "1111   5111 300 0 0 0 0 0",
@@ -188,7 +188,7 @@ TEST_F(RangeLedgersTest, TheSummaryGivesOnePairRowWithItsTextAndNoExportCopy) {
 
 TEST_F(RangeLedgersTest, AParentListsItsLeavesLinesWhenParentsAreSwitchedOn) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("111", "111", "C", "C"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("111", "111", "C", "C"));
     ASSERT_TRUE(detailed());
     const auto lines = ledgerLines(work());
     ASSERT_EQ(lines.size(), 6u);
@@ -199,7 +199,7 @@ TEST_F(RangeLedgersTest, AParentListsItsLeavesLinesWhenParentsAreSwitchedOn) {
 
 TEST_F(RangeLedgersTest, BothLedgersAreRegisteredWithTheirDialogsVariables) {
     shell::ProgramHost host(set.context, set.reports, set.dialogs);
-    registerRangeBookPrograms(host, dialogs);
+    registerRangeBookPrograms(host);
     for (const char* name : {"socai_chitiet_nt", "socai_tonghop_nt"}) {
         const auto* runnable = set.registry.runnable(name);
         ASSERT_NE(runnable, nullptr) << name;
@@ -208,14 +208,14 @@ TEST_F(RangeLedgersTest, BothLedgersAreRegisteredWithTheirDialogsVariables) {
                                             "cap2", "bcnt1", "bcnt2"}));
     }
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("1111", "1111"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("1111", "1111"));
     ASSERT_TRUE(set.registry.runnable("socai_chitiet_nt")->run());
     EXPECT_EQ(ledgerLines(work()).size(), 3u);
 }
 
 TEST_F(RangeLedgersTest, TheDetailedLedgersPageReadsAsKeptAndItsPdfReadsBackInVietnamese) {
     askFirstQuarter();
-    dialogs.tkScript.push_back(testing::accounts("111", "1111", "C", "C"));
+    set.dialogs.then<ledger::KhoangTkNt>(testing::accounts("111", "1111", "C", "C"));
     ASSERT_TRUE(detailed());
     const report::ComposedReport pages = testing::composeShown(set, work());
     testing::expectText(

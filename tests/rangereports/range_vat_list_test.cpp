@@ -14,9 +14,11 @@
 #include "ledger/book_output.h"
 #include "ledger/vat_list_report.h"
 #include "platform/report/page_dump.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "rangereports/range_search_programs.h"
+#include "shell/reports/khoang_catalog.h"
 #include "shell/roll/roll_fixture.h"
 #include "statements/bk_02gtgt.h"
 #include "statements/trial_balance_fixture.h"
@@ -330,18 +332,37 @@ TEST_F(RangeVatListTest, ThePurchaseGroupListTakesEveryLineWhateverItsDeclarabil
     EXPECT_TRUE(fs::exists(ledger::vatListExportFile(set.session, "bk_03gtgt")));
 }
 
-TEST_F(RangeVatListTest, CancelOrABlankGroupCodeListsNothing) {
+// Cancel ends the run quietly; OK with a group code left blank lists nothing either but says
+// which box was left blank.
+TEST_F(RangeVatListTest, CancelOrABlankGroupCodeListsNothingAndABlankCodeSaysSo) {
     addSales();
-    const std::vector<testing::DialogAnswer<shell::KhoangNhom>> answers = {
-        [](shell::KhoangNhom& v) { v.btv = false; }, groups("HH00", ""), groups("", "HH10"),
-        groups("  ", "HH10")};
-    for (const auto& answer : answers) {
+    struct Case {
+        testing::DialogAnswer<shell::KhoangNhom> answer;
+        const char* note;  // the message shown, none for Cancel
+    };
+    const Case cases[] = {
+        {[](shell::KhoangNhom& v) { v.btv = false; }, nullptr},
+        {groups("HH00", ""), "Chưa nhập \"Đến nhóm\": bảng kê theo nhóm hàng không được lập."},
+        {groups("", "HH10"), "Chưa nhập \"Từ nhóm\": bảng kê theo nhóm hàng không được lập."},
+        {groups("  ", "HH10"), "Chưa nhập \"Từ nhóm\": bảng kê theo nhóm hàng không được lập."},
+        {groups("", " "),
+         "Chưa nhập \"Từ nhóm\" và \"Đến nhóm\": bảng kê theo nhóm hàng không được lập."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note ? c.note : "Cancel");
+        const size_t before = set.prompter.boxes().size();
         set.dialogs.then(monthRange("01", "2024", "02", "2024"));
-        set.dialogs.then(answer);
+        set.dialogs.then(c.answer);
         ASSERT_TRUE(salesByGroup());
+        const auto& boxes = set.prompter.boxes();
+        if (!c.note) {
+            EXPECT_EQ(boxes.size(), before);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes.back().text, text::vniMessage(c.note));
     }
     EXPECT_TRUE(set.reports.shown().empty());
-    EXPECT_TRUE(set.prompter.boxes().empty());
     EXPECT_FALSE(fs::exists(ledger::vatListExportFile(set.session, "bk_02gtgt")));
 }
 

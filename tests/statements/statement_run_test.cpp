@@ -19,6 +19,7 @@
 #include "data/statement_tables.h"
 #include "ledger/trial_balance_report.h"
 #include "platform/table/table.h"
+#include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
@@ -543,6 +544,32 @@ TEST_F(StatementRunTest, TmbcGathersAndChecksOnly) {
     for (const auto& [code, figures] : testing::balanceSheetFigures(testing::cdktFile(data())))
         EXPECT_EQ(figures, (std::pair<long long, long long>{0, 0})) << code;
     EXPECT_FALSE(fs::exists(set.exportFolder() / "CTKT.DBF"));
+}
+
+// A kind with no statement says, once its months are gathered and checked, why none follows.
+TEST_F(StatementRunTest, AKindWithNoStatementSaysWhyAfterTheCheck) {
+    struct Case {
+        const char* kind;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"TMBC",
+         "Thuyết minh báo cáo tài chính không do chương trình tính: các tháng đã được tổng hợp và "
+         "kiểm tra, số liệu thuyết minh là số liệu của mẫu TMBCTC (cập nhật mẫu báo cáo)."},
+        {"XYZ",
+         "Không có báo cáo \"XYZ\": các tháng đã được tổng hợp và kiểm tra, không báo cáo nào "
+         "được lập."},
+    };
+    novemberLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const size_t before = set.prompter.boxes().size();
+        ASSERT_TRUE(run("11", "2023", "11", "2023", c.kind));
+        EXPECT_FALSE(rowsOf("CTCTTH", {"tkno"}).empty());  // gathered
+        ASSERT_EQ(set.prompter.boxes().size(), before + 1);
+        EXPECT_EQ(set.prompter.boxes().back().text, text::vniMessage(c.note));
+    }
+    EXPECT_TRUE(set.reports.shown().empty());  // a clean month: no check report, no statement
 }
 
 // ---- Kinds --------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// How a workbook cell goes into a template field: text as VNI (Windows-1252 text as the legacy
-// bytes it stands for, other Unicode encoded), numbers exactly from their shortest decimal text
+// How a workbook cell goes into a template field: text as VNI (VNI bytes read as Windows-1252
+// kept as the bytes they stand for, Unicode encoded), numbers exactly from their shortest decimal text
 // rounded half away from zero to the field's decimals, yes/no from a yes/no cell, 1/0 or C/K;
 // and the cells that do not fit.
 #include <gtest/gtest.h>
@@ -50,6 +50,18 @@ TEST(TemplateReloadCellsTest, CellsThatFit) {
         // A workbook typed in a VNI font holds the VNI bytes as Windows-1252 characters.
         {"legacy VNI text", textCell("Tieàn maët"), kText, text::vni("Tieàn maët")},
         {"Unicode text", textCell("Tiền mặt"), kText, text::vni("Tieàn maët")},
+        // Unicode whose every letter Windows-1252 has is still Unicode; VNI bytes are told
+        // apart by what reads as no Vietnamese word when taken as Unicode.
+        {"Unicode, all Windows-1252", textCell("Chi phí tài chính"), kText,
+         text::vni("Chi phí taøi chính")},
+        {"VNI with a grave byte", textCell("Chi phí taøi chính"), kText,
+         text::vni("Chi phí taøi chính")},
+        {"Unicode read well both ways", textCell("Hòa"), kText, text::vni("Hoøa")},
+        {"VNI, a marked vowel after e", textCell("Thueá GTGT"), kText, text::vni("Thueá GTGT")},
+        {"VNI, a marked vowel after a", textCell("Caàn Thô"), kText, text::vni("Caàn Thô")},
+        {"VNI with a tilde byte", textCell("Cuõ"), kText, text::vni("Cuõ")},
+        {"Unicode with õ", textCell("Rõ ràng"), kText, text::vni("Roõ raøng")},
+        {"Unicode, old-style mark", textCell("Hoá"), kText, text::vni("Hoaù")},
         {"plain text, blanks after", textCell("Cash   "), kText, "Cash"},
         {"empty text cell", SheetCell{}, kText, ""},
         {"number as code", numberCell(100), kCode, "100"},

@@ -31,8 +31,8 @@
 #include "statements/forms/template_list_form.h"
 #include "statements/template_reload_dialogs.h"
 #include "statements/template_reload_programs.h"
-#include "support/biff_writer.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/biff_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/recording_frame.h"
 #include "support/scripted_prompter.h"
 #include "support/dialog_driver.h"
@@ -41,7 +41,7 @@
 namespace quvel::statements::forms {
 namespace {
 
-using quvel::testing::BiffCell;
+using sheet::BiffCell;
 
 QComboBox* kindList(QWidget& form) { return form.findChild<QComboBox*>(QStringLiteral("loaibc1")); }
 QLineEdit* titleBox(QWidget& form) { return form.findChild<QLineEdit*>(QStringLiteral("txtTieude")); }
@@ -125,7 +125,7 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
     registerTemplatePrograms(host, list);
 
     ASSERT_TRUE(shell::writeSettings(month.dataFolder(), {{"loaibc", std::string("NSNN")}}));
-    const quvel::testing::BiffRows rows = {
+    const sheet::BiffRows rows = {
         {BiffCell::ofText("stt")},
         {BiffCell::ofText("I"), BiffCell::ofText(text::vni("Thueá GTGT")), BiffCell::ofText("1701"),
          BiffCell::ofText("33311")},
@@ -133,7 +133,7 @@ TEST(TemplateReloadFormsTest, TheProgramEndsOnTheReloadedTemplatesList) {
          BiffCell::ofText("3334")},
     };
     const std::string bytes =
-        quvel::testing::writeCompoundFile({{"Book", quvel::testing::biff5Workbook(rows)}}).bytes;
+        sheet::writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes;
     std::ofstream(month.dataFolder() / "NVNSNN.xls", std::ios::binary) << bytes;
     prompter.queueAnswer(kAnswerYes);
 

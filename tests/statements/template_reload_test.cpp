@@ -1,7 +1,7 @@
 // The reload of the statement templates from their workbooks through cn_mau_bctc: the kind the
 // choice begins with, the rows dropped, the columns filling the fields in order, and every way in
 // which the template stays as it was (a missing or unreadable workbook, a cell that does not fit,
-// a declined confirmation, Cancel). The workbooks are BIFF5 from the writer of tests/support,
+// a declined confirmation, Cancel). The workbooks are BIFF5 from the writer of platform/sheet,
 // small enough to lie in the compound file's mini-stream, and one BIFF8 from python3-xlwt.
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "shell/shell_context.h"
 #include "statements/template_reload.h"
 #include "support/biff_patch.h"
-#include "support/biff_writer.h"
+#include "platform/sheet/biff_writer.h"
 #include "support/command_output.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/recording_frame.h"
 #include "support/scripted_dialog.h"
 #include "support/scripted_dialog_service.h"
@@ -32,8 +32,8 @@ namespace quvel::statements {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BiffCell;
-using testing::BiffRows;
+using sheet::BiffCell;
+using sheet::BiffRows;
 
 // The names of the template lists the program ended on.
 class RecordedTemplateLists : public TemplateListView {
@@ -96,7 +96,7 @@ class TemplateReloadTest : public ::testing::Test {
 
     fs::path data() const { return month.dataFolder(); }
     void writeWorkbook(const std::string& name, const BiffRows& rows) {
-        writeBytes(name, testing::writeCompoundFile({{"Book", testing::biff5Workbook(rows)}}).bytes);
+        writeBytes(name, sheet::writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes);
     }
     void writeBytes(const std::string& name, const std::string& bytes) {
         std::ofstream out(data() / name, std::ios::binary | std::ios::trunc);
@@ -241,8 +241,8 @@ TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookOrABadCellChangesNothing)
     writeWorkbook("CDKT.xls", balanceSheetRows(2));
     ASSERT_TRUE(reload("CDKT"));
     ASSERT_EQ(rows(data::balanceSheetLayout()), kTwoBalanceSheetLines);
-    const std::string good = testing::writeCompoundFile(
-        {{"Book", testing::biff5Workbook(balanceSheetRows(2))}}).bytes;
+    const std::string good = sheet::writeCompoundFile(
+        {{"Book", sheet::biff5Workbook(balanceSheetRows(2))}}).bytes;
 
     struct Case {
         const char* name;
@@ -261,7 +261,7 @@ TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookOrABadCellChangesNothing)
         {"truncated", [&] { writeBytes("CDKT.xls", good.substr(0, good.size() - 700)); },
          {"CDKT.xls"}},
         {"xlsx", [this] { writeBytes("CDKT.xls", std::string("PK\x03\x04", 4) + std::string(100, 'z')); },
-         {"CDKT.xls", ".xlsx"}},
+         {"CDKT.xls", "Excel 97-2003 (.xls)"}},
         {"code too long", withCell(2, 2, t("1000")), {"CDKT.xls", "row 3", "column C", "maso"}},
         {"amount not a number", withCell(1, 9, t("abc")), {"CDKT.xls", "row 2", "column J"}},
         {"too many digits", withCell(2, 10, n(1e16)), {"CDKT.xls", "row 3", "column K", "more digits"}},
@@ -281,6 +281,35 @@ TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookOrABadCellChangesNothing)
     EXPECT_FALSE(fs::exists(data() / "template_reload"));
 }
 
+// A workbook that is not there or cannot be read is told in Vietnamese, naming the file but not
+// the folder it was looked for in.
+TEST_F(TemplateReloadTest, AMissingOrUnreadableWorkbookIsToldInVietnamese) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [this] { std::remove((data() / "CDKT.xls").c_str()); },
+         "Không có tệp CDKT.xls trong thư mục dữ liệu; mẫu báo cáo không thay đổi."},
+        {"not a workbook", [this] { writeBytes("CDKT.xls", std::string(3000, 'x')); },
+         "Không đọc được tệp CDKT.xls: tệp không phải bảng tính Excel 97-2003 (.xls) hoặc đã "
+         "hỏng; mẫu báo cáo không thay đổi."},
+        {"a folder in its place",
+         [this] {
+             std::remove((data() / "CDKT.xls").c_str());
+             fs::create_directory(data() / "CDKT.xls");
+         },
+         "Không có tệp CDKT.xls trong thư mục dữ liệu; mẫu báo cáo không thay đổi."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        EXPECT_FALSE(reload("CDKT"));
+        EXPECT_EQ(text::decode(text::Code::Vni, prompter.boxes().back().text), c.message);
+    }
+}
+
 // Workbooks made to break the reader are refused naming the workbook, and the template table
 // stays as it was, byte for byte.
 TEST_F(TemplateReloadTest, AHostileWorkbookLeavesTheTemplateByteForByte) {
@@ -294,9 +323,9 @@ TEST_F(TemplateReloadTest, AHostileWorkbookLeavesTheTemplateByteForByte) {
     };
     const std::string before = bytesOf(table);
     ASSERT_FALSE(before.empty());
-    const std::string book = testing::biff5Workbook(balanceSheetRows(2));
+    const std::string book = sheet::biff5Workbook(balanceSheetRows(2));
     auto inFile = [](const std::string& stream) {
-        return testing::writeCompoundFile({{"Book", stream}}).bytes;
+        return sheet::writeCompoundFile({{"Book", stream}}).bytes;
     };
     struct Case {
         const char* name;
@@ -305,7 +334,7 @@ TEST_F(TemplateReloadTest, AHostileWorkbookLeavesTheTemplateByteForByte) {
     const std::vector<Case> cases = {
         {"directory chain loops",
          [&] {
-             auto image = testing::writeCompoundFile({{"Book", book}});
+             auto image = sheet::writeCompoundFile({{"Book", book}});
              image.setFat(image.directorySector, image.directorySector);
              return image.bytes;
          }},
@@ -345,7 +374,8 @@ TEST_F(TemplateReloadTest, AHostileWorkbookLeavesTheTemplateByteForByte) {
 
 TEST_F(TemplateReloadTest, ABadYesNoCellOfTheIncomeStatementChangesNothing) {
     const auto installed = rows(data::incomeStatementLayout());
-    EXPECT_FALSE(reload("KQKD"));  // no workbook yet
+    std::remove((data() / "KQKD.xls").c_str());
+    EXPECT_FALSE(reload("KQKD"));  // no workbook
     BiffRows book = fittingRows(data::incomeStatementLayout(), 6);
     book[2][4] = t("X");  // the last kept row
     writeWorkbook("KQKD.xls", book);

@@ -118,7 +118,7 @@ std::vector<std::string> listedAsOracle(const fs::path& work, bool groupedByClas
 class VatListDemoMonth : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        s_month = std::make_unique<testing::DemoMonths>(kMonth, 1, 80);
+        s_month = std::make_unique<testing::DemoMonths>(kMonth, 1, 120);
         spreadLines(data::periodFile(s_month->dataFolder(), "HDDR", kMonth), false);
         spreadLines(data::periodFile(s_month->dataFolder(), "HDDV", kMonth), true);
     }

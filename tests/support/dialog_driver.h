@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+
+#include "platform/text/codec.h"
+#include "platform/ui/screen_text.h"
 
 namespace quvel::testing {
 
@@ -31,6 +35,18 @@ Widget* child(QWidget& dialog, const char* name) {
     auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+// The choice a drop-down list shows.
+inline std::string shownChoice(QWidget& dialog, const char* list) {
+    auto* combo = child<QComboBox>(dialog, list);
+    return combo ? combo->currentText().toStdString() : std::string();
+}
+
+// What a read-only name or word box shows, as stored (VNI) bytes.
+inline std::string shownBytes(QWidget& dialog, const char* box) {
+    auto* side = child<QLineEdit>(dialog, box);
+    return side ? ui::storedText(text::Code::Vni, side->text()) : std::string();
 }
 
 // Tab out of the box, so its leaving rules run.

@@ -13,12 +13,14 @@
 #include "data/layout_registry.h"
 #include "data/period.h"
 #include "data/settings_table.h"
+#include "platform/sheet/workbook_reader.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/start/password.h"
+#include "statements/template_reload.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -109,6 +111,66 @@ TEST_F(DataSetTest, CreatesEveryTableAndFolder) {
         EXPECT_EQ(table->count(), 0u) << family;
     }
     EXPECT_TRUE(fs::exists(dataFolder() / "BIENCHUNG.DBF"));
+}
+
+// Every field of every row, as stored.
+std::vector<std::string> storedRows(table::Table& table, const table::RecordLayout& layout) {
+    std::vector<std::string> rows;
+    for (table.goTop(); !table.eof(); table.skip()) {
+        std::string row;
+        for (const auto& field : layout.fields) {
+            switch (field.type) {
+                case table::FieldType::Numeric: row += table.getNumber(field.name).toFixed(field.decimals); break;
+                case table::FieldType::Logical: row += table.getLogical(field.name) ? "T" : "F"; break;
+                case table::FieldType::Date: row += table.getDate(field.name).toStored(); break;
+                default: row += table.getString(field.name);
+            }
+            row += '|';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The data folder holds each template also as the workbook its reload reads: a heading row,
+// the template's rows (and three rows of totals and signatures where the reload drops them),
+// and reloading it gives the template back field for field, its Vietnamese texts too.
+TEST_F(DataSetTest, TheTemplatesComeAsWorkbooksThatReloadToThemselves) {
+    ASSERT_TRUE(createDataSet(m_options));
+    size_t filled = 0;  // the notes' template comes empty
+    for (const statements::TemplateKind& kind : statements::templateKinds()) {
+        SCOPED_TRACE(kind.kind);
+        const fs::path book = dataFolder() / kind.workbook;
+        ASSERT_TRUE(fs::exists(book));
+        std::vector<std::string> before;
+        {
+            auto table = openPlain(*kind.layout);
+            ASSERT_TRUE(table);
+            before = storedRows(*table, *kind.layout);
+        }
+        filled += before.empty() ? 0 : 1;
+        auto sheet = sheet::readFirstWorksheet(book);
+        ASSERT_TRUE(sheet) << sheet.message();
+        EXPECT_EQ(sheet->rows.size(), before.size() + 1 + (kind.dropsLastThree ? 3 : 0));
+        {
+            // The texts are Unicode in the workbook, not VNI bytes.
+            auto table = openPlain(*kind.layout);
+            ASSERT_TRUE(table);
+            table->goTop();
+            const auto& fields = kind.layout->fields;
+            for (size_t c = 0; !table->eof() && c < fields.size() && c < sheet->rows[1].size(); ++c) {
+                if (fields[c].type != table::FieldType::Character) continue;
+                const std::string stored = text::trimRight(table->getString(fields[c].name));
+                EXPECT_EQ(sheet->rows[1][c].text, text::decode(text::Code::Vni, stored)) << fields[c].name;
+            }
+        }
+        const Status reloaded = statements::reloadTemplate(dataFolder(), kind);
+        ASSERT_TRUE(reloaded) << reloaded.message();
+        auto table = openPlain(*kind.layout);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(storedRows(*table, *kind.layout), before);
+    }
+    EXPECT_EQ(filled, statements::templateKinds().size() - 1);
 }
 
 TEST_F(DataSetTest, SettingsRow) {

@@ -1,6 +1,7 @@
 // quvel-dataset demo, checked on the tables it leaves: the month's openings balance and roll up
 // (summed here from the raw rows), the partners' and vouchers' texts are Vietnamese stored in
-// VNI, two runs give the same month, and a data folder that a program holds is left alone.
+// VNI, two runs give the same month, a data folder that a program holds is left alone, and the
+// month is one the data check finds clean, whose VAT lists total the VAT it posts.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "data/voucher_kind.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
@@ -340,6 +342,230 @@ TEST(DemoLock, AFolderWithoutADataSetIsRefusedUntouched) {
               kExitFailed);
     EXPECT_NE(err.str().find("holds no data set"), std::string::npos) << err.str();
     EXPECT_TRUE(fs::is_empty(temp / "DDATA1"));
+}
+
+// ---- a month the data check finds clean ----
+
+// The demo month of 350 vouchers, made once for the tests below.
+class CleanDemoMonthTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_month = new VoucherMonth;
+        const RunResult demo = runDemo(*s_month, 350);
+        ASSERT_EQ(demo.exit, kExitOk) << demo.err;
+    }
+    static void TearDownTestSuite() {
+        delete s_month;
+        s_month = nullptr;
+    }
+
+    static RunResult runProgram(const std::vector<std::string>& args) {
+        std::vector<std::string> line{"run", "--root",
+                                      s_month->dataFolder().parent_path().string()};
+        line.insert(line.end(), args.begin(), args.end());
+        std::ostringstream out, err;
+        const int exit = runTool(line, out, err, builtInResources());
+        return {exit, out.str(), err.str()};
+    }
+
+    static fs::path plainFile(std::string_view stem) {
+        return table::resolveTableFile(s_month->dataFolder(), std::string(stem) + ".DBF");
+    }
+
+    static VoucherMonth* s_month;
+};
+VoucherMonth* CleanDemoMonthTest::s_month = nullptr;
+
+// One posting line as the checks below read it.
+struct PostingLine {
+    std::string tkno, tkco, makh, ngay;
+    std::map<std::string, std::string> numbers;  // a kind's number field -> its number
+    Decimal amount, debitForeign, creditForeign;
+};
+
+std::vector<PostingLine> postingLines(const VoucherMonth& month) {
+    std::vector<PostingLine> lines;
+    auto ctct = openRaw(month.file("CTCT"));
+    if (!ctct) return lines;
+    for (ctct->goTop(); !ctct->eof(); ctct->skip(1)) {
+        PostingLine line;
+        line.tkno = text::trimmed(ctct->getString("tkno"));
+        line.tkco = text::trimmed(ctct->getString("tkco"));
+        line.makh = text::trimmed(ctct->getString("makh"));
+        line.ngay = ctct->getDate("ngayct").toStored();
+        for (const auto& kind : data::voucherKinds()) {
+            const std::string number = text::trimmed(ctct->getString(kind.numberField));
+            if (!number.empty()) line.numbers[std::string(kind.numberField)] = number;
+        }
+        line.amount = ctct->getNumber("stno");
+        EXPECT_EQ(ctct->getNumber("stco"), line.amount);
+        line.debitForeign = ctct->getNumber("stnont");
+        line.creditForeign = ctct->getNumber("stcont");
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// A stored text field of every row of a table, trimmed, by the value of another.
+std::map<std::string, std::string> fieldBy(const fs::path& file, const char* key,
+                                           const char* field) {
+    std::map<std::string, std::string> values;
+    auto table = openRaw(file);
+    if (!table) return values;
+    for (table->goTop(); !table->eof(); table->skip(1))
+        values[text::trimmed(table->getString(key))] = text::trimmed(table->getString(field));
+    return values;
+}
+
+TEST_F(CleanDemoMonthTest, TheDataCheckFindsNothing) {
+    const fs::path pdf = s_month->dataFolder().parent_path() / "check-pdf";
+    const RunResult check = runProgram({"kiemtra", "--answer", "1", "--pdf", pdf.string()});
+    ASSERT_EQ(check.exit, kExitOk) << check.err << check.out;
+    // No finding was previewed, and the finding tables hold nothing.
+    std::vector<std::string> written;
+    if (fs::exists(pdf))
+        for (const auto& entry : fs::directory_iterator(pdf)) written.push_back(entry.path().filename());
+    EXPECT_EQ(written, std::vector<std::string>{}) << check.out;
+    for (const char* stem : {"KQKT", "KQKT1", "KQKT2", "SOQUY"}) {
+        if (!table::tableExists(s_month->dataFolder(), std::string(stem) + ".DBF")) continue;
+        auto findings = openRaw(plainFile(stem));
+        ASSERT_TRUE(findings);
+        EXPECT_EQ(findings->count(), 0u) << stem;
+    }
+    // Nothing but the closing note was said.
+    EXPECT_EQ(check.out.find("Tổng số dư"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find("Tài khoản chưa có"), std::string::npos) << check.out;
+}
+
+// Each VAT list's total is what the month posted as VAT: the sales list's the credits of 33311,
+// the purchase list's the debits of 133, both summed here from the posting lines.
+TEST_F(CleanDemoMonthTest, TheVatListsTotalTheVatPosted) {
+    Decimal outputVat, inputVat;
+    for (const PostingLine& line : postingLines(*s_month)) {
+        if (line.tkco.starts_with("33311")) outputVat += line.amount;
+        if (line.tkno.starts_with("133")) inputVat += line.amount;
+    }
+    ASSERT_GT(outputVat, Decimal(0));
+    ASSERT_GT(inputVat, Decimal(0));
+    const fs::path pdf = s_month->dataFolder().parent_path() / "vat-pdf";
+    struct Case {
+        std::vector<std::string> args;
+        Decimal posted;
+    };
+    const std::vector<Case> cases = {
+        {{"bk_02gtgt", "ts1=C", "ts2=C", "ts3=C", "ts4=C", "ts5=BINHTHUONG"}, outputVat},
+        {{"bk_03gtgt", "bc1=C", "bc2=C", "bc3=C", "bc4=C", "bc5=C", "bc6=C", "bc7=C", "bc8=K",
+          "ts5=BINHTHUONG"},
+         inputVat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--pdf", pdf.string()});
+        const RunResult run = runProgram(args);
+        ASSERT_EQ(run.exit, kExitOk) << run.err << run.out;
+        auto list = openRaw(plainFile("BK_02GTGT"));
+        ASSERT_TRUE(list);
+        Decimal listed;
+        for (list->goTop(); !list->eof(); list->skip(1)) listed += list->getNumber("thuevat");
+        EXPECT_EQ(listed, c.posted);
+    }
+}
+
+// The rules the data check and the lists rest on, read from the raw tables: each invoice on a
+// voucher that posts its VAT, purchase invoices typed and grouped, every pair in the installed
+// catalog, cash and bank above zero after every day's payments, dollar figures only where an
+// account or a partner is kept in dollars.
+TEST_F(CleanDemoMonthTest, TheMonthKeepsTheBookkeepingRules) {
+    const std::vector<PostingLine> lines = postingLines(*s_month);
+    ASSERT_FALSE(lines.empty());
+
+    // Invoices: the VAT of each voucher's invoices is the VAT its lines post.
+    struct Side {
+        const char* family;
+        bool sales;
+    };
+    for (const Side side : {Side{"HDDR", true}, Side{"HDDV", false}}) {
+        SCOPED_TRACE(side.family);
+        auto invoices = openRaw(s_month->file(side.family));
+        ASSERT_TRUE(invoices);
+        ASSERT_GT(invoices->count(), 0u);
+        std::map<std::pair<std::string, std::string>, Decimal> invoiced;
+        const auto groups = fieldBy(plainFile("NHOMDM"), "manhom", "tennhom");
+        for (invoices->goTop(); !invoices->eof(); invoices->skip(1)) {
+            for (const auto& kind : data::voucherKinds()) {
+                if (invoices->fieldIndex(kind.numberField) < 0) continue;  // the other side's
+                const std::string number = text::trimmed(invoices->getString(kind.numberField));
+                if (!number.empty())
+                    invoiced[{std::string(kind.numberField), number}] += invoices->getNumber("thuevat");
+            }
+            const std::string group = text::trimmed(invoices->getString("manhom"));
+            EXPECT_TRUE(groups.count(group)) << "goods group \"" << group << "\"";
+            if (!side.sales) EXPECT_TRUE(text::trimmed(invoices->getString("loaihd")).starts_with("GTKT"));
+        }
+        for (const auto& [voucher, vat] : invoiced) {
+            Decimal posted;
+            for (const PostingLine& line : lines) {
+                const auto number = line.numbers.find(voucher.first);
+                if (number == line.numbers.end() || number->second != voucher.second) continue;
+                if (side.sales ? line.tkco.starts_with("33311") : line.tkno.starts_with("133"))
+                    posted += line.amount;
+            }
+            EXPECT_EQ(posted, vat) << voucher.first << " " << voucher.second;
+        }
+    }
+
+    // Pairs: each line's accounts stand as a pair in the standard-entry catalog.
+    std::set<std::pair<std::string, std::string>> pairs;
+    {
+        auto catalog = openRaw(plainFile("BUTTOAN_DM"));
+        ASSERT_TRUE(catalog);
+        for (catalog->goTop(); !catalog->eof(); catalog->skip(1))
+            pairs.insert({text::trimmed(catalog->getString("tkno")),
+                          text::trimmed(catalog->getString("tkco"))});
+    }
+    for (const PostingLine& line : lines)
+        EXPECT_TRUE(pairs.count({line.tkno, line.tkco})) << line.tkno << "/" << line.tkco;
+
+    // Money: from the opening, each day's payments before its receipts.
+    std::map<std::string, Decimal> openings;
+    std::set<std::string> dollarAccounts;
+    {
+        auto chart = openRaw(s_month->file("TK"));
+        ASSERT_TRUE(chart);
+        for (chart->goTop(); !chart->eof(); chart->skip(1)) {
+            const std::string account = text::trimmed(chart->getString("sotk"));
+            openings[account] = chart->getNumber("sdno") - chart->getNumber("sdco");
+            if (text::trimmed(chart->getString("tknt")) == "C") dollarAccounts.insert(account);
+        }
+    }
+    for (const char* money : {"1111", "1121", "1122"}) {
+        SCOPED_TRACE(money);
+        std::map<std::string, std::pair<Decimal, Decimal>> days;  // day -> receipts, payments
+        for (const PostingLine& line : lines) {
+            if (line.tkno == money) days[line.ngay].first += line.amount;
+            if (line.tkco == money) days[line.ngay].second += line.amount;
+        }
+        Decimal balance = openings[money];
+        for (const auto& [day, flows] : days) {
+            balance -= flows.second;
+            EXPECT_GT(balance, Decimal(0)) << day;
+            balance += flows.first;
+        }
+    }
+
+    // Dollars: only on a line that touches a dollar account or names a partner kept in dollars.
+    const auto partnerKept = fieldBy(s_month->file("KHDM"), "makh", "khnt");
+    int dollarLines = 0;
+    for (const PostingLine& line : lines) {
+        if (line.debitForeign.isZero() && line.creditForeign.isZero()) continue;
+        ++dollarLines;
+        const auto kept = partnerKept.find(line.makh);
+        const bool allowed = dollarAccounts.count(line.tkno) || dollarAccounts.count(line.tkco) ||
+                             (kept != partnerKept.end() && kept->second == "C");
+        EXPECT_TRUE(allowed) << line.tkno << "/" << line.tkco << " " << line.makh;
+    }
+    EXPECT_GT(dollarLines, 0);
 }
 
 }  // namespace

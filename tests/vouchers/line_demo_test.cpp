@@ -27,6 +27,7 @@ struct Header {
     Decimal lines, foreignLines, goods, vat;
     std::string lastCurrency = "   ";
     int counted = 0;
+    Decimal postedVat;  // the lines on 33311 (credit) and 133 (debit)
 };
 
 // The kind whose number field is the only filled one of `fields`; null when not exactly one.
@@ -98,6 +99,9 @@ TEST(DemoMonth, EveryVoucherKeepsTheInvariantsOfTheVoucherTables) {
         EXPECT_EQ(ctct->getString("ngayct"), h.date);
         EXPECT_EQ(ctct->getString("sapxep"), kind->sortCode);
         h.lines += ctct->getNumber("stco");
+        if (text::trimmed(ctct->getString("tkco")).starts_with("33311") ||
+            text::trimmed(ctct->getString("tkno")).starts_with("133"))
+            h.postedVat += ctct->getNumber("stno");
         h.foreignLines += ctct->getNumber("stcont");
         if (!ctct->getNumber("stnont").isZero()) {
             h.lastCurrency = ctct->getString("dvnt");
@@ -141,7 +145,10 @@ TEST(DemoMonth, EveryVoucherKeepsTheInvariantsOfTheVoucherTables) {
         const Decimal invoices = h.goods + h.vat;
         const bool mismatch = !invoices.isZero() && invoices.abs() != h.lines.abs();
         EXPECT_EQ(h.ks, Decimal(mismatch ? 1 : 0));
-        EXPECT_EQ(h.counted > 0, h.kind->invoiceTable != data::InvoiceTable::None);
+        // A voucher has invoices when it posts VAT, and their VAT is what it posts.
+        EXPECT_EQ(h.counted > 0, !h.postedVat.isZero());
+        if (h.counted > 0) EXPECT_NE(h.kind->invoiceTable, data::InvoiceTable::None);
+        EXPECT_EQ(h.vat, h.postedVat);
     }
 }
 

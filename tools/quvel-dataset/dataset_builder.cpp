@@ -18,6 +18,7 @@
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 #include "quvel-dataset/field_writer.h"
+#include "quvel-dataset/template_workbooks.h"
 #include "shell/start/password.h"
 
 namespace quvel::dataset {
@@ -200,6 +201,7 @@ Status writeDataFolder(const fs::path& folder, const CreateOptions& options,
                             : makeTable(file, *layout, noRows);
         if (!status) return status;
     }
+    if (Status status = writeTemplateWorkbooks(folder); !status) return status;
     return makeTable(
         table::resolveTableFile(folder, std::string(kSettingsFile)), settings,
         [&](table::Table& table) { return writeSettings(table, settings, options, sources); });

@@ -1,6 +1,7 @@
 // Making the data folder of a new company from the installed data's text sources: the settings
 // row, the plain catalogs and work tables, the first working month's period tables (its chart of
-// accounts filled, the others empty) and the backup and moved-out folders.
+// accounts filled, the others empty), the statement templates' workbooks (template_workbooks.h)
+// and the backup and moved-out folders.
 //
 // The folder is written under a temporary name beside its final place and then renamed into it,
 // so a failure leaves no half-made data set; the settings table, whose presence makes a data

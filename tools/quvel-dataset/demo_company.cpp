@@ -51,7 +51,7 @@ struct Opening {
 constexpr std::array<Opening, 10> kOpenings = {{
     {"1111", 185'000'000, 0, 0},                 // cash
     {"1121", 1'240'000'000, 0, 0},               // bank, dong
-    {"1122", 12'000 * kDemoUsdRate, 0, 12'000},  // bank, dollars
+    {"1122", 12'000 * kDemoUsdRate, 0, 12'000},  // bank, dollars (kDemoDollarBank)
     {"141", 15'000'000, 0, 0},                   // advances to employees
     {"152", 126'500'000, 0, 0},                  // materials
     {"1561", 842'000'000, 0, 0},                 // goods
@@ -177,6 +177,12 @@ Result<std::array<Decimal, 8>> customerSums(const fs::path& dataFolder, data::Pe
 
 std::span<const DemoPartner> demoPartners() { return kPartners; }
 
+long long demoOpeningDebit(std::string_view account) {
+    for (const Opening& opening : kOpenings)
+        if (account == opening.account) return opening.debit;
+    return 0;
+}
+
 Status writeDemoPartners(const fs::path& dataFolder, data::Period period) {
     const table::RecordLayout& layout = data::customerLayout();
     auto rows = partnerRows(layout);
@@ -193,7 +199,8 @@ Status writeDemoPartners(const fs::path& dataFolder, data::Period period) {
     return kh.close();
 }
 
-Status writeDemoOpenings(const fs::path& dataFolder, data::Period period) {
+Status writeDemoOpenings(const fs::path& dataFolder, data::Period period,
+                         const std::map<std::string, long long>& stock) {
     auto sums = customerSums(dataFolder, period);
     if (!sums) return sums.status();
     const auto& s = *sums;
@@ -209,6 +216,8 @@ Status writeDemoOpenings(const fs::path& dataFolder, data::Period period) {
                 setOpening(tk, opening.account, opening.debit, opening.credit, opening.debitUsd, 0);
             !status)
             return status;
+    for (const auto& [account, debit] : stock)
+        if (Status status = setOpening(tk, account, debit, 0, 0, 0); !status) return status;
     // As the customer catalog does: each side of an account is what is left after netting.
     if (Status status =
             setOpening(tk, kReceivable, positivePart(s[0] - s[1]), positivePart(s[1] - s[0]),

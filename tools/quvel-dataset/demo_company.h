@@ -7,7 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "data/period.h"
@@ -33,6 +35,12 @@ struct DemoPartner {
 
 std::span<const DemoPartner> demoPartners();
 
+// The account through which the demo's dollar partners pay and are paid.
+inline constexpr std::string_view kDemoDollarBank = "1122";
+
+// The demo's opening debit of one of its accounts besides 131, 331 and 4111 (0 for the others).
+long long demoOpeningDebit(std::string_view account);
+
 // Adds the partners that the month's customer table (KHDM) lacks, with their openings; a
 // partner already there keeps its row. Every text is checked to fit its field in VNI before
 // the first row is written: a text that does not fit is refused, never cut.
@@ -40,7 +48,10 @@ Status writeDemoPartners(const std::filesystem::path& dataFolder, data::Period p
 
 // Writes the demo's openings into the month's chart (TK), sets the receivable and payable
 // accounts (131, 331) to the sums over every customer of the month, puts the difference of all
-// leaf openings on the capital account (4111) and rolls the parents up.
-Status writeDemoOpenings(const std::filesystem::path& dataFolder, data::Period period);
+// leaf openings on the capital account (4111) and rolls the parents up. `stock` (account ->
+// debit) takes the place of the demo's own openings of those accounts: the stock accounts
+// opening with their items' values.
+Status writeDemoOpenings(const std::filesystem::path& dataFolder, data::Period period,
+                         const std::map<std::string, long long>& stock = {});
 
 }  // namespace quvel::dataset

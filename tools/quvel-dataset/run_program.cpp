@@ -148,8 +148,7 @@ Result<RunCommand> parseRunCommand(const std::vector<std::string>& args) {
 }
 
 void registerRunnablePrograms(shell::ProgramHost& host, RunnerDialogs& dialogs) {
-    programs::registerProcedurePrograms(
-        host, {dialogs.templates, dialogs.postingList, dialogs.books, dialogs.rangeBooks});
+    programs::registerProcedurePrograms(host, {dialogs.templates, dialogs.postingList});
     programs::registerHeadlessOnlyPrograms(host);
 }
 
@@ -173,8 +172,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const std::filesystem::path pdfFolder =
         command.pdfFolder.empty() ? command.root / kDefaultPdfFolder : command.pdfFolder;
     PdfReportService reports(pdfFolder, builtInReports);
-    DialogAnswers answers(command.fields, session);
-    RunnerDialogs dialogs(answers, command.fields, session);
+    RunnerDialogs dialogs(command.fields, session);
     shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
     registerRunnablePrograms(host, dialogs);
@@ -202,7 +200,7 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     const Status outcome = runnable->run();
     for (const auto& file : reports.written())
         out << "quvel-dataset: wrote " << file.string() << "\n";
-    const Status& refused = !answers.failure() ? answers.failure() : dialogs.shell.failure();
+    const Status& refused = dialogs.shell.failure();
     if (!refused) {
         err << "quvel-dataset: run " << command.program << ": " << refused.message()
             << "\n";

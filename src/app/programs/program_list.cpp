@@ -19,7 +19,7 @@ namespace quvel::programs {
 
 void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& windows) {
     shell::registerShellPrograms(host);
-    books::registerBookPrograms(host, windows.books);
+    books::registerBookPrograms(host);
     books::registerBulkPrintPrograms(host);
     books::registerCoverPrograms(host);
     closing::registerClosingPrograms(host);
@@ -27,7 +27,7 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
     statements::registerVatListPrograms(host);
     statements::registerTemplatePrograms(host, windows.templates);
     rangereports::registerRangeReportPrograms(host);
-    rangereports::registerRangeBookPrograms(host, windows.rangeBooks);
+    rangereports::registerRangeBookPrograms(host);
     rangereports::registerRangeSearchPrograms(host, windows.postingList);
     rangereports::registerRangeJournalPrograms(host);
     stock::registerStockPrograms(host);

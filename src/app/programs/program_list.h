@@ -5,21 +5,16 @@
 // (app/command_wiring.cpp). A new subsystem adds its registration here, one line.
 #pragma once
 
-#include "ledger/book_dialogs.h"
-#include "ledger/range_book_dialogs.h"
 #include "rangereports/posting_search.h"
 #include "shell/program_host.h"
 #include "statements/template_reload_dialogs.h"
 
 namespace quvel::programs {
 
-// What some registered programs show besides the host's services: the list windows they end on
-// and the books' dialogs.
+// What some registered programs show besides the host's services: the list windows they end on.
 struct ProgramWindows {
     statements::TemplateListView& templates;     // the template reload's list
     rangereports::PostingListView& postingList;  // the posting searches' lines found
-    ledger::BookDialogs& books;                  // the ledgers' and debt books' dialogs
-    ledger::RangeBookDialogs& rangeBooks;        // theirs over a range of months
 };
 
 // Requires: `host`, the windows and everything they refer to outlive the registry's use of the

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "platform/text/utf8.h"
@@ -28,6 +29,12 @@ std::optional<std::string> systemName(uint16_t number) {
             return "CP" + std::to_string(number);
         default: return std::nullopt;
     }
+}
+
+std::string hex(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", unsigned(c));
+    return buffer;
 }
 
 }  // namespace
@@ -80,6 +87,37 @@ Result<std::string> CodePage::toUtf8(std::string_view bytes) const {
     if (iconv(m_converter->handle, &in, &inLeft, &to, &toLeft) == size_t(-1) ||
         iconv(m_converter->handle, nullptr, nullptr, &to, &toLeft) == size_t(-1))
         return Status::error(kUnreadable + " (" + std::to_string(m_number) + ")");
+    out.resize(out.size() - toLeft);
+    return out;
+}
+
+Result<std::string> CodePage::fromUtf8(std::string_view utf8) const {
+    std::string out;
+    if (!m_converter) {
+        auto chars = text::decodeUtf8(utf8);
+        if (!chars) return Status::error("the text is not UTF-8");
+        for (char32_t c : *chars) {
+            const auto byte = m_number == kAscii ? (c < 0x80 ? std::optional<unsigned char>(c)
+                                                             : std::nullopt)
+                                                 : text::windows1252Byte(c);
+            if (!byte) return Status::error("code page " + std::to_string(m_number) +
+                                            " has no character U+" + hex(c));
+            out += char(*byte);
+        }
+        return out;
+    }
+    const iconv_t handle = iconv_open(systemName(m_number)->c_str(), "UTF-8");
+    if (handle == iconv_t(-1)) return Status::error(kUnreadable + " (" + std::to_string(m_number) + ")");
+    const Converter converter(handle);
+    out.resize(utf8.size() * 4 + 8);  // a decomposed letter takes a few bytes at most
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* to = out.data();
+    size_t toLeft = out.size();
+    if (iconv(handle, &in, &inLeft, &to, &toLeft) == size_t(-1) ||
+        iconv(handle, nullptr, nullptr, &to, &toLeft) == size_t(-1))
+        return Status::error("code page " + std::to_string(m_number) + " cannot hold the text \"" +
+                             std::string(utf8) + "\"");
     out.resize(out.size() - toLeft);
     return out;
 }

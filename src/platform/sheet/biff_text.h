@@ -27,6 +27,9 @@ class CodePage {
     static Result<CodePage> byNumber(uint16_t number);
 
     Result<std::string> toUtf8(std::string_view bytes) const;
+    // The bytes of this code page for UTF-8 text (a workbook being written); an error naming a
+    // character the code page cannot hold.
+    Result<std::string> fromUtf8(std::string_view utf8) const;
 
   private:
     uint16_t m_number = 1252;

@@ -1,7 +1,7 @@
 #include "shell/main/shell_programs.h"
 
 #include "shell/reports/list_reports.h"
-#include "shell/reports/range_variables.h"
+#include "shell/reports/khoang_catalog.h"
 #include "shell/roll/month_roll.h"
 
 namespace quvel::shell {
@@ -19,11 +19,11 @@ Status rollOutcome(const MonthRollResult& result, std::string_view program) {
 void registerShellPrograms(ProgramHost& host) {
     CommandRegistry& registry = host.context.registry;
     ProgramHost* h = &host;
-    registry.addProgram("dmkh", rangeVariableNames<KhoangKh1>(),
+    registry.addProgram("dmkh", dialogFieldNames<KhoangKh1>(),
                         [h] { return dmkh(h->context, h->reports, h->dialogs); });
-    registry.addProgram("dmtk", rangeVariableNames<KhoangTk1>(),
+    registry.addProgram("dmtk", dialogFieldNames<KhoangTk1>(),
                         [h] { return dmtk(h->context, h->reports, h->dialogs); });
-    registry.addProgram("dmnhom", rangeVariableNames<KhoangNhom>(),
+    registry.addProgram("dmnhom", dialogFieldNames<KhoangNhom>(),
                         [h] { return dmnhom(h->context, h->reports, h->dialogs); });
     registry.addProgram("ThangTiep", {}, [h] {
         return rollOutcome(ThangTiep(h->context, h->setCaption), "ThangTiep");

@@ -1,14 +1,13 @@
-// The books' three dialogs driven off screen as the user drives them, through the programs that
-// open them: the currency switches hidden at first and shown only after a foreign-currency
-// account or customer is left (typed or chosen from the lookup list), the words beside the
-// switches and the kind, the settings the programs keep from what was chosen, and Cancel, which
-// writes nothing.
-#include "ledger/forms/book_dialogs_qt.h"
-
+// The books' three dialogs on the one dialog form, driven off screen as the user drives them,
+// through the programs that open them: the currency switches hidden at first and shown only
+// after a foreign-currency account or customer is left (typed or chosen from the lookup list),
+// the words beside the switches and the kind, the settings the programs keep from what was
+// chosen, and Cancel, which writes nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,7 +17,6 @@
 #include "books/cash_books.h"
 #include "books/debt_books.h"
 #include "books/ledger_books.h"
-#include "ledger/forms/book_dialog_form.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -29,10 +27,11 @@
 namespace quvel::ledger::forms {
 namespace {
 
+using shell::forms::DialogForm;
 using testing::BookDataSet;
 
-void whenOpen(std::function<void(BookDialogForm&)> act) {
-    testing::whenDialogOpen<BookDialogForm>(std::move(act));
+void whenOpen(std::function<void(DialogForm&)> act) {
+    testing::whenDialogOpen<DialogForm>(std::move(act));
 }
 
 QLineEdit* box(QWidget& dialog, const char* name) {
@@ -45,6 +44,14 @@ QComboBox* list(QWidget& dialog, const char* name) {
     auto* combo = dialog.findChild<QComboBox*>(QString::fromLatin1(name));
     EXPECT_NE(combo, nullptr) << name;
     return combo;
+}
+
+// The labels of the rows, top to bottom, as the screen shows them.
+std::vector<std::string> labels(QWidget& dialog) {
+    std::vector<std::string> texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        texts.push_back(label->text().toStdString());
+    return texts;
 }
 
 // Types `code` into the field and leaves it with Tab, which runs its lookup.
@@ -65,7 +72,7 @@ void choose(QWidget& dialog, const char* field, const char* choice) {
 void ok(QWidget& dialog) { dialog.findChild<QPushButton*>("Command1")->click(); }
 void cancel(QWidget& dialog) { dialog.findChild<QPushButton*>("Command2")->click(); }
 
-bool switchesShown(const BookDialogForm& form) {
+bool switchesShown(const DialogForm& form) {
     EXPECT_EQ(form.isRowShown("bcnt1"), form.isRowShown("bcnt2"));
     return form.isRowShown("bcnt1");
 }
@@ -95,26 +102,34 @@ TEST_F(BookDialogs,
     set.setSetting("dentk", "1121");
     set.setSetting("tkcap1", "C");
     set.setSetting("tkcap2", "K");
-    QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
-    whenOpen([](BookDialogForm& form) {
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "khoang_tk");
         EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+        EXPECT_EQ(labels(form),
+                  (std::vector<std::string>{
+                      "Từ tài khoản:", "Đến tài khoản:", "Tất cả tài khoản mẹ:",
+                      "Tất cả tài khoản con:", "Báo cáo ngoại tệ:", "Báo cáo nội tệ:"}));
         EXPECT_EQ(box(form, "sotk1")->text().toStdString(), "1111");
         EXPECT_EQ(box(form, "sotk2")->text().toStdString(), "1121");
-        EXPECT_EQ(form.choice("cap1"), "K");  // whatever the settings kept
-        EXPECT_EQ(form.choice("cap2"), "C");
+        EXPECT_EQ(testing::shownChoice(form, "cap1"), "K");  // whatever the settings kept
+        EXPECT_EQ(testing::shownChoice(form, "cap2"), "C");
+        EXPECT_EQ(testing::shownBytes(form, "txtCap1"), text::vni("Khoâng"));
+        EXPECT_EQ(testing::shownBytes(form, "txtCap2"), text::vni("Coù"));
         EXPECT_FALSE(switchesShown(form));
         typeAndLeave(form, "sotk1", "1111");
         EXPECT_FALSE(switchesShown(form));
-        EXPECT_EQ(form.name("sotk1"), text::vni("Tieàn Vieät Nam"));
+        EXPECT_EQ(testing::shownBytes(form, "txtTen1"), text::vni("Tieàn Vieät Nam"));
         typeAndLeave(form, "sotk1", "1122");
         EXPECT_TRUE(switchesShown(form));
         choose(form, "bcnt1", "C");
         typeAndLeave(form, "sotk2", "1122");  // the to-account touches no switch
         EXPECT_TRUE(switchesShown(form));
+        EXPECT_EQ(testing::shownBytes(form, "txtTen2"), testing::shownBytes(form, "txtTen1"));
         choose(form, "cap1", "C");
-        EXPECT_EQ(form.word("cap1"), text::vni("Coù"));
+        EXPECT_EQ(testing::shownBytes(form, "txtCap1"), text::vni("Coù"));
         choose(form, "cap2", "K");
-        EXPECT_EQ(form.word("cap2"), text::vni("Khoâng"));
+        EXPECT_EQ(testing::shownBytes(form, "txtCap2"), text::vni("Khoâng"));
         ok(form);
     });
     ASSERT_TRUE(books::socai_chitiet(set.context, set.reports, dialogs));
@@ -129,9 +144,9 @@ TEST_F(BookDialogs,
 
 TEST_F(BookDialogs,
        TheSwitchesFollowTheAccountChosenFromTheLookupListAndKeepTheirValuesWhenHidden) {
-    QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
     pick = "1122";
-    whenOpen([this](BookDialogForm& form) {
+    whenOpen([this](DialogForm& form) {
         typeAndLeave(form, "sotk1", "112");  // a parent: found, no list
         EXPECT_FALSE(switchesShown(form));
         typeAndLeave(form, "sotk1", "11229");
@@ -145,7 +160,7 @@ TEST_F(BookDialogs,
         EXPECT_FALSE(switchesShown(form));
         ok(form);
     });
-    const KhoangTk chosen = dialogs.khoang_tk({"1111", "1121", "K", "C", "K", "C", false});
+    const KhoangTk chosen = dialogs.ask(KhoangTk{"1111", "1121", "K", "C", "K", "C", false});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(chosen.sotk1, text::padRight("1111", 8));
     EXPECT_EQ(chosen.bcnt1, "C");
@@ -156,10 +171,12 @@ TEST_F(BookDialogs, ChitietSoquyHidesTheSwitchesOfAForeignDefaultAccountUntilItI
     set.setSetting("tk_thuchi", "1112");
     set.setOpening("1112", "2500000", "0", "100", "0");
     shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
-    testing::whenDialogOpen<shell::forms::DialogForm>([](shell::forms::DialogForm& form) {
+    whenOpen([](DialogForm& form) {
         EXPECT_EQ(form.objectName().toStdString(), "chitiet_soquy");
         EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
         EXPECT_NE(form.findChild<QLineEdit*>("txtTen1"), nullptr);
+        EXPECT_EQ(labels(form), (std::vector<std::string>{
+                                    "Tài khoản sổ qũy:", "Báo cáo ngoại tệ:", "Báo cáo nội tệ:"}));
         EXPECT_EQ(box(form, "sotk1")->text().toStdString(), "1112");
         EXPECT_EQ(form.isRowShown("bcnt1"), form.isRowShown("bcnt2"));
         EXPECT_FALSE(form.isRowShown("bcnt1"));
@@ -185,19 +202,27 @@ TEST_F(BookDialogs, ChitietCnShowsTheSwitchesForAForeignCustomerAndTheBooksKeepT
     set.customer("KH01", "Cửa hàng Ánh Dương", {{"sdno131", "500"}});
     set.customer("KH02", "Đối tác Mỹ", {{"khnt", "C"}, {"dvnt", "USD"}, {"sdno331nt", "5"}});
     set.customer("NCC01", "Xí nghiệp In", {{"sdco331", "900"}});
-    QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
-    whenOpen([](BookDialogForm& form) {
-        EXPECT_EQ(form.choice("loaicn1"), "PHAITHU");
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
+    whenOpen([](DialogForm& form) {
+        EXPECT_EQ(form.objectName().toStdString(), "chitiet_cn");
+        EXPECT_EQ(form.windowTitle().toStdString(), "Chọn thông số");
+        EXPECT_EQ(labels(form),
+                  (std::vector<std::string>{"Công nợ:", "Từ mã khách hàng:", "Đến mã khách hàng:",
+                                            "Báo cáo ngoại tệ:", "Báo cáo nội tệ:"}));
+        EXPECT_EQ(testing::shownChoice(form, "loaicn1"), "PHAITHU");
+        EXPECT_EQ(testing::shownBytes(form, "txtLoai"), text::vni("Phaûi thu khaùch haøng"));
         EXPECT_EQ(box(form, "makh1")->text().toStdString(), "KH01");
         EXPECT_EQ(box(form, "makh2")->text().toStdString(), "NCC01");
         EXPECT_FALSE(switchesShown(form));
         choose(form, "loaicn1", "PHAITRA");
-        EXPECT_EQ(form.word("loaicn1"), text::vni("Phaûi traû nhaø cung caáp"));
+        EXPECT_EQ(testing::shownBytes(form, "txtLoai"), text::vni("Phaûi traû nhaø cung caáp"));
         typeAndLeave(form, "makh1", "KH02");
         EXPECT_TRUE(switchesShown(form));
-        EXPECT_EQ(form.name("makh1"), testing::vni("Đối tác Mỹ"));
+        EXPECT_EQ(testing::shownBytes(form, "Tensp1"), testing::vni("Đối tác Mỹ"));
         choose(form, "bcnt1", "C");
+        EXPECT_EQ(testing::shownBytes(form, "txtNT1"), text::vni("Coù"));
         typeAndLeave(form, "makh2", "KH02");
+        EXPECT_EQ(testing::shownBytes(form, "Tensp2"), testing::vni("Đối tác Mỹ"));
         ok(form);
     });
     ASSERT_TRUE(books::tonghop_cn(set.context, set.reports, dialogs));
@@ -213,21 +238,17 @@ TEST_F(BookDialogs, CancelWritesNothing) {
     set.setSetting("dentk", "112");
     set.setSetting("tumakh", "A");
     set.setSetting("denmakh", "B");
-    QtBookDialogs dialogs(nullptr, set.session, set.prompter, lists);
+    shell::forms::QtDialogService dialogs(nullptr, set.session, set.prompter, lists);
     const auto changeAndCancel = [](const char* field, const char* code) {
-        whenOpen([=](BookDialogForm& form) {
+        whenOpen([=](DialogForm& form) {
             typeAndLeave(form, field, code);
             cancel(form);
         });
     };
     changeAndCancel("sotk1", "511");
     ASSERT_TRUE(books::socai_tonghop(set.context, set.reports, dialogs));
-    shell::forms::QtDialogService service(nullptr, set.session, set.prompter, lists);
-    testing::whenDialogOpen<shell::forms::DialogForm>([](shell::forms::DialogForm& form) {
-        typeAndLeave(form, "sotk1", "1121");
-        cancel(form);
-    });
-    ASSERT_TRUE(books::so_tiengoi(set.context, set.reports, service));
+    changeAndCancel("sotk1", "1121");
+    ASSERT_TRUE(books::so_tiengoi(set.context, set.reports, dialogs));
     changeAndCancel("makh1", "KH01");
     ASSERT_TRUE(books::chitiet_cn(set.context, set.reports, dialogs));
     EXPECT_EQ(set.setting("tutk"), "111");

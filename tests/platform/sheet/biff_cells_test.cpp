@@ -12,15 +12,15 @@
 #include "platform/sheet/workbook_reader.h"
 #include "support/biff_patch.h"
 #include "support/command_output.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/temp_dir.h"
 
 namespace quvel::sheet::testing {
 namespace {
 
-using quvel::testing::BiffCell;
-using quvel::testing::BiffRows;
-using quvel::testing::writeCompoundFile;
+using sheet::BiffCell;
+using sheet::BiffRows;
+using sheet::writeCompoundFile;
 using Kind = BiffCell::Kind;
 
 size_t countRecords(const std::string& stream, uint16_t type) {
@@ -107,7 +107,7 @@ TEST_F(BiffCellsTest, Biff5RecordsGiveXlrdsCells) {
     for (const Case& c : {Case{"Windows-1252", 1252, false}, Case{"Vietnamese 1258", 1258, false},
                           Case{"the 1904 date system", 1252, true}}) {
         SCOPED_TRACE(c.name);
-        std::string stream = quvel::testing::biff5Workbook(biff5Cells(), "Mau", c.codePage);
+        std::string stream = sheet::biff5Workbook(biff5Cells(), "Mau", c.codePage);
         ASSERT_EQ(countRecords(stream, 0x00BD), 1u);  // the run of integers as MULRK
         ASSERT_EQ(countRecords(stream, 0x027E), 1u);  // the lone one as RK
         ASSERT_EQ(countRecords(stream, 0x0207), 2u);  // the text formulas' STRING records
@@ -122,7 +122,7 @@ TEST_F(BiffCellsTest, Biff5RecordsGiveXlrdsCells) {
     }
     // What the cells hold, named apart from xlrd.
     writeFile(dir / "book.xls",
-              writeCompoundFile({{"Book", quvel::testing::biff5Workbook(biff5Cells(), "Mau", 1258)}}).bytes);
+              writeCompoundFile({{"Book", sheet::biff5Workbook(biff5Cells(), "Mau", 1258)}}).bytes);
     auto sheet = readFirstWorksheet(dir / "book.xls");
     ASSERT_TRUE(sheet) << sheet.message();
     EXPECT_EQ(sheet->rows[0][3].numberText(), "123456");
@@ -143,7 +143,7 @@ TEST_F(BiffCellsTest, TimesOfDayReadAsText) {
     BiffRows rows(1);
     for (const auto& [value, text] : cases) rows[0].push_back(BiffCell::of(Kind::Time, value));
     writeFile(dir / "times.xls",
-              writeCompoundFile({{"Book", quvel::testing::biff5Workbook(rows)}}).bytes);
+              writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes);
     auto sheet = readFirstWorksheet(dir / "times.xls");
     ASSERT_TRUE(sheet) << sheet.message();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -161,7 +161,7 @@ TEST_F(BiffCellsTest, TheFirstDaysOf1900) {
     };
     BiffRows rows(1);
     for (const auto& [serial, date] : cases) rows[0].push_back(BiffCell::of(Kind::DateTime, serial));
-    writeFile(dir / "days.xls", writeCompoundFile({{"Book", quvel::testing::biff5Workbook(rows)}}).bytes);
+    writeFile(dir / "days.xls", writeCompoundFile({{"Book", sheet::biff5Workbook(rows)}}).bytes);
     auto sheet = readFirstWorksheet(dir / "days.xls");
     ASSERT_TRUE(sheet) << sheet.message();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -183,7 +183,7 @@ TEST_F(BiffCellsTest, BlankCellsReachTheirRowAndColumn) {
     // Row 7, columns 2 to 4 (three XFs), then the last column.
     const std::string mulBlank =
         biffRecord(0x00BE, std::string("\x06\x00\x02\x00\x0F\x00\x0F\x00\x0F\x00\x04\x00", 12));
-    std::string stream = quvel::testing::biff5Workbook(smallBiffRows());
+    std::string stream = sheet::biff5Workbook(smallBiffRows());
     for (const auto& [name, records, rows, columns] :
          {std::tuple{"BLANK", blank, 6u, 7u}, std::tuple{"MULBLANK", mulBlank, 7u, 5u}}) {
         SCOPED_TRACE(name);

@@ -5,14 +5,14 @@
 #include "platform/sheet/compound_file.h"
 #include "platform/sheet/sheet_fixtures.h"
 #include "platform/sheet/workbook_reader.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/temp_dir.h"
 
 namespace quvel::sheet::testing {
 namespace {
 
-using quvel::testing::CompoundImage;
-using quvel::testing::writeCompoundFile;
+using sheet::CompoundImage;
+using sheet::writeCompoundFile;
 
 TEST(CompoundFileTest, StreamsComeBackWhereverTheyLie) {
     const std::string big(5000, 'b'), small(100, 's'), other(70, 'o');
@@ -33,7 +33,7 @@ TEST(CompoundFileTest, StreamsComeBackWhereverTheyLie) {
 
 TEST(CompoundFileTest, BrokenChainsAreClearErrors) {
     const std::string big(5000, 'b');
-    const std::string book = quvel::testing::biff5Workbook(smallBiffRows());
+    const std::string book = sheet::biff5Workbook(smallBiffRows());
     struct Case {
         const char* name;
         std::function<void(CompoundImage&)> breakIt;
@@ -52,7 +52,7 @@ TEST(CompoundFileTest, BrokenChainsAreClearErrors) {
         {"mini chain leaves the mini-stream",
          [](CompoundImage& i) { i.setMiniFat(i.firstSectors[1] + 1, 5000); }, "leaves"},
         {"stream chain ends early",
-         [](CompoundImage& i) { i.setFat(i.firstSectors[0] + 2, quvel::testing::kEndOfChain); },
+         [](CompoundImage& i) { i.setFat(i.firstSectors[0] + 2, sheet::kEndOfChain); },
          "shorter than its size"},
     };
     quvel::testing::TempDir dir;

@@ -13,14 +13,14 @@
 #include "platform/sheet/workbook_reader.h"
 #include "support/biff_patch.h"
 #include "support/command_output.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/temp_dir.h"
 
 namespace quvel::sheet::testing {
 namespace {
 
-using quvel::testing::CompoundImage;
-using quvel::testing::writeCompoundFile;
+using sheet::CompoundImage;
+using sheet::writeCompoundFile;
 
 using quvel::testing::biffNumber;
 using quvel::testing::biffRecord;
@@ -40,7 +40,7 @@ const std::vector<std::string> kXlwtRows = {
 
 class HostileWorkbookTest : public ::testing::Test {
   protected:
-    std::string book5() const { return quvel::testing::biff5Workbook(smallBiffRows(), "Mau"); }
+    std::string book5() const { return sheet::biff5Workbook(smallBiffRows(), "Mau"); }
     std::string file5(const std::string& stream) const {
         return writeCompoundFile({{"Book", stream}}).bytes;
     }
@@ -52,7 +52,7 @@ class HostileWorkbookTest : public ::testing::Test {
         auto compound = CompoundFile::parse(bytes, file.string());
         if (!compound) return {};
         auto stream = compound->readStream(*compound->findStream("Workbook"));
-        return stream ? quvel::testing::trimBiffPadding(*stream) : std::string();
+        return stream ? sheet::trimBiffPadding(*stream) : std::string();
     }
     std::string file8(const std::string& stream) const {
         return writeCompoundFile({{"Workbook", stream}}).bytes;
@@ -70,7 +70,7 @@ TEST_F(HostileWorkbookTest, EachHostileFileIsRefusedNamingTheFile) {
     auto rows = smallBiffRows();
     while (rows.size() < 300) rows.push_back(rows[1 + rows.size() % 3]);
     const CompoundImage large = writeCompoundFile(
-        {{"Book", quvel::testing::biff5Workbook(rows, "Mau")}, {"Big", std::string(210000, 'b')}});
+        {{"Book", sheet::biff5Workbook(rows, "Mau")}, {"Big", std::string(210000, 'b')}});
     const std::string largeBook = large.bytes;
     const uint32_t bookSector = large.firstSectors[0];
     const uint32_t bigSector = large.firstSectors[1];
@@ -177,7 +177,7 @@ TEST_F(HostileWorkbookTest, EachHostileFileIsRefusedNamingTheFile) {
          },
          "longer than its record"},
         {"an unknown code page",
-         [&] { return file5(quvel::testing::biff5Workbook(smallBiffRows(), "Mau", 4242)); },
+         [&] { return file5(sheet::biff5Workbook(smallBiffRows(), "Mau", 4242)); },
          "code page"},
         {"a cell at the far corner",
          [&] { return file5(withSheetRecord(book, biffNumber(65535, 255))); },

@@ -66,8 +66,8 @@ std::string readFile(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-quvel::testing::BiffRows smallBiffRows() {
-    using quvel::testing::BiffCell;
+sheet::BiffRows smallBiffRows() {
+    using sheet::BiffCell;
     return {
         {BiffCell::ofText("phan"), BiffCell::ofText("chitieu"), BiffCell::ofText("maso"),
          BiffCell::ofText("so")},

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sheet/sheet_cell.h"
-#include "support/biff_writer.h"
+#include "platform/sheet/biff_writer.h"
 
 namespace quvel::sheet::testing {
 
@@ -31,6 +31,6 @@ std::string readFile(const std::filesystem::path& file);
 
 // The cells of the BIFF5 fixture: text in Windows-1252 with its accents, numbers, yes/no,
 // dates and gaps.
-quvel::testing::BiffRows smallBiffRows();
+sheet::BiffRows smallBiffRows();
 
 }  // namespace quvel::sheet::testing

@@ -8,14 +8,14 @@
 #include "platform/sheet/sheet_fixtures.h"
 #include "platform/sheet/workbook_reader.h"
 #include "support/command_output.h"
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 #include "support/temp_dir.h"
 
 namespace quvel::sheet::testing {
 namespace {
 
-using quvel::testing::CompoundStream;
-using quvel::testing::writeCompoundFile;
+using sheet::CompoundStream;
+using sheet::writeCompoundFile;
 
 // The Workbook stream of an xlwt file without the zero padding xlwt adds to reach 4,096 bytes.
 std::string tinyBiff8Stream(const std::filesystem::path& xlwtFile) {
@@ -28,7 +28,7 @@ std::string tinyBiff8Stream(const std::filesystem::path& xlwtFile) {
     if (!entry) return {};
     auto stream = compound->readStream(*entry);
     EXPECT_TRUE(stream) << stream.message();
-    return stream ? quvel::testing::trimBiffPadding(*stream) : std::string();
+    return stream ? sheet::trimBiffPadding(*stream) : std::string();
 }
 
 const std::vector<std::string> kXlwtRows = {
@@ -80,7 +80,7 @@ TEST_F(WorkbookReaderTest, Biff8FromXlwtGivesXlrdsCells) {
 TEST_F(WorkbookReaderTest, Biff5InRegularSectorsGivesXlrdsCells) {
     auto rows = smallBiffRows();
     while (rows.size() < 300) rows.push_back(rows[1 + rows.size() % 3]);
-    const std::string stream = quvel::testing::biff5Workbook(rows, "Mau");
+    const std::string stream = sheet::biff5Workbook(rows, "Mau");
     ASSERT_GE(stream.size(), 4096u);
     writeFile(dir / "book.xls", writeCompoundFile({{"Book", stream}}).bytes);
     expectSameAsXlrd(dir / "book.xls");
@@ -88,7 +88,7 @@ TEST_F(WorkbookReaderTest, Biff5InRegularSectorsGivesXlrdsCells) {
 
 // A stream under the cutoff lies in the mini-stream, alone or after other small streams.
 TEST_F(WorkbookReaderTest, TinyWorkbooksInTheMiniStreamGiveXlrdsCells) {
-    const std::string biff5 = quvel::testing::biff5Workbook(smallBiffRows(), "Mau");
+    const std::string biff5 = sheet::biff5Workbook(smallBiffRows(), "Mau");
     ASSERT_LT(biff5.size(), 4096u);
     const std::string other1(300, 'x'), other2(1000, 'y');
     std::vector<std::pair<std::string, std::vector<CompoundStream>>> cases = {
@@ -115,7 +115,7 @@ TEST_F(WorkbookReaderTest, TinyWorkbooksInTheMiniStreamGiveXlrdsCells) {
 
 // A tiny workbook whose stream comes after other small streams in the mini-stream: all its rows.
 TEST_F(WorkbookReaderTest, ATinyWorkbookAfterOtherStreamsGivesAllItsRows) {
-    const std::string biff5 = quvel::testing::biff5Workbook(smallBiffRows(), "Mau");
+    const std::string biff5 = sheet::biff5Workbook(smallBiffRows(), "Mau");
     const std::vector<std::vector<CompoundStream>> cases = {
         {{"CompObj", std::string(100, 'y')}, {"Book", biff5}},
         {{"SummaryInformation", std::string(300, 'x')}, {"CompObj", std::string(1000, 'y')},
@@ -132,7 +132,7 @@ TEST_F(WorkbookReaderTest, ATinyWorkbookAfterOtherStreamsGivesAllItsRows) {
 
 TEST_F(WorkbookReaderTest, TypedCellsOfTheBiff5Writer) {
     writeFile(dir / "t.xls",
-              writeCompoundFile({{"Book", quvel::testing::biff5Workbook(smallBiffRows())}}).bytes);
+              writeCompoundFile({{"Book", sheet::biff5Workbook(smallBiffRows())}}).bytes);
     auto sheet = readFirstWorksheet(dir / "t.xls");
     ASSERT_TRUE(sheet) << sheet.message();
     ASSERT_EQ(sheet->rows.size(), 4u);
@@ -149,7 +149,7 @@ TEST_F(WorkbookReaderTest, TypedCellsOfTheBiff5Writer) {
 
 TEST_F(WorkbookReaderTest, FilesThatAreNoWorkbookAreClearErrors) {
     const std::string good =
-        writeCompoundFile({{"Book", quvel::testing::biff5Workbook(smallBiffRows())}}).bytes;
+        writeCompoundFile({{"Book", sheet::biff5Workbook(smallBiffRows())}}).bytes;
     struct Case {
         const char* name;
         std::string bytes;
@@ -180,7 +180,7 @@ TEST_F(WorkbookReaderTest, FilesThatAreNoWorkbookAreClearErrors) {
 
 TEST_F(WorkbookReaderTest, SizeAndRowLimits) {
     const std::string bytes =
-        writeCompoundFile({{"Book", quvel::testing::biff5Workbook(smallBiffRows())}}).bytes;
+        writeCompoundFile({{"Book", sheet::biff5Workbook(smallBiffRows())}}).bytes;
     writeFile(dir / "t.xls", bytes);
     auto tooBig = readFirstWorksheet(dir / "t.xls", SheetLimits{1024, 65536, 256});
     ASSERT_FALSE(tooBig);

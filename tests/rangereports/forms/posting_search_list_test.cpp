@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "data/range_tables.h"
 #include "platform/text/literal.h"
@@ -133,6 +134,89 @@ TEST(PostingSearchDialogsForm, TheAmountBoxesAreTypedAndAccepted) {
         QTest::keyClick(form, Qt::Key_Escape);
     });
     EXPECT_FALSE(dialogs.ask(KhoangSotien{}).btv);
+}
+
+// The amount dialog asked through the program's dialog service over a blank session; `act` runs
+// on it, active, once it is open.
+KhoangSotien askAmounts(testing::ScriptedPrompter& prompter, std::function<void(QWidget&)> act) {
+    shell::Session session;
+    const shell::LookupLists lists;
+    shell::forms::QtDialogService dialogs(nullptr, session, prompter, lists);
+    QTimer::singleShot(0, [act] {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        act(*form);
+    });
+    return dialogs.ask(KhoangSotien{});
+}
+
+// The amounts typed from the keyboard as in a voucher form: Enter takes each box's amount and
+// moves on once (the next amount goes into the next box), a box left shows its thousands points,
+// a zero shows blank, and OK gives back the amounts typed; a text that is no amount is refused
+// with a note on OK and the dialog stays open on its box.
+TEST(PostingSearchDialogsForm, EnterMovesOnFromEachAmountAndTheAmountsShowTheirPoints) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* fromShown;  // once left
+        const char* toShown;
+        long long low, high;  // the amounts given back
+    };
+    const Case cases[] = {
+        {"5000000", "5000000", "5.000.000", "5.000.000", 5000000, 5000000},
+        {"1234", "999999999999", "1.234", "999.999.999.999", 1234, 999999999999},
+        {"0", "2.500.000", "", "2.500.000", 0, 2500000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        testing::ScriptedPrompter prompter;
+        QString fromShown, toShown, focusAfterFirst;
+        const KhoangSotien chosen = askAmounts(prompter, [&](QWidget& form) {
+            auto* from = form.findChild<QLineEdit*>("sotien1");
+            auto* to = form.findChild<QLineEdit*>("sotien2");
+            from->setFocus();
+            from->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), c.from);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            focusAfterFirst = QApplication::focusWidget()->objectName();
+            to->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), c.to);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            fromShown = from->text();
+            toShown = to->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on OK
+        });
+        EXPECT_EQ(focusAfterFirst, QString::fromLatin1("sotien2"));
+        EXPECT_EQ(fromShown, QString::fromLatin1(c.fromShown));
+        EXPECT_EQ(toShown, QString::fromLatin1(c.toShown));
+        EXPECT_TRUE(chosen.btv);
+        EXPECT_EQ(typedAmount(chosen.sotien1).value(), text::Decimal(c.low));
+        EXPECT_EQ(typedAmount(chosen.sotien2).value(), text::Decimal(c.high));
+        EXPECT_TRUE(prompter.notes().empty());
+    }
+}
+
+TEST(PostingSearchDialogsForm, AnAmountThatIsNoNumberIsRefusedWithANoteOnOk) {
+    testing::ScriptedPrompter prompter;
+    bool stayedOpen = false, onItsBox = false;
+    const KhoangSotien chosen = askAmounts(prompter, [&](QWidget& form) {
+        auto* from = form.findChild<QLineEdit*>("sotien1");
+        form.findChild<QLineEdit*>("sotien2")->setFocus();
+        from->setText("12a");
+        form.findChild<QPushButton*>("Command1")->click();
+        stayedOpen = form.isVisible();
+        onItsBox = QApplication::focusWidget() == from;
+        from->setText("12");
+        form.findChild<QPushButton*>("Command1")->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(onItsBox);
+    ASSERT_EQ(prompter.notes().size(), 1u);
+    EXPECT_EQ(prompter.notes()[0].text, text::vni("Khoâng phaûi laø soá: 12a"));
+    EXPECT_TRUE(chosen.btv);
+    EXPECT_EQ(typedAmount(chosen.sotien1).value(), text::Decimal(12));
 }
 
 // The account boxes look their accounts up in the range's chart TKTH and fill the names.

@@ -13,6 +13,8 @@
 
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "platform/text/picture.h"
+#include "platform/ui/choice_box.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
@@ -30,6 +32,21 @@ using Kind = DialogField::Kind;
 text::Code valueCode(const DialogField& field) {
     return field.kind == Kind::Month || field.kind == Kind::Year ? text::Code::Ascii
                                                                   : text::Code::Vni;
+}
+
+// An amount's picture as the numeric field the voucher forms' amount boxes are fitted to: its
+// width (the digits, and the point with the decimals) and its decimals.
+struct NumberShape {
+    int width = 0;
+    int decimals = 0;
+};
+
+NumberShape numberShape(const std::string& picture) {
+    const Result<text::Picture> read = text::readPicture(picture);
+    if (!read) return {};
+    int digits = 0;
+    for (char c : read->mask) digits += c == '9' || c == '#';
+    return {digits + (read->decimals > 0 ? 1 : 0), read->decimals};
 }
 
 QWidget* pairOf(QWidget* parent, QWidget* entry, QWidget* side) {
@@ -69,16 +86,10 @@ void DialogForm::addRow(DialogField& field) {
     row.field = &field;
     const QString name = QString::fromStdString(field.name);
     if (field.kind == Kind::Choice) {
-        row.list = new QComboBox(this);
+        QStringList choices;
+        for (const std::string& choice : field.choices) choices << QString::fromStdString(choice);
+        row.list = new ui::ChoiceBox(this, choices, field.typed, field.padTyped ? field.width : 0);
         row.list->setObjectName(name);
-        for (const std::string& choice : field.choices)
-            row.list->addItem(QString::fromStdString(choice));
-        if (field.typed) {
-            row.list->setEditable(true);
-            row.list->setInsertPolicy(QComboBox::NoInsert);
-            if (field.padTyped) row.list->lineEdit()->setMaxLength(field.width);
-            ui::upperCaseAsTyped(row.list);
-        }
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
         row.line = pairOf(this, row.list, row.side);
@@ -107,9 +118,11 @@ void DialogForm::addRow(DialogField& field) {
             row.side = ui::sideBox(this, QString::fromStdString(field.nameBox));
             row.line = pairOf(this, row.input, row.side);
             break;
-        case Kind::Amount:
-            ui::fitPictureBox(row.input, field.picture);
+        case Kind::Amount: {
+            const NumberShape shape = numberShape(field.picture);
+            ui::fitNumberBox(row.input, shape.width, shape.decimals);
             break;
+        }
         case Kind::Text:
         case Kind::Choice:
             ui::fitTextBox(row.input, field.width, field.digitsOnly);
@@ -137,27 +150,18 @@ void DialogForm::load(Row& row) {
         return;
     }
     const std::string value = text::trimRight(*field.text);
-    if (row.list && row.field->typed) {
-        row.list->setEditText(ui::screenText(text::Code::Vni, value));
-        return;
-    }
     if (row.list) {
-        // A choice that is not in the list is added to it, so the caller's value shows; a list
-        // that takes typed text shows it as its text.
-        const QString shown = QString::fromStdString(text::trimmed(value));
-        int index = row.list->findText(shown);
-        if (index < 0 && !field.typed) {
-            row.list->addItem(shown);
-            index = row.list->count() - 1;
-        }
-        if (index >= 0) row.list->setCurrentIndex(index);
-        if (field.typed) row.list->setEditText(ui::screenText(text::Code::Vni, value));
+        // A list that takes typed text shows the caller's value as it stands; one that takes none
+        // shows a value outside its choices by adding it to them.
+        row.list->showValue(field.typed ? ui::screenText(text::Code::Vni, value)
+                                        : QString::fromStdString(text::trimmed(value)));
         if (!field.wordWhenLeft) writeWord(row);
         return;
     }
     if (field.kind == Kind::Amount) {
         auto amount = text::parsePictured(value, field.picture);
-        row.input->setText(amount ? ui::numberText(*amount, 0) : QString());
+        row.input->setText(amount ? ui::numberText(*amount, numberShape(field.picture).decimals)
+                                  : QString());
         return;
     }
     row.input->setText(ui::screenText(valueCode(field), value));
@@ -183,6 +187,11 @@ bool DialogForm::store(Row& row, bool tell) {
         return true;
     }
     if (field.kind == Kind::Amount) {
+        if (tell) {
+            const NumberShape shape = numberShape(field.picture);
+            if (!ui::takeBoxNumber(row.input, shape.width, shape.decimals, m_prompter))
+                return false;
+        }
         *field.text = row.input->text().toStdString();
         return true;
     }
@@ -199,8 +208,7 @@ bool DialogForm::store(Row& row, bool tell) {
 }
 
 std::string DialogForm::listValue(const Row& row) {
-    const QString shown = row.list->currentText();
-    return ui::storedText(text::Code::Vni, row.field->typed ? shown.toUpper() : shown);
+    return ui::storedText(text::Code::Vni, row.list->value());
 }
 
 void DialogForm::writeWord(Row& row) {

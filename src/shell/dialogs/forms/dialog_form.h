@@ -22,11 +22,11 @@
 #include "shell/dialogs/dialog_description.h"
 #include "shell/lookup_lists.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace quvel::ui {
+class ChoiceBox;
 class CmgNhanHuy;
 }
 
@@ -60,7 +60,7 @@ class DialogForm : public QDialog {
         QLabel* label = nullptr;
         QWidget* line = nullptr;     // the row's boxes
         QLineEdit* input = nullptr;  // every kind but Choice
-        QComboBox* list = nullptr;   // Choice
+        ui::ChoiceBox* list = nullptr;  // Choice
         QLineEdit* side = nullptr;   // the name or word box
     };
     void addRow(DialogField& field);

@@ -1,6 +1,6 @@
-// Writes BIFF5 workbook streams (Excel 5/95, the `Book` stream of an .xls compound file) for
-// tests: one worksheet of text, number, yes/no and date cells, text stored in Windows-1252
-// (code page 1252 unless told). Records: the globals' BOF, CODEPAGE, five FONTs, the XFs (style
+// Writes BIFF5 workbook streams (Excel 5/95, the `Book` stream of an .xls compound file), for the
+// data-set tool's installed workbooks and the reader's tests: one worksheet of text, number,
+// yes/no and date cells, text stored in the bytes of the code page given (1252 unless told). Records: the globals' BOF, CODEPAGE, five FONTs, the XFs (style
 // XFs 0-15, cell XF 15 General, cell XF 16 a date format, cell XF 17 a time of day, cell XF 18
 // the custom format 164 "dd/mm/yyyy hh:mm" of a FORMAT record), DATEMODE 1900, BOUNDSHEET and
 // EOF; the sheet's BOF, DIMENSIONS, one LABEL, NUMBER, RK, BOOLERR or FORMULA record per cell
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace quvel::testing {
+namespace quvel::sheet {
 
 struct BiffCell {
     enum class Kind {
@@ -27,7 +27,7 @@ struct BiffCell {
         FormulaError,
     };
     Kind kind = Kind::Empty;
-    std::string text;  // Text: Windows-1252 bytes
+    std::string text;  // Text: bytes of the workbook's code page
     double number = 0;
     bool boolean = false;
     int year = 0, month = 0, day = 0;  // Date
@@ -51,4 +51,4 @@ std::string biff5Workbook(const BiffRows& rows, const std::string& sheetName = "
 // (a zero type and length): the stream as short as it can be.
 std::string trimBiffPadding(const std::string& stream);
 
-}  // namespace quvel::testing
+}  // namespace quvel::sheet

@@ -1,9 +1,9 @@
-#include "support/biff_writer.h"
+#include "platform/sheet/biff_writer.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace quvel::testing {
+namespace quvel::sheet {
 
 namespace {
 
@@ -253,4 +253,4 @@ std::string trimBiffPadding(const std::string& stream) {
     return stream.substr(0, std::min(at, stream.size()));
 }
 
-}  // namespace quvel::testing
+}  // namespace quvel::sheet

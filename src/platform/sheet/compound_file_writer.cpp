@@ -1,6 +1,6 @@
-#include "support/compound_file_writer.h"
+#include "platform/sheet/compound_file_writer.h"
 
-namespace quvel::testing {
+namespace quvel::sheet {
 
 namespace {
 
@@ -129,4 +129,4 @@ CompoundImage writeCompoundFile(const std::vector<CompoundStream>& streams) {
     return image;
 }
 
-}  // namespace quvel::testing
+}  // namespace quvel::sheet

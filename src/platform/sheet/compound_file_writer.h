@@ -1,7 +1,7 @@
-// Writes compound files (the container of .xls workbooks) for tests: any streams, each of those
-// under the cutoff (4,096 bytes) in the mini-stream in the order given, the others in regular
-// 512-byte sectors, so that a test makes the tiny workbooks whose stream lies in the mini-stream,
-// alone or after other small streams. The result tells where the FAT and the mini FAT lie, so
+// Writes compound files (the container of .xls workbooks), for the data-set tool's workbooks and
+// the reader's tests: any streams, each of those under the cutoff (4,096 bytes) in the
+// mini-stream in the order given, the others in regular 512-byte sectors, so that a test makes
+// the tiny workbooks whose stream lies in the mini-stream, alone or after other small streams. The result tells where the FAT and the mini FAT lie, so
 // that a test can break a chain (make it loop, or point outside the file).
 //
 // Sectors in order: each regular stream's, the mini-stream's, the mini FAT's, the directory's,
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace quvel::testing {
+namespace quvel::sheet {
 
 struct CompoundStream {
     std::string name;   // ASCII, up to 31 characters
@@ -37,4 +37,4 @@ CompoundImage writeCompoundFile(const std::vector<CompoundStream>& streams);
 
 inline constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
 
-}  // namespace quvel::testing
+}  // namespace quvel::sheet

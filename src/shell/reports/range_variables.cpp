@@ -1,5 +1,0 @@
-#include "shell/reports/range_variables.h"
-
-namespace quvel::shell {
-
-}  // namespace quvel::shell
