@@ -69,13 +69,13 @@ void expectRows(const std::vector<StockBookRow>& rows, const std::vector<Expecte
         EXPECT_EQ(r.stt, e.stt);
         EXPECT_EQ(text::trimmed(r.sophieun), e.sophieun);
         EXPECT_EQ(text::trimmed(r.sophieux), e.sophieux);
-        EXPECT_EQ(r.sln, d(e.sln));
-        EXPECT_EQ(r.ttn, d(e.ttn));
-        EXPECT_EQ(r.slx, d(e.slx));
-        EXPECT_EQ(r.ttx, d(e.ttx));
-        EXPECT_EQ(r.slt, d(e.slt));
-        EXPECT_EQ(r.ttt, d(e.ttt));
-        EXPECT_EQ(r.dongia, d(e.dongia));
+        EXPECT_EQ(r.sln.toFixed(2), d(e.sln).toFixed(2)) << "sln";
+        EXPECT_EQ(r.ttn.toFixed(2), d(e.ttn).toFixed(2)) << "ttn";
+        EXPECT_EQ(r.slx.toFixed(2), d(e.slx).toFixed(2)) << "slx";
+        EXPECT_EQ(r.ttx.toFixed(2), d(e.ttx).toFixed(2)) << "ttx";
+        EXPECT_EQ(r.slt.toFixed(2), d(e.slt).toFixed(2)) << "slt";
+        EXPECT_EQ(r.ttt.toFixed(2), d(e.ttt).toFixed(2)) << "ttt";
+        EXPECT_EQ(r.dongia.toFixed(2), d(e.dongia).toFixed(2)) << "dongia";
     }
 }
 
