@@ -13,11 +13,16 @@
 #include "shell/reports/range_settings.h"
 #include "shell/session.h"
 #include "stock/stock_book_dialogs.h"
+#include "stock/stock_books.h"
 #include "stock/stock_range_book.h"
+#include "platform/base/clock.h"
+#include "shell/command_registry.h"
 #include "support/headless_run.h"
+#include "support/recording_frame.h"
 #include "support/scripted_dialog_service.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "support/test_program_host.h"
 #include "support/voucher_month.h"
 
 namespace quvel::stock {
@@ -374,6 +379,37 @@ TEST(StockBookRuns, TheDetailBookAndTheStockCardWriteTheirFormsAsPdf) {
         testing::runHeadless(root, {"sochitiet", "masp1=VT02", "masp2=VT02", "manhom1=00", "manhom2=99"});
     ASSERT_EQ(none.status, 0) << none.err << none.out;
     EXPECT_TRUE(column(book, "masp").empty());
+}
+
+TEST(StockBookRuns, TheDialogOpensOnTheCatalogsEndsAndCancelLeavesTheLastBookAsItWas) {
+    testing::VoucherMonth month;
+    fillMarch(month);
+    const fs::path root = month.dataFolder().parent_path();
+    const fs::path book = table::resolveTableFile(month.dataFolder(), "DLTHEKHO.DBF");
+    const testing::HeadlessOutcome first =
+        testing::runHeadless(root, {"thekho", "manhom1=00", "manhom2=99"});
+    ASSERT_EQ(first.status, 0) << first.err << first.out;
+    ASSERT_EQ(column(book, "masp").size(), 3u);
+
+    shell::Session session;
+    session.ddata1 = month.dataFolder();
+    session.drepo_giavon = root / "DREPORT_giavon";
+    session._th = "03";
+    session._nm = "2024";
+    testing::ScriptedPrompter prompter;
+    testing::RecordingFrame frame;
+    shell::CommandRegistry registry;
+    const FixedClock clock(Date(2024, 3, 31));
+    shell::ShellContext context{session, prompter, frame, registry, clock};
+    testing::TestProgramHost test(context);
+    test.dialogs.then(testing::cancel());
+    ASSERT_TRUE(stockBook(test.host, BookKind::Detail));
+    const std::vector<KhoangNl1> opened = test.dialogs.openedAs<KhoangNl1>();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(text::trimmed(opened[0].masp1), "VT01");
+    EXPECT_EQ(text::trimmed(opened[0].masp2), "VT02");
+    EXPECT_TRUE(test.reports.shown().empty());
+    EXPECT_EQ(column(book, "slt"), (std::vector<std::string>{"10.00", "16.00", "12.00"}));
 }
 
 TEST(StockBookRuns, TheRangeBookMergesTheMonthsAndRefusesAReversedRange) {
