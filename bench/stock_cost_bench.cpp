@@ -90,8 +90,9 @@ void BM_OneIssueLinesCost(benchmark::State& state) {
         edit->line.setText("masp", itemCode(item++ % kItems));
         benchmark::DoNotOptimize(notes.workOutCost(*edit));
     }
-    state.counters["ms_per_line"] = benchmark::Counter(
-        1e3 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds of CPU per line, shown with its SI prefix (57.1u: 0.0571 ms).
+    state.counters["s_per_line"] = benchmark::Counter(
+        double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OneIssueLinesCost)->Unit(benchmark::kMillisecond);
 

@@ -28,19 +28,33 @@ class KeptRow {
     uint32_t m_recno;
 };
 
+// Where a line table holds the fields a movement reads, found once for a scan of many rows.
+struct MovementFields {
+    int masp, ngay, sophieu, stt, soluong, thanhtien;
+};
+
+MovementFields movementFields(const table::Table& table) {
+    return {table.fieldIndex("masp"),   table.fieldIndex("ngay"),    table.fieldIndex("sophieu"),
+            table.fieldIndex("stt"),    table.fieldIndex("soluong"), table.fieldIndex("thanhtien")};
+}
+
+StockMovement readMovement(const table::Table& table, Kind kind, const MovementFields& f) {
+    StockMovement m;
+    m.kind = kind;
+    m.masp = table.raw(f.masp);
+    m.ngay = Date::fromStored(table.raw(f.ngay)).value_or(Date());
+    m.sophieu = table.raw(f.sophieu);
+    m.stt = table.getNumber(f.stt).wholePart();
+    m.recno = table.recno();
+    m.soluong = table.getNumber(f.soluong);
+    m.thanhtien = table.getNumber(f.thanhtien);
+    return m;
+}
+
 }  // namespace
 
 StockMovement movementAt(const table::Table& table, Kind kind) {
-    StockMovement m;
-    m.kind = kind;
-    m.masp = table.getString("masp");
-    m.ngay = table.getDate("ngay");
-    m.sophieu = table.getString("sophieu");
-    m.stt = table.getNumber("stt").wholePart();
-    m.recno = table.recno();
-    m.soluong = table.getNumber("soluong");
-    m.thanhtien = table.getNumber("thanhtien");
-    return m;
+    return readMovement(table, kind, movementFields(table));
 }
 
 Result<MonthStock> MonthStock::index(table::Table& catalog, table::Table& receipts,
@@ -49,11 +63,15 @@ Result<MonthStock> MonthStock::index(table::Table& catalog, table::Table& receip
     MonthStock stock(catalog, receipts, issues);
     for (Kind kind : {Kind::Receipt, Kind::Issue}) {
         table::Table& t = stock.lines(kind);
-        if (t.fieldIndex("masp") < 0)
-            return Status::error(t.path().string() + ": the table has no field masp");
+        const MovementFields fields = movementFields(t);
+        for (auto [index, name] : {std::pair{fields.masp, "masp"}, {fields.ngay, "ngay"},
+                                   {fields.sophieu, "sophieu"}, {fields.stt, "stt"},
+                                   {fields.soluong, "soluong"}, {fields.thanhtien, "thanhtien"}})
+            if (index < 0)
+                return Status::error(t.path().string() + ": the table has no field " + name);
         KeptRow kept(t);
         for (uint32_t recno = 1; recno <= t.recordCount(); ++recno)
-            if (t.go(recno)) stock.lineSaved(kind, recno, t.getString("masp"));
+            if (t.go(recno)) stock.lineSaved(kind, recno, std::string(t.raw(fields.masp)));
     }
     return stock;
 }
@@ -95,10 +113,11 @@ StockHeld MonthStock::heldBefore(const StockMovement& line) const {
         const auto found = byItem.find(key);
         if (found == byItem.end()) continue;
         table::Table& t = lines(kind);
+        const MovementFields fields = movementFields(t);
         KeptRow kept(t);
         for (uint32_t recno : found->second)
-            if (t.go(recno) && itemKey(t.getString("masp")) == key)
-                movements.push_back(movementAt(t, kind));
+            if (t.go(recno) && text::trimRight(t.raw(fields.masp)) == key)
+                movements.push_back(readMovement(t, kind, fields));
     }
     return stock::heldBefore(opening(line.masp), movements, line);
 }

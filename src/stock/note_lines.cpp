@@ -72,9 +72,8 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
     auto lines = openMonthTable(dataFolder, month, lineLayout(side));
     if (!lines) return lines.status();
     notes->m_lines = std::move(*lines);
-    // For writing: the item lookup of the line forms adds and edits items through it.
     auto catalog = table::Table::open(data::periodFile(dataFolder, "NLDM", month),
-                                      &data::materialCatalogLayout(), table::OpenMode::ReadWrite);
+                                      &data::materialCatalogLayout());
     if (!catalog) return catalog.status();
     notes->m_catalog = std::move(*catalog);
     auto customers = table::Table::open(data::periodFile(dataFolder, "KHDM", month),

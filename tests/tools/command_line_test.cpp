@@ -108,5 +108,44 @@ TEST(CommandLine, RefusesBadShape) {
     }
 }
 
+TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
+    struct Case {
+        Args extra;
+        int lines, items;
+    };
+    const Case cases[] = {
+        {{}, 0, 0},
+        {{"--stock", "300"}, 300, 12},
+        {{"--items", "4", "--stock", "1"}, 1, 4},
+        {{"--stock", "99999", "--items", "9999"}, 99999, 9999},
+    };
+    for (const auto& c : cases) {
+        Args args = {"demo", "--root", "/r", "--vouchers", "20"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_TRUE(command) << command.message();
+        EXPECT_TRUE(command->demo);
+        EXPECT_EQ(command->fill.vouchers, 20);
+        EXPECT_EQ(command->fill.stockLines, c.lines);
+        EXPECT_EQ(command->fill.stockItems, c.items);
+    }
+
+    const std::pair<Args, const char*> refused[] = {
+        {{"--stock", "0"}, "--stock: between 1 and 99999"},
+        {{"--stock", "many"}, "--stock: a whole number"},
+        {{"--stock"}, "--stock: a value is missing"},
+        {{"--items", "8"}, "--items needs --stock"},
+        {{"--stock", "10", "--items", "3"}, "--items: between 4 and 9999"},
+        {{"--stock", "10", "--items", "10000"}, "--items: between 4 and 9999"},
+    };
+    for (const auto& [extra, messagePart] : refused) {
+        Args args = {"demo", "--root", "/r", "--vouchers", "20"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_FALSE(command) << messagePart;
+        EXPECT_NE(command.message().find(messagePart), std::string::npos) << command.message();
+    }
+}
+
 }  // namespace
 }  // namespace quvel::dataset

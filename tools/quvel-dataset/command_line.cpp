@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/settings_table.h"
+#include "quvel-dataset/demo_stock.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "shell/start/password.h"
@@ -55,10 +56,10 @@ Status checkPassword(const std::string& option, const std::string& password) {
 Result<Command> parseDemo(const std::vector<std::string>& args) {
     Command command;
     command.demo = true;
-    bool vouchersGiven = false;
+    std::map<std::string, int> counts;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name != "--root" && name != "--vouchers")
+        if (name != "--root" && name != "--vouchers" && name != "--stock" && name != "--items")
             return Status::error("unknown option \"" + name + "\"");
         if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
         const std::string& value = args[++i];
@@ -68,12 +69,24 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
         }
         const bool digits = !value.empty() && value.size() <= 6 &&
                             value.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits) return Status::error("--vouchers: a whole number is needed");
-        command.fill.vouchers = std::stoi(value);
-        vouchersGiven = true;
+        if (!digits) return Status::error(name + ": a whole number is needed");
+        counts[name] = std::stoi(value);
     }
     if (command.fill.root.empty()) return Status::error("--root is missing");
-    if (!vouchersGiven) return Status::error("--vouchers is missing");
+    if (!counts.count("--vouchers")) return Status::error("--vouchers is missing");
+    command.fill.vouchers = counts["--vouchers"];
+    if (counts.count("--items") && !counts.count("--stock"))
+        return Status::error("--items needs --stock");
+    if (counts.count("--stock")) {
+        command.fill.stockLines = counts["--stock"];
+        if (command.fill.stockLines < 1 || command.fill.stockLines > kMaxStockLines)
+            return Status::error("--stock: between 1 and " + std::to_string(kMaxStockLines) +
+                                 " lines");
+        command.fill.stockItems = counts.count("--items") ? counts["--items"] : kDefaultStockItems;
+        if (command.fill.stockItems < kMinStockItems || command.fill.stockItems > kMaxStockItems)
+            return Status::error("--items: between " + std::to_string(kMinStockItems) + " and " +
+                                 std::to_string(kMaxStockItems) + ", one item of each group at least");
+    }
     return command;
 }
 
@@ -91,10 +104,12 @@ std::string usageText() {
            "given. --resources names the folder of the text sources (default: the source tree's\n"
            "resources/data).\n"
            "\n"
-           "  quvel-dataset demo --root DIR --vouchers N\n"
+           "  quvel-dataset demo --root DIR --vouchers N [--stock LINES [--items N]]\n"
            "\n"
            "Fills the working month of the data set under DIR with N vouchers of the seven\n"
-           "kinds, with their posting lines, invoices and a few customers.\n"
+           "kinds, with their posting lines, invoices and a few customers. --stock adds the\n"
+           "stock side: four goods groups, an item catalog of N items (default 12) with their\n"
+           "openings, and LINES receipt and issue note lines, each note with its voucher.\n"
            "\n"
            "  quvel-dataset run --root DIR PROGRAM [FIELD=VALUE ...] [--pdf FOLDER]\n"
            "                    [--answer N] [--today DD/MM/YYYY]\n"

@@ -199,7 +199,8 @@ Status writeDemoPartners(const fs::path& dataFolder, data::Period period) {
     return kh.close();
 }
 
-Status writeDemoOpenings(const fs::path& dataFolder, data::Period period) {
+Status writeDemoOpenings(const fs::path& dataFolder, data::Period period,
+                         const std::map<std::string, long long>& stock) {
     auto sums = customerSums(dataFolder, period);
     if (!sums) return sums.status();
     const auto& s = *sums;
@@ -215,6 +216,8 @@ Status writeDemoOpenings(const fs::path& dataFolder, data::Period period) {
                 setOpening(tk, opening.account, opening.debit, opening.credit, opening.debitUsd, 0);
             !status)
             return status;
+    for (const auto& [account, debit] : stock)
+        if (Status status = setOpening(tk, account, debit, 0, 0, 0); !status) return status;
     // As the customer catalog does: each side of an account is what is left after netting.
     if (Status status =
             setOpening(tk, kReceivable, positivePart(s[0] - s[1]), positivePart(s[1] - s[0]),

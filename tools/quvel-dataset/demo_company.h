@@ -7,7 +7,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "data/period.h"
@@ -46,7 +48,10 @@ Status writeDemoPartners(const std::filesystem::path& dataFolder, data::Period p
 
 // Writes the demo's openings into the month's chart (TK), sets the receivable and payable
 // accounts (131, 331) to the sums over every customer of the month, puts the difference of all
-// leaf openings on the capital account (4111) and rolls the parents up.
-Status writeDemoOpenings(const std::filesystem::path& dataFolder, data::Period period);
+// leaf openings on the capital account (4111) and rolls the parents up. `stock` (account ->
+// debit) takes the place of the demo's own openings of those accounts: the stock accounts
+// opening with their items' values.
+Status writeDemoOpenings(const std::filesystem::path& dataFolder, data::Period period,
+                         const std::map<std::string, long long>& stock = {});
 
 }  // namespace quvel::dataset

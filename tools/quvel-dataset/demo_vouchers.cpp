@@ -17,6 +17,9 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/demo_company.h"
+#include "quvel-dataset/demo_stock.h"
+#include "quvel-dataset/field_writer.h"
+#include "quvel-dataset/recording_prompter.h"
 #include "shell/unfinished_writes.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_procedures.h"
@@ -37,22 +40,6 @@ constexpr std::uint32_t kDemoSeed = 20240301;
 constexpr int kLastDay = 28;  // vouchers are dated from the 1st to here, in number order
 // A purchase invoice's document type: a VAT invoice. The sales side takes the settings' form.
 constexpr const char* kPurchaseInvoiceType = "GTKT";
-
-// Answers every question with yes and keeps the last note, so a refusal can be reported.
-class RecordingPrompter : public Prompter {
-  public:
-    std::string lastNote;
-
-  protected:
-    int showMessageBox(std::string_view text, std::string_view, int) override {
-        lastNote = std::string(text);
-        return kAnswerYes;
-    }
-    void showNote(std::string_view text, int, int, int, int) override {
-        lastNote = std::string(text);
-    }
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-};
 
 // One posting line: debit and credit accounts and the line's description (UTF-8).
 struct Posting {
@@ -167,28 +154,53 @@ constexpr std::array<Scenario, 22> kScenarios = {{
      kNoVat},
 }};
 
+// With the stock side every line on a stock account comes from a note, so the scenarios that
+// would post one directly are replaced by these, each drawn where its original would be.
+constexpr std::array<std::pair<const char*, Scenario>, 4> kWithStock = {{
+    {"Chi tiền mua hàng hóa nhập kho",
+     {VoucherKind::PC,
+      "Chi tiền thuê sửa chữa thiết bị",
+      {"6427", "1111", "Sửa chữa, bảo dưỡng thiết bị văn phòng"},
+      {"1331", "1111", kVatOnPurchases},
+      "DV10"}},
+    {"Mua hàng hóa chưa thanh toán",
+     {VoucherKind::MT,
+      "Thuê dịch vụ bảo trì chưa thanh toán",
+      {"6427", "331", "Bảo trì hệ thống điều hòa"},
+      {"1331", "331", kVatOnPurchases},
+      "DV10"}},
+    {"Mua nguyên vật liệu nhập kho",
+     {VoucherKind::MT,
+      "Thuê vận chuyển chưa thanh toán",
+      {"6427", "331", "Cước vận chuyển hàng hóa"},
+      {"1331", "331", kVatOnPurchases},
+      "DV10"}},
+    {"Xuất kho hàng hóa bán cho khách",
+     {VoucherKind::PK,
+      "Chi phí sửa chữa chưa thanh toán",
+      {"6427", "331", "Sửa chữa văn phòng làm việc"},
+      kNoVat}},
+}};
+
+const Scenario& withStock(const Scenario& scenario, bool stock) {
+    if (stock)
+        for (const auto& [original, replacement] : kWithStock)
+            if (std::string_view(original) == scenario.reason) return replacement;
+    return scenario;
+}
+
 // A scenario with its texts in the bytes their fields store.
 struct StoredScenario {
     const Scenario* scenario;
     std::string reason, goodsText, vatText;
 };
 
-Result<std::string> storedText(std::string_view stem, std::string_view field,
-                               std::string_view utf8) {
-    const table::RecordLayout* layout = data::findLayout(stem);
-    const table::FieldDef* def = layout ? layout->field(field) : nullptr;
-    if (!def) return Status::error(std::string(stem) + " has no field " + std::string(field));
-    auto bytes = text::encodeForField(text::Code::Vni, utf8, def->width);
-    if (!bytes)
-        return Status::error(std::string(stem) + "." + std::string(field) + " \"" +
-                             std::string(utf8) + "\": " + bytes.message());
-    return bytes;
-}
-
-// Every scenario's texts, checked to fit before anything is written.
-Result<std::vector<StoredScenario>> storedScenarios() {
+// Every scenario's texts, checked to fit before anything is written; `stock`: with the stock
+// side's replacements.
+Result<std::vector<StoredScenario>> storedScenarios(bool stock) {
     std::vector<StoredScenario> stored;
-    for (const Scenario& scenario : kScenarios) {
+    for (const Scenario& original : kScenarios) {
+        const Scenario& scenario = withStock(original, stock);
         StoredScenario s{&scenario, {}, {}, {}};
         auto reason = storedText("CT", "lydo", scenario.reason);
         if (!reason) return reason.status();
@@ -350,60 +362,91 @@ Result<data::Period> workingMonth(const fs::path& dataFolder) {
     return period;
 }
 
-// One voucher of the list's kind: header, lines closed, invoice closed.
-Status addVoucher(vouchers::VoucherList& list, const VoucherPlan& plan, int serial,
-                  RecordingPrompter& prompter) {
+// What one voucher posts: its reason and lines (texts as stored), and the invoice of a voucher
+// that posts its VAT on a kind that carries one: its goods, VAT and goods group, and whether it
+// is a purchase.
+struct DraftLine {
+    std::string debit, credit;
+    std::string text;
+    long long amount;
+};
+struct VoucherDraft {
+    const DemoPartner* partner = nullptr;  // none: the voucher and its lines name no partner
+    Date date;
+    std::string reason;
+    std::vector<DraftLine> lines;
+    bool invoiced = false;
+    long long invoiceGoods = 0, invoiceVat = 0;
+    const char* group = nullptr;
+    bool purchase = false;
+};
+
+VoucherDraft draftOf(const VoucherPlan& plan) {
     const Scenario& scenario = *plan.scenario->scenario;
-    const DemoPartner& partner = *plan.partner;
-    const std::string code(partner.code);
+    VoucherDraft draft{plan.partner,
+                       plan.date,
+                       plan.scenario->reason,
+                       {},
+                       plan.withVat(),
+                       plan.goods,
+                       plan.vat(),
+                       scenario.group,
+                       roleOf(scenario.kind) == PartnerRole::Supplier};
+    draft.lines.push_back(
+        {plan.goodsLine.debit, plan.goodsLine.credit, plan.scenario->goodsText, plan.goodsAmount()});
+    if (plan.withVat())
+        draft.lines.push_back(
+            {plan.vatLine.debit, plan.vatLine.credit, plan.scenario->vatText, plan.vat()});
+    return draft;
+}
+
+// One voucher of the list's kind: header, lines closed, invoice closed.
+Status addVoucher(vouchers::VoucherList& list, const VoucherDraft& draft, int serial,
+                  RecordingPrompter& prompter) {
+    const std::string code(draft.partner ? draft.partner->code : "");
+    const bool foreign = draft.partner && draft.partner->foreign;
     auto header = vouchers::prepareHeader(list, vouchers::EditMode::Add, prompter);
     if (!header) return refused(prompter, "a new voucher");
-    header->ngay = plan.date;
+    header->ngay = draft.date;
     header->makh = code;
-    header->lydo = plan.scenario->reason;
+    header->lydo = draft.reason;
     if (!saved(vouchers::saveHeader(list, *header, prompter)))
         return refused(prompter, "voucher " + header->number);
 
-    auto addLine = [&](const Posting& posting, const std::string& text,
-                       long long amount) -> Status {
+    for (const DraftLine& posting : draft.lines) {
         auto line = vouchers::prepareLine(list, vouchers::EditMode::Add);
         if (!line) return Status::error("no line could be added to voucher " + header->number);
         line->tkno = posting.debit;
         line->tkco = posting.credit;
-        line->stno = line->stco = amount;
+        line->stno = line->stco = posting.amount;
         line->makh = code;
-        line->diengiai = text;
-        list.seekCustomer(code);
-        if (partner.foreign) {
-            line->stnont = line->stcont = (Decimal(amount) / Decimal(kDemoUsdRate)).rounded(2);
+        line->diengiai = posting.text;
+        if (!code.empty()) list.seekCustomer(code);
+        if (foreign) {
+            line->stnont = line->stcont =
+                (Decimal(posting.amount) / Decimal(kDemoUsdRate)).rounded(2);
             line->tygia = kDemoUsdRate;
             line->dvnt = "USD";
         }
         if (!saved(vouchers::saveLine(list, *line, prompter)))
             return refused(prompter, "a line of voucher " + header->number);
-        return Status::ok();
-    };
-    if (Status status = addLine(plan.goodsLine, plan.scenario->goodsText, plan.goodsAmount());
-        !status)
-        return status;
-    if (plan.withVat())
-        if (Status status = addLine(plan.vatLine, plan.scenario->vatText, plan.vat()); !status)
-            return status;
+    }
     if (Status status = vouchers::closeLines(list); !status) return status;
 
     // Only a voucher that posts its VAT has an invoice, so the VAT lists agree with 33311 and 133.
-    if (!list.ctcthd() || !plan.withVat()) return Status::ok();
+    if (!list.ctcthd() || !draft.invoiced) return Status::ok();
     auto invoice = vouchers::prepareInvoice(list, vouchers::EditMode::Add);
     if (!invoice) return Status::error("no invoice could be added to voucher " + header->number);
     invoice->sohd = std::to_string(1000000 + serial).substr(0, 7);
     invoice->kyhieu = "DM/24";
-    if (roleOf(scenario.kind) == PartnerRole::Supplier) invoice->loaihd = kPurchaseInvoiceType;
-    invoice->manhom = scenario.group;
-    invoice->tienhang = plan.goods;
+    if (draft.purchase) invoice->loaihd = kPurchaseInvoiceType;
+    invoice->manhom = draft.group;
+    invoice->tienhang = draft.invoiceGoods;
     invoice->ts = 10;
-    invoice->thuevat = plan.vat();
-    if (partner.foreign) {
-        invoice->tongcongnt = (Decimal(plan.goods + plan.vat()) / Decimal(kDemoUsdRate)).rounded(2);
+    invoice->thuevat = draft.invoiceVat;
+    if (foreign) {
+        invoice->tongcongnt =
+            (Decimal(draft.invoiceGoods + draft.invoiceVat) / Decimal(kDemoUsdRate)).rounded(2);
         invoice->dvnt = "USD";
     }
     if (!saved(vouchers::saveInvoice(list, *invoice, prompter, "")))
@@ -411,13 +454,101 @@ Status addVoucher(vouchers::VoucherList& list, const VoucherPlan& plan, int seri
     return vouchers::closeInvoices(list);
 }
 
+// The voucher of a stock note, and its kind: a bought receipt is a purchase on credit with its
+// VAT and invoice; a receipt from production and every issue are other vouchers.
+struct StockVoucherTexts {
+    std::string bought, made, issued, boughtLine, madeLine, issuedLine, vatLine;
+};
+
+Result<StockVoucherTexts> stockVoucherTexts() {
+    StockVoucherTexts t;
+    const struct {
+        const char* stem;
+        const char* field;
+        const char* utf8;
+        std::string* into;
+    } texts[] = {
+        {"CT", "lydo", "Mua vật tư, hàng hóa nhập kho", &t.bought},
+        {"CT", "lydo", "Nhập kho thành phẩm từ sản xuất", &t.made},
+        {"CT", "lydo", "Xuất kho vật tư, hàng hóa", &t.issued},
+        {"CTCT", "diengiai", "Nhập kho theo phiếu nhập ", &t.boughtLine},
+        {"CTCT", "diengiai", "Thành phẩm nhập kho theo phiếu nhập ", &t.madeLine},
+        {"CTCT", "diengiai", "Xuất kho theo phiếu xuất ", &t.issuedLine},
+        {"CTCT", "diengiai", kVatOnPurchases, &t.vatLine},
+    };
+    for (const auto& text : texts) {
+        auto bytes = storedText(text.stem, text.field, text.utf8);
+        if (!bytes) return bytes.status();
+        *text.into = text::trimRight(*bytes);
+    }
+    return t;
+}
+
+std::pair<VoucherKind, VoucherDraft> stockDraft(const DemoStockNote& note,
+                                                const StockVoucherTexts& t) {
+    VoucherDraft draft;
+    draft.date = note.date;
+    if (!note.receipt) {
+        draft.reason = t.issued;
+        draft.lines.push_back({note.contraAccount, note.stockAccount, t.issuedLine + note.number,
+                               note.value});
+        return {VoucherKind::PK, draft};
+    }
+    if (!note.partner) {
+        draft.reason = t.made;
+        draft.lines.push_back({note.stockAccount, note.contraAccount, t.madeLine + note.number,
+                               note.value});
+        return {VoucherKind::PK, draft};
+    }
+    draft.partner = note.partner;
+    draft.reason = t.bought;
+    draft.invoiced = true;
+    draft.group = "HH10";
+    draft.purchase = true;
+    draft.invoiceGoods = note.value;
+    draft.invoiceVat = note.value / 10;
+    draft.lines.push_back({note.stockAccount, note.contraAccount, t.boughtLine + note.number,
+                           note.value});
+    draft.lines.push_back({"1331", note.contraAccount, t.vatLine, draft.invoiceVat});
+    return {VoucherKind::MT, draft};
+}
+
+// The vouchers of the month's stock notes, after the month's other vouchers of each kind.
+Status addStockVouchers(const fs::path& dataFolder, data::Period period,
+                        const std::vector<DemoStockNote>& notes, int firstSerial,
+                        RecordingPrompter& prompter) {
+    auto texts = stockVoucherTexts();
+    if (!texts) return texts.status();
+    int serial = firstSerial;
+    for (VoucherKind kind : {VoucherKind::MT, VoucherKind::PK}) {
+        auto opened = vouchers::VoucherList::open(dataFolder, period, kind);
+        if (!opened) return opened.status();
+        for (const DemoStockNote& note : notes) {
+            auto [noteKind, draft] = stockDraft(note, *texts);
+            if (noteKind != kind) continue;
+            if (Status status = addVoucher(**opened, draft, serial++, prompter); !status) {
+                static_cast<void>((*opened)->close());  // the refusal is the news
+                return status;
+            }
+        }
+        if (Status closed = (*opened)->close(); !closed) return closed;
+    }
+    return Status::ok();
+}
+
 }  // namespace
 
-Status fillDemoMonth(const fs::path& root, int vouchers) {
+Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
     const auto kinds = data::voucherKinds();
     if (vouchers < 0 || vouchers > kMaxPerKind * static_cast<int>(kinds.size()))
         return Status::error("--vouchers: between 0 and " +
                              std::to_string(kMaxPerKind * kinds.size()));
+    if (stock.lines < 0 || stock.lines > kMaxStockLines)
+        return Status::error("--stock: between 1 and " + std::to_string(kMaxStockLines) +
+                             " lines");
+    if (stock.lines > 0 && (stock.items < kMinStockItems || stock.items > kMaxStockItems))
+        return Status::error("--items: between " + std::to_string(kMinStockItems) + " and " +
+                             std::to_string(kMaxStockItems));
     const fs::path dataFolder = root / std::string(kDataFolder);
     if (!table::tableExists(dataFolder, kSettingsFile))
         return Status::error(dataFolder.string() + " holds no data set (no settings table)");
@@ -427,10 +558,20 @@ Status fillDemoMonth(const fs::path& root, int vouchers) {
 
     auto period = workingMonth(dataFolder);
     if (!period) return period.status();
-    auto scenarios = storedScenarios();
+    auto scenarios = storedScenarios(stock.lines > 0);
     if (!scenarios) return scenarios.status();
     if (Status status = writeDemoPartners(dataFolder, *period); !status) return status;
-    if (Status status = writeDemoOpenings(dataFolder, *period); !status) return status;
+    std::vector<DemoItem> items;
+    if (stock.lines > 0) {
+        auto written = writeDemoItems(dataFolder, *period, stock.items);
+        if (!written) return written.status();
+        items = std::move(*written);
+    }
+    if (Status status = writeDemoOpenings(dataFolder, *period,
+                                          stock.lines > 0 ? stockOpenings(items)
+                                                          : std::map<std::string, long long>{});
+        !status)
+        return status;
 
     // Every voucher is drawn first, so that the payments can be held to the money there is.
     Planner planner(*scenarios);
@@ -451,7 +592,7 @@ Status fillDemoMonth(const fs::path& root, int vouchers) {
         const int index = static_cast<int>(&kind - kinds.data());
         for (size_t nth = 0; nth < plans[index].size(); ++nth) {
             const int serial = index + static_cast<int>(nth) * kindCount;
-            if (Status status = addVoucher(**opened, plans[index][nth], serial, prompter);
+            if (Status status = addVoucher(**opened, draftOf(plans[index][nth]), serial, prompter);
                 !status) {
                 static_cast<void>((*opened)->close());  // the refusal is the news
                 return status;
@@ -459,7 +600,10 @@ Status fillDemoMonth(const fs::path& root, int vouchers) {
         }
         if (Status closed = (*opened)->close(); !closed) return closed;
     }
-    return Status::ok();
+    if (stock.lines == 0) return Status::ok();
+    auto notes = writeDemoNotes(dataFolder, *period, items, stock.lines);
+    if (!notes) return notes.status();
+    return addStockVouchers(dataFolder, *period, *notes, vouchers, prompter);
 }
 
 }  // namespace quvel::dataset

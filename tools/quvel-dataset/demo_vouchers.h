@@ -13,18 +13,23 @@
 // standard-entry catalog; no payment takes cash or a bank account to zero or below; dollar
 // figures stand only on the lines of a partner dealing in dollars, whose bank vouchers go
 // through the dollar bank account 1122.
+//
+// With the stock side (demo_stock.h) the stock accounts open with their items' values, their
+// lines come only from the notes (each note's voucher at its value, after the month's other
+// vouchers), and the scenarios that would post to them directly give way to others.
 #pragma once
 
 #include <filesystem>
 
 #include "platform/base/status.h"
+#include "quvel-dataset/demo_stock.h"
 
 namespace quvel::dataset {
 
 // `root` is the program root holding DDATA1; the working month is the settings'. Holds the data
 // folder's lock while it works, as the program does, and refuses, writing nothing, when another
 // program holds it. Refuses a count the four-digit numbers cannot hold and stops at the first
-// refused save.
-Status fillDemoMonth(const std::filesystem::path& root, int vouchers);
+// refused save. `stock.lines` 0: no stock side.
+Status fillDemoMonth(const std::filesystem::path& root, int vouchers, DemoStockSize stock = {});
 
 }  // namespace quvel::dataset

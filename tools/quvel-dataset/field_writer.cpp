@@ -4,10 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "data/layout_registry.h"
 #include "platform/base/date.h"
 #include "platform/text/decimal.h"
 
 namespace quvel::dataset {
+
+Result<std::string> storedText(std::string_view stem, std::string_view field,
+                               std::string_view utf8) {
+    const table::RecordLayout* layout = data::findLayout(stem);
+    const table::FieldDef* def = layout ? layout->field(field) : nullptr;
+    if (!def) return Status::error(std::string(stem) + " has no field " + std::string(field));
+    auto bytes = text::encodeForField(text::Code::Vni, utf8, def->width);
+    if (!bytes)
+        return Status::error(std::string(stem) + "." + std::string(field) + " \"" +
+                             std::string(utf8) + "\": " + bytes.message());
+    return bytes;
+}
 
 namespace {
 

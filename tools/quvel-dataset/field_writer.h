@@ -4,6 +4,7 @@
 // a logical field T or F. A value that the field cannot hold is refused, never cut.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/status.h"
@@ -13,6 +14,11 @@
 #include "quvel-dataset/tsv_source.h"
 
 namespace quvel::dataset {
+
+// `utf8` as the field `field` of the layout of `stem` stores it in VNI; a text that does not fit
+// is refused, the message naming the table, the field and the text.
+Result<std::string> storedText(std::string_view stem, std::string_view field,
+                               std::string_view utf8);
 
 // Writes one value into the current row of `table`. The message of a failure names the field.
 Status writeValue(table::Table& table, const table::FieldDef& field, std::string_view utf8,

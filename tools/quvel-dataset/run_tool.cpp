@@ -36,7 +36,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kExitOk;
     }
     if (command->demo) {
-        if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers); !status) {
+        if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers,
+                                    {command->fill.stockLines, command->fill.stockItems}); !status) {
             err << "quvel-dataset: " << status.message() << "\n";
             return kExitFailed;
         }

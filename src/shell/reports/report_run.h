@@ -77,6 +77,8 @@ struct OutputLeads {
 // when there is no row, and where the work table is copied.
 struct ReportOutput {
     std::string reportName;
+    // The folder of the layout; empty: the session's report folder (DREPORT).
+    std::filesystem::path reportFolder;
     report::ShowMode mode = report::ShowMode::PreviewThenPrint;
     report::ReportParameters parameters;
     // Said in a note instead of showing the layout when the refill wrote no row; without it the

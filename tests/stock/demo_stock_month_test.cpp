@@ -1,0 +1,285 @@
+// The demo month with stock (quvel-dataset demo --stock), checked from its raw rows: per stock
+// account the ledger's closing, summed here from the openings and posting lines, equals the
+// items' closing from the movement journal and the closing of a moving-average walk written
+// here; each issue line holds the cost of that walk; the notes and their vouchers match one to
+// one; the month has what the demo promises (groups, notes of one to five lines, several a day,
+// one issue emptying its item, none short).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "platform/table/table.h"
+#include "platform/text/compare.h"
+#include "quvel-dataset/run_tool.h"
+#include "shell/roll/nxth.h"
+#include "support/voucher_month.h"
+
+namespace quvel::stock {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::VoucherMonth;
+
+const data::Period kMonth{3, 2024};
+
+// The accounts of the demo's goods groups, as its catalog promises them.
+const std::map<std::string, std::string> kGroupAccount = {
+    {"01", "152"}, {"02", "155"}, {"03", "156"}, {"04", "152"}};
+const std::vector<std::string> kStockAccounts = {"152", "155", "156"};
+
+// A stored number's text ("  -1234.50") in hundredths; a number of no decimals counts whole.
+long long hundredths(std::string_view raw) {
+    std::string digits = text::trimmed(raw);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    const size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
+    part = (part + "00").substr(0, 2);
+    const long long value = std::stoll(whole.empty() ? "0" : whole) * 100 + std::stoll(part);
+    return negative ? -value : value;
+}
+
+long long whole(std::string_view raw) { return hundredths(raw) / 100; }
+
+// Rounds n / d half away from zero, for n >= 0 and d > 0.
+long long roundedQuotient(long long n, long long d) { return (2 * n + d) / (2 * d); }
+
+struct Row {
+    uint32_t recno;
+    std::map<std::string, std::string> fields;  // trimmed, except numbers kept as stored
+    const std::string& operator[](const std::string& name) const { return fields.at(name); }
+};
+
+std::vector<Row> rowsOf(const fs::path& file) {
+    std::vector<Row> rows;
+    auto opened = table::Table::open(file);
+    EXPECT_TRUE(opened.isOk()) << opened.message();
+    if (!opened) return rows;
+    table::Table& t = **opened;
+    for (t.goTop(); !t.eof(); t.skip(1)) {
+        Row row{t.recno(), {}};
+        for (int i = 0; i < static_cast<int>(t.fields().size()); ++i) {
+            std::string name = t.fields()[i].name;
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            row.fields[name] = text::trimmed(t.raw(i));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+class DemoStockMonthTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_month = new VoucherMonth(kMonth);
+        std::ostringstream out, err;
+        const int exit = dataset::runTool(
+            {"demo", "--root", s_month->dataFolder().parent_path().string(), "--vouchers", "70",
+             "--stock", "400", "--items", "17"},
+            out, err, dataset::builtInResources());
+        ASSERT_EQ(exit, 0) << err.str();
+    }
+    static void TearDownTestSuite() {
+        delete s_month;
+        s_month = nullptr;
+    }
+
+    static std::vector<Row> rows(std::string_view family) {
+        return rowsOf(s_month->file(family));
+    }
+    // Each item's account, by its group.
+    static std::map<std::string, std::string> itemAccounts() {
+        std::map<std::string, std::string> accounts;
+        for (const Row& item : rows("NLDM")) accounts[item["masp"]] = kGroupAccount.at(item["manhom"]);
+        return accounts;
+    }
+
+    static VoucherMonth* s_month;
+};
+
+VoucherMonth* DemoStockMonthTest::s_month = nullptr;
+
+// The stock accounts' closings three ways: the ledger, the movement journal, and a walk of the
+// month's receipts and issues at moving-average cost, which also checks every issue's cost.
+TEST_F(DemoStockMonthTest, EachStockAccountClosesAlikeInTheLedgerTheJournalAndTheWalk) {
+    // The ledger: the leaves' openings and the posting lines on the account.
+    const std::vector<Row> chart = rows("TK");
+    std::map<std::string, long long> ledger;
+    for (const std::string& account : kStockAccounts) {
+        for (const Row& row : chart) {
+            const std::string& sotk = row["sotk"];
+            if (!sotk.starts_with(account)) continue;
+            const bool parent = std::any_of(chart.begin(), chart.end(), [&](const Row& other) {
+                return other["sotk"] != sotk && other["sotk"].starts_with(sotk);
+            });
+            if (!parent) ledger[account] += whole(row["sdno"]) - whole(row["sdco"]);
+        }
+        for (const Row& line : rows("CTCT")) {
+            if (line["tkno"].starts_with(account)) ledger[account] += whole(line["stno"]);
+            if (line["tkco"].starts_with(account)) ledger[account] -= whole(line["stco"]);
+        }
+    }
+
+    const std::map<std::string, std::string> accountOf = itemAccounts();
+    std::map<std::string, long long> openingQuantity, openingValue;
+    for (const Row& item : rows("NLDM")) {
+        openingQuantity[item["masp"]] = hundredths(item["slt"]);
+        openingValue[item["masp"]] = whole(item["thanhtien"]);
+    }
+
+    // The movement journal as the program rebuilds it.
+    ASSERT_TRUE(shell::NXTH(s_month->dataFolder(), kMonth));
+    std::map<std::string, long long> journal;
+    for (const auto& [masp, value] : openingValue) journal[accountOf.at(masp)] += value;
+    for (const Row& line : rowsOf(table::resolveTableFile(s_month->dataFolder(), "DLNX.DBF"))) {
+        const long long value = whole(line["thanhtien"]);
+        journal[accountOf.at(line["masp"])] += line["maxl"] == "N" ? value : -value;
+    }
+
+    // The walk: the month's lines in their order (date; receipts first; receipts as stored,
+    // issues by note number, line number, then as stored), with running sums per item.
+    struct Movement {
+        bool issue;
+        std::string ngay, sophieu;
+        long long stt;
+        uint32_t recno;
+        const Row* row;
+    };
+    const std::vector<Row> receipts = rows("NLNK"), issues = rows("NLXK");
+    std::vector<Movement> month;
+    for (const Row& r : receipts) month.push_back({false, r["ngay"], "", 0, r.recno, &r});
+    for (const Row& r : issues)
+        month.push_back({true, r["ngay"], r["sophieu"], std::stoll(r["stt"]), r.recno, &r});
+    std::sort(month.begin(), month.end(), [](const Movement& a, const Movement& b) {
+        return std::tie(a.ngay, a.issue, a.sophieu, a.stt, a.recno) <
+               std::tie(b.ngay, b.issue, b.sophieu, b.stt, b.recno);
+    });
+    std::map<std::string, long long> quantity = openingQuantity, value = openingValue;
+    int emptied = 0, costed = 0;
+    for (const Movement& m : month) {
+        const Row& line = *m.row;
+        const std::string& masp = line["masp"];
+        const long long q = hundredths(line["soluong"]);
+        const long long v = whole(line["thanhtien"]);
+        if (!m.issue) {
+            quantity[masp] += q;
+            value[masp] += v;
+            continue;
+        }
+        ASSERT_LE(q, quantity[masp]) << "issue " << m.sophieu << "/" << m.stt << " runs short";
+        ASSERT_GE(value[masp], 0);
+        const long long unitCents =
+            quantity[masp] == 0 ? 0 : roundedQuotient(value[masp] * 10'000, quantity[masp]);
+        const long long expected =
+            q == quantity[masp] ? value[masp] : roundedQuotient(unitCents * q, 10'000);
+        EXPECT_EQ(hundredths(line["dongia"]), unitCents)
+            << "issue " << m.sophieu << "/" << m.stt << " " << masp;
+        EXPECT_EQ(v, expected) << "issue " << m.sophieu << "/" << m.stt << " " << masp;
+        emptied += q == quantity[masp];
+        ++costed;
+        quantity[masp] -= q;
+        value[masp] -= expected;
+    }
+    EXPECT_GE(emptied, 1) << "no issue empties its item";
+    EXPECT_GT(costed, 100);
+    std::map<std::string, long long> walk;
+    for (const auto& [masp, held] : value) walk[accountOf.at(masp)] += held;
+
+    for (const std::string& account : kStockAccounts) {
+        SCOPED_TRACE(account);
+        EXPECT_EQ(ledger[account], journal[account]);
+        EXPECT_EQ(ledger[account], walk[account]);
+    }
+    EXPECT_GT(journal["152"], 0);
+    EXPECT_GT(journal["155"], 0);
+    EXPECT_GT(journal["156"], 0);
+}
+
+// Every note has one voucher line on its stock account at the note's value, and every posting
+// line on a stock account is such a line; every line's pair is a standard entry; the stock
+// accounts open with their items' values.
+TEST_F(DemoStockMonthTest, NotesAndStockPostingsMatchOneToOne) {
+    using Posting = std::tuple<std::string, std::string, long long>;  // debit, credit, amount
+    std::map<std::pair<bool, std::string>, Posting> notes;
+    for (bool issue : {false, true})
+        for (const Row& line : rows(issue ? "NLXK" : "NLNK")) {
+            Posting& p = notes[{issue, line["sophieu"]}];
+            if (std::get<0>(p).empty()) p = {line["no"], line["co"], 0};
+            EXPECT_EQ(std::get<0>(p), line["no"]) << "one note, one debit account";
+            EXPECT_EQ(std::get<1>(p), line["co"]) << "one note, one credit account";
+            std::get<2>(p) += whole(line["thanhtien"]);
+        }
+    std::multiset<Posting> fromNotes, fromLedger;
+    for (const auto& [key, posting] : notes) fromNotes.insert(posting);
+    const auto onStock = [](const std::string& account) {
+        return account.starts_with("152") || account.starts_with("155") ||
+               account.starts_with("156");
+    };
+    for (const Row& line : rows("CTCT"))
+        if (onStock(line["tkno"]) || onStock(line["tkco"]))
+            fromLedger.insert({line["tkno"], line["tkco"], whole(line["stno"])});
+    EXPECT_EQ(fromNotes, fromLedger);
+    // As every line of the demo, the stock vouchers' lines post pairs of the standard entries.
+    std::set<std::pair<std::string, std::string>> standard;
+    for (const Row& entry : rowsOf(table::resolveTableFile(s_month->dataFolder(), "BUTTOAN_DM.DBF")))
+        standard.insert({entry["tkno"], entry["tkco"]});
+    for (const Row& line : rows("CTCT"))
+        EXPECT_TRUE(standard.count({line["tkno"], line["tkco"]})) << line["tkno"] << "/" << line["tkco"];
+    // Receipts debit a stock account; issues credit one to 621 or 632.
+    for (const auto& [key, posting] : notes) {
+        const auto& [debit, credit, amount] = posting;
+        if (key.first) {
+            EXPECT_TRUE(onStock(credit) && (debit == "621" || debit == "632")) << key.second;
+        } else {
+            EXPECT_TRUE(onStock(debit)) << key.second;
+        }
+    }
+
+    std::map<std::string, long long> items, chart;
+    const std::map<std::string, std::string> accountOf = itemAccounts();
+    for (const Row& item : rows("NLDM")) items[accountOf.at(item["masp"])] += whole(item["thanhtien"]);
+    for (const Row& row : rows("TK"))
+        for (const auto& [leaf, account] :
+             {std::pair{"152", "152"}, {"1551", "155"}, {"1561", "156"}})
+            if (row["sotk"] == leaf) chart[account] = whole(row["sdno"]) - whole(row["sdco"]);
+    EXPECT_EQ(chart, items);
+}
+
+TEST_F(DemoStockMonthTest, TheMonthHasTheNotesTheDemoPromises) {
+    std::map<std::string, std::string> carry;
+    for (const Row& group : rowsOf(table::resolveTableFile(s_month->dataFolder(), "NHOMDM_HH.DBF")))
+        carry[group["manhom"]] = group["maxl"];
+    EXPECT_EQ(carry, (std::map<std::string, std::string>{
+                         {"01", "C"}, {"02", "C"}, {"03", "C"}, {"04", "K"}}));
+    EXPECT_EQ(rows("NLDM").size(), 17u);
+
+    const std::vector<Row> receipts = rows("NLNK"), issues = rows("NLXK");
+    EXPECT_EQ(receipts.size() + issues.size(), 400u);
+    std::map<std::string, std::set<std::pair<bool, std::string>>> notesOfDay;
+    for (bool issue : {false, true}) {
+        std::map<std::string, std::vector<long long>> lineNumbers;
+        for (const Row& line : issue ? issues : receipts) {
+            lineNumbers[line["sophieu"]].push_back(std::stoll(line["stt"]));
+            notesOfDay[line["ngay"]].insert({issue, line["sophieu"]});
+        }
+        for (auto& [number, stts] : lineNumbers) {
+            std::sort(stts.begin(), stts.end());
+            const std::vector<long long> numbered = [&] {
+                std::vector<long long> v(stts.size());
+                for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<long long>(i + 1);
+                return v;
+            }();
+            EXPECT_EQ(stts, numbered) << (issue ? "issue " : "receipt ") << number;
+            EXPECT_LE(stts.size(), 5u) << number;
+        }
+    }
+    for (const auto& [day, notes] : notesOfDay) EXPECT_GE(notes.size(), 2u) << day;
+}
+
+}  // namespace
+}  // namespace quvel::stock
