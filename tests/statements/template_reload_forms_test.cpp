@@ -21,6 +21,7 @@
 #include "platform/ui/browse_model.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/key_levels.h"
+#include "platform/ui/text_ink.h"
 #include "platform/ui/ui_test_util.h"
 #include "shell/command_registry.h"
 #include "shell/reports/range_settings.h"
@@ -91,6 +92,34 @@ TEST(MauBctcFormTest, TypedKindInCapitalsItsTitleWhenLeftAndOk) {
     const MauBctc chosen = dialogs.service.ask(MauBctc{"KQKD     ", false});
     EXPECT_TRUE(chosen.btv);
     EXPECT_EQ(text::trimRight(chosen.loaibc1), "CDKT48");
+}
+
+// The title box beside the kinds is as wide as the longest title: each kind's title, shown when
+// the list is left, reads whole in the form as it opened.
+TEST(MauBctcFormTest, EachKindsTitleShowsWhole) {
+    QtDialogs dialogs;
+    std::vector<std::string> shown;
+    whenOpen([&shown](shell::forms::DialogForm& form) {
+        QComboBox* list = kindList(form);
+        QLineEdit* title = titleBox(form);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(title, nullptr);
+        for (const char* kind : {"CDKT", "KQKD", "LCTT", "TMBC", "TKQT", "NSNN"}) {
+            list->setFocus();
+            list->lineEdit()->selectAll();
+            QTest::keyClicks(list->lineEdit(), kind);
+            QTest::keyClick(list, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            shown.push_back(title->text().toStdString());
+            EXPECT_FALSE(title->text().isEmpty()) << kind;
+            EXPECT_TRUE(ui::testing::showsWhole(*title, title->text()))
+                << kind << ": " << ui::testing::boxTextRoom(*title) << " pixels for "
+                << title->fontMetrics().horizontalAdvance(title->text());
+        }
+        form.findChild<ui::CmgNhanHuy*>()->command2()->click();
+    });
+    (void)dialogs.service.ask(MauBctc{"KQKD     ", false});
+    EXPECT_EQ(shown.size(), 6u);
 }
 
 TEST(MauBctcFormTest, CancelGivesBtvFalseAndTheWindowBoxLeavesIt) {

@@ -20,6 +20,7 @@ struct PageText {
     FontSpec font;
     Align align = Align::Left;
     BandKind band = BandKind::Detail;  // the band that placed it
+    bool wrap = false;                 // breaks into lines inside its box when it must
 };
 
 struct PageLine {

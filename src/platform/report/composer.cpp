@@ -254,7 +254,8 @@ class Composition {
             }
             if (shown->empty()) continue;
             page.texts.push_back({left + item.x, m_y + item.y, item.width, item.height,
-                                  std::move(*shown), item.font, item.align, band.kind});
+                                  std::move(*shown), item.font, item.align, band.kind,
+                                  item.wrap});
         }
         m_y += band.height;
     }

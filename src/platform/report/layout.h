@@ -61,6 +61,9 @@ struct Item {
     std::string picture;  // Picture
     bool blankWhenZero = false;
     std::string blankUnless;      // Field: shown blank on a row where this field is blank
+    // Field: a text too long for its box's one line breaks into lines inside the box, in a
+    // smaller font as far as the box's height needs (a ledger's description in a narrow column).
+    bool wrap = false;
     Scope scope = Scope::Report;  // Sum and RecordNumber
     Align align = Align::Left;
     FontSpec font;

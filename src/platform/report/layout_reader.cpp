@@ -306,11 +306,14 @@ class Reader {
                           {"type", "x", "y", "width", "height", "align", "font",
                            item.kind == ItemKind::Field ? "field" : "name", "code", "format",
                            "decimals", "picture", "blankWhenZero",
-                           item.kind == ItemKind::Field ? "blankUnless" : ""});
+                           item.kind == ItemKind::Field ? "blankUnless" : "",
+                           item.kind == ItemKind::Field ? "wrap" : ""});
                 item.name =
                     text(spec, item.kind == ItemKind::Field ? "field" : "name", at, std::nullopt);
-                if (item.kind == ItemKind::Field)
+                if (item.kind == ItemKind::Field) {
                     item.blankUnless = text(spec, "blankUnless", at, std::string());
+                    item.wrap = boolean(spec, "wrap", at, false);
+                }
                 item.code = choice<text::Code>(spec, "code", at,
                                                {{"VNI", text::Code::Vni},
                                                 {"TCVN3", text::Code::Tcvn3},

@@ -12,6 +12,9 @@ namespace quvel::report {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
+// A wrapped text is made smaller by this many points at a time, never below the smallest.
+constexpr double kWrapStep = 0.5;
+constexpr double kSmallestWrapSize = 5.5;
 
 QFont fontOf(const FontSpec& spec) {
     QFont font(spec.family == FontFamily::Serif ? QStringLiteral("DejaVu Serif")
@@ -61,11 +64,26 @@ void paintPage(QPainter& painter, const Page& page) {
     }
     painter.setPen(Qt::black);
     for (const PageText& text : page.texts) {
-        painter.setFont(fontOf(text.font));
-        painter.drawText(
-            QRectF(text.x * scale, text.y * scaleY, text.width * scale, text.height * scaleY),
-            alignmentOf(text.align) | Qt::AlignVCenter | Qt::TextSingleLine,
-            QString::fromStdString(text.text));
+        const QRectF box(text.x * scale, text.y * scaleY, text.width * scale, text.height * scaleY);
+        const QString shown = QString::fromStdString(text.text);
+        const int align = alignmentOf(text.align) | Qt::AlignVCenter;
+        QFont font = fontOf(text.font);
+        painter.setFont(font);
+        if (!text.wrap || painter.fontMetrics().horizontalAdvance(shown) <= box.width()) {
+            painter.drawText(box, align | Qt::TextSingleLine, shown);
+            continue;
+        }
+        // Smaller by half points until the broken lines stand in the box's height.
+        const auto fits = [&] {
+            return painter.boundingRect(box, align | Qt::TextWordWrap, shown).height() <=
+                   box.height();
+        };
+        for (double size = text.font.size - kWrapStep; size >= kSmallestWrapSize && !fits();
+             size -= kWrapStep) {
+            font.setPointSizeF(size);
+            painter.setFont(font);
+        }
+        painter.drawText(box, align | Qt::TextWordWrap, shown);
     }
 }
 

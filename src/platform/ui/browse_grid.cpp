@@ -1,12 +1,14 @@
 #include "platform/ui/browse_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/ui/browse_model.h"
 #include "platform/ui/browse_style.h"
+#include "platform/ui/entry_box.h"
 
 namespace quvel::ui {
 
@@ -52,8 +54,7 @@ int BrowseGrid::columnCharacters(int column) const {
 void BrowseGrid::sizeColumns() {
     if (!m_model) return;
     const QFontMetrics metrics(font());
-    const int character =
-        std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    const int character = characterWidth(metrics);
     // Letters with marks and capitals run wider than the average: the first rows' texts may
     // widen a column by half again.
     const int widestContent = kWidestColumn * character * 3 / 2 + kCellPadding;
@@ -69,6 +70,12 @@ void BrowseGrid::sizeColumns() {
         }
         setColumnWidth(i, width);
     }
+}
+
+int BrowseGrid::heightForRows(int rows) const {
+    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+           rows * verticalHeader()->defaultSectionSize() +
+           horizontalScrollBar()->sizeHint().height();
 }
 
 void BrowseGrid::followTable() {

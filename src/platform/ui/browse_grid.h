@@ -30,6 +30,9 @@ class BrowseGrid : public QTableView {
     void sizeColumns();
     // The characters column `column` shows: its own width, or its field's.
     int columnCharacters(int column) const;
+    // The height that shows the header and `rows` rows whole, with room for the horizontal
+    // scroll bar under them.
+    int heightForRows(int rows) const;
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -1,7 +1,12 @@
 #include "platform/ui/entry_box.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStringList>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <functional>
 
 #include "platform/table/field_codec.h"
@@ -54,14 +59,50 @@ std::optional<T> told(Result<T> value, QLineEdit* box, Prompter& prompter) {
     return std::nullopt;
 }
 
+// Makes `box` wide enough to show `pixels` of text in its own font.
+void fitTextPixels(QLineEdit* box, int pixels) {
+    // The line edit keeps a margin of two pixels each side of its text inside the frame.
+    constexpr int kInnerMargins = 4;
+    const QMargins margins = box->textMargins();
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                  &frame, box)
+                                      : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QSize text(pixels + kInnerMargins + margins.left() + margins.right(),
+                     QFontMetrics(box->font()).height());
+    const QSize wanted = box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box);
+    box->setMinimumWidth(std::max(box->minimumWidth(), wanted.width()));
+}
+
 }  // namespace
+
+int characterWidth(const QFontMetrics& metrics) {
+    return std::max(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+}
+
+void fitBoxWidth(QLineEdit* box, int characters) {
+    fitTextPixels(box, std::clamp(characters, 1, kWidestBox) *
+                           characterWidth(QFontMetrics(box->font())));
+}
+
+void fitBoxToTexts(QLineEdit* box, const QStringList& texts) {
+    const QFontMetrics metrics(box->font());
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    fitTextPixels(box, widest);
+}
 
 void fitTextBox(QLineEdit* box, int width, bool digitsOnly) {
     box->setValidator(new FieldWidthValidator(width, digitsOnly, box));
+    fitBoxWidth(box, width);
 }
 
 void fitNumberBox(QLineEdit* box, int width, int decimals) {
     box->setMaxLength(numberTextLength(width, decimals));
+    fitBoxWidth(box, numberTextLength(width, decimals));
     new ReshowOnLeave(box, [box, width, decimals](const QString&) -> std::optional<QString> {
         auto value = boxNumber(*box, width, decimals);
         if (!value) return std::nullopt;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/decimal.h"
 
+class QFontMetrics;
 class QLineEdit;
 
 namespace quvel::ui {
@@ -22,11 +24,23 @@ namespace quvel::ui {
 // The note mode of a refused entry: the information icon, modal.
 inline constexpr int kEntryRefusalMode = 301;
 
-// A text box for a text field of `width` bytes: what is typed may not take more bytes in VNI,
+// The width the texts of the forms take a character in `metrics`: the font's average, or its
+// digits' when they run wider.
+int characterWidth(const QFontMetrics& metrics);
+// The widest a box grows, in characters: a long description scrolls in a box a screen can hold.
+inline constexpr int kWidestBox = 90;
+// Makes `box` wide enough, in its own font, to show `characters` characters of text whole
+// (at most kWidestBox), so a name or a reason that fills its field is not cut at the box's edge.
+void fitBoxWidth(QLineEdit* box, int characters);
+// Makes `box` wide enough to show the widest of `texts` whole (a word box that shows one of a
+// list's words).
+void fitBoxToTexts(QLineEdit* box, const QStringList& texts);
+
+// A text box for a text field of `width` bytes, as wide as that many characters: what is typed may not take more bytes in VNI,
 // nor hold a character VNI cannot write; with `digitsOnly` it takes digits only.
 void fitTextBox(QLineEdit* box, int width, bool digitsOnly = false);
-// A number box for a numeric field of `width` characters with `decimals`: it takes as many
-// characters as the field's largest value shown with its points and comma, and a number it holds
+// A number box for a numeric field of `width` characters with `decimals`: it takes, and is as
+// wide as, as many characters as the field's largest value shown with its points and comma, and a number it holds
 // is shown as the computed ones are (numberText) when the focus leaves it.
 void fitNumberBox(QLineEdit* box, int width, int decimals);
 // A number box whose value shows through an entry picture ("999,999,999,999"): once left, a value

@@ -60,7 +60,10 @@ FrmThongBao1::FrmThongBao1(std::string_view text, std::string_view title, int mo
     const QString message = text.empty() ? QStringLiteral(" ") : screenText(text::Code::Vni, text);
     const QFontMetrics metrics(boxFont);
     // Lines as tall as their highest marks need, the text centred in them: nothing is cut.
-    m_layout = layoutMessageBox(metrics.horizontalAdvance(message), lineHeightFor(boxFont),
+    std::vector<int> lineWidths;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+        lineWidths.push_back(metrics.horizontalAdvance(line));
+    m_layout = layoutMessageBox(lineWidths, lineHeightFor(boxFont),
                                 icon.size(), kButtonSize, m_mode.buttonCount());
 
     if (!icon.isNull()) {

@@ -4,20 +4,24 @@
 
 namespace quvel::ui {
 
-MessageBoxLayout layoutMessageBox(int textWidth, int lineHeight, QSize icon, QSize button,
-                                  int buttonCount) {
+MessageBoxLayout layoutMessageBox(const std::vector<int>& lineWidths, int lineHeight, QSize icon,
+                                  QSize button, int buttonCount) {
     MessageBoxLayout layout;
     const bool hasIcon = !icon.isEmpty();
     // The room the icon takes: the icon and the margin between it and the text.
     const int iconRoom = hasIcon ? icon.width() + kBoxMargin : 0;
     if (hasIcon) layout.icon = QRect(QPoint(kBoxMargin, kBoxMargin), icon);
     const int threeButtons = 3 * button.width() + 2 * kBoxButtonGap;
+    const int textWidth =
+        lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+    const int lineCount = std::max(1, static_cast<int>(lineWidths.size()));
 
     int formWidth = 0;
     int areaWidth = 0;
     int areaHeight = 0;
     if (textWidth + iconRoom < kBoxMaxWidth) {
-        areaHeight = hasIcon ? std::max(icon.height(), lineHeight) : lineHeight;
+        const int textHeight = lineCount * lineHeight;
+        areaHeight = hasIcon ? std::max(icon.height(), textHeight) : textHeight;
         if (textWidth + iconRoom > threeButtons) {
             areaWidth = textWidth;
             formWidth = textWidth + iconRoom + 2 * kBoxMargin;
@@ -29,8 +33,10 @@ MessageBoxLayout layoutMessageBox(int textWidth, int lineHeight, QSize icon, QSi
         layout.wrapped = true;
         formWidth = kBoxWrappedWidth;
         areaWidth = kBoxWrappedWidth - iconRoom - 2 * kBoxMargin;
-        const int lines = (textWidth + kBoxWrapSlack + areaWidth - 1) / areaWidth;
-        areaHeight = lines * lineHeight;
+        int rows = 0;
+        for (const int width : lineWidths)
+            rows += std::max(1, (width + kBoxWrapSlack + areaWidth - 1) / areaWidth);
+        areaHeight = std::max(rows, 1) * lineHeight;
     }
     layout.text = QRect(kBoxMargin + iconRoom, kBoxMargin, areaWidth, areaHeight);
 

@@ -20,6 +20,7 @@ QLineEdit* editBox(QWidget* parent, const char* name, int maxLength, bool shown)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxLength);
+    ui::fitBoxWidth(edit, maxLength);
     if (shown) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);

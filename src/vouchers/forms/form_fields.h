@@ -30,10 +30,11 @@ namespace quvel::vouchers::forms {
 QString vniText(std::string_view bytes);
 QString trimmedVni(std::string_view bytes);  // trailing blanks off
 
-// An edit box named `name`; a shown one is read-only and skipped by Tab.
+// An edit box named `name`, as wide as `maxLength` characters; a shown one is read-only and
+// skipped by Tab.
 QLineEdit* editBox(QWidget* parent, const char* name, int maxLength, bool shown = false);
-// The entry box of `table`'s field `name`, named after it: a text takes no more VNI bytes than
-// the field holds; a number shows its thousands points once left.
+// The entry box of `table`'s field `name`, named after it and as wide as the field: a text takes
+// no more VNI bytes than the field holds; a number shows its thousands points once left.
 QLineEdit* fieldBox(QWidget* parent, const table::Table& table, const char* name);
 // Requires: the table has the field.
 const table::FieldDef& fieldOf(const table::Table& table, std::string_view name);

@@ -22,8 +22,11 @@ namespace quvel::vouchers::forms {
 
 namespace {
 
-constexpr int kSingleHeight = 78;
-constexpr int kDoubleHeight = 156;
+// The rows the detail grids show whole: a voucher's lines, fewer beside its invoices (a credit
+// sale's sale, its VAT and its cost), and one invoice.
+constexpr int kLinesAlone = 4;
+constexpr int kLinesBesideInvoices = 3;
+constexpr int kInvoicesShown = 1;
 constexpr const char* kTotal = "@Z 999,999,999,999";  // 15 characters
 constexpr int kInvoiceCountWidth = 21;                // the whole of tong_sohd
 
@@ -50,7 +53,7 @@ VoucherListScreen::VoucherListScreen(VoucherList& list, ListScreenServices servi
     m_lineModel = std::make_unique<ui::BrowseModel>(list.ctct(), lineColumns(list));
     m_vouchers = makeGrid(this, "Grid1", m_voucherModel.get());
     m_lines = makeGrid(this, "Grid2", m_lineModel.get());
-    m_lines->setFixedHeight(kDoubleHeight);
+    m_lines->setFixedHeight(m_lines->heightForRows(kLinesAlone));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_vouchers, 1);
@@ -58,7 +61,7 @@ VoucherListScreen::VoucherListScreen(VoucherList& list, ListScreenServices servi
     if (list.ctcthd()) {
         m_invoiceModel = std::make_unique<ui::BrowseModel>(*list.ctcthd(), invoiceColumns(list));
         m_invoices = makeGrid(this, "Grid3", m_invoiceModel.get());
-        m_invoices->setFixedHeight(kSingleHeight);
+        m_invoices->setFixedHeight(m_invoices->heightForRows(kInvoicesShown));
         layout->addWidget(m_invoices);
         auto* totals = new QGridLayout;
         for (int i = 0; i < 4; ++i) {
@@ -184,7 +187,7 @@ void VoucherListScreen::showInvoiceArea() {
     if (m_invoices) m_invoices->setVisible(shown);
     for (QLineEdit* box : m_totals)
         if (box) box->setVisible(shown);
-    m_lines->setFixedHeight(shown ? kSingleHeight : kDoubleHeight);
+    m_lines->setFixedHeight(m_lines->heightForRows(shown ? kLinesBesideInvoices : kLinesAlone));
     if (shown) showTotals();
 }
 

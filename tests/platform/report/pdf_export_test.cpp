@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +64,85 @@ TEST(ReportPdfExport, VietnameseTextOfThePagesCanBeExtractedAgain) {
     size_t sheets = 0;
     for (char c : extracted) sheets += c == '\f';
     EXPECT_EQ(sheets, report->pages.size());
+}
+
+// A word as pdftotext places it on the page, in points.
+struct PlacedWord {
+    std::string text;
+    double left, top, right, bottom;
+};
+
+std::vector<PlacedWord> pdfWords(const std::filesystem::path& pdf) {
+    const auto html = std::filesystem::path(pdf.string() + ".html");
+    const std::string command =
+        "pdftotext -bbox -enc UTF-8 '" + pdf.string() + "' '" + html.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string page = readAll(html);
+    std::vector<PlacedWord> words;
+    const std::string open = "<word ";
+    for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+        PlacedWord word{};
+        if (std::sscanf(page.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">",
+                        &word.left, &word.top, &word.right, &word.bottom) != 4)
+            continue;
+        const size_t start = page.find('>', at) + 1;
+        word.text = page.substr(start, page.find("</word>", start) - start);
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A description longer than its narrow column's line prints whole inside the column: it breaks
+// into lines within the row's box, every word between the column's edges; one that fits stays
+// on one line.
+TEST(ReportPdfExport, AWrappedDescriptionPrintsWholeInsideItsBox) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Layout layout = testing::layoutFrom(R"({
+        "page": {"margins": {"left": 15, "top": 12, "right": 10, "bottom": 12}},
+        "font": {"family": "serif", "size": 8},
+        "detail": {"height": 6, "items": [
+            {"type": "field", "field": "diengiai", "x": 48.8, "width": 65.4, "height": 6,
+             "wrap": true},
+            {"type": "field", "field": "stt", "x": 0, "width": 10, "height": 6}]}})");
+    const std::string longText =
+        "Thu tiền bán hàng theo hóa đơn 0001234 ngày 05/03/2024 của Công ty Hoà Bình, "
+        "phố Hàng Bạc, Hà Nội";
+    const std::string shortText = "Chi phí ngân hàng";
+    const std::string longBytes = *text::encode(text::Code::Vni, longText);
+    ASSERT_LE(longBytes.size(), 114u);  // a description the ledger's field holds
+    MemoryRowSource rows = testing::rowsOf(
+        {"diengiai", "stt"},
+        {{longBytes, "1"}, {*text::encode(text::Code::Vni, shortText), "2"}});
+    Result<ComposedReport> report = compose(layout, rows, ReportParameters());
+    ASSERT_TRUE(report.isOk()) << report.message();
+    quvel::testing::TempDir folder;
+    const auto pdf = folder / "wrapped.pdf";
+    ASSERT_TRUE(writePdf(*report, pdf).isOk());
+
+    constexpr double kPoints = 72 / 25.4;
+    const double left = (15 + 48.8) * kPoints, right = (15 + 48.8 + 65.4) * kPoints;
+    const std::vector<PlacedWord> words = pdfWords(pdf);
+    const struct {
+        std::string text;
+        double top;  // the row's box, in points from the page's top
+        size_t lines;
+    } expected[] = {{longText, 12 * kPoints, 2}, {shortText, 18 * kPoints, 1}};
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.text);
+        std::string joined;
+        std::vector<double> lineTops;
+        for (const PlacedWord& word : words) {
+            if (word.left < left - 1 || word.top < row.top - 1 || word.bottom > row.top + 6 * kPoints + 1)
+                continue;
+            joined += (joined.empty() ? "" : " ") + word.text;
+            EXPECT_LE(word.right, right + 0.5) << word.text;
+            if (std::none_of(lineTops.begin(), lineTops.end(),
+                             [&](double top) { return std::abs(top - word.top) < 1; }))
+                lineTops.push_back(word.top);
+        }
+        EXPECT_EQ(joined, row.text);
+        EXPECT_EQ(lineTops.size(), row.lines);
+    }
 }
 
 TEST(ReportPdfExport, UnwritableFileIsAnErrorNamingIt) {

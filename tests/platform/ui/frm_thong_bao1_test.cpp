@@ -150,6 +150,42 @@ TEST(MessageBox, LongTextIsWrappedAtTheFixedWidth) {
     EXPECT_GT(box.textLabel()->x(), box.iconLabel()->geometry().right());
 }
 
+// A note of several lines, as the closing run's figures are, shows every line: the text's label
+// is as tall as Qt lays the text out at the label's width, short lines or lines that wrap, with an
+// icon or without.
+TEST(MessageBox, EveryLineOfANoteOfSeveralLinesShows) {
+    std::string wrapping;
+    for (int i = 0; i < 12; ++i) wrapping += " 6421 911 1.250.000;";
+    const struct {
+        const char* name;
+        std::string text;
+        int mode;
+    } cases[] = {
+        {"ShortLines",
+         "Chöông trình ñaõ thöïc hieän xong caùc buùt toaùn keát chuyeån!\nSoá doøng ñaõ ghi: 12",
+         401},
+        {"ShortLinesNoIcon", "Doøng 1\nDoøng 2\nDoøng 3\nDoøng 4", 1},
+        {"ALineThatWraps",
+         "Chöông trình ñaõ thöïc hieän xong caùc buùt toaùn keát chuyeån!\nSoá doøng ñaõ ghi: 3"
+         "\nDoøng coù soá tieàn aâm:" +
+             wrapping + "\nCaëp coù taøi khoaûn meï: 6421 911;",
+         401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmThongBao1 box(text::vni(c.text), "", c.mode, nullptr);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QLabel& label = *box.textLabel();
+        const QRect laidOut = label.fontMetrics().boundingRect(
+            QRect(0, 0, label.width(), 100000), Qt::AlignLeft | Qt::TextWordWrap, label.text());
+        EXPECT_GE(label.height(), laidOut.height());
+        EXPECT_LE(laidOut.width(), label.width());
+        EXPECT_FALSE(testing::labelInk(label).touchesEdge);
+        EXPECT_GE(box.button(0)->y(), label.geometry().bottom());
+    }
+}
+
 TEST(MessageBox, TimeOutClosesItAsSkipped) {
     FrmThongBao1 box(text::vni("x"), "", 202, nullptr, 30);
     EXPECT_EQ(box.ask(), -1);

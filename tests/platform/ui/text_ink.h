@@ -1,13 +1,17 @@
 // Whether a label shows its text whole: the rows of pixels its text inks, read from the label as
-// painted, against the rows the same text inks drawn alone on a canvas with room all round.
+// painted, against the rows the same text inks drawn alone on a canvas with room all round; and
+// whether an entry box leaves its text the room it takes.
 #pragma once
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace quvel::ui::testing {
 
@@ -54,6 +58,24 @@ inline LabelInk labelInk(QLabel& label) {
     const auto [first, last] = inkedRows(painted, background.rgb());
     if (first < 0) return {};
     return {last - first + 1, first == 0 || last == painted.height() - 1};
+}
+
+// The pixels a shown line edit gives its text across: its contents as the style lays them out,
+// less its text margins and the two pixels the line edit keeps each side.
+inline int boxTextRoom(const QLineEdit& box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.rect();
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+    const QMargins margins = box.textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+// Whether `box` shows `text` whole in its own font.
+inline bool showsWhole(const QLineEdit& box, const QString& text) {
+    return boxTextRoom(box) >= QFontMetrics(box.font()).horizontalAdvance(text);
 }
 
 }  // namespace quvel::ui::testing

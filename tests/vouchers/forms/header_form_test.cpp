@@ -96,6 +96,42 @@ TEST_F(HeaderFormTest, TheTitleShowsItsStackedMarksWhole) {
     }
 }
 
+// A plain sentence, as names, addresses and reasons are typed, `characters` long.
+QString filling(int characters) {
+    const QString sentence = QStringLiteral(
+        "Thanh toan tien hang theo hop dong so 12/2024 cho Cong ty Hoa Binh, dia chi 45 Hang Bac, "
+        "quan Hoan Kiem, Ha Noi ");
+    QString text;
+    while (text.size() < characters) text += sentence;
+    return text.left(characters);
+}
+
+// Every box of the form is as wide as the longest text its field holds: a name, an address or a
+// reason that fills its field shows whole, in the form as it opens, not cut at a box of the
+// default width.
+TEST_F(HeaderFormTest, EveryBoxShowsATextThatFillsItsField) {
+    struct Case {
+        const char* box;
+        QString text;
+    };
+    const Case cases[] = {
+        {"sophieu", QStringLiteral("0042")},  {"ngay", QStringLiteral("05/03/2024")},
+        {"makh", QStringLiteral("NCCHOABINH01234")}, {"tenkh", filling(60)},
+        {"diachi", filling(60)},              {"mst", QStringLiteral("0101234567-001-9")},
+        {"lydo", filling(90)},                {"ctkemtheo", filling(60)},
+    };
+    auto form = openForm(VoucherKind::PC);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* box = edit(*form, c.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(ui::testing::showsWhole(*box, c.text))
+            << ui::testing::boxTextRoom(*box) << " pixels for "
+            << QFontMetrics(box->font()).horizontalAdvance(c.text);
+    }
+}
+
 TEST_F(HeaderFormTest, AShortNumberIsWarnedAboutAndSavedWithLeadingZeros) {
     auto form = openForm(VoucherKind::PT);
     edit(*form, "sophieu")->setText("12");

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
 #include <QPushButton>
 
 #include "platform/text/literal.h"
@@ -106,7 +109,8 @@ TEST_F(ListScreenTest, TheInvoiceAreaFollowsTheCurrentVoucher) {
 
     // On 0002: lines, no invoices.
     EXPECT_FALSE(child<ui::BrowseGrid>(*screen, "Grid2")->isHidden());
-    EXPECT_EQ(child<ui::BrowseGrid>(*screen, "Grid2")->height(), 156);
+    EXPECT_EQ(child<ui::BrowseGrid>(*screen, "Grid2")->height(),
+              child<ui::BrowseGrid>(*screen, "Grid2")->heightForRows(4));
     EXPECT_TRUE(child<ui::BrowseGrid>(*screen, "Grid3")->isHidden());
     EXPECT_FALSE(button(*screen, "Command5")->isEnabled());
     auto* grid = child<ui::BrowseGrid>(*screen, "Grid1");
@@ -115,7 +119,8 @@ TEST_F(ListScreenTest, TheInvoiceAreaFollowsTheCurrentVoucher) {
 
     grid->setCurrentIndex(grid->model()->index(0, 0));
     EXPECT_FALSE(child<ui::BrowseGrid>(*screen, "Grid3")->isHidden());
-    EXPECT_EQ(child<ui::BrowseGrid>(*screen, "Grid2")->height(), 78);
+    EXPECT_EQ(child<ui::BrowseGrid>(*screen, "Grid2")->height(),
+              child<ui::BrowseGrid>(*screen, "Grid2")->heightForRows(3));  // less beside invoices
     EXPECT_TRUE(button(*screen, "Command5")->isEnabled());
     EXPECT_EQ(column(*screen, "Grid3", 1), (QStringList{"123", "124"}));
     auto* model = static_cast<ui::BrowseModel*>(child<ui::BrowseGrid>(*screen, "Grid3")->model());
@@ -129,6 +134,43 @@ TEST_F(ListScreenTest, TheInvoiceAreaFollowsTheCurrentVoucher) {
     EXPECT_EQ(child<QLineEdit>(*screen, "Text3")->text(), "      1.100.000");
     for (const char* box : {"Text1", "Text2", "Text3"})
         EXPECT_TRUE(child<QLineEdit>(*screen, box)->isReadOnly()) << box;
+}
+
+// Every row of a detail grid shows whole, under its header and above the scroll bar: a credit
+// sale's three lines beside its invoice, its invoice, and four lines of a voucher without one.
+TEST_F(ListScreenTest, TheDetailGridsShowTheirRowsWhole) {
+    m_month.addVoucher(VoucherKind::BT, "0001", "20240301");
+    m_month.addLine(VoucherKind::BT, "0001", {{"tkno", "131"}, {"tkco", "5111"}});
+    m_month.addLine(VoucherKind::BT, "0001", {{"tkno", "131"}, {"tkco", "33311"}});
+    m_month.addLine(VoucherKind::BT, "0001", {{"tkno", "632"}, {"tkco", "156"}});
+    m_month.addInvoice(VoucherKind::BT, "0001", {{"sohd", "0001234"}, {"khaithue", "C"}});
+    m_month.addVoucher(VoucherKind::BT, "0002", "20240302");
+    for (const char* debit : {"131", "131", "632", "641"})
+        m_month.addLine(VoucherKind::BT, "0002", {{"tkno", debit}, {"tkco", "5111"}});
+    auto screen = openScreen(VoucherKind::BT);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    auto* vouchers = child<ui::BrowseGrid>(*screen, "Grid1");
+    const struct {
+        int voucher;
+        const char* grid;
+        int rows;
+    } cases[] = {{0, "Grid2", 3}, {0, "Grid3", 1}, {1, "Grid2", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " of voucher " + std::to_string(c.voucher + 1));
+        vouchers->setCurrentIndex(vouchers->model()->index(c.voucher, 0));
+        QCoreApplication::processEvents();
+        auto* grid = child<ui::BrowseGrid>(*screen, c.grid);
+        ASSERT_FALSE(grid->isHidden());
+        ASSERT_EQ(grid->model()->rowCount(), c.rows);
+        // The scroll bar the grid's columns may need takes its room at the foot.
+        const int room = grid->height() - 2 * grid->frameWidth() -
+                         grid->horizontalHeader()->height() -
+                         grid->horizontalScrollBar()->sizeHint().height();
+        for (int row = 0; row < c.rows; ++row) {
+            EXPECT_GE(grid->rowViewportPosition(row), 0) << row;
+            EXPECT_LE(grid->rowViewportPosition(row) + grid->rowHeight(row), room) << row;
+        }
+    }
 }
 
 TEST_F(ListScreenTest, F8DeletesAfterTheQuestionAndF2WhileFilteredIsRefused) {

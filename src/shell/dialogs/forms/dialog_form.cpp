@@ -92,6 +92,13 @@ void DialogForm::addRow(DialogField& field) {
         row.list->setObjectName(name);
         row.list->installEventFilter(this);
         row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
+        if (field.word) {
+            QStringList words;
+            for (const std::string& choice : field.choices)
+                if (const std::optional<std::string> word = field.word(choice))
+                    words << ui::screenText(text::Code::Vni, *word);
+            ui::fitBoxToTexts(row.side, words);
+        }
         row.line = pairOf(this, row.list, row.side);
         if (!field.wordWhenLeft)
             connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
