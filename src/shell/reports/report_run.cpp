@@ -109,7 +109,9 @@ Status outputReport(Prompter& prompter, const Session& session, report::ReportSe
         report::ShowOptions options;
         options.mode = output.mode;
         options.parameters = output.parameters;
-        if (Status shown = showWorkTable(reports, session.drepo, output.reportName, work, options);
+        const std::filesystem::path& folder =
+            output.reportFolder.empty() ? session.drepo : output.reportFolder;
+        if (Status shown = showWorkTable(reports, folder, output.reportName, work, options);
             !shown)
             return failure(output.leads.show, shown);
     }
