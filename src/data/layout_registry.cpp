@@ -19,6 +19,7 @@
 #include "data/settings_table.h"
 #include "data/statement_tables.h"
 #include "data/statement_template_tables.h"
+#include "data/stock_report_tables.h"
 #include "data/stock_tables.h"
 #include "data/trial_balance_tables.h"
 #include "data/vat_list_tables.h"
@@ -94,7 +95,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &incomeTaxReturnLayout(), &budgetObligationsLayout(),
     });
     // The side components' tables.
-    for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
+    for (const auto* group :
+         {&stockLayouts(), &stockReportLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }

@@ -8,12 +8,8 @@ namespace {
 
 using namespace fields;
 
-// Money in whole units, and quantities and unit costs with two decimals, as wide as the ledger's
-// amounts: the entry pictures go to "999,999,999,999" and "999,999,999.99", with room for a sign.
-constexpr int kAmountWidth = 15;
-
-table::FieldDef amount(std::string name) { return number(std::move(name), kAmountWidth); }
-table::FieldDef quantity(std::string name) { return number(std::move(name), kAmountWidth, 2); }
+table::FieldDef amount(std::string name) { return stockAmount(std::move(name)); }
+table::FieldDef quantity(std::string name) { return stockQuantity(std::move(name)); }
 
 // The purchase and the sales invoice header share their fields; the sales side adds the series.
 std::vector<table::FieldDef> invoiceHeaderFields(bool withSeries) {
