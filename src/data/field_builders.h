@@ -29,11 +29,16 @@ inline table::FieldDef picture(std::string name) {
     return {std::move(name), table::FieldType::Picture, 10, 0};
 }
 
-// The stock side's money in whole units, and its quantities and unit costs with two decimals, as
-// wide as the ledger's amounts: the entry pictures go to "999,999,999,999" and "999,999,999.99",
-// with room for a sign.
-inline table::FieldDef stockAmount(std::string name) { return number(std::move(name), 15); }
-inline table::FieldDef stockQuantity(std::string name) { return number(std::move(name), 15, 2); }
+// The stock tables' money in whole units, and their quantities and unit costs with two decimals,
+// as wide as the ledger's amounts: the entry pictures go to "999,999,999,999" and
+// "999,999,999.99", with room for a sign.
+inline constexpr int kStockAmountWidth = 15;
+inline table::FieldDef stockAmount(std::string name) {
+    return number(std::move(name), kStockAmountWidth);
+}
+inline table::FieldDef stockQuantity(std::string name) {
+    return number(std::move(name), kStockAmountWidth, 2);
+}
 
 // A tag whose key is the stored bytes of `keyFields` joined in order.
 inline table::TagDef tag(std::string name, std::initializer_list<std::string> keyFields) {

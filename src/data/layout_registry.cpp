@@ -19,6 +19,7 @@
 #include "data/settings_table.h"
 #include "data/statement_tables.h"
 #include "data/statement_template_tables.h"
+#include "data/stock_book_tables.h"
 #include "data/stock_report_tables.h"
 #include "data/stock_tables.h"
 #include "data/trial_balance_tables.h"
@@ -88,7 +89,7 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &trialBalanceLayout(), &checkResultLayout(), &rangeAccountLayout(),
         &invoiceCheckResultLayout(), &voucherCheckResultLayout(),
         &rangePostingLineLayout(), &rangeSalesInvoiceLayout(), &rangePurchaseInvoiceLayout(),
-        &vatListLayout(),
+        &vatListLayout(), &stockBookLayout(), &stockRangeItemsLayout(),
         &balanceSheetLayout(), &incomeStatementLayout(), &incomeStatementOldLayout(),
         &statementAccountLayout(),
         &directCashFlowLayout(), &indirectCashFlowLayout(), &statementNotesLayout(),

@@ -1,7 +1,7 @@
 // The catalogs' lookup lists that forms and dialogs open on a code field: the lookup-only
-// customer list and the chart of accounts, the goods groups and the activities in their lookup
-// mode (with their add and edit keys). The catalog forms make them for the program; headless,
-// there are none.
+// customer list and the chart of accounts, the goods groups, the activities, the stock items and
+// the stock goods groups in their lookup mode (with their add and edit keys). The catalog forms
+// make them for the program; headless, there are none.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,8 @@ struct LookupLists {
     LookupList accounts;     // the chart of accounts in lookup mode
     LookupList goodsGroups;  // the goods groups in lookup mode
     LookupList activities;   // the activities in lookup mode (voucher lines)
+    LookupList stockItems;   // the item catalog (NLDM, or a range's NLTH) in lookup mode
+    LookupList stockGroups;  // the stock goods groups (NHOMDM_HH) in lookup mode
 };
 
 }  // namespace quvel::shell

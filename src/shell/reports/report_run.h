@@ -77,7 +77,7 @@ struct OutputLeads {
 // when there is no row, and where the work table is copied.
 struct ReportOutput {
     std::string reportName;
-    // The folder of the layout; empty: the ledger's report folder (the session's drepo).
+    // The folder of the layout; empty: the session's report folder (DREPORT).
     std::filesystem::path reportFolder;
     report::ShowMode mode = report::ShowMode::PreviewThenPrint;
     report::ReportParameters parameters;
@@ -102,7 +102,7 @@ struct WorkRows {
 // The refill of `rows` by refillWorkTable; the rows must outlive the step.
 WorkRows valueRows(const std::vector<table::RowValues>& rows);
 
-// The one ending of a report: the work table refilled, then `output.reportName` of its report
+// The one ending of a report: the work table refilled, then `output.reportName` of the report
 // folder shown over it in `output.mode` with the layout's parameters (or, when the refill wrote
 // no row and the report says so, `output.noData` in a note), the work table closed, and its file
 // copied into the export folder (exportWorkTable). Every failure is shown with its lead and

@@ -1,6 +1,7 @@
 #include "shell/roll/nxth.h"
 
 #include "data/stock_tables.h"
+#include "platform/table/row_appender.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
@@ -22,26 +23,46 @@ std::string shownDate(const Date& date) {
 const std::vector<std::string> kCopied{"masp",    "tensp",  "dvt",     "sophieu",
                                        "ngay",    "soluong", "dongia", "thanhtien"};
 
-template <class Describe>
-Status appendLines(table::Table& journal, const std::filesystem::path& file,
-                   const table::RecordLayout& layout, std::string_view mark,
-                   std::string_view contraField, Describe describe) {
-    auto opened = table::Table::open(file, &layout);
+}  // namespace
+
+std::string receiptDescription(const table::Table& line) {
+    static const std::string kReceipt = text::vni("Nhaäp theo ");
+    static const std::string kDate = text::vni("ngaøy ");
+    static const std::string kFrom = text::vni(" cuûa: ");
+    // The document number keeps its own trailing blanks before the date.
+    return kReceipt + text::trimmed(line.getString("loaict")) + " " + line.getString("soct") +
+           kDate + shownDate(line.getDate("ngayct")) + kFrom +
+           text::trimmed(line.getString("cua"));
+}
+
+Status appendJournalLines(table::Table& journal, const JournalSource& source,
+                          std::string_view thang) {
+    auto opened = table::Table::open(source.file, source.layout);
     if (!opened) return opened.status();
     table::Table& lines = **opened;
     const int width = journal.fields()[size_t(journal.fieldIndex("diengiai"))].width;
+    std::vector<std::string> names = kCopied;
+    std::vector<int> copied;
+    for (const std::string& field : kCopied) copied.push_back(lines.fieldIndex(field));
+    for (const char* field : {"maxl", "tkdu", "diengiai"}) names.push_back(field);
+    if (!thang.empty()) names.push_back("thang");
+    // A month's lines go in with one write of the table store.
+    table::RowAppender appender(journal, names);
+    appender.reserve(lines.count());
+    std::vector<std::string> values(names.size());
     for (lines.goTop(); !lines.eof(); lines.skip()) {
-        RowUpdate row;
-        for (const std::string& field : kCopied) row.copy(field, lines);
-        row.set("maxl", mark);
-        row.set("tkdu", lines.getString(contraField));
-        row.set("diengiai", text::padRight(describe(lines), width));
-        if (Status s = row.appendTo(journal); !s) return s;
+        size_t i = 0;
+        for (int index : copied)
+            values[i++].assign(index < 0 ? std::string_view() : lines.raw(index));
+        values[i++].assign(source.mark);
+        values[i++] = lines.getString(source.contraField);
+        values[i++] = text::padRight(source.describe(lines), width);
+        if (!thang.empty()) values[i++].assign(thang);
+        if (Status added = appender.add(values); !added) return added;
     }
+    if (Status appended = appender.finish(); !appended) return appended;
     return lines.close();
 }
-
-}  // namespace
 
 Status NXTH(const std::filesystem::path& dataFolder, data::Period month) {
     auto opened = table::Table::open(table::resolveTableFile(dataFolder, kJournalFile),
@@ -52,28 +73,16 @@ Status NXTH(const std::filesystem::path& dataFolder, data::Period month) {
         return Status::error(journal.path().string() + ": the table has no field diengiai");
     if (Status s = journal.zap(); !s) return s;
 
-    static const std::string kReceipt = text::vni("Nhaäp theo ");
-    static const std::string kDate = text::vni("ngaøy ");
-    static const std::string kFrom = text::vni(" cuûa: ");
-    if (Status s = appendLines(
-            journal, data::periodFile(dataFolder, "NLNK", month), data::stockReceiptLineLayout(),
-            "N", "co",
-            [&](const table::Table& line) {
-                // The document number keeps its own trailing blanks before the date.
-                return kReceipt + text::trimmed(line.getString("loaict")) + " " +
-                       line.getString("soct") + kDate + shownDate(line.getDate("ngayct")) + kFrom +
-                       text::trimmed(line.getString("cua"));
-            });
-        !s)
-        return s;
-    if (Status s = appendLines(journal, data::periodFile(dataFolder, "NLXK", month),
-                               data::stockIssueLineLayout(), "X", "no",
+    const JournalSource receipts{data::periodFile(dataFolder, "NLNK", month),
+                                 &data::stockReceiptLineLayout(), "N", "co", receiptDescription};
+    if (Status s = appendJournalLines(journal, receipts); !s) return s;
+    const JournalSource issues{data::periodFile(dataFolder, "NLXK", month),
+                               &data::stockIssueLineLayout(), "X", "no",
                                [](const table::Table& line) {
                                    return text::trimmed(line.getString("lydoxuat")) + "-" +
                                           text::trimmed(line.getString("bophan"));
-                               });
-        !s)
-        return s;
+                               }};
+    if (Status s = appendJournalLines(journal, issues); !s) return s;
     if (Status s = purgeBlankKeys(journal, "masp"); !s) return s;
     return journal.close();
 }
