@@ -37,6 +37,11 @@ Result<std::optional<std::vector<data::Period>>> askStockMonths(
 Status mergeStockMonths(const std::filesystem::path& dataFolder,
                         const std::vector<data::Period>& months, Prompter& prompter);
 
+// NLTH alone, built as TONGHOP builds it (its note after each month's catalog); DLNX is left
+// as it was. Requires: as mergeStockMonths.
+Status mergeRangeItems(const std::filesystem::path& dataFolder,
+                       const std::vector<data::Period>& months, Prompter& prompter);
+
 Status sochitiet_nt(const shell::ProgramHost& host);
 
 }  // namespace quvel::stock
