@@ -93,9 +93,10 @@ std::vector<table::RowValues> balanceRows(const std::vector<BalanceItem>& items,
         row.number("dgt", item.dongia).number("sln", m.sln).number("ttn", m.ttn);
         row.number("slx", m.slx).number("ttx", m.ttx).number("sltck", sltck);
         row.number("tttck", tttck).text("tieude", options.tieude);
-        if (options.averages)
-            row.number("dgn", averageOf(m.ttn, m.sln)).number("dgx", averageOf(m.ttx, m.slx))
-                .number("dgtck", averageOf(tttck, sltck));
+        const bool averages = options.averages;
+        row.number("dgn", averages ? averageOf(m.ttn, m.sln) : Decimal());
+        row.number("dgx", averages ? averageOf(m.ttx, m.slx) : Decimal());
+        row.number("dgtck", averages ? averageOf(tttck, sltck) : Decimal());
         if (options.group) row.text("manhom", item.manhom);
         rows.push_back(row.values());
     }

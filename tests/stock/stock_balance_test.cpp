@@ -99,9 +99,9 @@ TEST(StockBalance, TheMonthsReportLeavesAveragesAndGroupsOutTheRangesFillsThem) 
     };
     const auto month = balanceRows(items, byItem, kAll, {"Thang 03/2027", false, false});
     EXPECT_EQ(shown(month, {"dgt", "dgn", "dgx", "dgtck", "manhom", "tieude"}),
-              (std::vector<std::string>{"1 A/0.00/<none>/<none>/<none>/<none>/Thang 03/2027",
-                                        "2 B/100.00/<none>/<none>/<none>/<none>/Thang 03/2027",
-                                        "3 C/333.33/<none>/<none>/<none>/<none>/Thang 03/2027"}));
+              (std::vector<std::string>{"1 A/0.00/0.00/0.00/0.00/<none>/Thang 03/2027",
+                                        "2 B/100.00/0.00/0.00/0.00/<none>/Thang 03/2027",
+                                        "3 C/333.33/0.00/0.00/0.00/<none>/Thang 03/2027"}));
     const auto range = balanceRows(items, byItem, kAll, {"Tu thang 01/2027->03/2027", true, true});
     EXPECT_EQ(shown(range, {"dgn", "dgx", "dgtck", "manhom"}),
               (std::vector<std::string>{"1 A/100.50/100.50/100.50/01", "2 B/0.00/100.00/0.00/02",
