@@ -41,8 +41,15 @@ std::filesystem::path makeStockMonth(const testing::TempDir& temp, bool withLine
         must((*catalog)->replace("masp", stockItemCode(item)));
         must((*catalog)->replace("slt", text::Decimal(1000)));
         must((*catalog)->replace("thanhtien", text::Decimal(12'345'000)));
+        must((*catalog)->replace("manhom", "01"));
     }
     must((*catalog)->close());
+    auto groups = table::Table::open(table::resolveTableFile(dataFolder, "NHOMDM_HH.DBF"), nullptr,
+                                     table::OpenMode::ReadWrite);
+    if (!groups) std::abort();
+    must((*groups)->append());
+    must((*groups)->replace("manhom", "01"));
+    must((*groups)->close());
     if (!withLines) return dataFolder;
     std::mt19937 random(7);
     for (const char* family : {"NLNK", "NLXK"}) {

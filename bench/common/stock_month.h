@@ -1,5 +1,5 @@
 // The stock month the stock benchmarks share: an installed data set of March 2024 whose catalog
-// holds kStockItems items, each with an opening, and, when asked, kStockLines note lines over
+// holds kStockItems items of the one goods group "01", each with an opening, and, when asked, kStockLines note lines over
 // them, a third receipts, the issues' costs and values as their notes gave them.
 #pragma once
 
