@@ -6,15 +6,10 @@
 
 #include <filesystem>
 
-#include "common/large_month.h"
 #include "common/stock_month.h"
-#include "platform/base/clock.h"
 #include "platform/table/table.h"
-#include "shell/command_registry.h"
-#include "shell/program_host.h"
 #include "stock/stock_balance_programs.h"
 #include "stock/stock_book_dialogs.h"
-#include "support/scripted_dialog_service.h"
 
 namespace {
 
@@ -35,23 +30,14 @@ void runReport(benchmark::State& state, bool threeMonths, Program program) {
     const testing::TempDir temp;
     const auto dataFolder = bench::makeStockMonth(temp, true);
     if (threeMonths) copyEarlierMonths(dataFolder);
-    shell::Session session;
-    bench::openLargeMonth(session, dataFolder.parent_path());
-    bench::SilentPrompter prompter;
-    bench::StillFrame frame;
-    shell::CommandRegistry registry;
-    const SystemClock clock;
-    shell::ShellContext context{session, prompter, frame, registry, clock};
-    bench::UnshownReports reports;
-    testing::ScriptedDialogService dialogs(session);
+    bench::StockProgramHost run(dataFolder, kAnswerYes);
     if (threeMonths)
-        dialogs.always<stock::KhoangTg>([](stock::KhoangTg& months) {
+        run.dialogs.always<stock::KhoangTg>([](stock::KhoangTg& months) {
             months.th1 = "01";
             months.nm1 = "2024";
         });
-    shell::ProgramHost host(context, reports, dialogs);
     for (auto _ : state)
-        if (!program(host)) std::abort();
+        if (!program(run.host)) std::abort();
     // The run went through to its work table: a row for every item.
     auto work = table::Table::open(table::resolveTableFile(dataFolder, "DLBCNXT.DBF"));
     if (!work || (*work)->count() != size_t(bench::kStockItems)) std::abort();

@@ -5,49 +5,21 @@
 // timed.
 #include <benchmark/benchmark.h>
 
-#include "common/large_month.h"
 #include "common/stock_month.h"
-#include "platform/base/clock.h"
-#include "shell/command_registry.h"
-#include "shell/program_host.h"
 #include "stock/issue_cost_check_program.h"
-#include "support/scripted_dialog_service.h"
 
 namespace {
 
 using namespace quvel;
-
-// Answers every question with one button.
-class AnsweringPrompter : public Prompter {
-  public:
-    explicit AnsweringPrompter(int answer) : m_answer(answer) {}
-
-  protected:
-    int showMessageBox(std::string_view, std::string_view, int) override { return m_answer; }
-    void showNote(std::string_view, int, int, int, int) override {}
-    std::unique_ptr<ProgressView> openProgress() override { return nullptr; }
-
-  private:
-    int m_answer;
-};
 
 void runCheck(benchmark::State& state, int answer) {
     for (auto _ : state) {
         state.PauseTiming();
         const testing::TempDir temp;
         const auto dataFolder = bench::makeStockMonth(temp, true);
-        shell::Session session;
-        bench::openLargeMonth(session, dataFolder.parent_path());
-        AnsweringPrompter prompter(answer);
-        bench::StillFrame frame;
-        shell::CommandRegistry registry;
-        const SystemClock clock;
-        shell::ShellContext context{session, prompter, frame, registry, clock};
-        bench::UnshownReports reports;
-        testing::ScriptedDialogService dialogs(session);
-        shell::ProgramHost host(context, reports, dialogs);
+        bench::StockProgramHost program(dataFolder, answer);
         state.ResumeTiming();
-        if (!stock::kiemtraGv(host)) std::abort();
+        if (!stock::kiemtraGv(program.host)) std::abort();
     }
     state.counters["lines"] = bench::kStockLines;
 }

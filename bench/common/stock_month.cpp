@@ -17,6 +17,11 @@ void must(const Status& status) {
 
 }  // namespace
 
+StockProgramHost::StockProgramHost(const std::filesystem::path& dataFolder, int answer)
+    : prompter(answer) {
+    openLargeMonth(session, dataFolder.parent_path());
+}
+
 std::string stockItemCode(int item) { return "VT" + std::to_string(10000 + item); }
 
 std::string stockNoteNumber(int note) {

@@ -154,10 +154,8 @@ Status bcnxt_th(const shell::ProgramHost& host) {
     if (!run.month()) return shell::tellFailure(context, run.month().status());
     const fs::path& folder = context.session.ddata1;
 
-    auto months = askStockMonths(folder, *run.month(), context.prompter, host.dialogs);
-    if (!months)
-        return shell::tellFailure(context, "Không đọc hay ghi được khoảng tháng đã chọn: ",
-                                  months.status());
+    auto months = askStockMonths(host, *run.month());
+    if (!months) return months.status();
     if (!*months) return Status::ok();
     const std::vector<data::Period>& range = **months;
     if (Status merged = mergeRangeItems(folder, range, context.prompter); !merged)

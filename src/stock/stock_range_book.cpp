@@ -175,6 +175,17 @@ const char* const kItemsNote = "Chöông trình ñang toång hôïp baûng maõ:
 
 }  // namespace
 
+Result<std::optional<std::vector<data::Period>>> askStockMonths(const shell::ProgramHost& host,
+                                                                data::Period workingMonth) {
+    shell::ShellContext& context = host.context;
+    auto months = askStockMonths(context.session.ddata1, workingMonth, context.prompter,
+                                 host.dialogs);
+    if (!months)
+        return shell::tellFailure(context, "Không đọc hay ghi được khoảng tháng đã chọn: ",
+                                  months.status());
+    return months;
+}
+
 Status mergeStockMonths(const fs::path& folder, const std::vector<data::Period>& months,
                         Prompter& prompter) {
     auto journal =
@@ -219,10 +230,8 @@ Status sochitiet_nt(const shell::ProgramHost& host) {
     if (!run.month()) return shell::tellFailure(context, run.month().status());
     const fs::path& folder = context.session.ddata1;
 
-    auto months = askStockMonths(folder, *run.month(), context.prompter, host.dialogs);
-    if (!months)
-        return shell::tellFailure(context, "Không đọc hay ghi được khoảng tháng đã chọn: ",
-                                  months.status());
+    auto months = askStockMonths(host, *run.month());
+    if (!months) return months.status();
     if (!*months) return Status::ok();
     const std::vector<data::Period>& range = **months;
     if (Status merged = mergeStockMonths(folder, range, context.prompter); !merged)

@@ -32,6 +32,11 @@ Result<std::optional<std::vector<data::Period>>> askStockMonths(
     const std::filesystem::path& dataFolder, data::Period workingMonth, Prompter& prompter,
     shell::DialogService& dialogs);
 
+// The same for a program of `host` in its data folder, a failure told with its lead and
+// returned.
+Result<std::optional<std::vector<data::Period>>> askStockMonths(const shell::ProgramHost& host,
+                                                                data::Period workingMonth);
+
 // TONGHOP: DLNX and NLTH of the data folder emptied and filled from the months, in order (notes
 // as each month is merged). Requires: `months` not empty, each with NLDM, NLNK and NLXK.
 Status mergeStockMonths(const std::filesystem::path& dataFolder,
