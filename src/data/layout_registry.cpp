@@ -20,6 +20,7 @@
 #include "data/statement_tables.h"
 #include "data/statement_template_tables.h"
 #include "data/stock_book_tables.h"
+#include "data/stock_report_tables.h"
 #include "data/stock_tables.h"
 #include "data/trial_balance_tables.h"
 #include "data/vat_list_tables.h"
@@ -95,7 +96,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &incomeTaxReturnLayout(), &budgetObligationsLayout(),
     });
     // The side components' tables.
-    for (const auto* group : {&stockLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
+    for (const auto* group :
+         {&stockLayouts(), &stockReportLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }

@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool blank(std::string_view text) { return text::trimmed(text).empty(); }
-
-}  // namespace
-
-namespace {
-
 // The first and the last key of `file` in the order of its tag; blank for an empty or missing
 // table.
 Result<std::pair<std::string, std::string>> firstAndLastCodes(const fs::path& file,
@@ -65,17 +59,14 @@ Status stockBook(const shell::ProgramHost& host, BookKind kind) {
     const fs::path& folder = context.session.ddata1;
     const fs::path catalogFile = data::periodFile(folder, "NLDM", month);
 
-    auto primed = primedRange(context, catalogFile, data::materialCatalogLayout());
-    if (!primed) return primed.status();
-    const StockDialogAnswer<KhoangNl1> asked =
-        askStockDialog(host.dialogs, primedValues<KhoangNl1>(*primed));
-    if (asked.btv || blank(asked.values.masp1) || blank(asked.values.masp2)) return Status::ok();
+    auto range = askBookRange<KhoangNl1>(host, catalogFile, data::materialCatalogLayout(), false);
+    if (!range) return range.status();
+    if (!*range) return Status::ok();
 
     if (Status rebuilt = shell::NXTH(folder, month); !rebuilt)
         return shell::tellFailure(context, "Không lập được bảng nhập xuất: ", rebuilt);
     auto rows = bookRowsFromTables(context, catalogFile, kind,
-                              {asked.values.masp1, asked.values.masp2, asked.values.manhom1,
-                               asked.values.manhom2});
+                              **range);
     if (!rows) return rows.status();
     shell::ReportOutput output;
     output.reportName = kind == BookKind::Card ? "thekho" : "sochitiet";

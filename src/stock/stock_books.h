@@ -7,13 +7,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/status.h"
 #include "platform/table/record_layout.h"
+#include "platform/text/compare.h"
 #include "shell/program_host.h"
 #include "stock/stock_book.h"
+#include "stock/stock_book_dialogs.h"
 
 namespace quvel::stock {
 
@@ -32,6 +35,27 @@ Values primedValues(const BookRange& range) {
     values.manhom1 = range.manhom1;
     values.manhom2 = range.manhom2;
     return values;
+}
+
+// The item and group ranges asked in `Values` (KhoangNl1 over the month's catalog, KhoangNl1Nt
+// over NLTH), primed from `itemFile`: none when the run is to end, after Cancel or with a blank
+// item field (with `groupsNeeded`, a blank group field too). A table that cannot be read is told
+// and returned.
+template <class Values>
+Result<std::optional<BookRange>> askBookRange(const shell::ProgramHost& host,
+                                              const std::filesystem::path& itemFile,
+                                              const table::RecordLayout& itemLayout,
+                                              bool groupsNeeded) {
+    auto primed = primedRange(host.context, itemFile, itemLayout);
+    if (!primed) return primed.status();
+    const StockDialogAnswer<Values> asked =
+        askStockDialog(host.dialogs, primedValues<Values>(*primed));
+    const Values& v = asked.values;
+    const auto blank = [](std::string_view code) { return text::trimmed(code).empty(); };
+    if (asked.btv || blank(v.masp1) || blank(v.masp2) ||
+        (groupsNeeded && (blank(v.manhom1) || blank(v.manhom2))))
+        return std::optional<BookRange>{};
+    return std::optional<BookRange>{BookRange{v.masp1, v.masp2, v.manhom1, v.manhom2}};
 }
 
 // The book's rows over the item table `itemFile` (the month's NLDM, or NLTH over a range) and

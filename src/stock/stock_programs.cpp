@@ -1,9 +1,15 @@
 #include "stock/stock_programs.h"
 
+#include "stock/issue_cost_check_program.h"
+#include "stock/stock_balance_programs.h"
 #include "stock/stock_books.h"
 
 namespace quvel::stock {
 
-void registerStockPrograms(shell::ProgramHost& host) { registerStockBookPrograms(host); }
+void registerStockPrograms(shell::ProgramHost& host) {
+    registerStockBookPrograms(host);
+    registerIssueCostCheckProgram(host);
+    registerStockBalancePrograms(host);
+}
 
 }  // namespace quvel::stock

@@ -129,6 +129,63 @@ Result<std::optional<std::vector<data::Period>>> askStockMonths(const fs::path& 
     return Months{std::move(months)};
 }
 
+namespace {
+
+// NLTH gathered month by month: the first month's items, and each item first found in a later
+// month once, from the earliest month that holds it.
+class RangeItems {
+  public:
+    explicit RangeItems(data::Period first) : m_first(first) {}
+
+    Status addMonth(const fs::path& folder, data::Period month) {
+        auto items = monthItems(folder, month);
+        if (!items) return items.status();
+        for (RangeItemRow& item : *items) {
+            const std::string code = text::padRight(item.masp, kItemCodeWidth);
+            if (month == m_first) {
+                m_firstCodes.insert(code);
+                m_firstItems.push_back(std::move(item));
+            } else if (!m_firstCodes.count(code) && m_laterCodes.insert(code).second) {
+                m_laterItems.push_back(std::move(item));
+            }
+        }
+        return Status::ok();
+    }
+
+    // NLTH emptied and filled: the later items, then the first month's.
+    Status write(const fs::path& folder) {
+        std::vector<RangeItemRow> rows = std::move(m_laterItems);
+        for (RangeItemRow& item : m_firstItems) rows.push_back(std::move(item));
+        auto items =
+            table::openOrCreate(folder, data::stockRangeItemsLayout(), table::OpenMode::ReadWrite);
+        if (!items) return items.status();
+        if (Status filled = ledger::refillRows(**items, rows); !filled) return filled;
+        return (*items)->close();
+    }
+
+  private:
+    data::Period m_first;
+    std::vector<RangeItemRow> m_firstItems;
+    std::set<std::string> m_firstCodes;
+    std::vector<RangeItemRow> m_laterItems;
+    std::set<std::string> m_laterCodes;
+};
+
+const char* const kItemsNote = "Chöông trình ñang toång hôïp baûng maõ: ";
+
+}  // namespace
+
+Result<std::optional<std::vector<data::Period>>> askStockMonths(const shell::ProgramHost& host,
+                                                                data::Period workingMonth) {
+    shell::ShellContext& context = host.context;
+    auto months = askStockMonths(context.session.ddata1, workingMonth, context.prompter,
+                                 host.dialogs);
+    if (!months)
+        return shell::tellFailure(context, "Không đọc hay ghi được khoảng tháng đã chọn: ",
+                                  months.status());
+    return months;
+}
+
 Status mergeStockMonths(const fs::path& folder, const std::vector<data::Period>& months,
                         Prompter& prompter) {
     auto journal =
@@ -137,10 +194,7 @@ Status mergeStockMonths(const fs::path& folder, const std::vector<data::Period>&
     if (Status emptied = (*journal)->zap(); !emptied) return emptied;
 
     const data::Period first = months.front();
-    std::vector<RangeItemRow> firstItems;
-    std::set<std::string> firstCodes;
-    std::vector<RangeItemRow> laterItems;  // each code once, from the earliest month holding it
-    std::set<std::string> laterCodes;
+    RangeItems items(first);
     for (const data::Period month : months) {
         prompter.ThongBao1(
             mergeNote("Chöông trình ñang toång hôïp soá lieäu thaùng: ", first, month));
@@ -153,28 +207,21 @@ Status mergeStockMonths(const fs::path& folder, const std::vector<data::Period>&
             data::periodFile(folder, "NLXK", month), &data::stockIssueLineLayout(), "X", "no",
             [](const table::Table& line) { return text::trimmed(line.getString("lydoxuat")); }};
         if (Status s = shell::appendJournalLines(**journal, issues, mark); !s) return s;
-
-        auto items = monthItems(folder, month);
-        if (!items) return items.status();
-        for (RangeItemRow& item : *items) {
-            const std::string code = text::padRight(item.masp, kItemCodeWidth);
-            if (month == first) {
-                firstCodes.insert(code);
-                firstItems.push_back(std::move(item));
-            } else if (!firstCodes.count(code) && laterCodes.insert(code).second) {
-                laterItems.push_back(std::move(item));
-            }
-        }
-        prompter.ThongBao1(mergeNote("Chöông trình ñang toång hôïp baûng maõ: ", first, month));
+        if (Status s = items.addMonth(folder, month); !s) return s;
+        prompter.ThongBao1(mergeNote(kItemsNote, first, month));
     }
     if (Status closed = (*journal)->close(); !closed) return closed;
+    return items.write(folder);
+}
 
-    for (RangeItemRow& item : firstItems) laterItems.push_back(std::move(item));
-    auto items =
-        table::openOrCreate(folder, data::stockRangeItemsLayout(), table::OpenMode::ReadWrite);
-    if (!items) return items.status();
-    if (Status filled = ledger::refillRows(**items, laterItems); !filled) return filled;
-    return (*items)->close();
+Status mergeRangeItems(const fs::path& folder, const std::vector<data::Period>& months,
+                       Prompter& prompter) {
+    RangeItems items(months.front());
+    for (const data::Period month : months) {
+        if (Status s = items.addMonth(folder, month); !s) return s;
+        prompter.ThongBao1(mergeNote(kItemsNote, months.front(), month));
+    }
+    return items.write(folder);
 }
 
 Status sochitiet_nt(const shell::ProgramHost& host) {
@@ -183,27 +230,19 @@ Status sochitiet_nt(const shell::ProgramHost& host) {
     if (!run.month()) return shell::tellFailure(context, run.month().status());
     const fs::path& folder = context.session.ddata1;
 
-    auto months = askStockMonths(folder, *run.month(), context.prompter, host.dialogs);
-    if (!months)
-        return shell::tellFailure(context, "Không đọc hay ghi được khoảng tháng đã chọn: ",
-                                  months.status());
+    auto months = askStockMonths(host, *run.month());
+    if (!months) return months.status();
     if (!*months) return Status::ok();
     const std::vector<data::Period>& range = **months;
     if (Status merged = mergeStockMonths(folder, range, context.prompter); !merged)
         return shell::tellFailure(context, "Không tổng hợp được số liệu các tháng: ", merged);
 
     const fs::path itemFile = table::resolveTableFile(folder, "NLTH.DBF");
-    auto primed = primedRange(context, itemFile, data::stockRangeItemsLayout());
-    if (!primed) return primed.status();
-    const StockDialogAnswer<KhoangNl1Nt> asked =
-        askStockDialog(host.dialogs, primedValues<KhoangNl1Nt>(*primed));
-    const KhoangNl1Nt& chosen = asked.values;
-    if (asked.btv || blank(chosen.masp1) || blank(chosen.masp2) || blank(chosen.manhom1) ||
-        blank(chosen.manhom2))
-        return Status::ok();
+    auto chosen = askBookRange<KhoangNl1Nt>(host, itemFile, data::stockRangeItemsLayout(), true);
+    if (!chosen) return chosen.status();
+    if (!*chosen) return Status::ok();
 
-    auto rows = bookRowsFromTables(context, itemFile, BookKind::OverMonths,
-                                   {chosen.masp1, chosen.masp2, chosen.manhom1, chosen.manhom2});
+    auto rows = bookRowsFromTables(context, itemFile, BookKind::OverMonths, **chosen);
     if (!rows) return rows.status();
     shell::ReportOutput output;
     output.reportName = "sochitiet_nt";

@@ -32,10 +32,20 @@ Result<std::optional<std::vector<data::Period>>> askStockMonths(
     const std::filesystem::path& dataFolder, data::Period workingMonth, Prompter& prompter,
     shell::DialogService& dialogs);
 
+// The same for a program of `host` in its data folder, a failure told with its lead and
+// returned.
+Result<std::optional<std::vector<data::Period>>> askStockMonths(const shell::ProgramHost& host,
+                                                                data::Period workingMonth);
+
 // TONGHOP: DLNX and NLTH of the data folder emptied and filled from the months, in order (notes
 // as each month is merged). Requires: `months` not empty, each with NLDM, NLNK and NLXK.
 Status mergeStockMonths(const std::filesystem::path& dataFolder,
                         const std::vector<data::Period>& months, Prompter& prompter);
+
+// NLTH alone, built as TONGHOP builds it (its note after each month's catalog); DLNX is left
+// as it was. Requires: as mergeStockMonths.
+Status mergeRangeItems(const std::filesystem::path& dataFolder,
+                       const std::vector<data::Period>& months, Prompter& prompter);
 
 Status sochitiet_nt(const shell::ProgramHost& host);
 
