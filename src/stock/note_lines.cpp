@@ -72,8 +72,9 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
     auto lines = openMonthTable(dataFolder, month, lineLayout(side));
     if (!lines) return lines.status();
     notes->m_lines = std::move(*lines);
+    // For writing: the item lookup of the line forms adds and edits items through it.
     auto catalog = table::Table::open(data::periodFile(dataFolder, "NLDM", month),
-                                      &data::materialCatalogLayout());
+                                      &data::materialCatalogLayout(), table::OpenMode::ReadWrite);
     if (!catalog) return catalog.status();
     notes->m_catalog = std::move(*catalog);
     auto customers = table::Table::open(data::periodFile(dataFolder, "KHDM", month),

@@ -16,6 +16,8 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/roll/nxth.h"
+#include "support/headless_run.h"
+#include "support/temp_dir.h"
 #include "support/voucher_month.h"
 
 namespace quvel::stock {
@@ -99,6 +101,28 @@ class DemoStockMonthTest : public ::testing::Test {
         return accounts;
     }
 
+    // Each stock account's closing in the ledger: its leaves' openings and the month's posting
+    // lines on it.
+    static std::map<std::string, long long> ledgerClosings() {
+        const std::vector<Row> chart = rows("TK");
+        std::map<std::string, long long> ledger;
+        for (const std::string& account : kStockAccounts) {
+            for (const Row& row : chart) {
+                const std::string& sotk = row["sotk"];
+                if (!sotk.starts_with(account)) continue;
+                const bool parent = std::any_of(chart.begin(), chart.end(), [&](const Row& other) {
+                    return other["sotk"] != sotk && other["sotk"].starts_with(sotk);
+                });
+                if (!parent) ledger[account] += whole(row["sdno"]) - whole(row["sdco"]);
+            }
+            for (const Row& line : rows("CTCT")) {
+                if (line["tkno"].starts_with(account)) ledger[account] += whole(line["stno"]);
+                if (line["tkco"].starts_with(account)) ledger[account] -= whole(line["stco"]);
+            }
+        }
+        return ledger;
+    }
+
     static VoucherMonth* s_month;
 };
 
@@ -107,23 +131,7 @@ VoucherMonth* DemoStockMonthTest::s_month = nullptr;
 // The stock accounts' closings three ways: the ledger, the movement journal, and a walk of the
 // month's receipts and issues at moving-average cost, which also checks every issue's cost.
 TEST_F(DemoStockMonthTest, EachStockAccountClosesAlikeInTheLedgerTheJournalAndTheWalk) {
-    // The ledger: the leaves' openings and the posting lines on the account.
-    const std::vector<Row> chart = rows("TK");
-    std::map<std::string, long long> ledger;
-    for (const std::string& account : kStockAccounts) {
-        for (const Row& row : chart) {
-            const std::string& sotk = row["sotk"];
-            if (!sotk.starts_with(account)) continue;
-            const bool parent = std::any_of(chart.begin(), chart.end(), [&](const Row& other) {
-                return other["sotk"] != sotk && other["sotk"].starts_with(sotk);
-            });
-            if (!parent) ledger[account] += whole(row["sdno"]) - whole(row["sdco"]);
-        }
-        for (const Row& line : rows("CTCT")) {
-            if (line["tkno"].starts_with(account)) ledger[account] += whole(line["stno"]);
-            if (line["tkco"].starts_with(account)) ledger[account] -= whole(line["stco"]);
-        }
-    }
+    std::map<std::string, long long> ledger = ledgerClosings();
 
     const std::map<std::string, std::string> accountOf = itemAccounts();
     std::map<std::string, long long> openingQuantity, openingValue;
@@ -279,6 +287,47 @@ TEST_F(DemoStockMonthTest, TheMonthHasTheNotesTheDemoPromises) {
         }
     }
     for (const auto& [day, notes] : notesOfDay) EXPECT_GE(notes.size(), 2u) << day;
+}
+
+// The receipts, issues and balances report and the detail book over the demo month, and the month
+// roll after them: the closing values the reports show are the ledger's and the next month's.
+TEST_F(DemoStockMonthTest, TheStockReportsCloseOnTheLedgerAndTheRollCarriesTheirClosing) {
+    testing::TempDir copy;
+    const fs::path root = copy / "root";
+    fs::copy(s_month->dataFolder().parent_path(), root, fs::copy_options::recursive);
+    const fs::path data = root / "DDATA1";
+    const std::map<std::string, std::string> accountOf = itemAccounts();
+
+    const testing::HeadlessOutcome report = testing::runHeadless(root, {"bcnxt"});
+    ASSERT_EQ(report.status, 0) << report.err << report.out;
+    std::map<std::string, long long> closingOf;
+    std::map<std::string, long long> byAccount;
+    for (const Row& row : rowsOf(table::resolveTableFile(data, "DLBCNXT.DBF"))) {
+        closingOf[row["masp"]] = whole(row["tttck"]);
+        byAccount[accountOf.at(row["masp"])] += whole(row["tttck"]);
+    }
+    EXPECT_EQ(closingOf.size(), accountOf.size()) << "every demo item holds stock or value";
+    const std::map<std::string, long long> ledger = ledgerClosings();
+    for (const std::string& account : kStockAccounts)
+        EXPECT_EQ(byAccount[account], ledger.at(account)) << account;
+
+    // Each item with movements ends its detail book on its closing value.
+    const testing::HeadlessOutcome book = testing::runHeadless(root, {"sochitiet"});
+    ASSERT_EQ(book.status, 0) << book.err << book.out;
+    std::map<std::string, long long> bookEnd;
+    for (const Row& row : rowsOf(table::resolveTableFile(data, "DLTHEKHO.DBF")))
+        bookEnd[row["masp"]] = whole(row["ttt"]);
+    EXPECT_GT(bookEnd.size(), 5u);
+    for (const auto& [masp, value] : bookEnd) EXPECT_EQ(value, closingOf.at(masp)) << masp;
+
+    // The roll opens April on those values.
+    const testing::HeadlessOutcome roll =
+        testing::runHeadless(root, {"ThangTiep", "--today", "05/04/2024"});
+    ASSERT_EQ(roll.status, 0) << roll.err << roll.out;
+    std::map<std::string, long long> april;
+    for (const Row& item : rowsOf(data::periodFile(data, "NLDM", {4, 2024})))
+        april[item["masp"]] = whole(item["thanhtien"]);
+    EXPECT_EQ(april, closingOf);
 }
 
 }  // namespace

@@ -358,13 +358,13 @@ class NoteProgramTest : public NoteFormTest {
         });
         receipts ? NL_nhapkho(m_hosted.host) : NL_xuatkho(m_hosted.host);
     }
-    // Runs `action` on the modal window named `name` once it is up and active.
-    static void whenModalNamedShows(const QString& name, std::function<void(QWidget*)> action) {
+    // Runs `action` on the next list window to come up modal over a form, once it is active.
+    static void whenListShows(std::function<void(QWidget*)> action) {
         auto* poll = new QTimer;
         poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, name, action] {
+        QObject::connect(poll, &QTimer::timeout, [poll, action] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != name || !modal->isActiveWindow()) return;
+            if (!qobject_cast<shell::forms::CatalogList*>(modal) || !modal->isActiveWindow()) return;
             poll->stop();
             poll->deleteLater();
             action(modal);
@@ -429,7 +429,7 @@ TEST_F(NoteProgramTest, TabbingOffAPartCodeOpensTheItemListAndTheNameFollowsTheC
                 auto* form = qobject_cast<NoteForm*>(modal);
                 ASSERT_NE(form, nullptr);
                 EXPECT_EQ(form->objectName(), "nl_xuatkho_f2");
-                whenModalNamedShows(QStringLiteral("NL_DanhMuc_Browse"), [&](QWidget* items) {
+                whenListShows([&](QWidget* items) {
                     auto* list = qobject_cast<shell::forms::CatalogList*>(items);
                     ASSERT_NE(list, nullptr);
                     listOpenedOn = text::trimmed(list->table().getString("masp"));

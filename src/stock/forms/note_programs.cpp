@@ -10,6 +10,7 @@
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
 #include "stock/forms/note_form.h"
+#include "stock/forms/stock_catalog_programs.h"
 #include "stock/note_print.h"
 
 namespace quvel::stock::forms {
@@ -41,16 +42,6 @@ std::vector<CatalogColumn> lineColumns() {
             column("thanhtien", "Thaønh tieàn", kAmount)};
 }
 
-std::vector<CatalogColumn> itemColumns() {
-    return {column("masp", "Maõ haøng"),
-            column("tensp", "Teân haøng"),
-            column("manhom", "Nhoùm"),
-            column("dvt", "Ñvt"),
-            column("slt", "Soá löôïng toàn", kQuantity),
-            column("dongia", "Ñôn giaù", kQuantity),
-            column("thanhtien", "Thaønh tieàn", kAmount)};
-}
-
 // F2 (and Enter) or F3: the line form over the line begun, then the list read again.
 void editLine(const shell::ProgramHost& host, NoteLines& notes, EditMode mode, CatalogList& list) {
     std::optional<LineEdit> edit = notes.beginEdit(mode);
@@ -60,7 +51,8 @@ void editLine(const shell::ProgramHost& host, NoteLines& notes, EditMode mode, C
         auto suspended = host.keys->suspend();
         NoteForm form(notes, std::move(*edit),
                       {host.context.prompter, session.m_ngaykhoaso, session._th,
-                       itemLookupList(host), host.lists.customers},
+                       [&host](table::Table& items) { NL_DanhMuc_Browse(host, items); },
+                       host.lists.customers},
                       &list);
         form.setWindowIcon(shell::forms::programIcon(session));
         form.exec();
@@ -69,16 +61,6 @@ void editLine(const shell::ProgramHost& host, NoteLines& notes, EditMode mode, C
 }
 
 }  // namespace
-
-shell::LookupList itemLookupList(const shell::ProgramHost& host) {
-    return [host](table::Table& items) {
-        CatalogList list(items, QString(), itemColumns(), *host.keys, host.context.prompter,
-                         host.mainWindow);
-        list.setObjectName(QStringLiteral("NL_DanhMuc_Browse"));
-        list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
-        list.wait();
-    };
-}
 
 void runNoteProgram(NoteSide side, const shell::ProgramHost& host) {
     shell::ShellContext& context = host.context;

@@ -15,10 +15,6 @@ void runNoteProgram(NoteSide side, const shell::ProgramHost& host);
 void NL_nhapkho(const shell::ProgramHost& host);
 void NL_xuatkho(const shell::ProgramHost& host);
 
-// The item lookup of the line forms: the month's items from the catalog's current row, Enter or
-// Esc closing the list on the chosen one.
-shell::LookupList itemLookupList(const shell::ProgramHost& host);
-
 // Registers NL_nhapkho and NL_xuatkho.
 // Requires: `host` and everything it refers to outlive the registry's use of them.
 void registerStockFormPrograms(shell::ProgramHost& host);
