@@ -78,6 +78,11 @@ int BrowseGrid::heightForRows(int rows) const {
            horizontalScrollBar()->sizeHint().height();
 }
 
+int BrowseGrid::widthForColumns() const {
+    return 2 * frameWidth() + horizontalHeader()->length() +
+           verticalScrollBar()->sizeHint().width();
+}
+
 void BrowseGrid::followTable() {
     if (!m_model) return;
     const int row = m_model->tableRow();

@@ -33,6 +33,8 @@ class BrowseGrid : public QTableView {
     // The height that shows the header and `rows` rows whole, with room for the horizontal
     // scroll bar under them.
     int heightForRows(int rows) const;
+    // The width that shows every column whole, with room for the vertical scroll bar.
+    int widthForColumns() const;
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

@@ -1,6 +1,8 @@
 #include "vouchers/forms/line_list_screen.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/table/table.h"
 #include "platform/ui/browse_grid.h"
@@ -9,6 +11,12 @@
 #include "vouchers/forms/discard_keys.h"
 
 namespace quvel::vouchers::forms {
+
+namespace {
+
+constexpr int kNarrowest = 800;  // the width the list has when its columns need less
+
+}  // namespace
 
 LineListScreen::LineListScreen(table::Table& rows, std::vector<ui::BrowseColumn> columns,
                                QString title, ui::KeyLevels& keys, DetailKeys actions,
@@ -26,7 +34,11 @@ LineListScreen::LineListScreen(table::Table& rows, std::vector<ui::BrowseColumn>
     ui::PreBrowse(m_grid);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
-    resize(800, 300);
+    // As wide as its columns need, so that none lies past the right edge, within the screen.
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = m_grid->widthForColumns() + margins.left() + margins.right();
+    const int room = screen() ? screen()->availableGeometry().width() : wanted;
+    resize(std::max(kNarrowest, std::min(wanted, room)), 300);
     m_grid->followTable();
 
     auto add = [this, a = actions.add] { run(a); };

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "platform/ui/browse_grid.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/ui_test_util.h"
 #include "support/scripted_prompter.h"
@@ -129,6 +133,63 @@ TEST_F(InvoiceFormTest, ForeignBoxesFollowTheCustomerExceptOnThePaymentForm) {
         edit(*form, "phanloai_text")->text(),
         ui::screenText(text::Code::Vni,
                        text::vni("Haøng hoùa, dòch vuï duøng rieâng cho SXKD chòu thueá GTGT")));
+}
+
+// The invoice list opens wide enough for all its columns: none lies past the right edge, the VAT
+// column's least of all, and its heading shows whole.
+TEST_F(InvoiceFormTest, TheInvoiceListShowsEveryColumnAsItOpens) {
+    struct Case {
+        VoucherKind kind;
+        const char* customer;
+    } cases[] = {{VoucherKind::PT, "KH01"},  // sales, no foreign total
+                 {VoucherKind::PC, "KH01"},  // purchase: the declaration class too
+                 {VoucherKind::BN, "NN"},    // purchase in a foreign currency: the most columns
+                 {VoucherKind::BT, "NN"}};   // credit sale in a foreign currency
+    m_month.addCustomer("KH01", "Cong ty A");
+    for (const Case& c : cases) {
+        m_month.addVoucher(c.kind, "0001", "20240310", {{"makh", c.customer}});
+        m_month.addInvoice(c.kind, "0001",
+                           {{"loaihd", "01GTKT"}, {"kyhieu", "AA/24P"}, {"sohd", "0001234"},
+                            {"makh", c.customer}, {"tienhang", "999999999999"}, {"ts", "10"},
+                            {"thuevat", "99999999999"}, {"khaithue", "C"}});
+    }
+    const QString vatHeading = ui::screenText(text::Code::Vni, text::vni("Thueá VAT"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        VoucherList& list = openList(c.kind);
+        ui::KeyLevels keys;
+        const InvoiceListServices services{m_prompter, keys, "Quvel", {}};
+        bool measured = false;
+        auto measure = [&](QWidget* invoiceList) {
+            auto* grid = invoiceList->findChild<ui::BrowseGrid*>();
+            ASSERT_NE(grid, nullptr);
+            measured = true;
+            ASSERT_EQ(grid->model()->rowCount(), 1);
+            QHeaderView* header = grid->horizontalHeader();
+            const int room = invoiceList->screen()->availableGeometry().width();
+            EXPECT_LE(invoiceList->width(), room);
+            // A screen too narrow for the list's columns holds the window at its width: then only
+            // that bound can hold.
+            if (invoiceList->width() == room) return;
+            const QRect viewport = grid->viewport()->rect();
+            EXPECT_LE(header->length(), viewport.width());
+            int vat = -1;
+            for (int i = 0; i < header->count(); ++i)
+                if (grid->model()->headerData(i, Qt::Horizontal).toString() == vatHeading) vat = i;
+            ASSERT_GE(vat, 0);
+            const QRect vatCell = grid->visualRect(grid->model()->index(0, vat));
+            EXPECT_TRUE(viewport.contains(vatCell))
+                << vatCell.left() << ".." << vatCell.right() << " in " << viewport.width();
+            EXPECT_GE(header->sectionSize(vat),
+                      QFontMetrics(header->font()).horizontalAdvance(vatHeading));
+        };
+        ui::testing::whenModalShows([&](QWidget* invoiceList) {
+            measure(invoiceList);
+            QTest::keyClick(invoiceList, Qt::Key_Escape);
+        });
+        runInvoiceLines(list, services);
+        EXPECT_TRUE(measured);
+    }
 }
 
 }  // namespace
