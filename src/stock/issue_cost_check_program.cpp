@@ -1,5 +1,7 @@
 #include "stock/issue_cost_check_program.h"
 
+#include <filesystem>
+
 #include "data/period.h"
 #include "data/stock_report_tables.h"
 #include "data/stock_tables.h"
@@ -9,6 +11,7 @@
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/report_run.h"
+#include "shell/staged_tables.h"
 #include "stock/issue_cost_check.h"
 
 namespace quvel::stock {
@@ -61,20 +64,40 @@ IssueStep progressOf(Progress& progress, const CheckedMonth& month, const std::s
     };
 }
 
+constexpr std::string_view kStagingFolder = ".issue_costs";
+
+// The month's issue lines rewritten all or nothing: the rewrite goes into a staged copy of the
+// table, which replaces it only once every row is written, so a run cut short leaves the month as
+// it was.
 Status rewrite(table::Table& issues, const CheckedMonth& month, Prompter& prompter) {
     static const std::string kLead = text::vni("Chöông trình ñang tính laïi giaù xuaát kho : ");
     Progress progress = prompter.startProgress(long(month.issues.size()));
     const std::vector<IssueRewrite> rewrites =
         rewriteIssueCosts(month, progressOf(progress, month, kLead));
-    for (const IssueRewrite& r : rewrites) {
-        const uint32_t recno = month.issues[r.issue].movement.recno;
-        if (!issues.go(recno))
-            return Status::error(issues.path().string() + ": row " + std::to_string(recno) +
-                                 " is no longer in the table");
-        ledger::RowWrite row;
-        row.number("dongia", r.dongia).number("thanhtien", r.thanhtien);
-        if (Status s = row.writeTo(issues); !s) return s;
+
+    const std::filesystem::path file = issues.path();
+    auto staging = shell::StagedTables::begin(file.parent_path(), kStagingFolder);
+    if (!staging) return staging.status();
+    auto copyFile = (*staging)->stage(file);
+    if (!copyFile) return copyFile.status();
+    (*staging)->heldByCaller(file);
+    {
+        auto copy = table::Table::open(*copyFile, &data::stockIssueLineLayout(),
+                                       table::OpenMode::ReadWrite);
+        if (!copy) return copy.status();
+        for (const IssueRewrite& r : rewrites) {
+            const uint32_t recno = month.issues[r.issue].movement.recno;
+            if (!(*copy)->go(recno))
+                return Status::error(file.string() + ": row " + std::to_string(recno) +
+                                     " is no longer in the table");
+            ledger::RowWrite row;
+            row.number("dongia", r.dongia).number("thanhtien", r.thanhtien);
+            if (Status s = row.writeTo(**copy); !s) return s;
+        }
+        if (Status s = (*copy)->close(); !s) return s;
     }
+    if (Status s = (*staging)->checkpoint(); !s) return s;
+    if (Status s = (*staging)->commit(); !s) return s;
     progress.finish();
     return issues.close();
 }

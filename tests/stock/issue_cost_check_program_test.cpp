@@ -5,6 +5,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/staged_tables.h"
 #include "support/headless_run.h"
 #include "support/voucher_month.h"
 
@@ -97,6 +98,28 @@ TEST_F(IssueCostCheckRun, ReportsAsksAndRewritesOnlyOnTheFirstButton) {
     EXPECT_FALSE(has(again.out, "question:")) << again.out;
     EXPECT_EQ(column(findings(), "masp"), (std::vector<std::string>{"B"}));
     EXPECT_EQ(issues("thanhtien"), (std::vector<std::string>{"500", "1000"}));
+}
+
+TEST_F(IssueCostCheckRun, ARewriteThatCannotBeCommittedLeavesEveryIssueLineAsItWas) {
+    m_month.add("NLDM", {{{"masp", "A"}, {"slt", "10"}, {"thanhtien", "1000"}}});
+    m_month.add("NLXK", {{{"sophieu", "0001"}, {"stt", "1"}, {"ngay", "20240306"}, {"masp", "A"},
+                          {"soluong", "2"}, {"dongia", "250"}, {"thanhtien", "500"}},
+                         {{"sophieu", "0001"}, {"stt", "2"}, {"ngay", "20240306"}, {"masp", "A"},
+                          {"soluong", "3"}, {"dongia", "250"}, {"thanhtien", "750"}}});
+    // The replacing of the table fails as a refused rename would.
+    shell::StagedTables::plantInEveryStaging({0, 1, 0});
+    const testing::HeadlessOutcome failed =
+        testing::runHeadless(root(), {"kiemtra_gv", "--answer", "1"});
+    shell::StagedTables::plantInEveryStaging({});
+    EXPECT_NE(failed.status, 0) << failed.out;
+    EXPECT_EQ(issues("dongia"), (std::vector<std::string>{"250.00", "250.00"}));
+    EXPECT_EQ(issues("thanhtien"), (std::vector<std::string>{"500", "750"}));
+
+    const testing::HeadlessOutcome accepted =
+        testing::runHeadless(root(), {"kiemtra_gv", "--answer", "1"});
+    ASSERT_EQ(accepted.status, 0) << accepted.err << accepted.out;
+    EXPECT_EQ(issues("dongia"), (std::vector<std::string>{"100.00", "100.00"}));
+    EXPECT_EQ(issues("thanhtien"), (std::vector<std::string>{"200", "300"}));
 }
 
 TEST_F(IssueCostCheckRun, AMonthWithoutIssuesEndsWithItsNoteAndAnEmptyTable) {
