@@ -1,13 +1,13 @@
 #include "books/bulk_print_rows.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/table/field_codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/text/picture.h"
 #include "shell/print_words.h"
+#include "shell/printed_date.h"
 
 namespace quvel::books {
 
@@ -15,12 +15,6 @@ namespace {
 
 constexpr size_t kCaptionRows = 6;
 constexpr int kAccountWidth = 8;
-
-std::string twoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
 
 // The index order of a pair: the debit then the credit account as stored.
 std::string pairKey(const BulkPrintRow& row) {
@@ -72,11 +66,10 @@ std::string withoutBlanks(std::string_view account) {
 BulkPrintRow headerRow(const BulkVoucher& voucher, const shell::AmountWords& words) {
     BulkPrintRow row;
     row.sophieu = voucher.sophieu;
-    if (!voucher.ngay.isBlank()) {
-        row.ngay = twoDigits(voucher.ngay.day());
-        row.thang = twoDigits(voucher.ngay.month());
-        row.nam = std::to_string(voucher.ngay.year());
-    }
+    const shell::PrintedDate printed = shell::printedDate(voucher.ngay);
+    row.ngay = printed.day;
+    row.thang = printed.month;
+    row.nam = printed.year;
     row.makh = voucher.makh;
     row.tenkh = voucher.tenkh;
     row.diachi = voucher.diachi;

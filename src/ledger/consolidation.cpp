@@ -1,7 +1,5 @@
 #include "ledger/consolidation.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include "data/range_tables.h"
 #include "ledger/field_positions.h"
 #include "platform/table/row_appender.h"
+#include "platform/table/row_value.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -69,27 +68,20 @@ Result<std::unique_ptr<table::Table>> openMonth(const fs::path& dataFolder, std:
                               table::OpenMode::ReadOnly);
 }
 
-// The position of a field in a copied row; the row's size when it lacks the field.
-size_t positionOf(const table::RowValues& row, std::string_view field) {
-    for (size_t i = 0; i < row.names.size(); ++i)
-        if (row.names[i].size() == field.size() &&
-            strncasecmp(row.names[i].data(), field.data(), field.size()) == 0)
-            return i;
-    return row.names.size();
-}
+using table::fieldPosition;
 
 std::string* valueOf(table::RowValues& row, std::string_view field) {
-    const size_t at = positionOf(row, field);
+    const size_t at = fieldPosition(row, field);
     return at < row.values.size() ? &row.values[at] : nullptr;
 }
 
 std::string textOf(const table::RowValues& row, std::string_view field) {
-    const size_t at = positionOf(row, field);
+    const size_t at = fieldPosition(row, field);
     return at < row.values.size() ? text::trimRight(row.values[at]) : std::string();
 }
 
 Decimal numberOf(const table::RowValues& row, std::string_view field) {
-    const size_t at = positionOf(row, field);
+    const size_t at = fieldPosition(row, field);
     if (at >= row.values.size()) return {};
     return Decimal::parse(row.values[at]).value_or(Decimal());
 }

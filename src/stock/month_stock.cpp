@@ -4,6 +4,7 @@
 
 #include "platform/text/compare.h"
 #include "stock/issue_cost.h"
+#include "stock/kept_row.h"
 
 namespace quvel::stock {
 
@@ -12,21 +13,6 @@ namespace {
 using Kind = StockMovement::Kind;
 
 std::string itemKey(std::string_view masp) { return text::trimRight(masp); }
-
-// Keeps a table's current row across reads that move it.
-class KeptRow {
-  public:
-    explicit KeptRow(table::Table& table) : m_table(table), m_recno(table.eof() ? 0 : table.recno()) {}
-    ~KeptRow() {
-        if (m_recno == 0 || !m_table.go(m_recno)) m_table.goBottom(), m_table.skip();
-    }
-    KeptRow(const KeptRow&) = delete;
-    KeptRow& operator=(const KeptRow&) = delete;
-
-  private:
-    table::Table& m_table;
-    uint32_t m_recno;
-};
 
 // Where a line table holds the fields a movement reads, found once for a scan of many rows.
 struct MovementFields {

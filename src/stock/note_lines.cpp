@@ -38,9 +38,8 @@ Status purgeBlankItems(table::Table& lines) {
     return lines.count() == lines.recordCount() ? Status::ok() : lines.pack();
 }
 
-// The list's order: note number, then the line number as right-aligned text, then the date as
-// year-month-day text (the stored bytes of both are those texts).
-table::TagDef listOrder() { return {"TAM", {"sophieu", "stt", "ngay"}, {}, {}}; }
+// The list's order as the temporary tag TAM.
+table::TagDef listOrder() { return {"TAM", noteListFields(), {}, {}}; }
 
 std::string captionOf(NoteSide side, EditMode mode) {
     if (side == NoteSide::Receipt)
@@ -61,6 +60,11 @@ StockMovement movementOf(const shell::RecordVariables& line, uint32_t recno) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& noteListFields() {
+    static const std::vector<std::string> fields{"sophieu", "stt", "ngay"};
+    return fields;
+}
 
 CostedFor costedFor(const shell::RecordVariables& line) {
     return {line.text("masp"), line.text("sophieu"), line.date("ngay"), line.number("soluong")};

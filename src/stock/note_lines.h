@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/period.h"
 #include "platform/base/prompter.h"
@@ -43,6 +44,10 @@ struct LineEdit {
 };
 
 CostedFor costedFor(const shell::RecordVariables& line);
+
+// The fields of the lists' order, whose stored bytes compare as the order's texts: the note
+// number, the line number as right-aligned text, the date as year-month-day text.
+const std::vector<std::string>& noteListFields();
 
 class NoteLines {
   public:

@@ -1,16 +1,18 @@
 #include "stock/note_print.h"
 
 #include <algorithm>
-#include <strings.h>
 
 #include "data/stock_tables.h"
 #include "ledger/row_write.h"
 #include "platform/report/table_row_source.h"
+#include "platform/table/row_value.h"
 #include "platform/text/compare.h"
-#include "platform/text/format.h"
 #include "shell/print_words.h"
+#include "shell/printed_date.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
+#include "stock/kept_row.h"
+#include "stock/note_lines.h"
 
 namespace quvel::stock {
 
@@ -18,16 +20,10 @@ namespace {
 
 using text::Decimal;
 
-std::string_view valueOf(const table::RowValues& row, std::string_view name) {
-    for (size_t i = 0; i < row.names.size(); ++i)
-        if (row.names[i].size() == name.size() &&
-            strncasecmp(row.names[i].data(), name.data(), name.size()) == 0)
-            return row.values[i];
-    return {};
-}
+using table::storedValue;
 
 Decimal numberOf(const table::RowValues& row, std::string_view name) {
-    return Decimal::parse(valueOf(row, name)).value_or(Decimal());
+    return Decimal::parse(storedValue(row, name)).value_or(Decimal());
 }
 
 const std::vector<std::string> kLineFields{"stt",     "masp",   "tensp",    "dvt",
@@ -39,21 +35,11 @@ table::RowValues fillerRow(int position) {
     return row.values();
 }
 
-// The note's date as the paper form writes it: day, month and year of dd/mm/yyyy.
-struct DateParts {
-    std::string day, month, year;
-};
-DateParts dateParts(std::string_view stored) {
-    const std::optional<Date> date = Date::fromStored(stored);
-    if (!date || date->isBlank()) return {"  ", "  ", "    "};
-    const std::string shown = text::formatDate(*date);
-    return {shown.substr(0, 2), shown.substr(3, 2), shown.substr(6, 4)};
-}
-
-// The list's order within one note: the line number as right-aligned text, then the date as
-// year-month-day text.
+// A line's place in the notes' list order.
 std::string listKey(const table::RowValues& line) {
-    return std::string(valueOf(line, "stt")) + std::string(valueOf(line, "ngay"));
+    std::string key;
+    for (const std::string& field : noteListFields()) key += storedValue(line, field);
+    return key;
 }
 
 // Empties the work table `layout.stem` of the data folder and writes `rows` into it.
@@ -75,7 +61,7 @@ PrintedNote printedNote(NoteSide side, const std::vector<table::RowValues>& line
     int counted = 0;
     for (const table::RowValues& line : lines) {
         ledger::RowWrite row;
-        for (const std::string& field : kLineFields) row.text(field, valueOf(line, field));
+        for (const std::string& field : kLineFields) row.text(field, storedValue(line, field));
         note.rows.push_back(row.values());
         total += numberOf(line, "thanhtien");
         if (!(numberOf(line, "soluong") + numberOf(line, "dongia")).isZero()) ++counted;
@@ -85,9 +71,10 @@ PrintedNote printedNote(NoteSide side, const std::vector<table::RowValues>& line
         note.rows.push_back(fillerRow(filler));
 
     ledger::RowWrite header;
-    const DateParts date = dateParts(valueOf(first, "ngay"));
+    const shell::PrintedDate date =
+        shell::printedDate(Date::fromStored(storedValue(first, "ngay")).value_or(Date()));
     header.text("ngay", date.day).text("thang", date.month).text("nam", date.year);
-    for (const std::string& field : info.printedHeader) header.text(field, valueOf(first, field));
+    for (const std::string& field : info.printedHeader) header.text(field, storedValue(first, field));
     const shell::AmountWords words = shell::amountWords(total, shell::kStockNoteCut);
     header.number("tongcong", total).text("tienchu1", words.first).text("tienchu2", words.second);
     note.header = header.values();
@@ -95,12 +82,13 @@ PrintedNote printedNote(NoteSide side, const std::vector<table::RowValues>& line
 }
 
 std::vector<table::RowValues> noteLines(table::Table& lines, std::string_view sophieu) {
-    const uint32_t kept = lines.eof() ? 0 : lines.recno();
     const int field = lines.fieldIndex("sophieu");
     std::vector<table::RowValues> found;
-    for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
-        if (lines.go(recno) && lines.raw(field) == sophieu) found.push_back(lines.row());
-    if (kept == 0 || !lines.go(kept)) lines.goBottom(), lines.skip();
+    {
+        const KeptRow kept(lines);
+        for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
+            if (lines.go(recno) && lines.raw(field) == sophieu) found.push_back(lines.row());
+    }
     std::stable_sort(found.begin(), found.end(),
                      [](const table::RowValues& a, const table::RowValues& b) {
                          return listKey(a) < listKey(b);

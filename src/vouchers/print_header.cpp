@@ -1,21 +1,10 @@
 #include "vouchers/print_header.h"
 
-#include <cstdio>
-
 #include "shell/print_words.h"
+#include "shell/printed_date.h"
 #include "shell/reports/report_run.h"
 
 namespace quvel::vouchers {
-
-namespace {
-
-std::string twoDigits(int value) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
-}
-
-}  // namespace
 
 Status emptyPrintTables(VoucherList& list) {
     for (table::Table* work : {&list.nd1(), &list.nd111(), &list.nd11()})
@@ -37,9 +26,10 @@ Status writePrintHeader(VoucherList& list, std::string_view loaict) {
     auto put = [&nd11](std::string_view field, auto value) { return nd11.replace(field, value); };
     Status status;
     if (!date.isBlank()) {
-        status = put("ngay", twoDigits(date.day()));
-        if (status) status = put("thang", twoDigits(date.month()));
-        if (status) status = put("nam", std::to_string(date.year()));
+        const shell::PrintedDate printed = shell::printedDate(date);
+        status = put("ngay", printed.day);
+        if (status) status = put("thang", printed.month);
+        if (status) status = put("nam", printed.year);
     }
     if (status) status = put("makh", makh);
     if (status) status = put("sophieu", list.currentNumber());
