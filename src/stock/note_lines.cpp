@@ -43,8 +43,10 @@ table::TagDef listOrder() { return {"TAM", noteListFields(), {}, {}}; }
 
 std::string captionOf(NoteSide side, EditMode mode) {
     if (side == NoteSide::Receipt)
-        return mode == EditMode::Add ? "Thªm sè liÖu phiÕu nhËp kho" : "Söa sè liÖu phiÕu nhËp kho";
-    return mode == EditMode::Add ? "Thªm sè liÖu phiÕu xuÊt kho" : "Söa sè liÖu phiÕu xuÊt kho";
+        return text::tcvn3(mode == EditMode::Add ? "Thªm sè liÖu phiÕu nhËp kho"
+                                                 : "Söa sè liÖu phiÕu nhËp kho");
+    return text::tcvn3(mode == EditMode::Add ? "Thªm sè liÖu phiÕu xuÊt kho"
+                                             : "Söa sè liÖu phiÕu xuÊt kho");
 }
 
 StockMovement movementOf(const shell::RecordVariables& line, uint32_t recno) {

@@ -74,7 +74,7 @@ TEST_F(NoteLinesTest, ANewLineJoinsTheCurrentNoteAfterItsLine) {
     EXPECT_EQ(text::trimRight(added->line.text("makh")), "KH1");
     EXPECT_EQ(text::trimRight(added->line.text("masp")), "");
     EXPECT_EQ(added->line.number("thanhtien"), Decimal());
-    EXPECT_EQ(added->caption, "Thªm sè liÖu phiÕu nhËp kho");
+    EXPECT_EQ(added->caption, text::tcvn3("Thªm sè liÖu phiÕu nhËp kho"));
 }
 
 TEST_F(NoteLinesTest, OnAnEmptyListANewLineIsLineOneWithABlankHeader) {
