@@ -91,7 +91,6 @@ shell::DialogDescription describe(KhoangNgay1Inhd& values, const shell::DialogPl
     shell::DialogDescription description =
         shell::describe(static_cast<shell::KhoangNgay1tk&>(values), place);
     description.name = "khoang_ngay1_inhd";
-    description.field("makh1")->upperCase = true;
     return description;
 }
 

@@ -22,8 +22,8 @@
 
 namespace quvel::stock {
 
-// khoang_ngay1_inhd: the dates ngay1, ngay2 and the customer code makh1 (typed in upper case)
-// of the working month's customers, with the name shown beside it.
+// khoang_ngay1_inhd: the dates ngay1, ngay2 and the customer code makh1 of the working month's
+// customers (a code field: typed in upper case, looked up when left), its name shown beside it.
 struct KhoangNgay1Inhd : shell::KhoangNgay1tk {};
 
 shell::DialogDescription describe(KhoangNgay1Inhd& values, const shell::DialogPlace& place);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "data/invoice_report_tables.h"
 #include "data/stock_tables.h"
 #include "platform/report/recording_report_service.h"
 #include "platform/table/table.h"
@@ -260,6 +261,24 @@ TEST_F(SalesListRun, TheDialogsStartFromTodayAndTheProgressNamesEachInvoice) {
     EXPECT_EQ(test.reports.shown()[0].name, "doanhthu_sohd");
     EXPECT_EQ(test.reports.shown()[1].name, "doanhthu_01kh");
     EXPECT_EQ(test.reports.shown()[1].mode, report::ShowMode::PreviewThenPrint);
+}
+
+// The list's copied fields take their type and width from the invoice header, so no header
+// value is refused or cut on its way into DT_SOHD.
+TEST(SalesListTable, CopiedFieldsAreTheHeadersOwn) {
+    const table::RecordLayout& list = data::salesInvoiceListLayout();
+    const table::RecordLayout& headers = data::goodsSalesInvoiceLayout();
+    ASSERT_EQ(list.fields.front().name, "stt");
+    for (size_t i = 1; i < list.fields.size(); ++i) {
+        const table::FieldDef& field = list.fields[i];
+        SCOPED_TRACE(field.name);
+        const table::FieldDef* source = headers.field(field.name);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(field.type, source->type);
+        EXPECT_EQ(field.width, source->width);
+        EXPECT_EQ(field.decimals, source->decimals);
+    }
+    EXPECT_EQ(list.fields.size(), 15u);
 }
 
 // ---- The gross profit and the invoice stock check ----
