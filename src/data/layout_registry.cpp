@@ -9,6 +9,7 @@
 #include "data/check_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
+#include "data/invoice_report_tables.h"
 #include "data/journal_tables.h"
 #include "data/list_report_tables.h"
 #include "data/menu_table.h"
@@ -97,7 +98,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
     });
     // The side components' tables.
     for (const auto* group :
-         {&stockLayouts(), &stockReportLayouts(), &fixedAssetLayouts(), &payrollLayouts()})
+         {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &fixedAssetLayouts(),
+          &payrollLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }

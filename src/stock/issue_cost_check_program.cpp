@@ -119,6 +119,11 @@ const std::string& valueFindingText() {
     return text;
 }
 
+std::string monthWithoutIssuesNote(data::Period month) {
+    return text::vni("Thaùng ") + data::monthText(month) + "/" + data::yearText(month) +
+           text::vni(" chöa coù soá lieäu xuaát");
+}
+
 Status kiemtraGv(const shell::ProgramHost& host) {
     shell::ShellContext& shell = host.context;
     const shell::Session& session = shell.session;
@@ -144,8 +149,7 @@ Status kiemtraGv(const shell::ProgramHost& host) {
     if (!month) return shell::tellFailure(shell, month.status());
     const std::string monthYear = data::monthText(period) + "/" + data::yearText(period);
     if (month->issues.empty()) {
-        prompter.ThongBao1(text::vni("Thaùng ") + monthYear + text::vni(" chöa coù soá lieäu xuaát"),
-                           kEmptyNoteMode, kEmptyNoteTimeoutMs);
+        prompter.ThongBao1(monthWithoutIssuesNote(period), kEmptyNoteMode, kEmptyNoteTimeoutMs);
         return shell::tellFailure(shell, (*work)->close());
     }
 

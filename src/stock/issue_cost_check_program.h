@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "data/period.h"
 #include "platform/base/status.h"
 #include "shell/program_host.h"
 
@@ -16,6 +17,9 @@ namespace quvel::stock {
 const std::string& shortageFindingText();
 const std::string& unitCostFindingText();
 const std::string& valueFindingText();
+
+// "Thaùng 03/2024 chöa coù soá lieäu xuaát" (VNI): the note of a month without issue lines.
+std::string monthWithoutIssuesNote(data::Period month);
 
 // The program. Every failure is shown and returned.
 Status kiemtraGv(const shell::ProgramHost& host);

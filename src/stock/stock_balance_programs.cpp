@@ -15,6 +15,7 @@
 #include "stock/stock_book_dialogs.h"
 #include "stock/stock_books.h"
 #include "stock/stock_range_book.h"
+#include "stock/table_read.h"
 
 namespace quvel::stock {
 
@@ -32,22 +33,7 @@ std::string shownMonth(data::Period month) {
 }
 
 Result<std::vector<BalanceItem>> itemsOf(const fs::path& file, const table::RecordLayout& layout) {
-    auto opened = table::Table::open(file, &layout);
-    if (!opened) return opened.status();
-    if (Status ordered = (*opened)->setOrder("MASP"); !ordered) return ordered;
-    std::vector<BalanceItem> items = readBalanceItems(**opened);
-    if (Status closed = (*opened)->close(); !closed) return closed;
-    return items;
-}
-
-template <class Read>
-auto readTable(const fs::path& file, const table::RecordLayout& layout, Read read)
-    -> Result<decltype(read(std::declval<table::Table&>()))> {
-    auto opened = table::Table::open(file, &layout);
-    if (!opened) return opened.status();
-    auto read_ = read(**opened);
-    if (Status closed = (*opened)->close(); !closed) return closed;
-    return read_;
+    return readTable(file, layout, [](table::Table& t) { return readBalanceItems(t); }, "MASP");
 }
 
 // The rows written into DLBCNXT, then the layout and the export copy.

@@ -1,6 +1,9 @@
 #include "stock/stock_programs.h"
 
+#include "stock/gross_profit.h"
+#include "stock/invoice_stock_check.h"
 #include "stock/issue_cost_check_program.h"
+#include "stock/sales_invoice_list.h"
 #include "stock/stock_balance_programs.h"
 #include "stock/stock_books.h"
 
@@ -10,6 +13,9 @@ void registerStockPrograms(shell::ProgramHost& host) {
     registerStockBookPrograms(host);
     registerIssueCostCheckProgram(host);
     registerStockBalancePrograms(host);
+    registerSalesInvoiceLists(host);
+    registerGrossProfitProgram(host);
+    registerInvoiceStockCheckProgram(host);
 }
 
 }  // namespace quvel::stock

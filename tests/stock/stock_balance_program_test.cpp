@@ -20,20 +20,6 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// The rows of a table file as "field/field/..." of the fields asked, without their blanks.
-std::vector<std::string> rowsOf(const fs::path& file, const std::vector<const char*>& fields) {
-    std::vector<std::string> rows;
-    auto opened = table::Table::open(file);
-    EXPECT_TRUE(opened) << file;
-    if (!opened) return rows;
-    for ((*opened)->goTop(); !(*opened)->eof(); (*opened)->skip()) {
-        std::string row;
-        for (const char* f : fields) row += (row.empty() ? "" : "/") + text::trimmed((*opened)->getString(f));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // Appends rows to a table of the data folder, made when missing.
 void write(const fs::path& file, const table::RecordLayout& layout, const std::vector<Fields>& rows) {
     if (!fs::exists(file)) ASSERT_TRUE(table::Table::create(file, layout));
@@ -83,7 +69,7 @@ TEST_F(StockBalanceRun, TheMonthsReportListsItemsWithAQuantityOrAValue) {
     const testing::HeadlessOutcome groups =
         testing::runHeadless(root(), {"bcnxt", "manhom1=02", "manhom2=03"});
     ASSERT_EQ(groups.status, 0) << groups.err << groups.out;
-    EXPECT_EQ(rowsOf(work("DLBCNXT.DBF"), kFields),
+    EXPECT_EQ(testing::tableRows(work("DLBCNXT.DBF"), kFields),
               (std::vector<std::string>{"1/C/0.00/500/0.00/0/0.00/0/0.00/500",
                                         "2/D/0.00/0/3.00/330/0.00/0/3.00/330"}));
 
@@ -92,13 +78,13 @@ TEST_F(StockBalanceRun, TheMonthsReportListsItemsWithAQuantityOrAValue) {
     const std::vector<std::string> expected{"1/A/10.00/1000/10.00/1005/4.00/402/16.00/1603",
                                             "2/C/0.00/500/0.00/0/0.00/0/0.00/500",
                                             "3/D/0.00/0/3.00/330/0.00/0/3.00/330"};
-    EXPECT_EQ(rowsOf(work("DLBCNXT.DBF"), kFields), expected);
-    EXPECT_EQ(rowsOf(work("DLBCNXT.DBF"), {"dgt", "dgn", "dgtck", "manhom", "tieude"}),
+    EXPECT_EQ(testing::tableRows(work("DLBCNXT.DBF"), kFields), expected);
+    EXPECT_EQ(testing::tableRows(work("DLBCNXT.DBF"), {"dgt", "dgn", "dgtck", "manhom", "tieude"}),
               (std::vector<std::string>{"100.00/0.00/0.00//Tha\xF9ng 03/2024",
                                         "0.00/0.00/0.00//Tha\xF9ng 03/2024",
                                         "0.00/0.00/0.00//Tha\xF9ng 03/2024"}));
     const fs::path copy = root() / "drive_d" / "qv2007" / "vs_quvel" / "ddata1" / "DLBCNXT.DBF";
-    EXPECT_EQ(rowsOf(copy, kFields), expected);
+    EXPECT_EQ(testing::tableRows(copy, kFields), expected);
     const std::string pdf = testing::pdfText(root() / "PDF" / "bcnxt.pdf", true);
     for (const char* shown : {"BÁO CÁO NHẬP XUẤT TỒN KHO", "Hang C", "1.603", "16,00", "2.433"})
         EXPECT_TRUE(has(pdf, shown)) << shown << "\n" << pdf;
@@ -126,15 +112,15 @@ TEST_F(StockBalanceRun, TheRangeReportSumsTheMonthsWithTheirAveragePrices) {
     const testing::HeadlessOutcome run = testing::runHeadless(
         root(), {"bcnxt_th", "th1=02", "nm1=2024", "th2=03", "nm2=2024"});
     ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_EQ(rowsOf(work("DLBCNXT.DBF"), {"stt", "masp", "manhom", "slt", "ttt", "sln", "ttn",
+    EXPECT_EQ(testing::tableRows(work("DLBCNXT.DBF"), {"stt", "masp", "manhom", "slt", "ttt", "sln", "ttn",
                                              "dgn", "slx", "ttx", "dgx", "sltck", "tttck", "dgtck"}),
               (std::vector<std::string>{
                   "1/A/01/10.00/1000/10.00/1005/100.50/4.00/402/100.50/16.00/1603/100.19",
                   "2/E/02/3.00/300/0.00/0/0.00/0.00/0/0.00/3.00/300/100.00",
                   "3/F/02/2.00/200/0.00/0/0.00/2.00/200/100.00/0.00/0/0.00"}));
-    EXPECT_EQ(rowsOf(work("DLBCNXT.DBF"), {"tieude"})[0], "T\xF6\xF8 tha\xF9ng 02/2024->03/2024");
+    EXPECT_EQ(testing::tableRows(work("DLBCNXT.DBF"), {"tieude"})[0], "T\xF6\xF8 tha\xF9ng 02/2024->03/2024");
     // NXTH: each month's catalog items with their month's moves.
-    EXPECT_EQ(rowsOf(work("NXTH.DBF"), {"masp", "sln", "ttn", "slx", "ttx"}),
+    EXPECT_EQ(testing::tableRows(work("NXTH.DBF"), {"masp", "sln", "ttn", "slx", "ttx"}),
               (std::vector<std::string>{"A/10.00/1005/4.00/402", "F/0.00/0/2.00/200",
                                         "A/0.00/0/0.00/0", "E/0.00/0/0.00/0", "F/0.00/0/0.00/0"}));
     const std::string pdf = testing::pdfText(root() / "PDF" / "bcnxt_th.pdf", true);
@@ -148,8 +134,8 @@ TEST_F(StockBalanceRun, ARangeIsRefusedWhenReversedOrAMonthLacksATable) {
     const testing::HeadlessOutcome reversed = testing::runHeadless(
         root(), {"bcnxt_th", "th1=03", "nm1=2024", "th2=02", "nm2=2024"});
     EXPECT_TRUE(has(reversed.out, "Tháng không hợp lệ!")) << reversed.out;
-    EXPECT_TRUE(rowsOf(work("NXTH.DBF"), {"masp"}).empty());
-    EXPECT_EQ(rowsOf(work("BIENCHUNG.DBF"), {"tuthang", "denthang"}),
+    EXPECT_TRUE(testing::tableRows(work("NXTH.DBF"), {"masp"}).empty());
+    EXPECT_EQ(testing::tableRows(work("BIENCHUNG.DBF"), {"tuthang", "denthang"}),
               (std::vector<std::string>{"03/2024/02/2024"}));
 
     // January holds its catalog alone.
@@ -157,7 +143,7 @@ TEST_F(StockBalanceRun, ARangeIsRefusedWhenReversedOrAMonthLacksATable) {
     const testing::HeadlessOutcome missing = testing::runHeadless(
         root(), {"bcnxt_th", "th1=01", "nm1=2024", "th2=03", "nm2=2024"});
     EXPECT_TRUE(has(missing.out, "Tháng 01 năm 2024 không có số liệu")) << missing.out;
-    EXPECT_TRUE(rowsOf(work("NXTH.DBF"), {"masp"}).empty());
+    EXPECT_TRUE(testing::tableRows(work("NXTH.DBF"), {"masp"}).empty());
 }
 
 }  // namespace

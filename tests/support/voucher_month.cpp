@@ -44,6 +44,20 @@ std::unique_ptr<table::Table> openWritable(const fs::path& file, std::string_vie
 
 }  // namespace
 
+std::vector<std::string> tableRows(const fs::path& file, const std::vector<const char*>& fields) {
+    std::vector<std::string> rows;
+    auto opened = table::Table::open(file);
+    EXPECT_TRUE(opened) << file;
+    if (!opened) return rows;
+    for ((*opened)->goTop(); !(*opened)->eof(); (*opened)->skip()) {
+        std::string row;
+        for (size_t i = 0; i < fields.size(); ++i)
+            row += (i ? "/" : "") + text::trimmed((*opened)->getString(fields[i]));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 std::string number4(std::string_view number) { return text::padRight(number, 4); }
 
 VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {

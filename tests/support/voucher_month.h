@@ -57,6 +57,11 @@ class VoucherMonth {
     data::Period m_period;
 };
 
+// The rows of a table file, deleted ones left out, each as "value/value/..." of the fields asked
+// in their order, every value without its leading and trailing blanks.
+std::vector<std::string> tableRows(const std::filesystem::path& file,
+                                   const std::vector<const char*>& fields);
+
 // A number field's bytes: "12" -> "12  ".
 std::string number4(std::string_view number);
 
