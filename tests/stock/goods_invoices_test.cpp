@@ -5,6 +5,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
+#include "shell/staged_tables.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
@@ -354,6 +355,31 @@ TEST_F(GoodsInvoicesTest, ARenumberThatDoesNotFitWritesNeitherTable) {
     EXPECT_NE(m_prompter.notes()[0].text.find("HHNK032024.DBF, row 1, field LYDO"), std::string::npos);
     EXPECT_EQ(column("NKCT", "sophieu"), (std::vector<std::string>{"00005", "00005"}));
     EXPECT_EQ(column("HHNK", "sophieu"), (std::vector<std::string>{"00005"}));
+}
+
+TEST_F(GoodsInvoicesTest, ARenumberWhoseCommitFailsLeavesBothTablesAsTheyWere) {
+    m_month.add("HHXK", {{{"sophieu", "00005"}, {"ngay", "20240305"}}});
+    m_month.add("XKCT", {{{"sophieu", "00005"}, {"masp", "A"}, {"soluong", "2"}},
+                         {{"sophieu", "00005"}, {"masp", "B"}, {"soluong", "3"}}});
+    auto invoices = open(InvoiceSide::Sales);
+    ASSERT_TRUE(invoices);
+    std::optional<HeaderEdit> edit = invoices->beginHeader(EditMode::Edit, m_prompter);
+    ASSERT_TRUE(edit);
+    edit->header.setText("sophieu", "00009");
+    // The second table's move fails: the first one is taken back.
+    shell::StagedTables::plantInEveryStaging({0, 2, 0});
+    const EditResult result = invoices->saveHeader(*edit, m_prompter);
+    shell::StagedTables::plantInEveryStaging({});
+    EXPECT_EQ(result, EditResult::Refused);
+    ASSERT_EQ(m_prompter.notes().size(), 1u);
+    // The program goes on over the tables as they were.
+    EXPECT_EQ(invoices->linesOf("00005").size(), 2u);
+    EXPECT_EQ(invoices->stockFigure("A", Date(2024, 3, 5), "00005"), Decimal(10 - 2));
+    addLine(*invoices, "00005", "A", "02", "1", "10");
+    ASSERT_TRUE(invoices->close());
+    EXPECT_EQ(column("HHXK", "sophieu"), (std::vector<std::string>{"00005"}));
+    EXPECT_EQ(column("XKCT", "sophieu"),
+              (std::vector<std::string>{"00005", "00005", "00005"}));
 }
 
 TEST_F(GoodsInvoicesTest, AHeaderWithLinesCannotBeDeleted) {
