@@ -545,13 +545,18 @@ TEST_F(StockFigureTest, TheSavesKeepItCurrentAndAnEditedLineIsLeftOut) {
     auto invoices = open(InvoiceSide::Sales);
     ASSERT_TRUE(invoices);
     const Date ngay(2024, 3, 10);
+    const Date early(2024, 3, 4);  // before B's receipt of 05/03
     addLine(*invoices, "00003", "B", "01", "10", "0");
+    EXPECT_EQ(invoices->stockFigure("B", early, "00003"), Decimal(11 - 10));
     EXPECT_EQ(invoices->stockFigure("B", ngay, "00003"), Decimal(11 + 1 - 10));
-    // Editing that line: the figure without it is 12, the line's own quantity left out.
+    // Editing that line of 10: the figure without it is 11, so 12 would fall short and 11 not.
     invoices->showLinesOf("00003");
     std::optional<InvoiceLineEdit> edit = invoices->beginLine(EditMode::Edit, "00003");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(invoices->stockFigure("B", ngay, "00003", edit->recno), Decimal(11 + 1));
+    const Decimal without = invoices->stockFigure("B", early, "00003", edit->recno);
+    EXPECT_EQ(without, Decimal(11));
+    EXPECT_LT(without - Decimal(12), Decimal());
+    EXPECT_EQ(without - Decimal(11), Decimal());
     // The line moves to another item: it leaves B's figure and joins A's.
     edit->line.setText("masp", "A");
     ASSERT_EQ(invoices->saveLine(*edit, m_prompter), EditResult::Saved);
