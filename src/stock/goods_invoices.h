@@ -20,6 +20,7 @@
 #include "shell/catalog/catalog_record.h"
 #include "shell/edit_result.h"
 #include "stock/invoice_side.h"
+#include "stock/invoice_stock.h"
 #include "stock/invoice_totals.h"
 
 namespace quvel::stock {
@@ -74,8 +75,9 @@ class GoodsInvoices {
     table::Table& customers() { return *m_customers; }
 
     // F2 and F3 of the headers list up to the form: a new header takes the current one's carried
-    // fields and its internal and invoice numbers plus one ("00001" on an empty list); a number
-    // its digits cannot hold is left blank and a note says so. Editing copies the current row;
+    // fields and its internal and invoice numbers plus one (1 on an empty list), the internal
+    // number on five digits, the invoice number on invoiceNumberDigits(); a number its digits
+    // cannot hold is left blank and a note (mode 301) says so. Editing copies the current row;
     // on an empty list or past its end there is nothing to edit.
     std::optional<HeaderEdit> beginHeader(shell::EditMode mode, Prompter& prompter);
 
@@ -83,7 +85,9 @@ class GoodsInvoices {
     // working month's calendar month and year, an internal number another header has, and a
     // row that does not fit its fields are refused with a note (mode 301), nothing written.
     // Else the row is written in one call, a changed internal number carried to its lines, and
-    // the VAT and total worked out again from the stored net amount and the rate.
+    // the VAT and total worked out again from the stored net amount and the rate. A changed
+    // number with lines rewrites both tables all or nothing (a staged commit); headers() and
+    // lines() then read the new files and stay the same objects, so a list holding them goes on.
     shell::EditResult saveHeader(HeaderEdit& edit, Prompter& prompter);
 
     // F8 of the headers list: an invoice with lines is refused with a note; otherwise asks, and
@@ -99,8 +103,10 @@ class GoodsInvoices {
     std::optional<InvoiceLineEdit> beginLine(shell::EditMode mode, std::string_view sophieu);
 
     // The line form's OK: a blank item code is refused (mode 301); a quantity of 0 is asked
-    // about ("Soá löôïng nhaäp lieäu =0 ?") and saving goes on; the row is written in one call,
-    // a value that does not fit refusing it with a note naming the field.
+    // about ("Soá löôïng nhaäp lieäu =0 ?") and saving goes on; the code is stored trimmed and,
+    // for an item in the catalog, the weight worked out again (lineWeight, on both sides); the
+    // row is written in one call, a value that does not fit refusing it with a note naming the
+    // field.
     shell::EditResult saveLine(InvoiceLineEdit& edit, Prompter& prompter);
 
     // F8 of the lines list, as removeHeader without the lines test.
@@ -113,7 +119,8 @@ class GoodsInvoices {
     // Sales: the stock of `masp` just before a line of invoice `sophieu` dated `ngay`: the
     // opening quantity, plus the purchase lines received on or before `ngay`, minus the sales
     // lines whose internal number is not greater than `sophieu` (the row `leftOut`, the line
-    // being edited, not counted). Kept current by the saves and deletes of this object.
+    // being edited, not counted). Kept current by the saves and deletes of this object. A
+    // purchase line whose header is missing or undated is not counted. 0 on the purchase side.
     text::Decimal stockFigure(std::string_view masp, Date ngay, std::string_view sophieu,
                               uint32_t leftOut = 0) const;
 
@@ -123,11 +130,30 @@ class GoodsInvoices {
   private:
     GoodsInvoices(InvoiceSide side, InvoiceSettings settings) : m_side(side), m_settings(settings) {}
 
+    // The physical rows of invoice `sophieu`'s lines in the lines' order.
+    std::vector<uint32_t> lineRows(std::string_view sophieu);
+    // The lines shown alone again after the lines table was filtered or reopened.
+    void applyShownFilter();
+    // An edited header whose internal number changed, written with its lines carried to the
+    // new number, all or nothing, through staged copies of both tables; the tables are then
+    // reopened in place.
+    Status renumber(const HeaderEdit& edit, const std::vector<uint32_t>& lines);
+    Status reopen(std::unique_ptr<table::Table>& table);
+
     InvoiceSide m_side;
     InvoiceSettings m_settings;
     std::unique_ptr<table::Table> m_headers, m_lines, m_catalog, m_groups, m_customers;
     std::unique_ptr<table::Table> m_purchaseHeaders, m_purchaseLines;  // sales
+    InvoiceStock m_stock;   // sales
+    std::string m_shown;    // the internal number whose lines are shown alone, as stored
 };
+
+// The digits of a proposed invoice number: five for purchases; for sales `dodai_hd` when the
+// field can hold it (1 to 7), else five.
+int invoiceNumberDigits(InvoiceSide side, const InvoiceSettings& settings);
+
+// Whether `ngay` lies in the working month's calendar month and year (a blank date does not).
+bool inWorkingMonth(Date ngay, const InvoiceSettings& settings);
 
 // The header form's field notes (mode 301; none blocks): leaving the internal or invoice number
 // (and the series) with an internal number shorter than 5, leaving the rate with one shorter
