@@ -23,6 +23,7 @@
 #include "platform/ui/ui_test_util.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "stock/forms/catalog_widgets.h"
 #include "stock/forms/stock_catalog_programs.h"
 #include "stock/item_catalog.h"
 #include "stock/stock_group_rows.h"
@@ -39,6 +40,11 @@ using shell::forms::CatalogList;
 using testing::Fields;
 using ui::testing::waitUntil;
 using ui::testing::whenModalShows;
+using widgets::box;
+using widgets::clickCancel;
+using widgets::clickOk;
+using widgets::grid;
+using widgets::moveFocus;
 
 const data::Period kMonth{3, 2024};
 
@@ -77,21 +83,6 @@ class StockCatalogFormsTest : public ::testing::Test {
     }
     std::vector<std::string> codes(const char* family, const char* field) const {
         return m_month.column(family, field);
-    }
-
-    static QLineEdit* box(QWidget* form, const char* name) {
-        return form->findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
-    static ui::BrowseGrid* grid(QWidget* list) { return list->findChild<ui::BrowseGrid*>(); }
-    static void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
-    static void clickCancel(QWidget* form) {
-        form->findChild<ui::CmgNhanHuy*>()->command2()->click();
-    }
-    // Moves the focus from one box of an active form to another, as Tab would.
-    static void moveFocus(QWidget* form, QWidget* to) {
-        QApplication::setActiveWindow(form);
-        to->setFocus();
-        QTest::qWait(20);
     }
 
     testing::VoucherMonth m_month{kMonth};
