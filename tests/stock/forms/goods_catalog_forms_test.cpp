@@ -6,30 +6,22 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include "data/stock_tables.h"
-#include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/key_levels.h"
 #include "platform/ui/ui_test_util.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
 #include "stock/forms/goods_catalog_programs.h"
-#include "stock/forms/catalog_widgets.h"
+#include "stock/forms/catalog_form_fixture.h"
 #include "stock/forms/stock_catalog_programs.h"
 #include "stock/goods_catalog.h"
 #include "stock/stock_group_rows.h"
-#include "support/recording_frame.h"
-#include "support/scripted_prompter.h"
-#include "support/test_program_host.h"
-#include "support/voucher_month.h"
 
 namespace quvel::stock::forms {
 namespace {
@@ -48,12 +40,11 @@ const data::Period kMonth{3, 2024};
 const QString kTitle =
     QStringLiteral("Danh mục vật liệu, sản phẩm, hàng hóa (F2-Thêm | F3-Sửa  | F8-Xóa  )");
 
-class GoodsCatalogFormsTest : public ::testing::Test {
+class GoodsCatalogFormsTest : public CatalogFormsFixture {
   protected:
     void SetUp() override {
-        m_session.ddata1 = m_month.dataFolder();
-        m_session._th = "03";
-        m_session._nm = "2024";
+        CatalogFormsFixture::SetUp();
+        m_clock.set(Date(2024, 3, 20));
         registerStockCatalogs(m_host);
     }
 
@@ -72,21 +63,11 @@ class GoodsCatalogFormsTest : public ::testing::Test {
                                      : model->index(0, c).data().toString().trimmed());
         return shown;
     }
-
-    testing::VoucherMonth m_month{kMonth};
-    testing::ScriptedPrompter m_prompter;
-    shell::Session m_session;
-    testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date(2024, 3, 20)};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    ui::KeyLevels m_keys;
-    testing::TestProgramHost m_hosted{m_context, &m_keys};
-    shell::ProgramHost& m_host = m_hosted.host;
 };
 
 TEST_F(GoodsCatalogFormsTest, TheListShowsTheSaleSideAndF2ThenOkIsRefusedAsADuplicate) {
-    testing::addStockGroups(m_month.dataFolder(), {{{"manhom", "01"}, {"tennhom", "Hang hoa"}, {"maxl", "C"}}});
+    testing::addStockGroups(m_month.dataFolder(),
+                            {{{"manhom", "01"}, {"tennhom", "Hang hoa"}, {"maxl", "C"}}});
     m_month.add("NLDM", {{{"masp", "A"}, {"tensp", "Hang A"}, {"manhom", "01"}, {"dvt", "kg"},
                           {"slt", "1234.6"}, {"dongia", "9"}, {"dongiaban", "2500.5"},
                           {"thanhtienb", "3087000"}, {"ts", "5"}, {"ngay", "20240302"}},
