@@ -29,15 +29,6 @@ Result<std::unique_ptr<table::Table>> openMonthTable(const std::filesystem::path
                               table::OpenMode::ReadWrite);
 }
 
-// The lines with a blank item code deleted, and every deleted line dropped for good.
-Status purgeBlankItems(table::Table& lines) {
-    const int masp = lines.fieldIndex("masp");
-    for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
-        if (lines.go(recno) && text::trimRight(lines.raw(masp)).empty())
-            if (Status s = lines.deleteCurrent(); !s) return s;
-    return lines.count() == lines.recordCount() ? Status::ok() : lines.pack();
-}
-
 // The list's order as the temporary tag TAM.
 table::TagDef listOrder() { return {"TAM", noteListFields(), {}, {}}; }
 
@@ -91,7 +82,7 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
                           std::pair{notes->m_customers.get(), "makh"}})
         if (Status s = t->setOrder(tag); !s) return s;
 
-    if (Status s = purgeBlankItems(*notes->m_lines); !s) return s;
+    if (Status s = purgeLinesWithBlank(*notes->m_lines, "masp"); !s) return s;
     notes->m_lines->setTemporaryOrder(listOrder());
     notes->m_lines->goTop();
     if (side == NoteSide::Issue) {
@@ -200,6 +191,14 @@ Status NoteLines::close() {
         if (t)
             if (Status s = t->close(); !s && first) first = s;
     return first;
+}
+
+Status purgeLinesWithBlank(table::Table& lines, std::string_view field) {
+    const int index = lines.fieldIndex(field);
+    for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
+        if (lines.go(recno) && text::trimRight(lines.raw(index)).empty())
+            if (Status s = lines.deleteCurrent(); !s) return s;
+    return lines.count() == lines.recordCount() ? Status::ok() : lines.pack();
 }
 
 std::optional<std::string> dateWarning(Date ngay, int closingDay, std::string_view workingMonth) {

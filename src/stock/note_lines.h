@@ -98,4 +98,8 @@ class NoteLines {
 // the year is not compared. Nothing for a blank date.
 std::optional<std::string> dateWarning(Date ngay, int closingDay, std::string_view workingMonth);
 
+// The lines whose `field` is blank deleted, and every deleted line dropped for good (the table
+// packed when any was).
+Status purgeLinesWithBlank(table::Table& lines, std::string_view field);
+
 }  // namespace quvel::stock

@@ -1,6 +1,8 @@
 #include "stock/stock_programs.h"
 
 #include "stock/issue_cost_check_program.h"
+#include "stock/note_bulk_print.h"
+#include "stock/note_renumber.h"
 #include "stock/stock_balance_programs.h"
 #include "stock/stock_books.h"
 
@@ -10,6 +12,8 @@ void registerStockPrograms(shell::ProgramHost& host) {
     registerStockBookPrograms(host);
     registerIssueCostCheckProgram(host);
     registerStockBalancePrograms(host);
+    registerNoteRenumberProgram(host);
+    registerNoteBulkPrintPrograms(host);
 }
 
 }  // namespace quvel::stock
