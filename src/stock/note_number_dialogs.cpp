@@ -4,6 +4,7 @@
 
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/voucher_number_bound.h"
 
 namespace quvel::stock {
 
@@ -49,11 +50,17 @@ shell::DialogDescription describe(KhoangPnx& values, const shell::DialogPlace&) 
 }
 
 shell::DialogDescription describe(KhoangSo1& values, const shell::DialogPlace&) {
+    shell::DialogField to =
+        numberField("sophieu2", values.sophieu2, text::tcvn3("§Õn sè phiÕu:"), text::Code::Tcvn3);
+    to.leftWarning = [&values]() -> std::optional<std::string> {
+        if (!(shell::voucherNumberBound(values.sophieu2) < shell::voucherNumberBound(values.sophieu1)))
+            return std::nullopt;
+        return text::vni("Soá khoâng hôïp leä!");
+    };
     return shell::dialog(
         "khoang_so1",
         {numberField("sophieu1", values.sophieu1, text::tcvn3("Tõ sè phiÕu:"), text::Code::Tcvn3),
-         numberField("sophieu2", values.sophieu2, text::tcvn3("§Õn sè phiÕu:"),
-                     text::Code::Tcvn3)});
+         std::move(to)});
 }
 
 }  // namespace quvel::stock

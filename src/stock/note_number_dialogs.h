@@ -32,7 +32,8 @@ std::optional<NoteSide> renumberedSide(std::string_view loaipnx1);
 // loaipnx1 (its word in txtLoai once the list is left: "Phieáu nhaäp" or "Phieáu xuaát"),
 // sophieu1, sophieu2, tang_giam.
 shell::DialogDescription describe(KhoangPnx& values, const shell::DialogPlace& place);
-// sophieu1, sophieu2.
+// sophieu1, sophieu2; leaving the to-number lower than the from-number (as text) warns "Soá
+// khoâng hôïp leä!" and lets it stand (no note then matches).
 shell::DialogDescription describe(KhoangSo1& values, const shell::DialogPlace& place);
 
 }  // namespace quvel::stock
