@@ -1,11 +1,7 @@
 #include "closing/number_shift.h"
 
-#include <algorithm>
-#include <charconv>
-
 #include "closing/closing_dialogs.h"
 #include "closing/closing_tables.h"
-#include "closing/closing_texts.h"
 #include "data/voucher_maintenance.h"
 #include "ledger/renumber.h"
 #include "ledger/row_write.h"
@@ -21,64 +17,8 @@ namespace {
 
 using data::VoucherKind;
 
-constexpr int kWidth = 4;
-constexpr int kLastNumber = 9999;
 constexpr int kConfirmMode = 222;
 constexpr int kDoneNoteMs = 1000;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The value of the leading digits, as the number's value is read; 0 when it begins with none.
-int leadingValue(std::string_view number) {
-    const std::string trimmed = text::trimmed(number);
-    int value = 0;
-    for (size_t i = 0; i < trimmed.size() && isDigit(trimmed[i]) && value <= kLastNumber; ++i)
-        value = value * 10 + (trimmed[i] - '0');
-    return value;
-}
-
-std::string fourDigits(int value) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < kWidth) digits.insert(0, kWidth - digits.size(), '0');
-    return digits;
-}
-
-// The shift right-aligned in four positions.
-std::string shownShift(int shift) {
-    std::string digits = std::to_string(shift);
-    if (digits.size() < kWidth) digits.insert(0, kWidth - digits.size(), ' ');
-    return digits;
-}
-
-std::string emptyRangeMessage(const ShiftKind& kind) {
-    return text::vni("Khoâng coù phieáu ") + kind.rangeWord + text::vni(" thoûa ñieàu kieän! ");
-}
-
-std::string collisionMessage(const ShiftKind& kind, const std::string& number) {
-    return text::vni("Phieáu ") + kind.word + text::vni(" soá :") + number +
-           text::vni(" ñaõ vöôït giôùi haïn phieáu ñaõ toàn taïi! ");
-}
-
-std::string outOfRangeMessage(const ShiftKind& kind, const std::string& number) {
-    return text::vni("Phieáu ") + kind.word + text::vni(" soá :") + number +
-           ownText(" ra ngoài giới hạn số phiếu 0000 - 9999!");
-}
-
-std::string question(const ShiftKind& kind, int shift, const std::string& from,
-                     const std::string& to) {
-    return text::vni("Baïn coù chaéc chaén chaéc chaén muoán chænh soá phieáu ") + kind.word + " " +
-           (shift > 0 ? text::vni("taêng ") : text::vni("giaûm ")) + shownShift(shift) +
-           text::vni(" cho caùc phieáu töø soá ") + from + "->" + to + text::vni(" khoâng?");
-}
-
-std::string progressText(const ShiftKind& kind, const std::string& number) {
-    return text::vni("Chöông trình ñang chænh soá phieáu ") + kind.word + ": " + number;
-}
-
-std::string doneNote(const ShiftKind& kind, const std::string& from, const std::string& to) {
-    return text::vni("Ñaõ thöïc hieän xong vieäc chænh soá phieáu ") + kind.word +
-           text::vni(" töø : ") + from + "->" + to;
-}
 
 std::vector<ShiftKind> makeKinds() {
     struct Row {
@@ -138,66 +78,6 @@ const ShiftKind* findShiftKind(std::string_view code) {
     return nullptr;
 }
 
-std::optional<int> shiftAmount(std::string_view typed) {
-    const std::string trimmed = text::trimmed(typed);
-    const char* first = trimmed.data();
-    const char* last = first + trimmed.size();
-    if (first != last && *first == '+') ++first;
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last) return std::nullopt;
-    return value;
-}
-
-bool isFourDigits(std::string_view number) {
-    return number.size() == kWidth && std::all_of(number.begin(), number.end(), isDigit);
-}
-
-std::string shiftedNumber(std::string_view number, int shift) {
-    return fourDigits(leadingValue(number) + shift);
-}
-
-ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std::string& from,
-                          const std::string& to, int shift) {
-    ShiftDecision decision;
-    for (const NumberedHeader& header : headers)
-        if (isFourDigits(header.number) && from <= header.number && header.number <= to)
-            decision.order.push_back(header);
-    if (decision.order.empty()) {
-        decision.outcome = ShiftDecision::Outcome::EmptyRange;
-        return decision;
-    }
-    auto byNumber = [](const NumberedHeader& a, const NumberedHeader& b) {
-        return a.number < b.number || (a.number == b.number && a.recno < b.recno);
-    };
-    std::sort(decision.order.begin(), decision.order.end(), byNumber);
-    if (shift > 0) std::reverse(decision.order.begin(), decision.order.end());
-
-    for (const NumberedHeader& header : decision.order) {
-        const int moved = leadingValue(header.number) + shift;
-        if (moved < 0 || moved > kLastNumber) {
-            decision.outcome = ShiftDecision::Outcome::OutOfRange;
-            decision.number = header.number;
-            return decision;
-        }
-    }
-
-    // The nearest voucher beyond the typed bound in the shift's direction.
-    std::optional<std::string> neighbour;
-    for (const NumberedHeader& header : headers) {
-        if (shift > 0 && header.number > to && (!neighbour || header.number < *neighbour))
-            neighbour = header.number;
-        if (shift < 0 && header.number < from && (!neighbour || header.number > *neighbour))
-            neighbour = header.number;
-    }
-    const std::string boundMoved = shiftedNumber(shift > 0 ? to : from, shift);
-    if (neighbour && (shift > 0 ? *neighbour <= boundMoved : *neighbour >= boundMoved)) {
-        decision.outcome = ShiftDecision::Outcome::Collides;
-        decision.number = boundMoved;
-    }
-    return decision;
-}
-
 Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs,
                      shell::StagingFaults faults) {
     shell::ProgramRun run(context);
@@ -235,7 +115,7 @@ Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs
 
     const std::string from = shell::voucherNumberBound(values.sophieu1);
     const std::string to = shell::voucherNumberBound(values.sophieu2);
-    const ShiftDecision decision = decideShift(numberedHeaders(ct, info), from, to, *shift);
+    const ShiftDecision decision = decideShift(numberedHeaders(ct, info), from, to, *shift, kLowestNumber);
     // A refusal keeps the clean-up.
     auto refuse = [&](const std::string& message) {
         if (Status kept = tables.commit(); !kept) return shell::tellFailure(prompter, kept, title);
@@ -244,20 +124,20 @@ Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs
     };
     switch (decision.outcome) {
         case ShiftDecision::Outcome::EmptyRange:
-            return refuse(emptyRangeMessage(*kind));
+            return refuse(shell::shiftEmptyRangeMessage(kind->rangeWord));
         case ShiftDecision::Outcome::OutOfRange:
-            return refuse(outOfRangeMessage(*kind, decision.number));
+            return refuse(shell::shiftOutOfRangeMessage(kind->word, decision.number, kLowestNumber));
         case ShiftDecision::Outcome::Collides:
-            return refuse(collisionMessage(*kind, decision.number));
+            return refuse(shell::shiftCollisionMessage(kind->word, decision.number));
         case ShiftDecision::Outcome::Go:
             break;
     }
-    if (!prompter.confirm(question(*kind, *shift, from, to), title)) return refuse({});
+    if (!prompter.confirm(shell::shiftQuestion(kind->word, *shift, from, to), title)) return refuse({});
 
     Progress progress = prompter.startProgress(static_cast<long>(decision.order.size()));
     long position = 0;
     for (const NumberedHeader& header : decision.order) {
-        progress.step(++position, progressText(*kind, header.number));
+        progress.step(++position, shell::shiftProgressText(kind->word, header.number));
         const std::string moved = shiftedNumber(header.number, *shift);
         if (!ct.go(header.recno))
             return shell::tellFailure(
@@ -274,7 +154,7 @@ Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs
     if (Status committed = tables.commit(); !committed)
         return shell::tellFailure(prompter, committed, title);
     progress.finish();
-    prompter.ThongBao1(doneNote(*kind, from, to), 0, kDoneNoteMs);
+    prompter.ThongBao1(shell::shiftDoneNote(kind->word, from, to), 0, kDoneNoteMs);
     return Status::ok();
 }
 

@@ -22,6 +22,7 @@
 #include "data/voucher_kind.h"
 #include "platform/base/status.h"
 #include "shell/dialogs/dialog_service.h"
+#include "shell/number_shift.h"
 #include "shell/shell_context.h"
 #include "shell/staged_tables.h"
 
@@ -40,30 +41,15 @@ std::span<const ShiftKind> shiftKinds();
 // By loaict1, trailing blanks ignored; null for any other code.
 const ShiftKind* findShiftKind(std::string_view code);
 
-// The typed shift: a whole number with an optional sign; nothing when it is none.
-std::optional<int> shiftAmount(std::string_view typed);
-bool isFourDigits(std::string_view number);
+using shell::decideShift;
+using shell::isFourDigits;
+using shell::NumberedHeader;
+using shell::shiftAmount;
+using shell::ShiftDecision;
+using shell::shiftedNumber;
 
-// A header of the kind: its row and its number as stored.
-struct NumberedHeader {
-    uint32_t recno = 0;
-    std::string number;
-};
-
-struct ShiftDecision {
-    enum class Outcome { Go, EmptyRange, OutOfRange, Collides };
-    Outcome outcome = Outcome::Go;
-    std::string number;                 // Collides: the bound's new number; OutOfRange: the old
-    std::vector<NumberedHeader> order;  // Go: the headers to renumber, in renumbering order
-};
-
-// Requires: `from` and `to` as shell::voucherNumberBound gives them, `shift` not 0. `headers` are every
-// header of the kind whose number is filled.
-ShiftDecision decideShift(const std::vector<NumberedHeader>& headers, const std::string& from,
-                          const std::string& to, int shift);
-
-// `number` moved by `shift`, as four digits.
-std::string shiftedNumber(std::string_view number, int shift);
+// The lowest number a shift may give: 0000.
+inline constexpr int kLowestNumber = 0;
 
 // The program.
 Status chinh_sophieu(shell::ShellContext& context, shell::DialogService& dialogs,

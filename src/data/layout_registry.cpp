@@ -21,6 +21,7 @@
 #include "data/statement_tables.h"
 #include "data/statement_template_tables.h"
 #include "data/stock_book_tables.h"
+#include "data/stock_note_print_tables.h"
 #include "data/stock_report_tables.h"
 #include "data/stock_tables.h"
 #include "data/trial_balance_tables.h"
@@ -98,7 +99,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
     });
     // The side components' tables.
     for (const auto* group :
-         {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &fixedAssetLayouts(),
+         {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),
+          &fixedAssetLayouts(),
           &payrollLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;

@@ -125,14 +125,10 @@ table::RecordLayout makeNoteHeader() {
             {}};
 }
 
-// A note prints at most 99 rows (sdpnx has two digits); the last filler row of a one-line note
-// is 2 x 98 blanks and a backslash.
-constexpr int kFillerNameWidth = 2 * 98 + 1;
-
 table::RecordLayout makeNoteLines() {
     return {"ND1_GV",
             {
-                number("stt", 4), text("masp", 15), text("tensp", kFillerNameWidth),
+                number("stt", 4), text("masp", 15), text("tensp", kPrintedNoteNameWidth),
                 text("dvt", 7), quantity("soluong"), quantity("dongia"), amount("thanhtien"),
             },
             {}};

@@ -15,6 +15,11 @@
 
 namespace quvel::data {
 
+// The printed notes' item name is wide enough for their filler rows: a note prints at most 99
+// rows (sdpnx has two digits), and the last filler row of a one-line note is 2 x 98 blanks and a
+// backslash.
+inline constexpr int kPrintedNoteNameWidth = 2 * 98 + 1;
+
 const table::RecordLayout& materialCatalogLayout();       // NLDM, tag MASP
 const table::RecordLayout& stockGroupLayout();            // NHOMDM_HH, tag MANHOM
 const table::RecordLayout& stockReceiptLineLayout();      // NLNK, tags SOPHIEU, MASP

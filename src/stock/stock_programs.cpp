@@ -4,6 +4,8 @@
 #include "stock/invoice_stock_check.h"
 #include "stock/issue_cost_check_program.h"
 #include "stock/sales_invoice_list.h"
+#include "stock/note_bulk_print.h"
+#include "stock/note_renumber.h"
 #include "stock/stock_balance_programs.h"
 #include "stock/stock_books.h"
 
@@ -16,6 +18,8 @@ void registerStockPrograms(shell::ProgramHost& host) {
     registerSalesInvoiceLists(host);
     registerGrossProfitProgram(host);
     registerInvoiceStockCheckProgram(host);
+    registerNoteRenumberProgram(host);
+    registerNoteBulkPrintPrograms(host);
 }
 
 }  // namespace quvel::stock

@@ -38,8 +38,6 @@ struct NotRegistered {
 };
 constexpr NotRegistered kNotRegistered[] = {
     {"Suaso_chietkhau", "outside the system: the discount mend is no function of it"},
-    {"In_phieunhap", "not yet built: the receipt notes' print by number"},
-    {"In_phieuxuat", "not yet built: the issue notes' print by number"},
     {"capnhat_solieu", "not yet built: the merge of a workstation's data"},
     {"copy_file", "not yet built: the copy of the data for a workstation"},
 };

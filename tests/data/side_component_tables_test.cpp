@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "data/fixed_asset_tables.h"
+#include "data/layout_registry.h"
 #include "data/payroll_tables.h"
 #include "data/period.h"
+#include "data/stock_note_print_tables.h"
 #include "data/stock_tables.h"
 #include "platform/table/table.h"
 #include "platform/text/decimal.h"
@@ -265,6 +267,9 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
                                         "ND1_INHD"}));
     EXPECT_EQ(stems(fixedAssetLayouts()), (std::vector<std::string>{"KHTS", "GIAM"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
+    EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
+    EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
+    EXPECT_EQ(findLayout("DLPXK"), &bulkIssueNotesLayout());
     EXPECT_EQ(stockLayouts()[0], &materialCatalogLayout());
     EXPECT_EQ(payrollLayouts()[1], &payLineLayout());
 }

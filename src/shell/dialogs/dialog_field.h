@@ -72,6 +72,10 @@ struct DialogField {
     bool wordWhenLeft = false;
     bool padTyped = false;
     std::string picture;  // Amount: "999,999,999,999"
+    // Text: a warning (VNI bytes) over the bound values, shown in a message box when the row is
+    // left with the values of every row stored; the dialog goes on and the value stays (a range typed upside
+    // down is warned of, not refused). Nothing on the headless side, where no row is left.
+    std::function<std::optional<std::string>()> leftWarning;
     // Shown while this holds over the bound values; always when empty.
     std::function<bool()> shown;
     // Hidden when the dialog opens, whatever `shown` says, until a row is left: a condition over

@@ -134,6 +134,7 @@ void DialogForm::addRow(DialogField& field) {
         case Kind::Choice:
             ui::fitTextBox(row.input, field.width, field.digitsOnly);
             if (field.upperCase) ui::upperCaseAsTyped(row.input);
+            if (field.leftWarning) row.input->installEventFilter(this);
             break;
     }
     m_rows.push_back(row);
@@ -276,10 +277,19 @@ void DialogForm::lookup(const std::string& name) {
     showRows();
 }
 
+void DialogForm::warnOnLeaving(const std::string& name) {
+    Row* row = rowOf(name);
+    if (!row || !row->field->leftWarning) return;
+    for (Row& each : m_rows) store(each, false);  // the warning reads the other rows too
+    if (const std::optional<std::string> warning = row->field->leftWarning())
+        m_prompter.ThongBao(*warning);
+}
+
 // A code row's lookup runs, once the focus has moved, when it moves on within the dialog, the
 // accept button included (a dialog whose only row is a code has no other row to go to); leaving
 // for Cancel, another window or the lookup list runs none. A choice row writes its word and its
-// value when it is left, and the rows shown under a condition follow.
+// value when it is left, and the rows shown under a condition follow. A row with a warning on
+// leaving stores its value and shows the warning, if any, on the same moves as a code's lookup.
 bool DialogForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (Row& row : m_rows) {
@@ -288,12 +298,19 @@ bool DialogForm::eventFilter(QObject* watched, QEvent* event) {
                 store(row, false);
                 showRows();
             }
-            if (row.input != watched || row.field->kind != Kind::Code) continue;
+            const bool warns = row.field->leftWarning != nullptr;
+            if (row.input != watched || (row.field->kind != Kind::Code && !warns)) continue;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             QWidget* next = QApplication::focusWidget();
             const bool toCancel = m_buttons && next == m_buttons->command2();
             const bool inDialog = next && next->window() == this && !toCancel;
-            if (inDialog && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (!inDialog || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                continue;
+            if (warns)
+                QMetaObject::invokeMethod(
+                    this, [this, name = row.field->name] { warnOnLeaving(name); },
+                    Qt::QueuedConnection);
+            else
                 QMetaObject::invokeMethod(
                     this, [this, name = row.field->name] { lookup(name); }, Qt::QueuedConnection);
         }

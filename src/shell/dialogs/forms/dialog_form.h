@@ -47,6 +47,8 @@ class DialogForm : public QDialog {
 
     // Runs the lookup of a code row as leaving it does.
     void lookup(const std::string& field);
+    // Shows the warning of a row that has one on leaving, as leaving it does.
+    void warnOnLeaving(const std::string& field);
     bool isRowShown(const std::string& field) const;
 
   protected:
