@@ -30,6 +30,7 @@ inline constexpr int kMaxStockLines = 99999;
 struct DemoStockSize {
     int lines = 0;
     int items = kDefaultStockItems;
+    int goodsInvoices = 0;  // purchase invoices, and as many sales invoices, of the items
 };
 
 // One item of the catalog. The groups and their accounts: "01" materials (152), "02" finished
