@@ -283,7 +283,8 @@ TEST_F(DemoGoodsInvoicesTest, TheMonthHasTheInvoicesTheDemoPromises) {
             EXPECT_EQ(line["manhom"], item["manhom"]);
             const long long q = hundredths(line["soluong"]);
             EXPECT_GT(q, 0);
-            EXPECT_EQ(whole(line["thanhtien"]), roundedQuotient(q * hundredths(line["dongia"]), 10'000));
+            EXPECT_EQ(whole(line["thanhtien"]),
+                      roundedQuotient(q * hundredths(line["dongia"]), 10'000));
             const long long kg = roundedQuotient(q * hundredths(item["cannang"]), 100'000);
             EXPECT_EQ(hundredths(line["trongluong"]), kg);
             weighed += kg > 0;

@@ -38,7 +38,7 @@ constexpr std::array<long long, 10> kDiscountTenths = {0, 0, 0, 0, 0, 15, 25, 33
 // so that the largest line's item is the lower group's.
 constexpr int kEqualLinesInvoice = 1;
 
-// A header text of a partner as the side's header table stores it.
+// A partner's code, name, address and tax code as the side's header table stores them.
 struct PartnerTexts {
     const DemoPartner* partner;
     std::string code, name, address, taxCode;
@@ -49,10 +49,9 @@ Result<std::vector<PartnerTexts>> partnersOf(PartnerRole role, std::string_view 
     for (const DemoPartner& partner : demoPartners()) {
         if (partner.role != role) continue;
         PartnerTexts texts{&partner, std::string(partner.code), {}, {}, {}};
-        for (auto [field, utf8, bytes] :
-             {std::tuple{"tenkh", partner.name, &texts.name},
-              std::tuple{"diachi", partner.address, &texts.address},
-              std::tuple{"mst", partner.taxCode, &texts.taxCode}}) {
+        for (auto [field, utf8, bytes] : {std::tuple{"tenkh", partner.name, &texts.name},
+                                          std::tuple{"diachi", partner.address, &texts.address},
+                                          std::tuple{"mst", partner.taxCode, &texts.taxCode}}) {
             auto stored = storedText(stem, field, utf8);
             if (!stored) return stored.status();
             *bytes = std::move(*stored);
@@ -100,8 +99,10 @@ class InvoiceWriter {
         for (int k = 0; k < count; ++k) {
             const PartnerTexts& partner = (*partners)[next() % partners->size()];
             int day = 1 + static_cast<int>(static_cast<long long>(k) * days / count);
-            if (side == InvoiceSide::Sales) day = std::clamp(day + static_cast<int>(next() % 5) - 2, 1, days);
-            if (Status s = enterInvoice(invoices, side, k, partner, Date(m_period.year, m_period.month, day));
+            if (side == InvoiceSide::Sales)
+                day = std::clamp(day + static_cast<int>(next() % 5) - 2, 1, days);
+            if (Status s = enterInvoice(invoices, side, k, partner,
+                                        Date(m_period.year, m_period.month, day));
                 !s) {
                 static_cast<void>(invoices.close());  // the refusal is the news
                 return s;
@@ -114,8 +115,8 @@ class InvoiceWriter {
     std::uint32_t next() { return static_cast<std::uint32_t>(m_random()); }
 
     // The items a side deals in, in a drawn order: purchases of one stock account (materials and
-    // packaging, or goods), sales of finished goods and goods.
-    // `twoGroups`: purchases of materials and packaging.
+    // packaging, or goods; `twoGroups`: materials and packaging), sales of finished goods and
+    // goods.
     std::vector<const DemoItem*> candidates(InvoiceSide side, bool twoGroups) {
         std::vector<const DemoItem*> found;
         const char* account = next() % 2 || twoGroups ? "152" : "1561";
@@ -153,7 +154,8 @@ class InvoiceWriter {
         const std::string kind = purchase ? "purchase invoice " : "sales invoice ";
         std::optional<stock::HeaderEdit> edit =
             invoices.beginHeader(shell::EditMode::Add, m_prompter);
-        if (!edit) return Status::error(kind + std::to_string(k + 1) + ": no header could be added");
+        if (!edit)
+            return Status::error(kind + std::to_string(k + 1) + ": no header could be added");
         shell::RecordVariables& v = edit->header;
         const std::string sophieu = text::trimmed(v.text("sophieu"));
         // A purchase takes its supplier's number; a sales invoice the one proposed.
@@ -169,7 +171,8 @@ class InvoiceWriter {
             utf8 = {{"lydo", "Mua hàng nhập kho"}, {"loaict", "Hóa đơn GTGT"}, {"tkco", "331"}};
         } else {
             if (text::trimmed(v.text("soseri")).empty()) utf8.emplace_back("soseri", "AA/24E");
-            utf8.insert(utf8.end(), {{"lydo", "Xuất bán hàng hóa"}, {"tkno", "131"}, {"tkco", "5111"}});
+            utf8.insert(utf8.end(),
+                        {{"lydo", "Xuất bán hàng hóa"}, {"tkno", "131"}, {"tkco", "5111"}});
         }
         utf8.emplace_back("httt", next() % 3 ? "Chuyển khoản" : "Tiền mặt");
         utf8.emplace_back("taikho", "Kho công ty");
@@ -210,13 +213,14 @@ class InvoiceWriter {
             if (!line) continue;
             if (equalLines && !lines.empty()) {
                 if (lines.front().item->group == item->group) continue;
-                if (!purchase && invoices.stockFigure(item->code, date, sophieu) < lines.front().soluong)
+                if (!purchase &&
+                    invoices.stockFigure(item->code, date, sophieu) < lines.front().soluong)
                     continue;
                 line->soluong = lines.front().soluong;
                 line->dongia = lines.front().dongia;  // typed over the default
             }
-            if (Status s = enterLine(invoices, sophieu, *line, where + ", line " +
-                                                                  std::to_string(lines.size() + 1));
+            if (Status s = enterLine(invoices, sophieu, *line,
+                                     where + ", line " + std::to_string(lines.size() + 1));
                 !s)
                 return s;
             lines.push_back(*line);
@@ -229,7 +233,8 @@ class InvoiceWriter {
 
     Status enterLine(stock::GoodsInvoices& invoices, const std::string& sophieu,
                      const PlannedLine& planned, const std::string& where) {
-        std::optional<stock::InvoiceLineEdit> edit = invoices.beginLine(shell::EditMode::Add, sophieu);
+        std::optional<stock::InvoiceLineEdit> edit =
+            invoices.beginLine(shell::EditMode::Add, sophieu);
         if (!edit) return Status::error(where + ": no line could be added");
         const DemoItem& item = *planned.item;
         shell::RecordVariables& v = edit->line;
@@ -248,7 +253,8 @@ class InvoiceWriter {
     }
 
     Status refused(const std::string& what) const {
-        return Status::error(what + " was refused: " + text::decode(text::Code::Vni, m_prompter.lastNote));
+        return Status::error(what +
+                             " was refused: " + text::decode(text::Code::Vni, m_prompter.lastNote));
     }
 
     const std::vector<DemoItem>& m_items;
