@@ -26,6 +26,60 @@ const table::RecordLayout& lineLayout(NoteSide side) {
                                      : data::stockIssueLineLayout();
 }
 
+// The list's order as the temporary tag TAM.
+table::TagDef listOrder() { return {"TAM", noteListFields(), {}, {}}; }
+
+std::string captionOf(NoteSide side, EditMode mode) {
+    if (side == NoteSide::Receipt)
+        return text::tcvn3(mode == EditMode::Add ? "Thªm sè liÖu phiÕu nhËp kho"
+                                                 : "Söa sè liÖu phiÕu nhËp kho");
+    return text::tcvn3(mode == EditMode::Add ? "Thªm sè liÖu phiÕu xuÊt kho"
+                                             : "Söa sè liÖu phiÕu xuÊt kho");
+}
+
+StockMovement movementOf(const shell::RecordVariables& line, uint32_t recno) {
+    StockMovement m;
+    m.kind = StockMovement::Kind::Issue;
+    m.masp = line.text("masp");
+    m.ngay = line.date("ngay");
+    m.sophieu = line.text("sophieu");
+    m.stt = line.number("stt").wholePart();
+    m.recno = recno;
+    m.soluong = line.number("soluong");
+    return m;
+}
+
+}  // namespace
+
+const std::vector<std::string>& noteListFields() {
+    static const std::vector<std::string> fields{"sophieu", "stt", "ngay"};
+    return fields;
+}
+
+CostedFor costedFor(const shell::RecordVariables& line) {
+    return {line.text("masp"), line.text("sophieu"), line.date("ngay"), line.number("soluong")};
+}
+
+Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& dataFolder,
+                                                   data::Period month, NoteSide side) {
+    std::unique_ptr<NoteLines> notes(new NoteLines(side));
+    auto lines = openMonthTable(dataFolder, month, lineLayout(side));
+    if (!lines) return lines.status();
+    notes->m_lines = std::move(*lines);
+    // For writing: the item lookup of the line forms adds and edits items through it.
+    auto catalog = table::Table::open(data::periodFile(dataFolder, "NLDM", month),
+                                      &data::materialCatalogLayout(), table::OpenMode::ReadWrite);
+    if (!catalog) return catalog.status();
+    notes->m_catalog = std::move(*catalog);
+    auto customers = table::Table::open(data::periodFile(dataFolder, "KHDM", month),
+                                        &data::customerLayout());
+    if (!customers) return customers.status();
+    notes->m_customers = std::move(*customers);
+    for (auto [t, tag] : {std::pair{notes->m_catalog.get(), "MASP"},
+                          std::pair{notes->m_customers.get(), "makh"}})
+        if (Status s = t->setOrder(tag); !s) return s;
+
+    if (Status s = purgeBlankRows(*notes->m_lines, "masp"); !s) return s;
     notes->m_lines->setTemporaryOrder(listOrder());
     notes->m_lines->goTop();
     if (side == NoteSide::Issue) {

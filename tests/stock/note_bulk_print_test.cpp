@@ -117,13 +117,13 @@ TEST(NoteBulkPrint, WordsOfSeventyFiveOrMoreAreCutAtTheFirstBlankFromSixtyEight)
     // 80 characters with blanks at 66, 71 and 73 (from 1).
     std::string words(80, 'x');
     for (size_t blank : {66u, 71u, 73u}) words[blank - 1] = ' ';
-    const shell::AmountWords cut = shell::splitWords(words, shell::kStockNoteCut);
+    const shell::AmountWords cut = shell::splitWords(words, shell::kStockFormCut);
     EXPECT_EQ(cut.first, words.substr(0, 71));
     EXPECT_EQ(cut.first.back(), ' ');
     EXPECT_EQ(cut.second, words.substr(71));
     EXPECT_EQ(cut.second.size(), 9u);
     // 74 characters stay whole.
-    EXPECT_EQ(shell::splitWords(words.substr(0, 74), shell::kStockNoteCut).second, "");
+    EXPECT_EQ(shell::splitWords(words.substr(0, 74), shell::kStockFormCut).second, "");
 }
 
 std::vector<std::string> column(const fs::path& file, const char* name) {
