@@ -216,8 +216,6 @@ void InvoiceLineForm::leaveAmount() {
 
 EditResult InvoiceLineForm::save() {
     if (!readAll(m_edit.line)) return EditResult::Refused;
-    // The weight follows the line's item and quantity as saved, whichever was typed last.
-    weighLine(m_edit.line.number("soluong"));
     const EditResult result = m_invoices.saveLine(m_edit, m_prompter);
     if (result == EditResult::Saved) QDialog::accept();
     return result;

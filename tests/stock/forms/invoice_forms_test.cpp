@@ -144,26 +144,31 @@ TEST_F(InvoiceFormsTest, AShortSaleWarnsWithTheStockFigureOnlyWhenTheWarningIsOn
     m_month.add("NKCT", {{{"sophieu", "00001"}, {"masp", "A1"}, {"soluong", "20"}},
                          {{"sophieu", "00002"}, {"masp", "A1"}, {"soluong", "5"}}});
     m_month.add("HHXK", {{{"sophieu", "00001"}, {"ngay", "20240315"}},
+                         {{"sophieu", "00002"}, {"ngay", "20240310"}},
                          {{"sophieu", "00003"}, {"ngay", "20240310"}},
                          {{"sophieu", "00004"}, {"ngay", "20240302"}}});
     m_month.add("XKCT", {{{"sophieu", "00001"}, {"masp", "A1"}, {"soluong", "8"}},
                          {{"sophieu", "00004"}, {"masp", "A1"}, {"soluong", "3"}}});
+    // Invoice 00002 of the same date has the same figure; the line the first case saves on
+    // 00003 comes after it.
     struct Case {
         bool canhbao;
+        const char* sophieu;
         std::vector<std::string> messages;  // VNI
     };
     const Case cases[] = {
         {true,
+         "00003",
          {vni("Soá löôïng coøn toàn tröôùc khi xuaát: ") + "         22,00 kg",
           vni("Soá löôïng toàn khoâng ñuû ñeå xuaát!, soá bò thieáu: ") + "         -3,00"}},
-        {false, {}},
+        {false, "00002", {}},
     };
     size_t saved = 0;
     for (const Case& c : cases) {
         auto invoices = open(InvoiceSide::Sales, c.canhbao);
         ASSERT_TRUE(invoices);
         {
-            auto form = openLineForm(*invoices, "00003", EditMode::Add);
+            auto form = openLineForm(*invoices, c.sophieu, EditMode::Add);
             EXPECT_EQ(form->objectName(), "nl_ct_f2");
             type(*form, "masp", "a1");
             form->leaveItem();
@@ -186,6 +191,36 @@ TEST_F(InvoiceFormsTest, AShortSaleWarnsWithTheStockFigureOnlyWhenTheWarningIsOn
         const std::vector<std::string> quantities = m_month.column("XKCT", "soluong");
         ASSERT_EQ(quantities.size(), 2 + saved);
         EXPECT_EQ(text::trimmed(quantities.back()), "25.00") << c.canhbao;
+    }
+}
+
+TEST_F(InvoiceFormsTest, AnEditedSaleLineIsLeftOutOfItsOwnStockFigure) {
+    // 10 opening + 20 received - 8 on 00001 - 11 on 00002 = 11 before the line of 00003 (10).
+    m_month.add("HHNK", {{{"sophieu", "00001"}, {"ngay", "20240305"}}});
+    m_month.add("NKCT", {{{"sophieu", "00001"}, {"masp", "A1"}, {"soluong", "20"}}});
+    m_month.add("HHXK", {{{"sophieu", "00001"}, {"ngay", "20240301"}},
+                         {{"sophieu", "00002"}, {"ngay", "20240302"}},
+                         {{"sophieu", "00003"}, {"ngay", "20240310"}}});
+    m_month.add("XKCT", {{{"sophieu", "00001"}, {"masp", "A1"}, {"soluong", "8"}},
+                         {{"sophieu", "00002"}, {"masp", "A1"}, {"soluong", "11"}},
+                         {{"sophieu", "00003"}, {"masp", "A1"}, {"dvt", "kg"}, {"soluong", "10"}}});
+    struct Case {
+        const char* soluong;
+        size_t messages;
+    };
+    const Case cases[] = {{"12", 2}, {"11", 0}};
+    auto invoices = open(InvoiceSide::Sales, true);
+    ASSERT_TRUE(invoices);
+    for (const Case& c : cases) {
+        auto form = openLineForm(*invoices, "00003", EditMode::Edit);
+        EXPECT_EQ(form->objectName(), "nl_ct_f3");
+        form->leaveItem();
+        const QString lead = ui::screenText(text::Code::Vni, vni("Toàn luõy keá: "));
+        EXPECT_EQ(form->box("tonluyke")->text().mid(lead.size()).trimmed(), "11 kg");
+        type(*form, "soluong", c.soluong);
+        const size_t before = m_prompter.boxes().size();
+        form->leaveQuantity();
+        EXPECT_EQ(m_prompter.boxes().size(), before + c.messages) << c.soluong;
     }
 }
 
