@@ -138,7 +138,47 @@ table::RecordLayout makeNoteLines() {
             {}};
 }
 
+// The printed goods invoice's header row, of either side (the purchase print leaves the series
+// blank).
+table::RecordLayout makeInvoicePrintHeader() {
+    return {"ND11_INHD",
+            {
+                text("ngay", 2),     text("thang", 2),    text("nam", 4),
+                text("makh", 15),    text("tenkh", 100),  text("diachi", 100),
+                text("mst", 16),     text("sophieu", 5),  text("sohd", 7),
+                text("soseri", 10),  text("httt", 25),    text("sotk", 50),
+                text("taikho", 30),  number("ts", 2),     amount("tienhang"),
+                amount("thuevat"),   amount("tongcong"),  amount("tongcongtl"),
+                text("tienchu1", 74), text("tienchu2", 150),
+            },
+            {}};
+}
+
+// An invoice prints at most 99 rows (sodong_hd has two digits) and may have no line at all, so
+// the last filler row can be 2 x 99 blanks and a backslash; a line's name has 50 characters.
+constexpr int kInvoiceFillerNameWidth = 2 * 99 + 1;
+
+table::RecordLayout makeInvoicePrintLines() {
+    return {"ND1_INHD",
+            {
+                number("stt", 4), text("masp", 15), text("tensp", kInvoiceFillerNameWidth),
+                text("dvt", 7), quantity("soluong"), quantity("dongia"), amount("thanhtien"),
+                number("ck", 4, 1), quantity("trongluong"),
+            },
+            {}};
+}
+
 }  // namespace
+
+const table::RecordLayout& invoicePrintHeaderLayout() {
+    static const table::RecordLayout layout = makeInvoicePrintHeader();
+    return layout;
+}
+
+const table::RecordLayout& invoicePrintLinesLayout() {
+    static const table::RecordLayout layout = makeInvoicePrintLines();
+    return layout;
+}
 
 const table::RecordLayout& stockNoteHeaderLayout() {
     static const table::RecordLayout layout = makeNoteHeader();
@@ -200,7 +240,8 @@ const std::vector<const table::RecordLayout*>& stockLayouts() {
         &materialCatalogLayout(),   &stockGroupLayout(),           &stockReceiptLineLayout(),
         &stockIssueLineLayout(),    &goodsPurchaseInvoiceLayout(), &goodsPurchaseLineLayout(),
         &goodsSalesInvoiceLayout(), &goodsSalesLineLayout(),       &stockMovementLayout(),
-        &stockNoteHeaderLayout(),   &stockNoteLinesLayout(),
+        &stockNoteHeaderLayout(),   &stockNoteLinesLayout(),       &invoicePrintHeaderLayout(),
+        &invoicePrintLinesLayout(),
     };
     return layouts;
 }

@@ -5,7 +5,8 @@
 // Period tables (stem + MMYYYY, one file per working month): NLDM, NLNK, NLXK, HHNK, NKCT, HHXK,
 // XKCT. One file for all months: NHOMDM_HH (goods groups), DLNX (the movement journal, a work
 // table rebuilt from the month's notes; it has no tags, its readers make temporary orders) and
-// the printed note's work tables ND11_GV (its header row) and ND1_GV (its rows).
+// the printed note's work tables ND11_GV (its header row) and ND1_GV (its rows), and the printed
+// invoice's ND11_INHD and ND1_INHD.
 #pragma once
 
 #include <vector>
@@ -25,8 +26,10 @@ const table::RecordLayout& goodsSalesLineLayout();        // XKCT, tag sophieu
 const table::RecordLayout& stockMovementLayout();         // DLNX, no tags
 const table::RecordLayout& stockNoteHeaderLayout();       // ND11_GV, no tags
 const table::RecordLayout& stockNoteLinesLayout();        // ND1_GV, no tags
+const table::RecordLayout& invoicePrintHeaderLayout();    // ND11_INHD, no tags
+const table::RecordLayout& invoicePrintLinesLayout();     // ND1_INHD, no tags
 
-// The eleven layouts above, in that order.
+// The thirteen layouts above, in that order.
 const std::vector<const table::RecordLayout*>& stockLayouts();
 
 }  // namespace quvel::data

@@ -15,12 +15,12 @@ struct AmountWords {
 };
 
 // Where the first line may be cut, as positions from 1: the vouchers' forms have room for 44
-// bytes and cut from 38, the stock notes' for 74 and cut from 68.
+// bytes and cut from 38, the stock notes' and goods invoices' for 74 and cut from 68.
 struct WordCut {
     size_t from = 38;
     size_t last = 44;
 };
-inline constexpr WordCut kStockNoteCut{68, 74};
+inline constexpr WordCut kStockFormCut{68, 74};
 
 // Words of `cut.last` bytes or fewer stay whole; longer ones are cut after the first blank at
 // positions `cut.from` to `cut.last`, so the first piece ends with that blank.

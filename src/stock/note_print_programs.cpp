@@ -23,25 +23,35 @@ std::string programOf(NoteSide side) {
 
 }  // namespace
 
+Result<std::string> answeredNumber(const shell::ProgramHost& host, std::string_view program,
+                                   std::string_view what, int width) {
+    const auto given =
+        host.answers ? host.answers->find("sophieu") : shell::FieldAnswers::const_iterator();
+    if (!host.answers || given == host.answers->end() || text::trimmed(given->second).empty())
+        return Status::error(std::string(program) + ": name the " + std::string(what) +
+                             " by its number, for example sophieu=" + std::string(width - 1, '0') +
+                             "1");
+    return text::padRight(text::trimmed(given->second), width);
+}
+
 Status printNamedNote(const shell::ProgramHost& host, NoteSide side) {
     shell::ShellContext& shell = host.context;
     Prompter& prompter = shell.prompter;
     const shell::ProgramRun run(shell, shell::ProgramRun::Menu::Left);
     const std::string program = programOf(side);
-    const auto given = host.answers ? host.answers->find("sophieu") : shell::FieldAnswers::const_iterator();
-    if (!host.answers || given == host.answers->end() || text::trimmed(given->second).empty())
-        return shell::tellFailure(
-            prompter, Status::error(program + ": name the note by its number, for example sophieu=0001"));
+    const Result<std::string> given = answeredNumber(host, program, "note", kNumberWidth);
+    if (!given) return shell::tellFailure(prompter, given.status());
     if (!run.month()) return shell::tellFailure(prompter, run.month().status());
-    const std::string number = text::padRight(text::trimmed(given->second), kNumberWidth);
+    const std::string& number = *given;
 
     const NoteSideInfo& info = noteSide(side);
-    auto opened = table::Table::open(data::periodFile(shell.session.ddata1, info.family, *run.month()),
-                                     &layoutOf(side));
+    auto opened = table::Table::open(
+        data::periodFile(shell.session.ddata1, info.family, *run.month()), &layoutOf(side));
     if (!opened) return shell::tellFailure(prompter, opened.status());
     if (noteLines(**opened, number).empty())
-        return shell::tellFailure(prompter, Status::error(program + ": the working month has no note " +
-                                                          text::trimmed(number)));
+        return shell::tellFailure(
+            prompter,
+            Status::error(program + ": the working month has no note " + text::trimmed(number)));
     return shell::tellFailure(
         prompter, printNote(side, **opened, number, shell.session, prompter, host.reports));
 }

@@ -7,11 +7,19 @@
 // prints receipt note 0005 of the working month through the same print as F12 of the list.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/base/status.h"
 #include "shell/program_host.h"
 #include "stock/note_side.h"
 
 namespace quvel::stock {
+
+// The number sophieu= of host.answers, blank-padded to `width`; a failure naming `program` and
+// `what` (the note, the invoice) when none is given.
+Result<std::string> answeredNumber(const shell::ProgramHost& host, std::string_view program,
+                                   std::string_view what, int width);
 
 // The print of the note host.answers names (sophieu=); a note the working month lacks is
 // refused. Every failure is shown and returned.

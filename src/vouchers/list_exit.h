@@ -5,20 +5,21 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "data/period.h"
 #include "platform/base/prompter.h"
 #include "platform/base/status.h"
+#include "shell/month_backup.h"
 
 namespace quvel::vouchers {
 
-// CT, CTCT, TK, KHDM, HDDV and HDDR of the month, in that order, each with its memo file, into
-// dataFolder/BAK (made when missing) under the same names. Stops at the first copy that fails
-// and says which.
-Status backupMonthTables(const std::filesystem::path& dataFolder, data::Period period);
+// The month's tables the exit copies: CT, CTCT, TK, KHDM, HDDV and HDDR, in that order.
+const std::vector<std::string_view>& backedUpTables();
 
-// The exit steps: the backup note, the backup and the origin reset. A failed copy or reset is
-// shown as a message and returned, never passed over.
+// The exit steps: the backup note and the backup (shell::backupMonthTablesShown), then the
+// origin reset. A failed copy or reset is shown as a message and returned, never passed over.
 Status finishVoucherList(const std::filesystem::path& dataFolder, data::Period period,
                          Prompter& prompter);
 

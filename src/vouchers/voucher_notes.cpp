@@ -15,8 +15,6 @@ std::string todayMessage(std::string_view shownToday) {
     return text::vni("Hoâm nay laø ngaøy: ") + std::string(shownToday);
 }
 
-std::string backupNote() { return text::vni("Chöông trình ñang copy döï phoøng! "); }
-
 std::string numberRangeFullMessage() {
     // "Số phiếu 9999 là số cuối cùng, không thể tăng tiếp!"
     return text::vni("Soá phieáu 9999 laø soá cuoái cuøng, khoâng theå taêng tieáp!");

@@ -13,7 +13,6 @@ namespace quvel::vouchers {
 std::string filterModeMessage();  // adding or renumbering while a filter is in force
 std::string dateOutsideMonthNote();
 std::string todayMessage(std::string_view shownToday);  // + today as dd/mm/yyyy
-std::string backupNote();              // while the month's tables are copied on closing
 std::string numberRangeFullMessage();  // no four-digit number after 9999
 
 std::string noNumberNote(const ListKind& kind);

@@ -151,9 +151,10 @@ TEST_F(CommandWiringTest, EveryCommandOfTheMenuAndTheLaunchScreensIsRegisteredOr
 TEST_F(CommandWiringTest, TheProgramRunsHeadlessWhatTheRunnerStartsButTheListKeysPrint) {
     std::vector<std::string> program = m_registry.runnableNames();
     const std::vector<std::string> runner = testing::runnerPrograms();
-    // The voucher and stock note prints are list keys (F12) in the program, no commands of
-    // their own.
-    for (const char* print : {"BC51_khac", "NL_nhapkho_in", "NL_xuatkho_in"}) {
+    // The voucher, stock note and goods invoice prints are list keys (F12) in the program, no
+    // commands of their own.
+    for (const char* print :
+         {"BC51_khac", "NL_nhapkho_in", "NL_xuatkho_in", "hh_nhapkho_in", "hh_xuatkho_in"}) {
         EXPECT_FALSE(m_registry.contains(shell::CommandKind::Program, print)) << print;
         EXPECT_NE(std::find(runner.begin(), runner.end(), print), runner.end()) << print;
         program.push_back(print);

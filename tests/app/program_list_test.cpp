@@ -44,6 +44,10 @@ constexpr Refusal kRefusals[] = {
      "the receipt note print is told its note by its number, and none is given"},
     {"NL_xuatkho_in", dataset::kExitFailed, "name the note by its number",
      "the issue note print is told its note by its number, and none is given"},
+    {"hh_nhapkho_in", dataset::kExitFailed, "name the invoice by its number",
+     "the purchase invoice print is told its invoice by its number, and none is given"},
+    {"hh_xuatkho_in", dataset::kExitFailed, "name the invoice by its number",
+     "the sales invoice print is told its invoice by its number, and none is given"},
 };
 
 const Refusal* refusalOf(std::string_view name) {

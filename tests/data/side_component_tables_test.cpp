@@ -261,7 +261,8 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
     };
     EXPECT_EQ(stems(stockLayouts()),
               (std::vector<std::string>{"NLDM", "NHOMDM_HH", "NLNK", "NLXK", "HHNK", "NKCT", "HHXK",
-                                        "XKCT", "DLNX", "ND11_GV", "ND1_GV"}));
+                                        "XKCT", "DLNX", "ND11_GV", "ND1_GV", "ND11_INHD",
+                                        "ND1_INHD"}));
     EXPECT_EQ(stems(fixedAssetLayouts()), (std::vector<std::string>{"KHTS", "GIAM"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
     EXPECT_EQ(stockLayouts()[0], &materialCatalogLayout());

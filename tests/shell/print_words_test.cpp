@@ -45,7 +45,7 @@ TEST(PrintWordsTest, TheStockNotesCutFromPosition68) {
         {withBlanks(75, {67}), 74},          // no blank where a cut may fall: cut at the width
     };
     for (const Case& c : cases) {
-        const AmountWords split = splitWords(c.words, kStockNoteCut);
+        const AmountWords split = splitWords(c.words, kStockFormCut);
         EXPECT_EQ(split.first.size(), c.firstLength) << c.words.size();
         EXPECT_EQ(split.first + split.second, c.words);
     }

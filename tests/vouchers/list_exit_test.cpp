@@ -40,7 +40,7 @@ TEST(ListExitTest, CopiesTheSixTablesThenBlanksTheMarksOfAStandaloneMachine) {
     ASSERT_TRUE(finishVoucherList(month.dataFolder(), month.period(), prompter).isOk());
 
     ASSERT_EQ(prompter.notes().size(), 1u);
-    EXPECT_EQ(prompter.notes()[0].text, backupNote());
+    EXPECT_EQ(prompter.notes()[0].text, shell::backupNote());
     EXPECT_EQ(prompter.notes()[0].mode, 400);
     EXPECT_EQ(prompter.notes()[0].timeoutMs, 1000);
     EXPECT_TRUE(prompter.boxes().empty());
@@ -74,9 +74,11 @@ TEST(ListExitTest, AFailedCopyIsReported) {
 
 TEST(ListExitTest, ASecondExitReplacesTheFirstCopies) {
     VoucherMonth month;
-    ASSERT_TRUE(backupMonthTables(month.dataFolder(), month.period()).isOk());
+    ASSERT_TRUE(
+        shell::backupMonthTables(month.dataFolder(), month.period(), backedUpTables()).isOk());
     month.addVoucher(VoucherKind::BN, "0004");
-    ASSERT_TRUE(backupMonthTables(month.dataFolder(), month.period()).isOk());
+    ASSERT_TRUE(
+        shell::backupMonthTables(month.dataFolder(), month.period(), backedUpTables()).isOk());
     EXPECT_EQ(month.column("CT", "sophieubn", month.dataFolder() / "BAK"),
               (std::vector<std::string>{"0004"}));
 }

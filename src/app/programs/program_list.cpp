@@ -11,6 +11,7 @@
 #include "statements/statement_programs.h"
 #include "statements/template_reload_programs.h"
 #include "statements/vat_list_programs.h"
+#include "stock/invoice_print_programs.h"
 #include "stock/note_print_programs.h"
 #include "stock/stock_programs.h"
 #include "vouchers/voucher_print_programs.h"
@@ -36,6 +37,7 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host) {
     vouchers::registerVoucherPrintPrograms(host);
     stock::registerNotePrintPrograms(host);
+    stock::registerInvoicePrintPrograms(host);
 }
 
 }  // namespace quvel::programs

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/table/table.h"
+#include "platform/text/decimal.h"
 
 namespace quvel::table {
 
@@ -23,6 +24,11 @@ inline size_t fieldPosition(const RowValues& row, std::string_view field) {
 inline std::string_view storedValue(const RowValues& row, std::string_view field) {
     const size_t at = fieldPosition(row, field);
     return at < row.values.size() ? std::string_view(row.values[at]) : std::string_view();
+}
+
+// The number stored in `field`; 0 when the row lacks it or it holds no number.
+inline text::Decimal numberValue(const RowValues& row, std::string_view field) {
+    return text::Decimal::parse(storedValue(row, field)).value_or(text::Decimal());
 }
 
 }  // namespace quvel::table
