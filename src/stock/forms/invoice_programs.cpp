@@ -15,6 +15,8 @@
 #include "stock/forms/invoice_line_form.h"
 #include "stock/forms/list_keys.h"
 #include "stock/goods_invoices.h"
+#include "stock/invoice_backup.h"
+#include "stock/invoice_print.h"
 
 namespace quvel::stock::forms {
 
@@ -24,13 +26,15 @@ using shell::CatalogColumn;
 using shell::EditMode;
 using shell::forms::CatalogList;
 
-// F12 of the headers list: the current invoice's print. The invoice print is not in this
-// library: nothing is printed.
-void printInvoice(const shell::ProgramHost&, GoodsInvoices&, std::string_view) {}
-
-// On closing the program: the month's catalog, customers and invoice tables copied into the
-// backup folder. The backup service is not in this library: nothing is copied.
-void backUpInvoiceTables(const shell::ProgramHost&, data::Period) {}
+// F12 of the headers list: the current invoice printed, in preview.
+void printCurrentInvoice(const shell::ProgramHost& host, GoodsInvoices& invoices,
+                         const std::string& sophieu) {
+    shell::ShellContext& context = host.context;
+    (void)shell::tellFailure(
+        context.prompter,
+        printInvoice(invoices.side(), invoices.headers().row(), invoices.linesOf(sophieu),
+                     context.session, context.prompter, host.reports));
+}
 
 // F2 (and Enter) or F3 of the lines list: the line form over the line begun, then the lines
 // read again.
@@ -163,13 +167,15 @@ void runInvoiceProgram(InvoiceSide side, const shell::ProgramHost& host) {
         bindRemoveKey(list, *host.keys, [&] {
             return invoices.removeHeader(context.prompter, context.session.m_tenct);
         });
-        bindPrintKey(list, *host.keys,
-                     [&](const std::string& sophieu) { printInvoice(host, invoices, sophieu); });
+        bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
+            printCurrentInvoice(host, invoices, sophieu);
+        });
         invoices.headers().goBottom();
         list.wait();
     }
     (void)shell::tellFailure(context.prompter, invoices.close());
-    backUpInvoiceTables(host, *run.month());
+    // A copy that fails is shown by the backup itself.
+    (void)backupInvoiceTables(context.session.ddata1, *run.month(), context.prompter);
 }
 
 void hh_nhapkho(const shell::ProgramHost& host) { runInvoiceProgram(InvoiceSide::Purchase, host); }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -369,9 +370,10 @@ TEST_F(InvoiceFormsTest, EnteringTheNameTakesTheNewCustomersOrSaysTheCodeIsMissi
         form.enterName();
         EXPECT_EQ(shown(form, "tenkh"), c.entered) << c.makh << "/" << c.tenkh;
         ASSERT_EQ(m_prompter.notes().size(), before + (c.note ? 1 : 0)) << c.makh;
-        if (c.note)
+        if (c.note) {
             EXPECT_EQ(m_prompter.notes().back().text,
                       vni("Maõ khaùch haøng chöa coù trong danh muïc"));
+        }
     }
 }
 
@@ -482,20 +484,31 @@ TEST_F(InvoiceProgramTest, AHeaderAndALineTypedThroughTheKeysShowTheirTotalsInTh
     EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
 }
 
-TEST_F(InvoiceProgramTest, TheSalesListOpensOnItsLastInvoiceAndF8KeepsAnInvoiceWithLines) {
+TEST_F(InvoiceProgramTest,
+       TheSalesListOpensOnItsLastInvoiceF8KeepsAnInvoiceWithLinesAndF12PrintsIt) {
     m_month.add("HHXK", {{{"sophieu", "00001"}, {"ngay", "20240305"}},
                          {{"sophieu", "00002"}, {"ngay", "20240306"}}});
     m_month.add("XKCT", {{{"sophieu", "00002"}, {"masp", "A1"}, {"soluong", "1"}}});
-    std::string current;
+    std::string current, refusal;
     run(InvoiceSide::Sales, [&](CatalogList& list) {
         EXPECT_EQ(list.objectName(), "hh_xuatkho");
         current = list.table().getString("sophieu");
         EXPECT_TRUE(m_keys.press(Qt::Key_F8));
+        ASSERT_FALSE(m_prompter.notes().empty());
+        refusal = m_prompter.notes().back().text;
+        EXPECT_TRUE(m_keys.press(Qt::Key_F12));
+        EXPECT_EQ(list.table().getString("sophieu"), "00002");
     });
     EXPECT_EQ(current, "00002");
-    ASSERT_FALSE(m_prompter.notes().empty());
-    EXPECT_EQ(m_prompter.notes().back().text, vni("Soá hoùa ñôn naøy ñaõ coù chi tieát! "));
+    EXPECT_EQ(refusal, vni("Soá hoùa ñôn naøy ñaõ coù chi tieát! "));
     EXPECT_EQ(m_month.column("HHXK", "sophieu"), (std::vector<std::string>{"00001", "00002"}));
+    ASSERT_EQ(m_hosted.reports.shown().size(), 1u);
+    EXPECT_EQ(m_hosted.reports.shown()[0].name, "MAU_HDDR");
+    // Closing copies the month's invoice tables into the backup folder.
+    for (const char* family : {"NLDM", "KHDM", "HHXK", "XKCT", "HHNK", "NKCT"})
+        EXPECT_TRUE(
+            std::filesystem::exists(data::periodFile(m_month.dataFolder() / "BAK", family, kMonth)))
+            << family;
 }
 
 }  // namespace
