@@ -14,6 +14,7 @@
 #include "common/stock_month.h"
 #include "data/period.h"
 #include "platform/table/table.h"
+#include "platform/text/compare.h"
 #include "platform/ui/key_levels.h"
 #include "shell/catalog/forms/catalog_list.h"
 #include "stock/forms/invoice_programs.h"

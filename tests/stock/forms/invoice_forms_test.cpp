@@ -377,6 +377,65 @@ TEST_F(InvoiceFormsTest, EnteringTheNameTakesTheNewCustomersOrSaysTheCodeIsMissi
     }
 }
 
+TEST_F(InvoiceFormsTest, TheHeaderFormsNotesWarnWithoutHoldingTheForm) {
+    struct Case {
+        const char* what;
+        const char* sophieu;
+        const char* ngay;
+        void (InvoiceHeaderForm::*rule)();
+        std::vector<std::string> notes;     // VNI, mode 301
+        std::vector<std::string> messages;  // VNI
+    };
+    const Case cases[] = {
+        {"a short internal number",
+         "0042",
+         "10/03/2024",
+         &InvoiceHeaderForm::leaveNumber,
+         {vni("Soá phieáu xuaát kho ít nhaát goàm 5 chöõ soá")},
+         {}},
+        {"five digits", "00042", "10/03/2024", &InvoiceHeaderForm::leaveNumber, {}, {}},
+        {"the rate after three digits",
+         "042",
+         "10/03/2024",
+         &InvoiceHeaderForm::leaveRate,
+         {vni("Soá hoùa ñôn ít nhaát goàm 4 chöõ soá")},
+         {}},
+        {"the rate after four", "0042", "10/03/2024", &InvoiceHeaderForm::leaveRate, {}, {}},
+        {"a date of another month",
+         "00042",
+         "01/04/2024",
+         &InvoiceHeaderForm::leaveDate,
+         {vni("Ngaøy khoâng phuø hôïp vôùi thaùng hieän haønh")},
+         {}},
+        {"a date that is not today",
+         "00042",
+         "26/03/2024",
+         &InvoiceHeaderForm::leaveDate,
+         {},
+         {vni("Hoâm nay laø ngaøy: ") + "10/03/2024"}},
+        {"today", "00042", "10/03/2024", &InvoiceHeaderForm::leaveDate, {}, {}},
+    };
+    auto invoices = open(InvoiceSide::Purchase);
+    ASSERT_TRUE(invoices);
+    for (const Case& c : cases) {
+        std::optional<HeaderEdit> edit = invoices->beginHeader(EditMode::Add, m_prompter);
+        ASSERT_TRUE(edit);
+        InvoiceHeaderForm form(*invoices, *edit, {m_prompter, Date(2024, 3, 10), {}});
+        type(form, "sophieu", c.sophieu);
+        type(form, "ngay", c.ngay);
+        const size_t notes = m_prompter.notes().size(), boxes = m_prompter.boxes().size();
+        (form.*c.rule)();
+        ASSERT_EQ(m_prompter.notes().size(), notes + c.notes.size()) << c.what;
+        for (size_t i = 0; i < c.notes.size(); ++i) {
+            EXPECT_EQ(m_prompter.notes()[notes + i].text, c.notes[i]) << c.what;
+            EXPECT_EQ(m_prompter.notes()[notes + i].mode, 301) << c.what;
+        }
+        ASSERT_EQ(m_prompter.boxes().size(), boxes + c.messages.size()) << c.what;
+        for (size_t i = 0; i < c.messages.size(); ++i)
+            EXPECT_EQ(m_prompter.boxes()[boxes + i].text, c.messages[i]) << c.what;
+    }
+}
+
 // The programs over their lists, through their keys.
 class InvoiceProgramTest : public InvoiceFormsTest {
   protected:
