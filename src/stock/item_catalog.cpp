@@ -42,6 +42,26 @@ std::optional<std::string> stockGroupName(const shell::CatalogPlace& place, std:
     return text::trimRight((*groups)->getString("tennhom"));
 }
 
+CatalogNote itemGroupRefusal(const shell::CatalogPlace& place, const shell::RecordVariables& item) {
+    const std::string group = item.text("manhom");
+    if (text::trimmed(group).empty()) return std::nullopt;
+    Result<bool> known = groupExists(place, group);
+    if (!known) return shell::vniNote(known.message());
+    if (!*known) return shell::vniNote("Mã nhóm chưa có trong danh mục");
+    return std::nullopt;
+}
+
+CatalogNote itemInUse(const shell::CatalogPlace& place, const CatalogKey& key) {
+    const std::string received = text::vni("Maõ haøng ñaõ nhaäp kho");
+    const std::string issued = text::vni("Maõ haøng ñaõ xuaát kho");
+    return firstCarrying(place,
+                         {{&data::stockReceiptLineLayout(), "masp", received},
+                          {&data::goodsPurchaseLineLayout(), "masp", received},
+                          {&data::stockIssueLineLayout(), "masp", issued},
+                          {&data::goodsSalesLineLayout(), "masp", issued}},
+                         key[0]);
+}
+
 shell::CatalogDefinition itemDefinition(const shell::CatalogPlace& place) {
     shell::CatalogDefinition d;
     d.name = "NL_DanhMuc";
@@ -64,24 +84,10 @@ shell::CatalogDefinition itemDefinition(const shell::CatalogPlace& place) {
     d.emptyKeyNote = text::vni("Chöa nhaäp maõ haøng");
     d.duplicateNote = text::vni("Maõ haøng ñaõ coù trong danh muïc");
     d.renameTests = shell::RenameTests::InUseFirst;
-    d.checkFields = [place](CatalogWorkspace&, const shell::RecordVariables& item) -> CatalogNote {
-        const std::string group = item.text("manhom");
-        if (text::trimmed(group).empty()) return std::nullopt;
-        Result<bool> known = groupExists(place, group);
-        if (!known) return shell::vniNote(known.message());
-        if (!*known) return shell::vniNote("Mã nhóm chưa có trong danh mục");
-        return std::nullopt;
+    d.checkFields = [place](CatalogWorkspace&, const shell::RecordVariables& item) {
+        return itemGroupRefusal(place, item);
     };
-    auto used = [place](CatalogWorkspace&, const CatalogKey& key) {
-        const std::string received = text::vni("Maõ haøng ñaõ nhaäp kho");
-        const std::string issued = text::vni("Maõ haøng ñaõ xuaát kho");
-        return firstCarrying(place,
-                             {{&data::stockReceiptLineLayout(), "masp", received},
-                              {&data::goodsPurchaseLineLayout(), "masp", received},
-                              {&data::stockIssueLineLayout(), "masp", issued},
-                              {&data::goodsSalesLineLayout(), "masp", issued}},
-                             key[0]);
-    };
+    auto used = [place](CatalogWorkspace&, const CatalogKey& key) { return itemInUse(place, key); };
     d.inUseOnRename = used;
     d.inUseOnDelete = used;
     d.deleteQuestion = [](const CatalogKey& key) {
@@ -91,15 +97,22 @@ shell::CatalogDefinition itemDefinition(const shell::CatalogPlace& place) {
     return d;
 }
 
-Result<std::unique_ptr<shell::CatalogPattern>> openItemCatalog(const shell::CatalogPlace& place,
-                                                                Prompter& prompter,
-                                                                table::Table* lentItems) {
+Result<std::unique_ptr<shell::CatalogPattern>> openItemView(shell::CatalogDefinition definition,
+                                                             const shell::CatalogPlace& place,
+                                                             Prompter& prompter,
+                                                             table::Table* lentItems) {
     auto ws = std::make_unique<CatalogWorkspace>();
     if (Status opened = ws->openCatalog(kItemAlias, lentItems, place,
                                         data::materialCatalogLayout(), true);
         !opened)
         return opened;
-    return std::make_unique<shell::CatalogPattern>(itemDefinition(place), std::move(ws), prompter);
+    return std::make_unique<shell::CatalogPattern>(std::move(definition), std::move(ws), prompter);
+}
+
+Result<std::unique_ptr<shell::CatalogPattern>> openItemCatalog(const shell::CatalogPlace& place,
+                                                                Prompter& prompter,
+                                                                table::Table* lentItems) {
+    return openItemView(itemDefinition(place), place, prompter, lentItems);
 }
 
 }  // namespace quvel::stock

@@ -25,5 +25,9 @@ text::Decimal proposedValue(text::Decimal soluong, text::Decimal dongia);
 // receipt form and the issue form share it.
 std::optional<std::string> valueMismatch(text::Decimal soluong, text::Decimal dongia,
                                          text::Decimal thanhtien);
+// The same for an item's sale value in the goods view: "Thaønh tieàn baùn # (soáng löôïng*ñôn
+// giaù baùn = ..." when `thanhtienb` is not `slt` x `dongiaban` rounded to whole units.
+std::optional<std::string> saleValueMismatch(text::Decimal slt, text::Decimal dongiaban,
+                                             text::Decimal thanhtienb);
 
 }  // namespace quvel::stock

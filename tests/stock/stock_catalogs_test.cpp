@@ -10,6 +10,7 @@
 #include "platform/text/literal.h"
 #include "stock/item_catalog.h"
 #include "stock/stock_group_catalog.h"
+#include "stock/item_notes.h"
 #include "stock/stock_group_rows.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
@@ -25,10 +26,10 @@ using text::vni;
 
 const data::Period kMonth{3, 2024};
 
-const std::string kNoCode = vni("Chöa nhaäp maõ haøng");
-const std::string kItemTwice = vni("Maõ haøng ñaõ coù trong danh muïc");
-const std::string kReceived = vni("Maõ haøng ñaõ nhaäp kho");
-const std::string kIssued = vni("Maõ haøng ñaõ xuaát kho");
+const std::string& kNoCode = testing::kNoItemCode;
+const std::string& kReceived = testing::kItemReceived;
+const std::string& kIssued = testing::kItemIssued;
+using testing::kItemTwice;
 // Made when first asked: the encoder's tables are not ready while statics are made.
 std::string noGroupNote() { return text::vniMessage("Mã nhóm chưa có trong danh mục"); }
 

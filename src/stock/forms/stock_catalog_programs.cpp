@@ -4,6 +4,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/catalog/forms/catalog_programs.h"
+#include "stock/forms/goods_catalog_programs.h"
 #include "stock/item_catalog.h"
 #include "stock/receipt_cost.h"
 #include "stock/stock_group_catalog.h"
@@ -23,17 +24,6 @@ namespace {
 const char* const kQuantity = "999,999,999.99";
 const char* const kMoney = "999,999,999,999";
 
-FormField field(Kind kind, std::string variable, std::string label, int width = 0,
-                const char* picture = "") {
-    FormField f;
-    f.kind = kind;
-    f.variable = std::move(variable);
-    f.label = std::move(label);
-    f.width = width;
-    f.picture = picture;
-    return f;
-}
-
 void note(const ProgramHost& host, const std::string& message) {
     host.context.prompter.ThongBao1(message, shell::kRefusalNoteMode);
 }
@@ -41,7 +31,8 @@ void note(const ProgramHost& host, const std::string& message) {
 // The value field: quantity x unit cost proposed on entering it while it is 0, and the
 // difference told on leaving it; what is typed stays.
 FormField valueField() {
-    FormField value = field(Kind::Number, "thanhtien", text::vni("Thaønh tieàn:"), 0, kMoney);
+    FormField value =
+        formField(Kind::Number, "thanhtien", text::vni("Thaønh tieàn:"), 0, kMoney);
     value.onEnter = [](shell::forms::CatalogForm& form) {
         if (form.numberIn("thanhtien").sign() != 0) return;
         form.showNumber("thanhtien", proposedValue(form.numberIn("slt"), form.numberIn("dongia")));
@@ -56,41 +47,57 @@ FormField valueField() {
 
 }  // namespace
 
+FormField formField(Kind kind, std::string variable, std::string label, int width,
+                    const char* picture) {
+    FormField f;
+    f.kind = kind;
+    f.variable = std::move(variable);
+    f.label = std::move(label);
+    f.width = width;
+    f.picture = picture;
+    return f;
+}
+
 FormDescription stockGroupForm() {
     FormDescription description;
     description.keyVariable = "manhom";
-    FormField code = field(Kind::Text, "manhom", text::vni("Maõ nhoùm:"), 2);
+    FormField code = formField(Kind::Text, "manhom", text::vni("Maõ nhoùm:"), 2);
     code.digitsOnly = true;
-    FormField carries = field(Kind::Choice, "maxl", text::vni("Coù chuyeån soá löôïng toàn"));
+    FormField carries = formField(Kind::Choice, "maxl", text::vni("Coù chuyeån soá löôïng toàn"));
     carries.choices = {"C", "K"};
-    description.fields = {code, field(Kind::Text, "tennhom", text::vni("Teân nhoùm:"), 35), carries};
+    description.fields = {code, formField(Kind::Text, "tennhom", text::vni("Teân nhoùm:"), 35),
+                          carries};
     return description;
 }
 
 FormDescription itemForm(const ProgramHost& host) {
     FormDescription description;
     description.keyVariable = "masp";
-    FormField code = field(Kind::Text, "masp", text::vni("Maõ haøng:"), 15);
+    FormField code = formField(Kind::Text, "masp", text::vni("Maõ haøng:"), 15);
     code.upper = true;
     // The one label of this form that is stored in TCVN3.
-    FormField cost = field(Kind::Number, "dongia", text::tcvn3("§¬n gi¸:"), 0, kQuantity);
+    FormField cost = formField(Kind::Number, "dongia", text::tcvn3("§¬n gi¸:"), 0, kQuantity);
     cost.labelCode = text::Code::Tcvn3;
-    FormField group = field(Kind::Lookup, "manhom", text::vni("Nhoùm haøng:"), 2);
+    description.fields = {
+        code,
+        formField(Kind::Text, "tensp", text::vni("Teân haøng:"), 35),
+        formField(Kind::Text, "dvt", text::vni("Ñvt:"), 7),
+        formField(Kind::Number, "slt", text::vni("Soá löôïng toàn:"), 0, kQuantity),
+        cost,
+        valueField(),
+        itemGroupField(host),
+    };
+    return description;
+}
+
+FormField itemGroupField(const ProgramHost& host) {
+    FormField group = formField(Kind::Lookup, "manhom", text::vni("Nhoùm haøng:"), 2);
     group.lookup = [&host](const std::string& typed) { return lookUpGroup(host, typed); };
     group.echo = [&host](const std::string& code) {
         auto place = shell::catalogPlace(host.context.session);
         return place ? stockGroupName(*place, code).value_or("") : std::string();
     };
-    description.fields = {
-        code,
-        field(Kind::Text, "tensp", text::vni("Teân haøng:"), 35),
-        field(Kind::Text, "dvt", text::vni("Ñvt:"), 7),
-        field(Kind::Number, "slt", text::vni("Soá löôïng toàn:"), 0, kQuantity),
-        cost,
-        valueField(),
-        group,
-    };
-    return description;
+    return group;
 }
 
 std::optional<LookupAnswer> lookUpGroup(const ProgramHost& host, std::string_view typed) {
@@ -152,6 +159,7 @@ void registerStockCatalogs(ProgramHost& host) {
     const std::pair<const char*, void (*)(const ProgramHost&)> programs[] = {
         {"nhom_danhmuc_inhd", nhom_danhmuc_inhd},
         {"NL_danhmuc", NL_danhmuc},
+        {"hh_danhmuc", hh_danhmuc},
     };
     const ProgramHost* h = &host;
     for (const auto& [name, program] : programs)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/catalog/forms/catalog_form.h"
@@ -23,10 +24,18 @@ namespace quvel::stock::forms {
 void nhom_danhmuc_inhd(const shell::ProgramHost& host);
 void NL_danhmuc(const shell::ProgramHost& host);
 
+// A field of the stock forms: its kind, variable, label (stored bytes), bytes of a text, picture
+// of a number.
+shell::forms::FormField formField(shell::forms::FormField::Kind kind, std::string variable,
+                                  std::string label, int width = 0, const char* picture = "");
+
 // The add/edit forms. The item form proposes the value on entering it when it is 0 and warns on
 // leaving it when it is not quantity x unit cost; leaving its group field looks the group up.
 shell::forms::FormDescription stockGroupForm();
 shell::forms::FormDescription itemForm(const shell::ProgramHost& host);
+// The group field of both item forms: "Nhoùm haøng:", the group's name beside it, and the group
+// looked up on leaving it (lookUpGroup).
+shell::forms::FormField itemGroupField(const shell::ProgramHost& host);
 
 // The lookup lists over the caller's open table, positioned on the row to show first; Enter or
 // Esc closes them, the chosen row current. The caller opens NHOMDM_HH in its MANHOM order, or
@@ -45,7 +54,7 @@ std::optional<shell::forms::LookupAnswer> lookUpGroup(const shell::ProgramHost& 
 // The stock lists of the host's lookup lists (items, stock groups).
 void addStockLookupLists(const shell::ProgramHost& host, shell::LookupLists& lists);
 
-// Registers the two programs under their names.
+// Registers the two programs and the goods view of the items (hh_danhmuc) under their names.
 // Requires: `host` and everything it refers to outlive the registry's use of them.
 void registerStockCatalogs(shell::ProgramHost& host);
 

@@ -6,30 +6,23 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "data/stock_tables.h"
-#include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/key_levels.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/ui_test_util.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "stock/forms/catalog_form_fixture.h"
 #include "stock/forms/stock_catalog_programs.h"
 #include "stock/item_catalog.h"
 #include "stock/stock_group_rows.h"
-#include "support/recording_frame.h"
-#include "support/scripted_prompter.h"
-#include "support/test_program_host.h"
-#include "support/voucher_month.h"
 
 namespace quvel::stock::forms {
 namespace {
@@ -39,6 +32,11 @@ using shell::forms::CatalogList;
 using testing::Fields;
 using ui::testing::waitUntil;
 using ui::testing::whenModalShows;
+using widgets::box;
+using widgets::clickCancel;
+using widgets::clickOk;
+using widgets::grid;
+using widgets::moveFocus;
 
 const data::Period kMonth{3, 2024};
 
@@ -56,14 +54,8 @@ void whenListShows(std::function<void(CatalogList*)> action) {
     poll->start();
 }
 
-class StockCatalogFormsTest : public ::testing::Test {
+class StockCatalogFormsTest : public CatalogFormsFixture {
   protected:
-    void SetUp() override {
-        m_session.ddata1 = m_month.dataFolder();
-        m_session._th = "03";
-        m_session._nm = "2024";
-    }
-
     void addGroups(const std::vector<Fields>& rows) {
         testing::addStockGroups(m_month.dataFolder(), rows);
     }
@@ -78,32 +70,6 @@ class StockCatalogFormsTest : public ::testing::Test {
     std::vector<std::string> codes(const char* family, const char* field) const {
         return m_month.column(family, field);
     }
-
-    static QLineEdit* box(QWidget* form, const char* name) {
-        return form->findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
-    static ui::BrowseGrid* grid(QWidget* list) { return list->findChild<ui::BrowseGrid*>(); }
-    static void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
-    static void clickCancel(QWidget* form) {
-        form->findChild<ui::CmgNhanHuy*>()->command2()->click();
-    }
-    // Moves the focus from one box of an active form to another, as Tab would.
-    static void moveFocus(QWidget* form, QWidget* to) {
-        QApplication::setActiveWindow(form);
-        to->setFocus();
-        QTest::qWait(20);
-    }
-
-    testing::VoucherMonth m_month{kMonth};
-    testing::ScriptedPrompter m_prompter;
-    shell::Session m_session;
-    testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date()};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    ui::KeyLevels m_keys;
-    testing::TestProgramHost m_hosted{m_context, &m_keys};
-    shell::ProgramHost& m_host = m_hosted.host;
 };
 
 TEST_F(StockCatalogFormsTest, TheItemProgramSavesATypedCodeInUpperCaseWithoutItsBlank) {

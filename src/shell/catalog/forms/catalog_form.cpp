@@ -94,6 +94,13 @@ void CatalogForm::build() {
                 widget = edit;
                 break;
             }
+            case FormField::Kind::Date: {
+                auto* edit = new QLineEdit(this);
+                edit->setInputMask(QStringLiteral("99/99/9999"));
+                edit->setText(QString::fromStdString(text::formatDate(m_edit.variables.date(f.variable))));
+                widget = edit;
+                break;
+            }
             case FormField::Kind::Choice: {
                 auto* combo = new QComboBox(this);
                 for (const auto& choice : f.choices) combo->addItem(shown(choice));
@@ -174,6 +181,19 @@ void CatalogForm::showNumber(const std::string& variable, text::Decimal value) {
         edit->setText(numberText(value, f->picture));
 }
 
+std::optional<Date> CatalogForm::dateIn(const std::string& variable) const {
+    auto* edit = qobject_cast<QLineEdit*>(field(variable));
+    if (!edit) return std::nullopt;
+    auto date = ui::boxDate(*edit);
+    if (!date) return std::nullopt;
+    return date.value();
+}
+
+void CatalogForm::showDate(const std::string& variable, Date value) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field(variable)))
+        edit->setText(QString::fromStdString(text::formatDate(value)));
+}
+
 void CatalogForm::leaveField(const FormField& f) {
     switch (f.kind) {
         case FormField::Kind::Choice:
@@ -225,6 +245,10 @@ bool CatalogForm::collect() {
                 return false;
             }
             m_edit.variables.setNumber(f.variable, value.value());
+        } else if (f.kind == FormField::Kind::Date) {
+            auto date = ui::takeBoxDate(static_cast<QLineEdit*>(widget), m_prompter);
+            if (!date) return false;
+            m_edit.variables.setDate(f.variable, *date);
         } else if (f.kind == FormField::Kind::Choice) {
             const int index = static_cast<QComboBox*>(widget)->currentIndex();
             m_edit.variables.setText(f.variable, index < 0 ? "" : f.choices[static_cast<size_t>(index)]);

@@ -1,7 +1,7 @@
 // The add/edit form of a catalog (X_F3's form), built from a list of fields bound to the record
 // variables: texts (never more bytes than the field holds), numbers in their picture, drop-down
 // choices with the box that repeats the choice, the currency code that sets the foreign-currency
-// flag, and code fields with a field lookup and the chosen code's name beside them. The OK of the
+// flag, dates (dd/mm/yyyy), and code fields with a field lookup and the chosen code's name beside them. The OK of the
 // pair calls the save procedure: 0 closes the form, 4 puts the focus back on the key field, 3
 // leaves it as it is; Cancel and Esc close it without saving. A field may have rules of its own
 // for entering and leaving it, which read and set the other fields as they stand.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/date.h"
 #include "platform/base/prompter.h"
 #include "platform/text/codec.h"
 #include "platform/text/decimal.h"
@@ -38,7 +39,7 @@ struct LookupAnswer {
 };
 
 struct FormField {
-    enum class Kind { Text, Number, Choice, Currency, Lookup };
+    enum class Kind { Text, Number, Choice, Currency, Lookup, Date };
 
     Kind kind = Kind::Text;
     std::string variable;  // also the widget's object name
@@ -85,6 +86,10 @@ public:
     // A number field as it stands (0 when its text is no number), and a value put into it.
     text::Decimal numberIn(const std::string& variable) const;
     void showNumber(const std::string& variable, text::Decimal value);
+    // A date field as it stands (the blank date when blank; nothing when its text is no date),
+    // and a date put into it.
+    std::optional<Date> dateIn(const std::string& variable) const;
+    void showDate(const std::string& variable, Date value);
     Prompter& prompter() const { return m_prompter; }
     // The OK: collects the fields, calls the save procedure and acts on its result.
     void accept() override;

@@ -189,6 +189,7 @@ TEST(InstalledMenuBar, APadsLetterThenABarsLetterRunsTheBar) {
         {Qt::Key_H, Qt::Key_I, CommandKind::Program, "thuchien_buttoan_kctd"},
         {Qt::Key_D, Qt::Key_M, CommandKind::Program, "NL_danhmuc"},
         {Qt::Key_K, Qt::Key_V, CommandKind::Program, "nhom_danhmuc_inhd"},
+        {Qt::Key_K, Qt::Key_D, CommandKind::Program, "hh_danhmuc"},
         {Qt::Key_D, Qt::Key_U, CommandKind::Program, "cn_mau_bctc"},
     };
     auto rows = readMenuRows(testing::sourceDir() / "resources" / "data" / kMenuSource);
