@@ -11,6 +11,7 @@
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
+#include "stock/forms/goods_catalog_programs.h"
 #include "stock/forms/invoice_header_form.h"
 #include "stock/forms/invoice_line_form.h"
 #include "stock/forms/list_keys.h"
@@ -142,7 +143,9 @@ std::vector<CatalogColumn> invoiceLineColumns() {
             listColumn("trongluong", "Tr.löôïng(Kg)", "999,999.99")};
 }
 
-shell::LookupList invoiceItemLookup(const shell::ProgramHost& host) { return host.lists.items; }
+shell::LookupList invoiceItemLookup(const shell::ProgramHost& host) {
+    return [&host](table::Table& items) { goodsItemLookup(host, items); };
+}
 
 void runInvoiceProgram(InvoiceSide side, const shell::ProgramHost& host) {
     shell::ShellContext& context = host.context;

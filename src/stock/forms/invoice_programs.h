@@ -25,7 +25,7 @@ QString invoiceLinesTitle(std::string_view sophieu);
 std::vector<shell::CatalogColumn> invoiceHeaderColumns(InvoiceSide side);
 std::vector<shell::CatalogColumn> invoiceLineColumns();
 
-// The goods lookup the line forms' item search opens.
+// The goods lookup the line forms' item search opens: the goods view of the catalog.
 shell::LookupList invoiceItemLookup(const shell::ProgramHost& host);
 
 void runInvoiceProgram(InvoiceSide side, const shell::ProgramHost& host);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -457,6 +458,19 @@ class InvoiceProgramTest : public InvoiceFormsTest {
         });
         side == InvoiceSide::Purchase ? hh_nhapkho(m_hosted.host) : hh_xuatkho(m_hosted.host);
     }
+    // Runs `action` on the next list window to come up modal over `over`, once it is active.
+    static void whenLookupShows(QWidget* over, std::function<void(CatalogList&)> action) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, over, action] {
+            auto* list = qobject_cast<CatalogList*>(QApplication::activeModalWidget());
+            if (!list || list == over || !list->isActiveWindow()) return;
+            poll->stop();
+            poll->deleteLater();
+            action(*list);
+        });
+        poll->start();
+    }
     // The list's text of `field` in row `row`, trimmed.
     static std::string listed(CatalogList& list, int row, const char* field) {
         const std::vector<shell::CatalogColumn>& columns = invoiceHeaderColumns(
@@ -482,7 +496,7 @@ class InvoiceProgramTest : public InvoiceFormsTest {
 };
 
 TEST_F(InvoiceProgramTest, AHeaderAndALineTypedThroughTheKeysShowTheirTotalsInTheList) {
-    std::string proposed, linesTitle;
+    std::string proposed, linesTitle, pickedOn;
     int rowsAfterHeader = 0, linesAfterLine = 0;
     bool keysRested = false;
     std::map<std::string, std::string> totals;
@@ -511,6 +525,11 @@ TEST_F(InvoiceProgramTest, AHeaderAndALineTypedThroughTheKeysShowTheirTotalsInTh
             ui::testing::whenModalShows([&](QWidget* modal) {
                 auto* form = qobject_cast<InvoiceLineForm*>(modal);
                 ASSERT_NE(form, nullptr);
+                // The prefix opens the goods lookup on the first item it begins; Enter takes it.
+                whenLookupShows(form, [&](CatalogList& goods) {
+                    pickedOn = text::trimmed(goods.table().getString("masp"));
+                    EXPECT_TRUE(m_keys.press(Qt::Key_Return));
+                });
                 form->box("masp")->setText("a");
                 form->leaveItem();
                 form->box("soluong")->setText("4");
@@ -533,6 +552,7 @@ TEST_F(InvoiceProgramTest, AHeaderAndALineTypedThroughTheKeysShowTheirTotalsInTh
                                                             "(F2-Thªm | F3-Söa | F8-Xãa)"))
                   .toStdString());
     EXPECT_EQ(linesAfterLine, 1);
+    EXPECT_EQ(pickedOn, "A1");
     // 4 x 250 = 1,000; VAT 10 %.
     const std::map<std::string, std::string> expected = {
         {"sophieu", "00001"}, {"makh", "KH1"},     {"thanhtien", "1.000"},
