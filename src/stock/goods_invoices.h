@@ -75,8 +75,9 @@ class GoodsInvoices {
     table::Table& customers() { return *m_customers; }
 
     // F2 and F3 of the headers list up to the form: a new header takes the current one's carried
-    // fields and its internal and invoice numbers plus one ("00001" on an empty list); a number
-    // its digits cannot hold is left blank and a note says so. Editing copies the current row;
+    // fields and its internal and invoice numbers plus one (1 on an empty list), the internal
+    // number on five digits, the invoice number on invoiceNumberDigits(); a number its digits
+    // cannot hold is left blank and a note (mode 301) says so. Editing copies the current row;
     // on an empty list or past its end there is nothing to edit.
     std::optional<HeaderEdit> beginHeader(shell::EditMode mode, Prompter& prompter);
 
@@ -84,7 +85,9 @@ class GoodsInvoices {
     // working month's calendar month and year, an internal number another header has, and a
     // row that does not fit its fields are refused with a note (mode 301), nothing written.
     // Else the row is written in one call, a changed internal number carried to its lines, and
-    // the VAT and total worked out again from the stored net amount and the rate.
+    // the VAT and total worked out again from the stored net amount and the rate. A changed
+    // number with lines rewrites both tables all or nothing (a staged commit); headers() and
+    // lines() then read the new files and stay the same objects, so a list holding them goes on.
     shell::EditResult saveHeader(HeaderEdit& edit, Prompter& prompter);
 
     // F8 of the headers list: an invoice with lines is refused with a note; otherwise asks, and
@@ -100,8 +103,10 @@ class GoodsInvoices {
     std::optional<InvoiceLineEdit> beginLine(shell::EditMode mode, std::string_view sophieu);
 
     // The line form's OK: a blank item code is refused (mode 301); a quantity of 0 is asked
-    // about ("Soá löôïng nhaäp lieäu =0 ?") and saving goes on; the row is written in one call,
-    // a value that does not fit refusing it with a note naming the field.
+    // about ("Soá löôïng nhaäp lieäu =0 ?") and saving goes on; the code is stored trimmed and,
+    // for an item in the catalog, the weight worked out again (lineWeight, on both sides); the
+    // row is written in one call, a value that does not fit refusing it with a note naming the
+    // field.
     shell::EditResult saveLine(InvoiceLineEdit& edit, Prompter& prompter);
 
     // F8 of the lines list, as removeHeader without the lines test.
@@ -114,7 +119,8 @@ class GoodsInvoices {
     // Sales: the stock of `masp` just before a line of invoice `sophieu` dated `ngay`: the
     // opening quantity, plus the purchase lines received on or before `ngay`, minus the sales
     // lines whose internal number is not greater than `sophieu` (the row `leftOut`, the line
-    // being edited, not counted). Kept current by the saves and deletes of this object.
+    // being edited, not counted). Kept current by the saves and deletes of this object. A
+    // purchase line whose header is missing or undated is not counted. 0 on the purchase side.
     text::Decimal stockFigure(std::string_view masp, Date ngay, std::string_view sophieu,
                               uint32_t leftOut = 0) const;
 

@@ -5,6 +5,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/reports/range_settings.h"
+#include "shell/staged_tables.h"
 #include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
@@ -356,6 +357,31 @@ TEST_F(GoodsInvoicesTest, ARenumberThatDoesNotFitWritesNeitherTable) {
     EXPECT_EQ(column("HHNK", "sophieu"), (std::vector<std::string>{"00005"}));
 }
 
+TEST_F(GoodsInvoicesTest, ARenumberWhoseCommitFailsLeavesBothTablesAsTheyWere) {
+    m_month.add("HHXK", {{{"sophieu", "00005"}, {"ngay", "20240305"}}});
+    m_month.add("XKCT", {{{"sophieu", "00005"}, {"masp", "A"}, {"soluong", "2"}},
+                         {{"sophieu", "00005"}, {"masp", "B"}, {"soluong", "3"}}});
+    auto invoices = open(InvoiceSide::Sales);
+    ASSERT_TRUE(invoices);
+    std::optional<HeaderEdit> edit = invoices->beginHeader(EditMode::Edit, m_prompter);
+    ASSERT_TRUE(edit);
+    edit->header.setText("sophieu", "00009");
+    // The second table's move fails: the first one is taken back.
+    shell::StagedTables::plantInEveryStaging({0, 2, 0});
+    const EditResult result = invoices->saveHeader(*edit, m_prompter);
+    shell::StagedTables::plantInEveryStaging({});
+    EXPECT_EQ(result, EditResult::Refused);
+    ASSERT_EQ(m_prompter.notes().size(), 1u);
+    // The program goes on over the tables as they were.
+    EXPECT_EQ(invoices->linesOf("00005").size(), 2u);
+    EXPECT_EQ(invoices->stockFigure("A", Date(2024, 3, 5), "00005"), Decimal(10 - 2));
+    addLine(*invoices, "00005", "A", "02", "1", "10");
+    ASSERT_TRUE(invoices->close());
+    EXPECT_EQ(column("HHXK", "sophieu"), (std::vector<std::string>{"00005"}));
+    EXPECT_EQ(column("XKCT", "sophieu"),
+              (std::vector<std::string>{"00005", "00005", "00005"}));
+}
+
 TEST_F(GoodsInvoicesTest, AHeaderWithLinesCannotBeDeleted) {
     m_month.add("HHNK", {{{"sophieu", "00001"}, {"ngay", "20240305"}},
                          {{"sophieu", "00002"}, {"ngay", "20240305"}}});
@@ -519,13 +545,18 @@ TEST_F(StockFigureTest, TheSavesKeepItCurrentAndAnEditedLineIsLeftOut) {
     auto invoices = open(InvoiceSide::Sales);
     ASSERT_TRUE(invoices);
     const Date ngay(2024, 3, 10);
+    const Date early(2024, 3, 4);  // before B's receipt of 05/03
     addLine(*invoices, "00003", "B", "01", "10", "0");
+    EXPECT_EQ(invoices->stockFigure("B", early, "00003"), Decimal(11 - 10));
     EXPECT_EQ(invoices->stockFigure("B", ngay, "00003"), Decimal(11 + 1 - 10));
-    // Editing that line: the figure without it is 12, the line's own quantity left out.
+    // Editing that line of 10: the figure without it is 11, so 12 would fall short and 11 not.
     invoices->showLinesOf("00003");
     std::optional<InvoiceLineEdit> edit = invoices->beginLine(EditMode::Edit, "00003");
     ASSERT_TRUE(edit);
-    EXPECT_EQ(invoices->stockFigure("B", ngay, "00003", edit->recno), Decimal(11 + 1));
+    const Decimal without = invoices->stockFigure("B", early, "00003", edit->recno);
+    EXPECT_EQ(without, Decimal(11));
+    EXPECT_LT(without - Decimal(12), Decimal());
+    EXPECT_EQ(without - Decimal(11), Decimal());
     // The line moves to another item: it leaves B's figure and joins A's.
     edit->line.setText("masp", "A");
     ASSERT_EQ(invoices->saveLine(*edit, m_prompter), EditResult::Saved);
