@@ -7,16 +7,14 @@
 // its moving-average cost. OK saves through NoteLines and closes only when the line was saved.
 #pragma once
 
-#include <QDialog>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/base/prompter.h"
 #include "shell/lookup_lists.h"
+#include "stock/forms/field_form.h"
 #include "stock/note_lines.h"
-
-class QLineEdit;
 
 namespace quvel::stock::forms {
 
@@ -28,17 +26,12 @@ struct NoteFormServices {
     shell::LookupList customers;
 };
 
-class NoteForm : public QDialog {
+class NoteForm : public FieldForm {
     Q_OBJECT
 
   public:
-    struct Field;  // one entry of the form
-
     // Requires: `notes` and the services' prompter outlive the form.
     NoteForm(NoteLines& notes, LineEdit edit, NoteFormServices services, QWidget* parent = nullptr);
-
-    // The box of a field of the line, by the field's name (also its object name); null for none.
-    QLineEdit* box(const std::string& field) const;
 
     // The rules run when the focus enters or leaves a field; tests call them directly.
     void leaveDate();
@@ -53,11 +46,10 @@ class NoteForm : public QDialog {
     shell::EditResult save();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::function<void()> ruleFor(const std::string& field, bool entering) override;
+    void accepted() override { save(); }
 
   private:
-    void build();
-    void runRule(void (NoteForm::*rule)());
     // The item of the form, as the catalog's key holds it (upper case, padded); the catalog then
     // stands on it when it is there.
     std::optional<std::string> typedItem(bool* inCatalog);
@@ -65,15 +57,10 @@ class NoteForm : public QDialog {
     // The fields the cost depends on read into the line without a note; false when one is not
     // readable as it stands.
     bool readCostInputs();
-    bool readAll();
-    text::Decimal shownNumber(const char* field) const;
-    void showNumber(const char* field, text::Decimal value);
 
     NoteLines& m_notes;
     LineEdit m_edit;
     NoteFormServices m_services;
-    std::map<std::string, QLineEdit*> m_boxes;
-    bool m_inRule = false;  // a rule's message or lookup holds the focus
 };
 
 }  // namespace quvel::stock::forms

@@ -9,6 +9,9 @@
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
+#include "stock/forms/field_form.h"
+#include "stock/forms/invoice_programs.h"
+#include "stock/forms/list_keys.h"
 #include "stock/forms/note_form.h"
 #include "stock/forms/stock_catalog_programs.h"
 #include "stock/note_print.h"
@@ -21,25 +24,16 @@ using shell::CatalogColumn;
 using shell::EditMode;
 using shell::forms::CatalogList;
 
-constexpr const char* kQuantity = "999,999,999.99";
-constexpr const char* kAmount = "999,999,999,999";
-
-CatalogColumn column(const char* field, const char* header, const char* picture = "") {
-    CatalogColumn c;
-    c.field = field;
-    c.header = text::vni(header);
-    c.picture = picture;
-    return c;
-}
-
 std::vector<CatalogColumn> lineColumns() {
-    CatalogColumn date = column("ngay", "Ngaøy");
-    date.date = true;
-    return {column("sophieu", "Soá ct"),           date,
-            column("stt", "Stt"),                  column("masp", "Maõ haøng"),
-            column("tensp", "Teân haøng"),         column("dvt", "Ñvt"),
-            column("soluong", "Soá löôïng", kQuantity), column("dongia", "Ñôn giaù", kQuantity),
-            column("thanhtien", "Thaønh tieàn", kAmount)};
+    return {listColumn("sophieu", "Soá ct"),
+            listDateColumn("ngay", "Ngaøy"),
+            listColumn("stt", "Stt"),
+            listColumn("masp", "Maõ haøng"),
+            listColumn("tensp", "Teân haøng"),
+            listColumn("dvt", "Ñvt"),
+            listColumn("soluong", "Soá löôïng", kQuantityPicture),
+            listColumn("dongia", "Ñôn giaù", kQuantityPicture),
+            listColumn("thanhtien", "Thaønh tieàn", kAmountPicture)};
 }
 
 // F2 (and Enter) or F3: the line form over the line begun, then the list read again.
@@ -82,26 +76,12 @@ void runNoteProgram(NoteSide side, const shell::ProgramHost& host) {
         list.bindKey(QKeyCombination(Qt::Key_F2), add);
         list.bindKey(QKeyCombination(Qt::Key_Return), add);
         list.bindKey(QKeyCombination(Qt::Key_F3), [&] { editLine(host, notes, EditMode::Edit, list); });
-        list.bindKey(QKeyCombination(Qt::Key_F8), [&] {
-            // Enter adds again once the question is answered, whatever the answer.
-            bool removed = false;
-            {
-                auto suspended = host.keys->suspend();
-                removed = notes.remove(context.prompter, context.session.m_tenct);
-            }
-            if (removed) list.refresh();
-        });
-        list.bindKey(QKeyCombination(Qt::Key_F12), [&] {
-            table::Table& lines = notes.lines();
-            if (lines.eof() || lines.bof()) return;
-            const std::string sophieu = lines.getString("sophieu");
-            {
-                auto suspended = host.keys->suspend();
-                (void)shell::tellFailure(context.prompter,
-                                         printNote(side, lines, sophieu, context.session,
-                                                   context.prompter, host.reports));
-            }
-            list.refresh();
+        bindRemoveKey(list, *host.keys,
+                      [&] { return notes.remove(context.prompter, context.session.m_tenct); });
+        bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
+            (void)shell::tellFailure(context.prompter,
+                                     printNote(side, notes.lines(), sophieu, context.session,
+                                               context.prompter, host.reports));
         });
         notes.lines().goTop();
         list.wait();
@@ -116,6 +96,7 @@ void registerStockFormPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.add(shell::CommandKind::Program, "NL_nhapkho", [h] { NL_nhapkho(*h); });
     host.context.registry.add(shell::CommandKind::Program, "NL_xuatkho", [h] { NL_xuatkho(*h); });
+    registerInvoicePrograms(host);
 }
 
 }  // namespace quvel::stock::forms

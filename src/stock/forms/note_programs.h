@@ -15,7 +15,7 @@ void runNoteProgram(NoteSide side, const shell::ProgramHost& host);
 void NL_nhapkho(const shell::ProgramHost& host);
 void NL_xuatkho(const shell::ProgramHost& host);
 
-// Registers NL_nhapkho and NL_xuatkho.
+// Registers NL_nhapkho and NL_xuatkho, and the invoice programs hh_nhapkho and hh_xuatkho.
 // Requires: `host` and everything it refers to outlive the registry's use of them.
 void registerStockFormPrograms(shell::ProgramHost& host);
 
