@@ -4,13 +4,21 @@
 // leaving the month's notes as they were.
 #include <gtest/gtest.h>
 
+#include "platform/base/clock.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/command_registry.h"
 #include "shell/reports/range_settings.h"
+#include "shell/session.h"
 #include "shell/staged_tables.h"
+#include "stock/invoice_note_dialogs.h"
+#include "stock/invoice_note_programs.h"
 #include "stock/stock_group_rows.h"
 #include "support/headless_run.h"
+#include "support/recording_frame.h"
+#include "support/scripted_prompter.h"
+#include "support/test_program_host.h"
 #include "support/voucher_month.h"
 
 namespace quvel::stock {
@@ -209,6 +217,39 @@ TEST_F(InvoiceNoteRun, TaoNoidungWritesTheAccountsAndTheReasonOnEverySalesInvoic
     // The default reason stands when nd1 is not typed.
     ASSERT_EQ(run({"no1=131", "co1=5111"}).status, 0);
     EXPECT_EQ(column("HHXK", "lydo"), Strings(2, "Xuất bán theo"));
+}
+
+TEST_F(InvoiceNoteRun, TheDialogsOpenOnTheirStartingValuesAndCancelChangesNothing) {
+    salesMonth();
+    m_month.add("NLDM", {{{"masp", "X2"}}, {{"masp", "X1"}}, {{"masp", "X9"}}});
+    shell::Session session;
+    session.ddata1 = m_month.dataFolder();
+    session._th = "03";
+    session._nm = "2024";
+    testing::ScriptedPrompter prompter;
+    testing::RecordingFrame frame;
+    shell::CommandRegistry registry;
+    const FixedClock clock(Date(2024, 3, 31));
+    shell::ShellContext context{session, prompter, frame, registry, clock};
+    testing::TestProgramHost test(context);
+    test.dialogs.then(testing::cancel());
+    test.dialogs.then(testing::cancel());
+    ASSERT_TRUE(taophieuxkTudong(test.host));
+    ASSERT_TRUE(taoNoidung(test.host));
+
+    const std::vector<KhoangNhom1Inhd> groups = test.dialogs.openedAs<KhoangNhom1Inhd>();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].manhom1, "01");
+    EXPECT_EQ(groups[0].manhom2, "02");
+    EXPECT_EQ(text::trimmed(groups[0].masp1), "X1");
+    EXPECT_EQ(text::trimmed(groups[0].masp2), "X9");
+    const std::vector<KhoangNd> contents = test.dialogs.openedAs<KhoangNd>();
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_EQ(contents[0].no1, std::string(16, ' '));
+    EXPECT_EQ(contents[0].co1, std::string(16, ' '));
+    EXPECT_EQ(contents[0].nd1, text::vni("Xuaát baùn theo"));
+    EXPECT_EQ(column("NLXK", "masp"), Strings{"OLD"});
+    EXPECT_EQ(column("HHXK", "tkno"), Strings(3, "131"));
 }
 
 }  // namespace
