@@ -20,6 +20,7 @@
 #include "shell/catalog/catalog_record.h"
 #include "shell/edit_result.h"
 #include "stock/invoice_side.h"
+#include "stock/invoice_stock.h"
 #include "stock/invoice_totals.h"
 
 namespace quvel::stock {
@@ -123,11 +124,30 @@ class GoodsInvoices {
   private:
     GoodsInvoices(InvoiceSide side, InvoiceSettings settings) : m_side(side), m_settings(settings) {}
 
+    // The physical rows of invoice `sophieu`'s lines in the lines' order.
+    std::vector<uint32_t> lineRows(std::string_view sophieu);
+    // The lines shown alone again after the lines table was filtered or reopened.
+    void applyShownFilter();
+    // An edited header whose internal number changed, written with its lines carried to the
+    // new number, all or nothing, through staged copies of both tables; the tables are then
+    // reopened in place.
+    Status renumber(const HeaderEdit& edit, const std::vector<uint32_t>& lines);
+    Status reopen(std::unique_ptr<table::Table>& table);
+
     InvoiceSide m_side;
     InvoiceSettings m_settings;
     std::unique_ptr<table::Table> m_headers, m_lines, m_catalog, m_groups, m_customers;
     std::unique_ptr<table::Table> m_purchaseHeaders, m_purchaseLines;  // sales
+    InvoiceStock m_stock;   // sales
+    std::string m_shown;    // the internal number whose lines are shown alone, as stored
 };
+
+// The digits of a proposed invoice number: five for purchases; for sales `dodai_hd` when the
+// field can hold it (1 to 7), else five.
+int invoiceNumberDigits(InvoiceSide side, const InvoiceSettings& settings);
+
+// Whether `ngay` lies in the working month's calendar month and year (a blank date does not).
+bool inWorkingMonth(Date ngay, const InvoiceSettings& settings);
 
 // The header form's field notes (mode 301; none blocks): leaving the internal or invoice number
 // (and the series) with an internal number shorter than 5, leaving the rate with one shorter

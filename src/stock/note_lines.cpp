@@ -6,6 +6,10 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/working_month.h"
+#include "stock/blank_rows.h"
+#include "stock/edited_row.h"
+#include "stock/kept_row.h"
+#include "stock/month_table.h"
 
 namespace quvel::stock {
 
@@ -20,22 +24,6 @@ constexpr int kRefusalNoteMode = 301;
 const table::RecordLayout& lineLayout(NoteSide side) {
     return side == NoteSide::Receipt ? data::stockReceiptLineLayout()
                                      : data::stockIssueLineLayout();
-}
-
-Result<std::unique_ptr<table::Table>> openMonthTable(const std::filesystem::path& dataFolder,
-                                                     data::Period month,
-                                                     const table::RecordLayout& layout) {
-    return table::Table::open(data::periodFile(dataFolder, layout.stem, month), &layout,
-                              table::OpenMode::ReadWrite);
-}
-
-// The lines with a blank item code deleted, and every deleted line dropped for good.
-Status purgeBlankItems(table::Table& lines) {
-    const int masp = lines.fieldIndex("masp");
-    for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
-        if (lines.go(recno) && text::trimRight(lines.raw(masp)).empty())
-            if (Status s = lines.deleteCurrent(); !s) return s;
-    return lines.count() == lines.recordCount() ? Status::ok() : lines.pack();
 }
 
 // The list's order as the temporary tag TAM.
@@ -91,7 +79,7 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
                           std::pair{notes->m_customers.get(), "makh"}})
         if (Status s = t->setOrder(tag); !s) return s;
 
-    if (Status s = purgeBlankItems(*notes->m_lines); !s) return s;
+    if (Status s = purgeBlankRows(*notes->m_lines, "masp"); !s) return s;
     notes->m_lines->setTemporaryOrder(listOrder());
     notes->m_lines->goTop();
     if (side == NoteSide::Issue) {
@@ -159,14 +147,7 @@ EditResult NoteLines::save(LineEdit& edit, Prompter& prompter) {
         edit.line.setNumber("thanhtien", cost.thanhtien);
     }
     table::Table& t = *m_lines;
-    Status written;
-    if (edit.mode == EditMode::Add) {
-        written = edit.line.appendTo(t);
-    } else if (!t.go(edit.recno)) {
-        written = Status::error("the edited line is no longer in " + t.path().filename().string());
-    } else {
-        written = edit.line.writeInto(t);
-    }
+    const Status written = writeEditedRow(edit.line, t, edit.mode, edit.recno);
     if (!written) return refuse(text::vniMessage(written.message()));
     if (m_stock) m_stock->lineSaved(StockMovement::Kind::Issue, t.recno(), masp);
     return EditResult::Saved;
@@ -178,28 +159,15 @@ bool NoteLines::remove(Prompter& prompter, std::string_view title) {
     const std::string question = text::vni("Baïn coù chaéc chaén muoán xoùa maõ haøng ") +
                                  text::trimmed(t.getString("masp")) + text::vni(" khoâng?");
     if (!prompter.confirm(question, title)) return false;
-    // The list goes on to the next line, or to the one before when the deleted line was the last.
-    const uint32_t deleted = t.recno();
-    t.skip();
-    const uint32_t next = t.eof() ? 0 : t.recno();
-    t.go(deleted);
-    t.skip(-1);
-    const uint32_t previous = t.bof() ? 0 : t.recno();
-    t.go(deleted);
-    if (Status s = t.deleteCurrent(); !s) {
+    if (Status s = deleteMovingOn(t); !s) {
         prompter.ThongBao(text::vniMessage(s.message()), title);
         return false;
     }
-    if (!t.go(next ? next : previous)) t.goBottom(), t.skip();
     return true;
 }
 
 Status NoteLines::close() {
-    Status first;
-    for (auto* t : {m_lines.get(), m_receipts.get(), m_catalog.get(), m_customers.get()})
-        if (t)
-            if (Status s = t->close(); !s && first) first = s;
-    return first;
+    return closeTables({m_lines.get(), m_receipts.get(), m_catalog.get(), m_customers.get()});
 }
 
 std::optional<std::string> dateWarning(Date ngay, int closingDay, std::string_view workingMonth) {

@@ -16,6 +16,7 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/roll/nxth.h"
+#include "stock/raw_rows.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 #include "support/voucher_month.h"
@@ -33,47 +34,11 @@ const std::map<std::string, std::string> kGroupAccount = {
     {"01", "152"}, {"02", "155"}, {"03", "156"}, {"04", "152"}};
 const std::vector<std::string> kStockAccounts = {"152", "155", "156"};
 
-// A stored number's text ("  -1234.50") in hundredths; a number of no decimals counts whole.
-long long hundredths(std::string_view raw) {
-    std::string digits = text::trimmed(raw);
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (negative) digits.erase(0, 1);
-    const size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
-    part = (part + "00").substr(0, 2);
-    const long long value = std::stoll(whole.empty() ? "0" : whole) * 100 + std::stoll(part);
-    return negative ? -value : value;
-}
-
-long long whole(std::string_view raw) { return hundredths(raw) / 100; }
-
-// Rounds n / d half away from zero, for n >= 0 and d > 0.
-long long roundedQuotient(long long n, long long d) { return (2 * n + d) / (2 * d); }
-
-struct Row {
-    uint32_t recno;
-    std::map<std::string, std::string> fields;  // trimmed, except numbers kept as stored
-    const std::string& operator[](const std::string& name) const { return fields.at(name); }
-};
-
-std::vector<Row> rowsOf(const fs::path& file) {
-    std::vector<Row> rows;
-    auto opened = table::Table::open(file);
-    EXPECT_TRUE(opened.isOk()) << opened.message();
-    if (!opened) return rows;
-    table::Table& t = **opened;
-    for (t.goTop(); !t.eof(); t.skip(1)) {
-        Row row{t.recno(), {}};
-        for (int i = 0; i < static_cast<int>(t.fields().size()); ++i) {
-            std::string name = t.fields()[i].name;
-            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-            row.fields[name] = text::trimmed(t.raw(i));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using testing::hundredths;
+using testing::roundedQuotient;
+using testing::Row;
+using testing::rowsOf;
+using testing::whole;
 
 class DemoStockMonthTest : public ::testing::Test {
   protected:

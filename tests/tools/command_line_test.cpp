@@ -112,12 +112,16 @@ TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
     struct Case {
         Args extra;
         int lines, items;
+        int goodsInvoices = 0;
     };
     const Case cases[] = {
         {{}, 0, 0},
         {{"--stock", "300"}, 300, 12},
         {{"--items", "4", "--stock", "1"}, 1, 4},
         {{"--stock", "99999", "--items", "9999"}, 99999, 9999},
+        {{"--goods-invoices", "30", "--stock", "300", "--items", "24"}, 300, 24, 30},
+        {{"--stock", "5", "--goods-invoices", "1"}, 5, 12, 1},
+        {{"--stock", "5", "--goods-invoices", "99999"}, 5, 12, 99999},
     };
     for (const auto& c : cases) {
         Args args = {"demo", "--root", "/r", "--vouchers", "20"};
@@ -128,6 +132,7 @@ TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
         EXPECT_EQ(command->fill.vouchers, 20);
         EXPECT_EQ(command->fill.stockLines, c.lines);
         EXPECT_EQ(command->fill.stockItems, c.items);
+        EXPECT_EQ(command->fill.goodsInvoices, c.goodsInvoices);
     }
 
     const std::pair<Args, const char*> refused[] = {
@@ -137,6 +142,10 @@ TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
         {{"--items", "8"}, "--items needs --stock"},
         {{"--stock", "10", "--items", "3"}, "--items: between 4 and 9999"},
         {{"--stock", "10", "--items", "10000"}, "--items: between 4 and 9999"},
+        {{"--goods-invoices", "30"}, "--goods-invoices needs --stock"},
+        {{"--stock", "10", "--goods-invoices", "0"}, "--goods-invoices: between 1 and 99999"},
+        {{"--stock", "10", "--goods-invoices", "100000"}, "--goods-invoices: between 1 and 99999"},
+        {{"--stock", "10", "--goods-invoices"}, "--goods-invoices: a value is missing"},
     };
     for (const auto& [extra, messagePart] : refused) {
         Args args = {"demo", "--root", "/r", "--vouchers", "20"};

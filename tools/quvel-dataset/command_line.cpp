@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/settings_table.h"
+#include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
@@ -59,7 +60,8 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
     std::map<std::string, int> counts;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name != "--root" && name != "--vouchers" && name != "--stock" && name != "--items")
+        if (name != "--root" && name != "--vouchers" && name != "--stock" && name != "--items" &&
+            name != "--goods-invoices")
             return Status::error("unknown option \"" + name + "\"");
         if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
         const std::string& value = args[++i];
@@ -75,8 +77,9 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
     if (command.fill.root.empty()) return Status::error("--root is missing");
     if (!counts.count("--vouchers")) return Status::error("--vouchers is missing");
     command.fill.vouchers = counts["--vouchers"];
-    if (counts.count("--items") && !counts.count("--stock"))
-        return Status::error("--items needs --stock");
+    for (const char* option : {"--items", "--goods-invoices"})
+        if (counts.count(option) && !counts.count("--stock"))
+            return Status::error(std::string(option) + " needs --stock");
     if (counts.count("--stock")) {
         command.fill.stockLines = counts["--stock"];
         if (command.fill.stockLines < 1 || command.fill.stockLines > kMaxStockLines)
@@ -86,6 +89,12 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
         if (command.fill.stockItems < kMinStockItems || command.fill.stockItems > kMaxStockItems)
             return Status::error("--items: between " + std::to_string(kMinStockItems) + " and " +
                                  std::to_string(kMaxStockItems) + ", one item of each group at least");
+    }
+    if (counts.count("--goods-invoices")) {
+        command.fill.goodsInvoices = counts["--goods-invoices"];
+        if (command.fill.goodsInvoices < 1 || command.fill.goodsInvoices > kMaxGoodsInvoices)
+            return Status::error("--goods-invoices: between 1 and " +
+                                 std::to_string(kMaxGoodsInvoices));
     }
     return command;
 }
@@ -104,12 +113,15 @@ std::string usageText() {
            "given. --resources names the folder of the text sources (default: the source tree's\n"
            "resources/data).\n"
            "\n"
-           "  quvel-dataset demo --root DIR --vouchers N [--stock LINES [--items N]]\n"
+           "  quvel-dataset demo --root DIR --vouchers N\n"
+           "                     [--stock LINES [--items N] [--goods-invoices N]]\n"
            "\n"
            "Fills the working month of the data set under DIR with N vouchers of the seven\n"
            "kinds, with their posting lines, invoices and a few customers. --stock adds the\n"
            "stock side: four goods groups, an item catalog of N items (default 12) with their\n"
            "openings, and LINES receipt and issue note lines, each note with its voucher.\n"
+           "--goods-invoices adds N purchase invoices and N VAT sales invoices (2 x N in all)\n"
+           "of those items, two to five lines each, and turns invoice printing on.\n"
            "\n"
            "  quvel-dataset run --root DIR PROGRAM [FIELD=VALUE ...] [--pdf FOLDER]\n"
            "                    [--answer N] [--today DD/MM/YYYY]\n"

@@ -25,6 +25,12 @@ using text::Decimal;
 // its stock.
 constexpr std::uint32_t kStockSeed = 20240315;
 
+struct GroupItem {
+    const char* name;  // UTF-8
+    const char* unit;  // UTF-8
+    long long grams;   // weight per unit
+};
+
 struct Group {
     const char* code;
     const char* name;  // UTF-8
@@ -32,7 +38,8 @@ struct Group {
     const char* prefix;
     const char* account;
     long long lowestCost, highestCost;  // the range of the items' unit costs
-    std::array<std::pair<const char*, const char*>, 5> items;  // name and unit, UTF-8
+    long long vatRate;  // the goods view's rate of the group's items
+    std::array<GroupItem, 5> items;
 };
 
 constexpr std::array<Group, 4> kGroups = {{
@@ -43,11 +50,12 @@ constexpr std::array<Group, 4> kGroups = {{
      "152",
      15'000,
      500'000,
-     {{{"Thép tấm 3 ly", "kg"},
-       {"Thép hộp 40x80", "cây"},
-       {"Sơn tĩnh điện xám", "kg"},
-       {"Ốc vít inox M6", "hộp"},
-       {"Gỗ công nghiệp MDF", "tấm"}}}},
+     10,
+     {{{"Thép tấm 3 ly", "kg", 1000},
+       {"Thép hộp 40x80", "cây", 8500},
+       {"Sơn tĩnh điện xám", "kg", 1000},
+       {"Ốc vít inox M6", "hộp", 450},
+       {"Gỗ công nghiệp MDF", "tấm", 32000}}}},
     {"02",
      "Thành phẩm",
      "C",
@@ -55,11 +63,12 @@ constexpr std::array<Group, 4> kGroups = {{
      "1551",
      800'000,
      5'000'000,
-     {{{"Tủ sắt hồ sơ 2 cánh", "cái"},
-       {"Bàn làm việc khung thép", "cái"},
-       {"Kệ kho 4 tầng", "bộ"},
-       {"Ghế xoay văn phòng", "cái"},
-       {"Giá để hàng siêu thị", "bộ"}}}},
+     10,
+     {{{"Tủ sắt hồ sơ 2 cánh", "cái", 45000},
+       {"Bàn làm việc khung thép", "cái", 28000},
+       {"Kệ kho 4 tầng", "bộ", 36000},
+       {"Ghế xoay văn phòng", "cái", 12500},
+       {"Giá để hàng siêu thị", "bộ", 40000}}}},
     {"03",
      "Hàng hóa",
      "C",
@@ -67,11 +76,12 @@ constexpr std::array<Group, 4> kGroups = {{
      "1561",
      50'000,
      3'000'000,
-     {{{"Máy in laser A4", "cái"},
-       {"Giấy in A4 70gsm", "ram"},
-       {"Mực in đen", "hộp"},
-       {"Bàn phím không dây", "cái"},
-       {"Màn hình 24 inch", "cái"}}}},
+     10,
+     {{{"Máy in laser A4", "cái", 7800},
+       {"Giấy in A4 70gsm", "ram", 2300},
+       {"Mực in đen", "hộp", 250},
+       {"Bàn phím không dây", "cái", 450},
+       {"Màn hình 24 inch", "cái", 4200}}}},
     {"04",
      "Bao bì, vật liệu đóng gói",
      "K",
@@ -79,11 +89,12 @@ constexpr std::array<Group, 4> kGroups = {{
      "152",
      2'000,
      50'000,
-     {{{"Thùng các-tông", "cái"},
-       {"Màng co bọc hàng", "cuộn"},
-       {"Băng keo đóng thùng", "cuộn"},
-       {"Pallet gỗ", "cái"},
-       {"Xốp chèn hàng", "tấm"}}}},
+     5,
+     {{{"Thùng các-tông", "cái", 350},
+       {"Màng co bọc hàng", "cuộn", 2500},
+       {"Băng keo đóng thùng", "cuộn", 220},
+       {"Pallet gỗ", "cái", 18000},
+       {"Xốp chèn hàng", "tấm", 150}}}},
 }};
 
 constexpr std::array<const char*, 3> kStockAccounts = {"152", "1551", "1561"};
@@ -335,13 +346,13 @@ Result<std::vector<DemoItem>> writeDemoItems(const fs::path& dataFolder, data::P
         return Status::error("--items: between " + std::to_string(kMinStockItems) + " and " +
                              std::to_string(kMaxStockItems));
     const table::RecordLayout& layout = data::materialCatalogLayout();
-    std::mt19937 random(kStockSeed + 1);
+    std::mt19937 random(kStockSeed + 1), salePrices(kStockSeed + 2);
     std::vector<DemoItem> items;
     for (int i = 0; i < count; ++i) {
         const Group& group = kGroups[i % kGroups.size()];
         const int nth = i / static_cast<int>(kGroups.size());
-        const auto& [name, unit] = group.items[nth % group.items.size()];
-        std::string fullName = name;
+        const GroupItem& kind = group.items[nth % group.items.size()];
+        std::string fullName = kind.name;
         if (nth >= static_cast<int>(group.items.size()))
             fullName += " số " + std::to_string(nth / group.items.size() + 1);
         DemoItem item;
@@ -349,7 +360,7 @@ Result<std::vector<DemoItem>> writeDemoItems(const fs::path& dataFolder, data::P
         auto storedName = storedText(layout.stem, "tensp", fullName);
         if (!storedName) return storedName.status();
         item.name = std::move(*storedName);
-        auto storedUnit = storedText(layout.stem, "dvt", unit);
+        auto storedUnit = storedText(layout.stem, "dvt", kind.unit);
         if (!storedUnit) return storedUnit.status();
         item.unit = std::move(*storedUnit);
         item.group = group.code;
@@ -358,6 +369,12 @@ Result<std::vector<DemoItem>> writeDemoItems(const fs::path& dataFolder, data::P
         const long long steps = (group.highestCost - group.lowestCost) / 1000 + 1;
         item.unitCost = group.lowestCost + static_cast<long long>(random() % steps) * 1000;
         item.value = item.quantity * item.unitCost;
+        // A margin of 20 to 50 per cent, in thousands of dong; drawn apart so that the items'
+        // openings stay what they were before sale prices were given.
+        item.salePrice = (item.unitCost * (120 + static_cast<long long>(salePrices() % 31)) / 100 +
+                          999) / 1000 * 1000;
+        item.grams = kind.grams;
+        item.vatRate = group.vatRate;
         items.push_back(std::move(item));
     }
 
@@ -376,6 +393,10 @@ Result<std::vector<DemoItem>> writeDemoItems(const fs::path& dataFolder, data::P
         if (s) s = catalog.replace("slt", Decimal(item.quantity));
         if (s) s = catalog.replace("dongia", Decimal(item.unitCost));
         if (s) s = catalog.replace("thanhtien", Decimal(item.value));
+        if (s) s = catalog.replace("dongiaban", Decimal(item.salePrice));
+        if (s) s = catalog.replace("thanhtienb", Decimal(item.quantity * item.salePrice));
+        if (s) s = catalog.replace("ts", Decimal(item.vatRate));
+        if (s) s = catalog.replace("cannang", Decimal(item.grams));
         if (!s)
             return Status::error(catalog.path().string() + ", item " + item.code + ": " +
                                  s.message());

@@ -1,6 +1,7 @@
 // The stock side of quvel-dataset demo --stock: four goods groups (materials, finished goods and
 // goods, whose items carry their quantity into the next month, and packaging, which carries its
-// value only), an item catalog with the items' openings, and the month's receipt and issue notes.
+// value only), an item catalog with the items' openings, sale prices and weights, and the month's
+// receipt and issue notes.
 // The notes are entered day by day in the month's stock order (a day's receipts, then its issues
 // by number and line) through the note programs' own save, so that each issue line is costed as
 // the issue program costs it. A note has one to five lines, all of items on one stock account;
@@ -29,6 +30,7 @@ inline constexpr int kMaxStockLines = 99999;
 struct DemoStockSize {
     int lines = 0;
     int items = kDefaultStockItems;
+    int goodsInvoices = 0;  // purchase invoices, and as many sales invoices, of the items
 };
 
 // One item of the catalog. The groups and their accounts: "01" materials (152), "02" finished
@@ -42,6 +44,9 @@ struct DemoItem {
     long long quantity;   // the opening, whole units
     long long unitCost;   // the opening unit cost, whole dong
     long long value;      // quantity x unit cost
+    long long salePrice;  // whole thousands of dong, above the unit cost
+    long long grams;      // weight per unit
+    long long vatRate;    // the goods view's VAT rate: 10, packaging 5
 };
 
 // Adds the groups that NHOMDM_HH lacks (a group already there keeps its row) and `count` items

@@ -17,6 +17,7 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/demo_company.h"
+#include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
 #include "quvel-dataset/field_writer.h"
 #include "quvel-dataset/recording_prompter.h"
@@ -549,6 +550,10 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
     if (stock.lines > 0 && (stock.items < kMinStockItems || stock.items > kMaxStockItems))
         return Status::error("--items: between " + std::to_string(kMinStockItems) + " and " +
                              std::to_string(kMaxStockItems));
+    if (stock.goodsInvoices < 0 || stock.goodsInvoices > kMaxGoodsInvoices ||
+        (stock.goodsInvoices > 0 && stock.lines == 0))
+        return Status::error("--goods-invoices: between 1 and " +
+                             std::to_string(kMaxGoodsInvoices) + ", with --stock");
     const fs::path dataFolder = root / std::string(kDataFolder);
     if (!table::tableExists(dataFolder, kSettingsFile))
         return Status::error(dataFolder.string() + " holds no data set (no settings table)");
@@ -603,7 +608,9 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
     if (stock.lines == 0) return Status::ok();
     auto notes = writeDemoNotes(dataFolder, *period, items, stock.lines);
     if (!notes) return notes.status();
-    return addStockVouchers(dataFolder, *period, *notes, vouchers, prompter);
+    if (Status s = addStockVouchers(dataFolder, *period, *notes, vouchers, prompter); !s) return s;
+    if (stock.goodsInvoices == 0) return Status::ok();
+    return writeDemoGoodsInvoices(dataFolder, *period, items, stock.goodsInvoices);
 }
 
 }  // namespace quvel::dataset

@@ -16,7 +16,8 @@
 //
 // With the stock side (demo_stock.h) the stock accounts open with their items' values, their
 // lines come only from the notes (each note's voucher at its value, after the month's other
-// vouchers), and the scenarios that would post to them directly give way to others.
+// vouchers), and the scenarios that would post to them directly give way to others. The goods
+// invoices of those items (demo_goods_invoices.h) come last; nothing of them is posted.
 #pragma once
 
 #include <filesystem>
@@ -29,7 +30,7 @@ namespace quvel::dataset {
 // `root` is the program root holding DDATA1; the working month is the settings'. Holds the data
 // folder's lock while it works, as the program does, and refuses, writing nothing, when another
 // program holds it. Refuses a count the four-digit numbers cannot hold and stops at the first
-// refused save. `stock.lines` 0: no stock side.
+// refused save. `stock.lines` 0: no stock side (and no goods invoices).
 Status fillDemoMonth(const std::filesystem::path& root, int vouchers, DemoStockSize stock = {});
 
 }  // namespace quvel::dataset

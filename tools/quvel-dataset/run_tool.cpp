@@ -37,7 +37,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (command->demo) {
         if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers,
-                                    {command->fill.stockLines, command->fill.stockItems}); !status) {
+                                    {command->fill.stockLines, command->fill.stockItems,
+                                     command->fill.goodsInvoices}); !status) {
             err << "quvel-dataset: " << status.message() << "\n";
             return kExitFailed;
         }

@@ -153,6 +153,9 @@ class Table {
 
     // Closes the files; the error of fieldStatus(), if any.
     Status close();
+    // Exchanges the opened files, orders, filters and current rows of the two tables: a table
+    // that others hold by reference takes over a copy reopened after its file was replaced.
+    void swap(Table& other) noexcept { m_impl.swap(other.m_impl); }
 
   private:
     friend class RowAppender;
