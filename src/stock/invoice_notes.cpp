@@ -1,12 +1,13 @@
 #include "stock/invoice_notes.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "ledger/row_write.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "stock/invoice_totals.h"
 
 namespace quvel::stock {
 
@@ -22,7 +23,6 @@ constexpr size_t kShortCustomerWidth = 30;
 constexpr size_t kCustomerWidth = 60;
 constexpr size_t kReasonWidth = 50;
 constexpr size_t kAccountWidth = 8;
-constexpr long kLastNoteNumber = 9999;
 
 std::string cut(std::string_view text, size_t width) {
     return std::string(text.substr(0, std::min(text.size(), width)));
@@ -108,21 +108,6 @@ std::string gatheredReason(const std::vector<TakenInvoice>& invoices, size_t fir
     return cut(reason, kReasonWidth);
 }
 
-long numberValue(std::string_view number) {
-    long value = 0;
-    for (char c : text::trimmed(number)) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-std::string fourDigits(long number) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04ld", number);
-    return buffer;
-}
-
 std::string stored(Decimal value) { return ledger::storedNumber(value); }
 
 }  // namespace
@@ -199,7 +184,7 @@ Result<std::vector<IssueNoteLine>> issueNotesOf(const NoteInvoices& invoices,
         if (Status s = checkAccounts(*invoice.header); !s) return s;
     std::vector<IssueNoteLine> notes;
     notes.reserve(taken.lines.size());
-    long number = 0;
+    std::string previous;
     for (size_t first = 0; first < taken.invoices.size();) {
         size_t end = first + 1;
         while (end < taken.invoices.size() &&
@@ -207,15 +192,15 @@ Result<std::vector<IssueNoteLine>> issueNotesOf(const NoteInvoices& invoices,
             ++end;
         // The first note keeps its invoice's number; every later one takes the next.
         std::string sophieu = noteNumberOf(taken.invoices[first].header->sophieu);
-        if (first == 0) {
-            number = numberValue(sophieu);
-        } else if (++number > kLastNoteNumber) {
-            return Status::error("Hóa đơn " + invoiceName(*taken.invoices[first].header) +
-                                 ": phiếu xuất kho sẽ mang số quá 9999, phiếu xuất kho không "
-                                 "lập được");
-        } else {
-            sophieu = fourDigits(number);
+        if (first > 0) {
+            std::optional<std::string> next = nextNumber(previous, int(kNumberWidth));
+            if (!next)
+                return Status::error("Hóa đơn " + invoiceName(*taken.invoices[first].header) +
+                                     ": phiếu xuất kho sẽ mang số quá 9999, phiếu xuất kho không "
+                                     "lập được");
+            sophieu = std::move(*next);
         }
+        previous = sophieu;
         const std::string reason = gatheredReason(taken.invoices, first, end);
         long stt = 0;
         for (size_t in = first; in < end; ++in) {
