@@ -23,6 +23,25 @@ shell::LookupCatalog stockGroupCatalog(const std::filesystem::path& dataFolder) 
             "MANHOM", "manhom", "tennhom", kGroupCodeWidth, shell::LookupVariant::Short};
 }
 
+shell::DialogField itemCodeField(const char* name, std::string& code, std::string& shown,
+                                const shell::LookupCatalog& items, std::string label,
+                                const char* nameBox) {
+    shell::DialogField made =
+        shownAs(shell::codeField(name, code, items, &shown), std::move(label), text::Code::Tcvn3,
+                &shell::LookupLists::items, nameBox);
+    made.upperCase = true;
+    return made;
+}
+
+shell::DialogField groupCodeField(const char* name, std::string& code,
+                                  const shell::LookupCatalog& groups, std::string label,
+                                  const char* nameBox) {
+    shell::DialogField made = shownAs(shell::codeField(name, code, groups), std::move(label),
+                                      text::Code::Vni, &shell::LookupLists::stockGroups, nameBox);
+    made.digitsOnly = true;
+    return made;
+}
+
 namespace {
 
 // The four code fields of khoang_nl1 over the item catalog `items`: the item names in Tensp1
@@ -32,25 +51,15 @@ shell::DialogDescription itemRange(const char* name, Values& values,
                                    const shell::LookupCatalog& items,
                                    const std::filesystem::path& dataFolder) {
     const shell::LookupCatalog groups = stockGroupCatalog(dataFolder);
-    auto item = [&](const char* field, std::string& code, std::string& shown, std::string label,
-                    const char* box) {
-        shell::DialogField made =
-            shownAs(shell::codeField(field, code, items, &shown), std::move(label),
-                    text::Code::Tcvn3, &shell::LookupLists::items, box);
-        made.upperCase = true;
-        return made;
-    };
-    auto group = [&](const char* field, std::string& code, std::string label, const char* box) {
-        shell::DialogField made = shownAs(shell::codeField(field, code, groups), std::move(label),
-                                          text::Code::Vni, &shell::LookupLists::stockGroups, box);
-        made.digitsOnly = true;
-        return made;
-    };
     return shell::dialog(
-        name, {item("masp1", values.masp1, values.tensp1, text::tcvn3("Tõ m· hµng:"), "Tensp1"),
-               item("masp2", values.masp2, values.tensp2, text::tcvn3("§Õn m· hµng:"), "Tensp2"),
-               group("manhom1", values.manhom1, text::vni("Töø maõ nhoùm:"), "txtTen1"),
-               group("manhom2", values.manhom2, text::vni("Ñeán maõ nhoùm:"), "txtTen2")});
+        name, {itemCodeField("masp1", values.masp1, values.tensp1, items,
+                             text::tcvn3("Tõ m· hµng:"), "Tensp1"),
+               itemCodeField("masp2", values.masp2, values.tensp2, items,
+                             text::tcvn3("§Õn m· hµng:"), "Tensp2"),
+               groupCodeField("manhom1", values.manhom1, groups, text::vni("Töø maõ nhoùm:"),
+                              "txtTen1"),
+               groupCodeField("manhom2", values.manhom2, groups, text::vni("Ñeán maõ nhoùm:"),
+                              "txtTen2")});
 }
 
 }  // namespace

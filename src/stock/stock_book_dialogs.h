@@ -63,6 +63,16 @@ shell::LookupCatalog monthItemCatalog(const std::filesystem::path& dataFolder, d
 shell::LookupCatalog rangeItemCatalog(const std::filesystem::path& dataFolder);
 shell::LookupCatalog stockGroupCatalog(const std::filesystem::path& dataFolder);
 
+// An item code field over `items` (typed in upper case, the items' lookup list, its name in
+// `shown` and in the box `nameBox`; the label in TCVN3) and a group code field over the goods
+// groups (digits only, the groups' lookup list; the label in VNI).
+shell::DialogField itemCodeField(const char* name, std::string& code, std::string& shown,
+                                const shell::LookupCatalog& items, std::string label,
+                                const char* nameBox);
+shell::DialogField groupCodeField(const char* name, std::string& code,
+                                  const shell::LookupCatalog& groups, std::string label,
+                                  const char* nameBox);
+
 // masp1, masp2 (NLDM of the working month), manhom1, manhom2.
 shell::DialogDescription describe(KhoangNl1& values, const shell::DialogPlace& place);
 // masp1, masp2 (NLTH), manhom1, manhom2.

@@ -1,11 +1,12 @@
 #include "stock/stock_programs.h"
 
 #include "stock/gross_profit.h"
+#include "stock/invoice_note_programs.h"
 #include "stock/invoice_stock_check.h"
 #include "stock/issue_cost_check_program.h"
-#include "stock/sales_invoice_list.h"
 #include "stock/note_bulk_print.h"
 #include "stock/note_renumber.h"
+#include "stock/sales_invoice_list.h"
 #include "stock/stock_balance_programs.h"
 #include "stock/stock_books.h"
 
@@ -20,6 +21,7 @@ void registerStockPrograms(shell::ProgramHost& host) {
     registerInvoiceStockCheckProgram(host);
     registerNoteRenumberProgram(host);
     registerNoteBulkPrintPrograms(host);
+    registerInvoiceNotePrograms(host);
 }
 
 }  // namespace quvel::stock

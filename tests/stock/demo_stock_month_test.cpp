@@ -16,6 +16,7 @@
 #include "platform/text/compare.h"
 #include "quvel-dataset/run_tool.h"
 #include "shell/roll/nxth.h"
+#include "stock/moving_average_walk.h"
 #include "stock/raw_rows.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
@@ -35,7 +36,6 @@ const std::map<std::string, std::string> kGroupAccount = {
 const std::vector<std::string> kStockAccounts = {"152", "155", "156"};
 
 using testing::hundredths;
-using testing::roundedQuotient;
 using testing::Row;
 using testing::rowsOf;
 using testing::whole;
@@ -99,11 +99,8 @@ TEST_F(DemoStockMonthTest, EachStockAccountClosesAlikeInTheLedgerTheJournalAndTh
     std::map<std::string, long long> ledger = ledgerClosings();
 
     const std::map<std::string, std::string> accountOf = itemAccounts();
-    std::map<std::string, long long> openingQuantity, openingValue;
-    for (const Row& item : rows("NLDM")) {
-        openingQuantity[item["masp"]] = hundredths(item["slt"]);
-        openingValue[item["masp"]] = whole(item["thanhtien"]);
-    }
+    std::map<std::string, long long> openingValue;
+    for (const Row& item : rows("NLDM")) openingValue[item["masp"]] = whole(item["thanhtien"]);
 
     // The movement journal as the program rebuilds it.
     ASSERT_TRUE(shell::NXTH(s_month->dataFolder(), kMonth));
@@ -114,54 +111,26 @@ TEST_F(DemoStockMonthTest, EachStockAccountClosesAlikeInTheLedgerTheJournalAndTh
         journal[accountOf.at(line["masp"])] += line["maxl"] == "N" ? value : -value;
     }
 
-    // The walk: the month's lines in their order (date; receipts first; receipts as stored,
-    // issues by note number, line number, then as stored), with running sums per item.
-    struct Movement {
-        bool issue;
-        std::string ngay, sophieu;
-        long long stt;
-        uint32_t recno;
-        const Row* row;
-    };
-    const std::vector<Row> receipts = rows("NLNK"), issues = rows("NLXK");
-    std::vector<Movement> month;
-    for (const Row& r : receipts) month.push_back({false, r["ngay"], "", 0, r.recno, &r});
-    for (const Row& r : issues)
-        month.push_back({true, r["ngay"], r["sophieu"], std::stoll(r["stt"]), r.recno, &r});
-    std::sort(month.begin(), month.end(), [](const Movement& a, const Movement& b) {
-        return std::tie(a.ngay, a.issue, a.sophieu, a.stt, a.recno) <
-               std::tie(b.ngay, b.issue, b.sophieu, b.stt, b.recno);
-    });
-    std::map<std::string, long long> quantity = openingQuantity, value = openingValue;
+    // The walk: the month's lines at moving-average cost, with running sums per item.
+    const std::vector<Row> items = rows("NLDM"), receipts = rows("NLNK"), issues = rows("NLXK");
+    std::map<std::string, long long> walk;
+    for (const auto& [masp, value] : openingValue) walk[accountOf.at(masp)] += value;
+    for (const Row& r : receipts) walk[accountOf.at(r["masp"])] += whole(r["thanhtien"]);
     int emptied = 0, costed = 0;
-    for (const Movement& m : month) {
-        const Row& line = *m.row;
+    for (const testing::WalkedIssue& w : testing::movingAverageWalk(items, receipts, issues)) {
+        const Row& line = *w.row;
         const std::string& masp = line["masp"];
         const long long q = hundredths(line["soluong"]);
-        const long long v = whole(line["thanhtien"]);
-        if (!m.issue) {
-            quantity[masp] += q;
-            value[masp] += v;
-            continue;
-        }
-        ASSERT_LE(q, quantity[masp]) << "issue " << m.sophieu << "/" << m.stt << " runs short";
-        ASSERT_GE(value[masp], 0);
-        const long long unitCents =
-            quantity[masp] == 0 ? 0 : roundedQuotient(value[masp] * 10'000, quantity[masp]);
-        const long long expected =
-            q == quantity[masp] ? value[masp] : roundedQuotient(unitCents * q, 10'000);
-        EXPECT_EQ(hundredths(line["dongia"]), unitCents)
-            << "issue " << m.sophieu << "/" << m.stt << " " << masp;
-        EXPECT_EQ(v, expected) << "issue " << m.sophieu << "/" << m.stt << " " << masp;
-        emptied += q == quantity[masp];
+        const std::string named = "issue " + line["sophieu"] + "/" + line["stt"] + " " + masp;
+        ASSERT_LE(q, w.heldQuantity) << named << " runs short";
+        EXPECT_EQ(hundredths(line["dongia"]), w.unitCents) << named;
+        EXPECT_EQ(whole(line["thanhtien"]), w.value) << named;
+        emptied += q == w.heldQuantity;
         ++costed;
-        quantity[masp] -= q;
-        value[masp] -= expected;
+        walk[accountOf.at(masp)] -= w.value;
     }
     EXPECT_GE(emptied, 1) << "no issue empties its item";
     EXPECT_GT(costed, 100);
-    std::map<std::string, long long> walk;
-    for (const auto& [masp, held] : value) walk[accountOf.at(masp)] += held;
 
     for (const std::string& account : kStockAccounts) {
         SCOPED_TRACE(account);
