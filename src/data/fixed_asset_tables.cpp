@@ -71,6 +71,51 @@ table::RecordLayout makeDisposals() {
             {tag("MAHOSO", {"mahoso"})}};
 }
 
+table::RecordLayout makeAssetCodes() {
+    return {"TSCD",
+            {text("matscd", 15), text("tentscd", 60), text("dvt", 9), text("manhom", 2)},
+            {tag("MATSCD", {"matscd"})}};
+}
+
+table::RecordLayout makeAssetGroups() {
+    return {"NHOMTSDM", {text("manhom", 2), text("tennhom", 60)}, {tag("MANHOM", {"manhom"})}};
+}
+
+table::RecordLayout makeDepartments() {
+    return {"BOPHAN",
+            {text("mabophan", 2), text("tenbophan", 60)},
+            {tag("MABOPHAN", {"mabophan"})}};
+}
+
+table::RecordLayout makeMethods() {
+    // noidung is the description the method list shows; no form edits it.
+    return {"PPKH",
+            {text("mappkh", 2), text("tenppkh", 40), text("noidung", 100)},
+            {tag("MAPPKH", {"mappkh"})}};
+}
+
+table::RecordLayout makeCheckResult() {
+    // Copied fields keep the register's widths; the two worked-out amounts take its amount width.
+    return {"KQKTTS",
+            {
+                number("stt", 6),
+                text("mahoso", 4),
+                text("matscd", 15),
+                text("tentscd", 60),
+                text("dvt", 9),
+                quantity("soluong"),
+                amount("thanhtien"),
+                months("sothangkh"),
+                months("tgdakh"),
+                months("dctgkh"),
+                amount("hmlkktcq"),
+                amount("khkn"),
+                amount("khdung"),
+                amount("chenhlech"),
+            },
+            {}};
+}
+
 }  // namespace
 
 const table::RecordLayout& assetRegisterLayout() {
@@ -83,9 +128,36 @@ const table::RecordLayout& assetDisposalLayout() {
     return layout;
 }
 
+const table::RecordLayout& assetCodeLayout() {
+    static const table::RecordLayout layout = makeAssetCodes();
+    return layout;
+}
+
+const table::RecordLayout& assetGroupLayout() {
+    static const table::RecordLayout layout = makeAssetGroups();
+    return layout;
+}
+
+const table::RecordLayout& departmentLayout() {
+    static const table::RecordLayout layout = makeDepartments();
+    return layout;
+}
+
+const table::RecordLayout& depreciationMethodLayout() {
+    static const table::RecordLayout layout = makeMethods();
+    return layout;
+}
+
+const table::RecordLayout& depreciationCheckLayout() {
+    static const table::RecordLayout layout = makeCheckResult();
+    return layout;
+}
+
 const std::vector<const table::RecordLayout*>& fixedAssetLayouts() {
-    static const std::vector<const table::RecordLayout*> layouts{&assetRegisterLayout(),
-                                                                 &assetDisposalLayout()};
+    static const std::vector<const table::RecordLayout*> layouts{
+        &assetRegisterLayout(), &assetDisposalLayout(),    &assetCodeLayout(),
+        &assetGroupLayout(),    &departmentLayout(),       &depreciationMethodLayout(),
+        &depreciationCheckLayout()};
     return layouts;
 }
 

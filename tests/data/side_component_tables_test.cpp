@@ -97,10 +97,31 @@ const std::vector<LayoutCase>& layoutCases() {
           {"dvt", C, 9, 0}, {"sohd", C, 8, 0}, {"nuocsx", C, 15, 0}, {"mabophan", C, 2, 0},
           {"mappkh", C, 2, 0}, {"tylekh", N, kAnyWidth, 4}, {"hesodc", N, 5, 2},
           {"congsuattk", C, 30, 0}, {"nguonvontt", C, 30, 0}, {"lydotang", C, 30, 0},
-          {"khkn", N, kAnyWidth, 0}}},
+          {"khkn", N, kAnyWidth, 0},
+          // Amounts take the ledger's 15 digits, quantities and months 6 (room for a sign).
+          {"thanhtien", N, 15, 0}, {"dc_ng", N, 15, 0}, {"hmlkktcq", N, 15, 0},
+          {"hmlk_dn", N, 15, 0}, {"gtcl", N, 15, 0}, {"gtclcks", N, 15, 0},
+          {"soluong", N, 6, 0}, {"sothangkh", N, 6, 0}, {"tgdakh", N, 6, 0},
+          {"dctgkh", N, 6, 0}}},
         {"GIAM", assetDisposalLayout, 10, {"MAHOSO"},
          {{"mahoso", C, 4, 0}, {"ngaygiam", D, 8, 0}, {"matscd", C, 15, 0},
-          {"lydogiam", C, 60, 0}, {"hmlk_dn", N, kAnyWidth, 0}}},
+          {"lydogiam", C, 60, 0}, {"hmlk_dn", N, kAnyWidth, 0},
+          {"soluong", N, 6, 0}, {"thanhtien", N, 15, 0}, {"hmlkktcq", N, 15, 0},
+          {"gtcl", N, 15, 0}, {"khkn", N, 15, 0}}},
+        {"TSCD", assetCodeLayout, 4, {"MATSCD"},
+         {{"matscd", C, 15, 0}, {"tentscd", C, 60, 0}, {"dvt", C, 9, 0}, {"manhom", C, 2, 0}}},
+        {"NHOMTSDM", assetGroupLayout, 2, {"MANHOM"},
+         {{"manhom", C, 2, 0}, {"tennhom", C, 60, 0}}},
+        {"BOPHAN", departmentLayout, 2, {"MABOPHAN"},
+         {{"mabophan", C, 2, 0}, {"tenbophan", C, 60, 0}}},
+        {"PPKH", depreciationMethodLayout, 3, {"MAPPKH"},
+         {{"mappkh", C, 2, 0}, {"tenppkh", C, 40, 0}, {"noidung", C, kAnyWidth, 0}}},
+        {"KQKTTS", depreciationCheckLayout, 14, {},
+         {{"stt", N, kAnyWidth, 0}, {"mahoso", C, 4, 0}, {"matscd", C, 15, 0},
+          {"tentscd", C, 60, 0}, {"dvt", C, 9, 0}, {"soluong", N, 6, 0},
+          {"thanhtien", N, 15, 0}, {"sothangkh", N, 6, 0}, {"tgdakh", N, 6, 0},
+          {"dctgkh", N, 6, 0}, {"hmlkktcq", N, 15, 0}, {"khkn", N, 15, 0},
+          {"khdung", N, 15, 0}, {"chenhlech", N, 15, 0}}},
         {"NV", employeeLayout, 32, {"MANV", "MABOPHAN", "MACHUCVU"},
          {{"manv", C, 12, 0}, {"tthn", C, 1, 0}, {"diachitk", C, 60, 0}, {"diachitt", C, 60, 0},
           {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0}, {"phainopbh", C, 1, 0},
@@ -265,7 +286,9 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
               (std::vector<std::string>{"NLDM", "NHOMDM_HH", "NLNK", "NLXK", "HHNK", "NKCT", "HHXK",
                                         "XKCT", "DLNX", "ND11_GV", "ND1_GV", "ND11_INHD",
                                         "ND1_INHD"}));
-    EXPECT_EQ(stems(fixedAssetLayouts()), (std::vector<std::string>{"KHTS", "GIAM"}));
+    EXPECT_EQ(stems(fixedAssetLayouts()),
+              (std::vector<std::string>{"KHTS", "GIAM", "TSCD", "NHOMTSDM", "BOPHAN", "PPKH",
+                                        "KQKTTS"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());

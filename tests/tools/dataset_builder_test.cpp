@@ -10,6 +10,7 @@
 
 #include "data/account_table.h"
 #include "data/catalog_tables.h"
+#include "data/fixed_asset_tables.h"
 #include "data/layout_registry.h"
 #include "data/period.h"
 #include "data/settings_table.h"
@@ -237,6 +238,33 @@ TEST_F(DataSetTest, CatalogsComeFromTheirSources) {
     auto help = openPlain(data::helpTopicLayout());
     ASSERT_TRUE(help);
     EXPECT_EQ(help->count(), 0u);
+}
+
+// The method catalog comes with the three methods the monthly depreciation knows; the other
+// fixed-asset catalogs start empty.
+TEST_F(DataSetTest, FixedAssetCatalogsComeWithTheThreeMethods) {
+    ASSERT_TRUE(createDataSet(m_options));
+    auto methods = openPlain(data::depreciationMethodLayout());
+    ASSERT_TRUE(methods);
+    ASSERT_TRUE(methods->setOrder("MAPPKH"));
+    std::vector<std::string> codes;
+    for (methods->goTop(); !methods->eof(); methods->skip()) {
+        codes.push_back(methods->getString("mappkh"));
+        EXPECT_FALSE(text::trimRight(methods->getString("tenppkh")).empty()) << codes.back();
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"01", "02", "03"}));
+    ASSERT_TRUE(methods->seek("01", table::SeekMode::Exact));
+    EXPECT_EQ(text::decode(text::Code::Vni, text::trimRight(methods->getString("tenppkh"))),
+              "Khấu hao đường thẳng");
+    const std::vector<const table::RecordLayout*> empty{
+        &data::assetCodeLayout(), &data::assetGroupLayout(), &data::departmentLayout(),
+        &data::depreciationCheckLayout()};
+    for (const table::RecordLayout* layout : empty) {
+        auto table = openPlain(*layout);
+        ASSERT_TRUE(table) << layout->stem;
+        EXPECT_EQ(table->count(), 0u) << layout->stem;
+        for (const auto& tag : layout->tags) EXPECT_TRUE(table->setOrder(tag.name)) << tag.name;
+    }
 }
 
 TEST_F(DataSetTest, ChartKindsFollowTheNumbers) {

@@ -28,6 +28,7 @@ constexpr CatalogFile kCatalogFiles[] = {
     {"LCTT_GT", "cash_flow_indirect.tsv", true},
     {"QTTNDN", "tax_settlement.tsv", true},
     {"NVNSNN", "budget_obligations.tsv", true},
+    {"PPKH", "depreciation_methods.tsv", true},
 };
 
 Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& chart) {

@@ -40,10 +40,11 @@ struct DataSources {
 };
 
 // Reads every source in `folder`. The goods groups, activities, standard entries, closing
-// entries and the statement templates' rows (balance sheet, income statements, statement
-// accounts, cash flows, tax settlement, budget obligations) must be there; the help topics (help_topics.tsv) and the menu (menu.tsv) are read
-// when present. Every closing entry's accounts must be leaves of the chart: the closing sums
-// compare codes whole, so a parent would post nothing.
+// entries, the statement templates' rows (balance sheet, income statements, statement accounts,
+// cash flows, tax settlement, budget obligations) and the depreciation methods must be there; the
+// help topics (help_topics.tsv) and the menu (menu.tsv) are read when present. Every closing
+// entry's accounts must be leaves of the chart: the closing sums compare codes whole, so a parent
+// would post nothing.
 Result<DataSources> readDataSources(const std::filesystem::path& folder);
 
 }  // namespace quvel::dataset
