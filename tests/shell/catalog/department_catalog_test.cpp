@@ -135,7 +135,9 @@ TEST_F(DepartmentCatalogTest, RefusalsNameTheirReasonAndChangeNothing) {
         }
         EXPECT_EQ(result, c.result);
         ASSERT_EQ(m_prompter.notes().size(), notes + 1);
-        if (c.note) EXPECT_EQ(lastNote(), text::vni(c.note));
+        if (c.note) {
+            EXPECT_EQ(lastNote(), text::vni(c.note));
+        }
         EXPECT_EQ(allBytes(), before);
     }
 }
