@@ -2,6 +2,7 @@
 
 #include "app/programs/program_list.h"
 #include "closing/forms/closing_commands.h"
+#include "fixedassets/forms/asset_catalog_programs.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/posting_search_list.h"
@@ -63,6 +64,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     statements::forms::registerStatementAccountCommands(host);
     stock::forms::registerStockCatalogs(host);
     stock::forms::registerStockFormPrograms(host);
+    fixedassets::forms::registerAssetCatalogs(host);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The catalogs' lookup lists that forms and dialogs open on a code field: the lookup-only
-// customer list and the chart of accounts, the goods groups, the activities, the stock items and
-// the stock goods groups in their lookup mode (with their add and edit keys). The catalog forms
+// customer list and the chart of accounts, the goods groups, the activities, the stock items, the
+// stock goods groups and the departments in their lookup mode (with their add and edit keys). The catalog forms
 // make them for the program; headless, there are none.
 #pragma once
 
@@ -23,6 +23,7 @@ struct LookupLists {
     LookupList activities;   // the activities in lookup mode (voucher lines)
     LookupList items;        // the item catalog (NLDM, or a range's NLTH) in lookup mode
     LookupList stockGroups;  // the stock goods groups (NHOMDM_HH) in lookup mode
+    LookupList departments;  // the departments (BOPHAN) in lookup mode: assets and payroll
 };
 
 }  // namespace quvel::shell

@@ -4,7 +4,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "stock/month_rows_carry.h"
+#include "shell/catalog/month_code_use.h"
 
 namespace quvel::stock {
 
@@ -54,7 +54,7 @@ CatalogNote itemGroupRefusal(const shell::CatalogPlace& place, const shell::Reco
 CatalogNote itemInUse(const shell::CatalogPlace& place, const CatalogKey& key) {
     const std::string received = text::vni("Maõ haøng ñaõ nhaäp kho");
     const std::string issued = text::vni("Maõ haøng ñaõ xuaát kho");
-    return firstCarrying(place,
+    return shell::firstCarrying(place,
                          {{&data::stockReceiptLineLayout(), "masp", received},
                           {&data::goodsPurchaseLineLayout(), "masp", received},
                           {&data::stockIssueLineLayout(), "masp", issued},

@@ -4,7 +4,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "stock/month_rows_carry.h"
+#include "shell/catalog/month_code_use.h"
 
 namespace quvel::stock {
 
@@ -36,11 +36,11 @@ shell::CatalogDefinition stockGroupDefinition(const shell::CatalogPlace& place) 
     };
     const std::string carriedByItems = text::vni("Maõ nhoùm ñaõ coù maõ haøng");
     d.inUseOnRename = [place, carriedByItems](CatalogWorkspace&, const CatalogKey& key) {
-        return firstCarrying(place, {{&data::materialCatalogLayout(), "manhom", carriedByItems}},
+        return shell::firstCarrying(place, {{&data::materialCatalogLayout(), "manhom", carriedByItems}},
                              key[0]);
     };
     d.inUseOnDelete = [place, carriedByItems](CatalogWorkspace&, const CatalogKey& key) {
-        return firstCarrying(
+        return shell::firstCarrying(
             place,
             {{&data::materialCatalogLayout(), "manhom", carriedByItems},
              {&data::goodsPurchaseLineLayout(), "manhom",
@@ -68,15 +68,8 @@ Result<std::unique_ptr<shell::CatalogPattern>> openStockGroupCatalog(
 }
 
 shell::LookupOutcome positionForGroupField(table::Table& groups, std::string_view typed) {
-    const std::string wanted = text::trimmed(typed);
-    const int width = data::stockGroupLayout().field("manhom")->width;
-    if (!wanted.empty() && groups.seek(text::padRight(typed, width), table::SeekMode::Exact))
-        return shell::LookupOutcome::Found;
-    if (!groups.locate([&](const table::RecordView& row) {
-            return row.raw("manhom").find(wanted) != std::string_view::npos;
-        }))
-        groups.goTop();
-    return shell::LookupOutcome::OpenList;
+    return shell::positionForLookup(groups, typed, data::stockGroupLayout().field("manhom")->width,
+                                    shell::LookupVariant::Contains, false, "manhom");
 }
 
 }  // namespace quvel::stock

@@ -73,6 +73,11 @@ struct CatalogDefinition {
     // In edit mode, when the key changes: is the old key used by the month's vouchers?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnRename;
     RenameTests renameTests = RenameTests::DuplicateFirst;
+    // In edit mode, once the row with its changed key is written: the new key carried into the
+    // tables that hold the old one, all or nothing. When it fails, the row is written back as it
+    // was and the save is refused with the failure.
+    std::function<Status(CatalogWorkspace&, const CatalogKey& oldKey, const CatalogKey& newKey)>
+        carryRename;
     // Before a delete: is the key used?
     std::function<CatalogNote(CatalogWorkspace&, const CatalogKey&)> inUseOnDelete;
     // The question asked before a delete.

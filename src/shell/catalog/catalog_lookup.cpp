@@ -8,11 +8,20 @@
 namespace quvel::shell {
 
 LookupOutcome positionForLookup(table::Table& catalog, std::string_view typed, int width,
-                                LookupVariant variant, bool onlyWhenNotEmpty) {
+                                LookupVariant variant, bool onlyWhenNotEmpty,
+                                std::string_view keyField) {
     const std::string value = text::padRight(typed, width);
     const std::string trimmedValue = text::trimRight(value);
     if (trimmedValue.empty() && onlyWhenNotEmpty) return LookupOutcome::StayEmpty;
     if (!trimmedValue.empty() && catalog.seek(value)) return LookupOutcome::Found;
+    if (variant == LookupVariant::Contains) {
+        const std::string wanted = text::trimmed(value);
+        if (!catalog.locate([&](const table::RecordView& row) {
+                return row.raw(keyField).find(wanted) != std::string_view::npos;
+            }))
+            catalog.goTop();
+        return LookupOutcome::OpenList;
+    }
     if (!trimmedValue.empty() && catalog.seek(trimmedValue)) return LookupOutcome::OpenList;
     if (variant == LookupVariant::Full) {
         for (size_t length = trimmedValue.size(); length-- > 1;)

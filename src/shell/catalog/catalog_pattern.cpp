@@ -147,17 +147,27 @@ EditResult CatalogPattern::checkAndWrite(CatalogEdit& edit) {
     // The whole row in one call, after every test: a value the store cannot hold refuses it,
     // and the table stays as it was.
     Status written;
+    std::optional<RecordVariables> before;
     if (edit.mode == EditMode::Add) {
         written = edit.variables.appendTo(*m_table);
     } else if (!m_table->go(edit.recno)) {
         fail(Status::error("the edited row is no longer in " + m_table->path().filename().string()));
         return EditResult::Refused;
     } else {
+        before = RecordVariables::fromRow(*m_table);
         written = edit.variables.writeInto(*m_table);
     }
     if (!written) {
         note(vniNote(written.message()));
         return EditResult::Refused;
+    }
+    if (!sameKey && before && m_definition.carryRename) {
+        if (Status carried = m_definition.carryRename(*m_workspace, edit.oldKey, key); !carried) {
+            // The row goes back as it was: the catalog and the tables keep the old key together.
+            if (m_table->go(edit.recno)) (void)before->writeInto(*m_table);
+            fail(carried);
+            return EditResult::Refused;
+        }
     }
     runFollowUp();
     return EditResult::Saved;

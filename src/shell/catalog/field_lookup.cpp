@@ -19,7 +19,7 @@ LookupChoice choiceOf(const table::Table& catalog, const LookupCatalog& spec, bo
 
 LookupChoice lookupCode(table::Table& catalog, const LookupCatalog& spec, std::string_view typed,
                         const LookupList& list) {
-    if (positionForLookup(catalog, typed, spec.width, spec.kind) == LookupOutcome::Found)
+    if (positionForLookup(catalog, typed, spec.width, spec.kind, false, spec.keyField) == LookupOutcome::Found)
         return choiceOf(catalog, spec, false);
     if (list) list(catalog);
     return choiceOf(catalog, spec, true);

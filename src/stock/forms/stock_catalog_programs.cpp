@@ -24,10 +24,6 @@ namespace {
 const char* const kQuantity = "999,999,999.99";
 const char* const kMoney = "999,999,999,999";
 
-void note(const ProgramHost& host, const std::string& message) {
-    host.context.prompter.ThongBao1(message, shell::kRefusalNoteMode);
-}
-
 // The value field: quantity x unit cost proposed on entering it while it is 0, and the
 // difference told on leaving it; what is typed stays.
 FormField valueField() {
@@ -101,21 +97,13 @@ FormField itemGroupField(const ProgramHost& host) {
 }
 
 std::optional<LookupAnswer> lookUpGroup(const ProgramHost& host, std::string_view typed) {
-    auto place = shell::catalogPlace(host.context.session);
-    if (!place) {
-        note(host, place.message());
-        return std::nullopt;
-    }
-    auto groups = openStockGroupCatalog(*place, host.context.prompter);
-    if (!groups) {
-        note(host, shell::vniNote(groups.message()));
-        return std::nullopt;
-    }
-    (*groups)->setProgramTitle(host.context.session.m_tenct);
-    return shell::forms::runFieldLookup(host, **groups, stockGroupForm(), "tennhom",
-                                        [typed](table::Table& t) {
-                                            return positionForGroupField(t, typed);
-                                        });
+    return shell::forms::lookUpCode(
+        host,
+        [](const CatalogPlace& place, Prompter& prompter, table::Table* lent) {
+            return openStockGroupCatalog(place, prompter, lent);
+        },
+        stockGroupForm(), "tennhom",
+        [typed](table::Table& t) { return positionForGroupField(t, typed); });
 }
 
 void NHOM_DanhMuc_Browse(const ProgramHost& host, table::Table& groups) {
@@ -156,14 +144,11 @@ void addStockLookupLists(const ProgramHost& host, shell::LookupLists& lists) {
 }
 
 void registerStockCatalogs(ProgramHost& host) {
-    const std::pair<const char*, void (*)(const ProgramHost&)> programs[] = {
-        {"nhom_danhmuc_inhd", nhom_danhmuc_inhd},
-        {"NL_danhmuc", NL_danhmuc},
-        {"hh_danhmuc", hh_danhmuc},
-    };
-    const ProgramHost* h = &host;
-    for (const auto& [name, program] : programs)
-        host.context.registry.add(shell::CommandKind::Program, name, [h, program] { program(*h); });
+    shell::forms::registerHostPrograms(host, {
+                                                 {"nhom_danhmuc_inhd", nhom_danhmuc_inhd},
+                                                 {"NL_danhmuc", NL_danhmuc},
+                                                 {"hh_danhmuc", hh_danhmuc},
+                                             });
 }
 
 }  // namespace quvel::stock::forms

@@ -36,11 +36,19 @@ TEST_F(CatalogLookupTest, PositionsOnTheExactOrTheNearestAccount) {
         {"339", LookupVariant::Short, LookupOutcome::OpenList, "111"},
         {"", LookupVariant::Short, LookupOutcome::OpenList, "111"},
         {"331", LookupVariant::Short, LookupOutcome::Found, "331"},
+        // By a part of the code: the first account in order that holds the typed text.
+        {"331", LookupVariant::Contains, LookupOutcome::Found, "331"},
+        {"3", LookupVariant::Contains, LookupOutcome::OpenList, "131"},
+        {" 31 ", LookupVariant::Contains, LookupOutcome::OpenList, "131"},
+        {"12", LookupVariant::Contains, LookupOutcome::OpenList, "112"},
+        {"33", LookupVariant::Contains, LookupOutcome::OpenList, "331"},
+        {"119", LookupVariant::Contains, LookupOutcome::OpenList, "111"},
+        {"", LookupVariant::Contains, LookupOutcome::OpenList, "111"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("typed '") + c.typed + "'");
         m_tk->goBottom();
-        EXPECT_EQ(positionForLookup(*m_tk, c.typed, 8, c.variant), c.outcome);
+        EXPECT_EQ(positionForLookup(*m_tk, c.typed, 8, c.variant, false, "sotk"), c.outcome);
         EXPECT_EQ(current(), c.row);
     }
 }
@@ -55,8 +63,11 @@ TEST_F(CatalogLookupTest, OnlyWhenNotEmptyLeavesAnEmptyFieldAlone) {
 
 TEST_F(CatalogLookupTest, AnEmptyCatalogOpensAnEmptyList) {
     auto groups = openTable(plain(data::goodsGroupLayout()), data::goodsGroupLayout(), "manhom");
-    EXPECT_EQ(positionForLookup(*groups, "A", 15, LookupVariant::Full), LookupOutcome::OpenList);
-    EXPECT_TRUE(groups->eof());
+    for (const LookupVariant variant : {LookupVariant::Full, LookupVariant::Contains}) {
+        EXPECT_EQ(positionForLookup(*groups, "A", 15, variant, false, "manhom"),
+                  LookupOutcome::OpenList);
+        EXPECT_TRUE(groups->eof());
+    }
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "shell/catalog/activity_catalog.h"
 #include "shell/catalog/customer_catalog.h"
 #include "shell/catalog/customer_notes.h"
+#include "shell/catalog/department_catalog.h"
 #include "shell/catalog/goods_group_catalog.h"
 #include "shell/catalog/help_topic_catalog.h"
 #include "shell/catalog/standard_entry_catalog.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "shell/catalog/forms/department_programs.h"
 #include "shell/catalog/forms/cau_hinh_form.h"
 #include "shell/program_run.h"
 
@@ -238,10 +240,11 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
                                            const FormDescription& form, std::string_view typed,
                                            std::string_view nameField, LookupVariant variant,
                                            bool onlyWhenNotEmpty) {
-    const table::FieldDef* def =
-        catalog.definition().layout->field(catalog.definition().keyFields.front());
+    const std::string& keyField = catalog.definition().keyFields.front();
+    const table::FieldDef* def = catalog.definition().layout->field(keyField);
     return runFieldLookup(host, catalog, form, nameField, [&](table::Table& t) {
-        return positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty);
+        return positionForLookup(t, typed, def ? def->width : 0, variant, onlyWhenNotEmpty,
+                                 keyField);
     });
 }
 
@@ -263,6 +266,23 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
     }
     if (t.eof() || t.bof()) return LookupAnswer{};
     return LookupAnswer{t.getString(keyField), text::trimRight(t.getString(nameField))};
+}
+
+std::optional<LookupAnswer> lookUpCode(const ProgramHost& host, const LentCatalogOpener& open,
+                                       const FormDescription& form, std::string_view nameField,
+                                       const LookupPositioning& position) {
+    auto place = catalogPlace(host.context.session);
+    if (!place) {
+        host.context.prompter.ThongBao1(vniNote(place.message()), kRefusalNoteMode);
+        return std::nullopt;
+    }
+    auto catalog = open(*place, host.context.prompter, nullptr);
+    if (!catalog) {
+        host.context.prompter.ThongBao1(vniNote(catalog.message()), kRefusalNoteMode);
+        return std::nullopt;
+    }
+    (*catalog)->setProgramTitle(host.context.session.m_tenct);
+    return runFieldLookup(host, **catalog, form, nameField, position);
 }
 
 void KH_DanhMuc_tracuu(const ProgramHost& host, table::Table& customers) {
@@ -411,19 +431,29 @@ LookupLists catalogLookupLists(const ProgramHost& host) {
     lists.accounts = lookupModeList(host, &openTaikhoanCatalog, &taikhoanForm);
     lists.goodsGroups = lookupModeList(host, &openNhomCatalog, &nhomForm);
     lists.activities = lookupModeList(host, &openHoatdongCatalog, &hoatdongForm);
+    lists.departments = lookupModeList(host, &openBophanCatalog, &bophanForm);
     return lists;
 }
 
-void registerCatalogPrograms(ProgramHost& host) {
-    const std::pair<const char*, void (*)(const ProgramHost&)> programs[] = {
-        {"taikhoan_danhmuc", taikhoan_danhmuc}, {"KH_danhmuc", KH_danhmuc},
-        {"KH_ghichu", KH_ghichu},               {"nhom_danhmuc", nhom_danhmuc},
-        {"hoatdong_danhmuc", hoatdong_danhmuc}, {"buttoan_danhmuc", buttoan_danhmuc},
-        {"giupdo", giupdo},
-    };
+void registerHostPrograms(ProgramHost& host,
+                          std::initializer_list<std::pair<const char*, HostProgram>> programs) {
     const ProgramHost* h = &host;
     for (const auto& [name, program] : programs)
         host.context.registry.add(CommandKind::Program, name, [h, program] { program(*h); });
+}
+
+void registerCatalogPrograms(ProgramHost& host) {
+    registerHostPrograms(host, {
+                                   {"taikhoan_danhmuc", taikhoan_danhmuc},
+                                   {"KH_danhmuc", KH_danhmuc},
+                                   {"KH_ghichu", KH_ghichu},
+                                   {"nhom_danhmuc", nhom_danhmuc},
+                                   {"hoatdong_danhmuc", hoatdong_danhmuc},
+                                   {"buttoan_danhmuc", buttoan_danhmuc},
+                                   {"giupdo", giupdo},
+                                   {"bophan_danhmuc", bophan_danhmuc},
+                               });
+    const ProgramHost* h = &host;
     host.context.registry.add(CommandKind::Form, "CauHinh", [h] { CauHinh(*h); });
 }
 

@@ -7,9 +7,11 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "shell/catalog/catalog_lookup.h"
 #include "shell/catalog/forms/catalog_form.h"
@@ -67,6 +69,14 @@ std::optional<LookupAnswer> runFieldLookup(const ProgramHost& host, CatalogPatte
                                            std::string_view nameField,
                                            const LookupPositioning& position);
 
+// The field lookup of a form on a catalog opened for it alone (`open` given no table to borrow),
+// with its program title; its opening failure is told in a note and leaves the field alone.
+using LentCatalogOpener = std::function<Result<std::unique_ptr<CatalogPattern>>(
+    const CatalogPlace&, Prompter&, table::Table*)>;
+std::optional<LookupAnswer> lookUpCode(const ProgramHost& host, const LentCatalogOpener& open,
+                                       const FormDescription& form, std::string_view nameField,
+                                       const LookupPositioning& position);
+
 // A catalog's maintenance program in the program frame: `open` opens it in the frame's month,
 // its rows with a blank key are dropped, and its list runs until the user closes it.
 using CatalogOpener = std::function<Result<std::unique_ptr<CatalogPattern>>(const CatalogPlace&)>;
@@ -77,8 +87,6 @@ void runCatalogProgram(const ProgramHost& host, const CatalogOpener& open,
 // A catalog's own list in lookup mode over the caller's open table (`open` lends it to the
 // catalog), with its add and edit keys and the tables their rules need; returns when the list
 // closes, the chosen row current. `title` replaces the catalog's own when given, even blank.
-using LentCatalogOpener = std::function<Result<std::unique_ptr<CatalogPattern>>(
-    const CatalogPlace&, Prompter&, table::Table*)>;
 void lookupModeBrowse(const ProgramHost& host, table::Table& catalog, const LentCatalogOpener& open,
                       const std::function<FormDescription(CatalogPattern&)>& form,
                       const std::optional<QString>& title = std::nullopt);
@@ -89,11 +97,18 @@ void KH_DanhMuc_tracuu(const ProgramHost& host, table::Table& customers);
 void NHOM_DanhMuc_tracuu(const ProgramHost& host, table::Table& groups);
 
 // The catalogs' lookup lists over the host's window and keys: the lookup-only customer list, and
-// the chart of accounts, the goods groups and the activities in their lookup mode (with their
-// add and edit keys).
+// the chart of accounts, the goods groups, the activities and the departments in their lookup mode
+// (with their add and edit keys).
 LookupLists catalogLookupLists(const ProgramHost& host);
 
-// Registers the maintenance programs above and the settings form CauHinh under their names.
+// Registers each program under its name, to run with `host`.
+// Requires: `host` and everything it refers to outlive the registry's use of them.
+using HostProgram = void (*)(const ProgramHost&);
+void registerHostPrograms(ProgramHost& host,
+                          std::initializer_list<std::pair<const char*, HostProgram>> programs);
+
+// Registers the maintenance programs above, the departments' (department_programs.h) and the settings
+// form CauHinh under their names.
 // Requires: `host` and everything it refers to outlive the registry's use of them.
 void registerCatalogPrograms(ProgramHost& host);
 

@@ -21,6 +21,8 @@
 #include "platform/ui/ui_test_util.h"
 #include "shell/catalog/account_catalog.h"
 #include "shell/catalog/customer_notes.h"
+#include "shell/catalog/forms/department_programs.h"
+#include "data/fixed_asset_tables.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/catalog_memo_editor.h"
@@ -396,6 +398,76 @@ TEST_F(CatalogFormsTest, TheAccountProgramRunsWithTheMenuOffAndDropsBlankNumbers
     EXPECT_EQ(m_keys.depth(), 0);
     auto tk = openTable(month(data::accountLayout()), data::accountLayout());
     EXPECT_EQ(tk->recordCount(), 1u);  // packed
+}
+
+TEST_F(CatalogFormsTest, TheDepartmentProgramStoresUpperCaseAndSendsAKnownCodeBackToItsField) {
+    const auto& layout = data::departmentLayout();
+    ASSERT_TRUE(table::Table::create(plain(layout), layout).isOk());
+    addRow(plain(layout), layout, {{"mabophan", "KD"}, {"tenbophan", "Kinh doanh"}});
+    forms::registerCatalogPrograms(m_host);
+    ASSERT_TRUE(m_registry.contains(CommandKind::Program, "BOPHAN_DANHMUC"));
+    QString title;
+    bool savedLower = false;
+    bool keptOnKnown = false;
+    bool focusOnCode = false;
+    whenModalShows([&](QWidget* list) {
+        title = list->windowTitle();
+        auto* grid = list->findChild<ui::BrowseGrid*>();
+        whenModalShows([&](QWidget* form) {
+            QTest::keyClicks(lineEdit(form, "mabophan"), QStringLiteral("sx"));
+            clickOk(form);
+            savedLower = !form->isVisible();
+            if (!savedLower) clickCancel(form);
+        });
+        QTest::keyClick(grid, Qt::Key_F2);
+        whenModalShows([&](QWidget* form) {
+            QTest::keyClicks(lineEdit(form, "mabophan"), QStringLiteral("kd"));
+            lineEdit(form, "tenbophan")->setFocus();
+            clickOk(form);
+            keptOnKnown = form->isVisible();
+            focusOnCode = form->focusWidget() == lineEdit(form, "mabophan");
+            clickCancel(form);
+        });
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClick(grid, Qt::Key_Escape);
+    });
+    (*m_registry.find(CommandKind::Program, "bophan_danhmuc"))();
+    EXPECT_EQ(title, QStringLiteral("Danh mục bộ phận (F2-Thêm | F3-Sửa | F8-Xóa)"));
+    EXPECT_TRUE(savedLower);
+    EXPECT_TRUE(keptOnKnown);
+    EXPECT_TRUE(focusOnCode);
+    EXPECT_EQ(m_prompter.notes().back().text, text::vni("Boä phaän ñaõ coù trong danh muïc"));
+    auto stored = openTable(plain(layout), layout, "MABOPHAN");
+    std::vector<std::string> codes;
+    for (stored->goTop(); !stored->eof(); stored->skip(1)) codes.push_back(stored->getString("mabophan"));
+    EXPECT_EQ(codes, (std::vector<std::string>{"KD", "SX"}));
+}
+
+TEST_F(CatalogFormsTest, TheDepartmentLookupOpensOnTheFirstCodeHoldingTheTypedText) {
+    const auto& layout = data::departmentLayout();
+    ASSERT_TRUE(table::Table::create(plain(layout), layout).isOk());
+    for (const char* code : {"AB", "BC", "CD"})
+        addRow(plain(layout), layout, {{"mabophan", code}, {"tenbophan", std::string("Ten ") + code}});
+    struct Case {
+        const char* typed;
+        const char* openedOn;  // nullptr: found, no list
+        const char* answer;
+    } cases[] = {{"BC", nullptr, "BC"}, {"C", "BC", "BC"}, {"D", "CD", "CD"}, {"Z", "AB", "AB"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string openedOn;
+        if (c.openedOn)
+            whenModalShows([&](QWidget* list) {
+                openedOn = text::trimRight(
+                    static_cast<forms::CatalogList*>(list)->table().getString("mabophan"));
+                QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+            });
+        auto answer = forms::lookUpDepartment(m_host, c.typed);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(openedOn, c.openedOn ? c.openedOn : "");
+        EXPECT_EQ(answer->code, c.answer);
+        EXPECT_EQ(answer->name, std::string("Ten ") + c.answer);
+    }
 }
 
 }  // namespace

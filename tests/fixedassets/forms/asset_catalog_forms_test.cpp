@@ -1,0 +1,156 @@
+// The fixed assets' catalog programs driven through their widgets, off screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "data/fixed_asset_tables.h"
+#include "fixedassets/forms/asset_catalog_programs.h"
+#include "platform/base/clock.h"
+#include "platform/text/compare.h"
+#include "platform/ui/browse_grid.h"
+#include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/key_levels.h"
+#include "platform/ui/ui_test_util.h"
+#include "shell/catalog/catalog_fixture.h"
+#include "shell/catalog/forms/catalog_list.h"
+#include "support/recording_frame.h"
+#include "support/test_program_host.h"
+
+namespace quvel::fixedassets::forms {
+namespace {
+
+using shell::forms::CatalogList;
+using ui::testing::whenModalShows;
+
+// Runs `action` on the catalog list once one is up and active over the form that opened it.
+void whenListShows(std::function<void(CatalogList*)> action) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        auto* list = qobject_cast<CatalogList*>(QApplication::activeModalWidget());
+        if (!list || !list->isVisible() || !list->isActiveWindow()) return;
+        poll->stop();
+        poll->deleteLater();
+        action(list);
+    });
+    poll->start();
+}
+
+// Moves the focus from one box of an active form to another, as Tab would.
+void moveFocus(QWidget* form, QWidget* to) {
+    QApplication::setActiveWindow(form);
+    to->setFocus();
+    QTest::qWait(20);
+}
+
+class AssetCatalogFormsTest : public shell::testing::CatalogFixture {
+protected:
+    void SetUp() override {
+        CatalogFixture::SetUp();
+        m_session.ddata1 = m_dir.path();
+        m_session._th = "05";
+        m_session._nm = "2007";
+        for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
+                                   &data::depreciationMethodLayout()})
+            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
+        ASSERT_TRUE(table::Table::create(data::periodFile(m_dir.path(), "KHTS", m_place.period),
+                                         data::assetRegisterLayout())
+                        .isOk());
+        for (const char* group : {"01", "12"})
+            addRow(plain(data::assetGroupLayout()), data::assetGroupLayout(),
+                   {{"manhom", group}, {"tennhom", std::string("Nhom ") + group}});
+    }
+    static QLineEdit* box(QWidget* form, const char* name) {
+        return form->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
+    static void clickCancel(QWidget* form) {
+        form->findChild<ui::CmgNhanHuy*>()->command2()->click();
+    }
+
+    shell::Session m_session;
+    quvel::testing::RecordingFrame m_frame;
+    shell::CommandRegistry m_registry;
+    FixedClock m_clock{Date()};
+    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
+    ui::KeyLevels m_keys;
+    quvel::testing::TestProgramHost m_hosted{m_context, &m_keys};
+    shell::ProgramHost& m_host = m_hosted.host;
+};
+
+TEST_F(AssetCatalogFormsTest, TheAssetCodeProgramAddsACodeInUpperCaseWithAGroupLookedUpByAPart) {
+    registerAssetCatalogs(m_host);
+    for (const char* name : {"NHOM_DANHMUC_TS", "ppkh_danhmuc", "TSCD_danhmuc"})
+        EXPECT_TRUE(m_registry.contains(shell::CommandKind::Program, name)) << name;
+    QString title;
+    std::string groupListOpenedOn;
+    QString groupName;
+    bool saved = false;
+    whenModalShows([&](QWidget* list) {
+        title = list->windowTitle();
+        whenModalShows([&](QWidget* form) {
+            QTest::keyClicks(box(form, "matscd"), QStringLiteral("may1"));
+            auto* group = box(form, "manhom");
+            moveFocus(form, group);
+            group->setText(QStringLiteral("2"));
+            // Leaving the group field: no group is "2", the list opens on 12, the first holding it.
+            whenListShows([&](CatalogList* groups) {
+                groupListOpenedOn = groups->table().getString("manhom");
+                QTest::keyClick(groups->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+            });
+            moveFocus(form, box(form, "tentscd"));
+            ui::testing::waitUntil([&] { return group->text() == QStringLiteral("12"); });
+            groupName = static_cast<shell::forms::CatalogForm*>(form)->nameBox("manhom")->text();
+            clickOk(form);
+            saved = !form->isVisible();
+            if (!saved) clickCancel(form);
+        });
+        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_F2);
+        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+    });
+    (*m_registry.find(shell::CommandKind::Program, "tscd_danhmuc"))();
+    EXPECT_EQ(title, QStringLiteral("Danh mục tài sản cố định (F2-Thêm | F3-Sửa | F8-Xóa)"));
+    EXPECT_EQ(groupListOpenedOn, "12");
+    EXPECT_EQ(groupName, QStringLiteral("Nhom 12"));
+    EXPECT_TRUE(saved);
+    auto codes = openTable(plain(data::assetCodeLayout()), data::assetCodeLayout(), "MATSCD");
+    ASSERT_EQ(codes->count(), 1u);
+    codes->goTop();
+    EXPECT_EQ(text::trimRight(codes->getString("matscd")), "MAY1");
+    EXPECT_EQ(codes->getString("manhom"), "12");
+    EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_keys.depth(), 0);
+}
+
+TEST_F(AssetCatalogFormsTest, TheMethodProgramSendsAKnownCodeBackToItsField) {
+    addRow(plain(data::depreciationMethodLayout()), data::depreciationMethodLayout(),
+           {{"mappkh", "01"}, {"tenppkh", "Duong thang"}});
+    registerAssetCatalogs(m_host);
+    bool kept = false;
+    bool focusOnCode = false;
+    whenModalShows([&](QWidget* list) {
+        whenModalShows([&](QWidget* form) {
+            QTest::keyClicks(box(form, "mappkh"), QStringLiteral("01"));
+            box(form, "tenppkh")->setFocus();
+            clickOk(form);
+            kept = form->isVisible();
+            focusOnCode = form->focusWidget() == box(form, "mappkh");
+            clickCancel(form);
+        });
+        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_F2);
+        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+    });
+    (*m_registry.find(shell::CommandKind::Program, "ppkh_danhmuc"))();
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(focusOnCode);
+    ASSERT_FALSE(m_prompter.notes().empty());
+    EXPECT_EQ(m_prompter.notes().back().text, text::vni("Maõ phöông phaùp ñaõ coù trong danh muïc"));
+}
+
+}  // namespace
+}  // namespace quvel::fixedassets::forms
