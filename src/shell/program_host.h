@@ -18,6 +18,7 @@
 #include <string>
 
 #include "shell/lookup_lists.h"
+#include "shell/carried_depreciation.h"
 #include "shell/shell_context.h"
 
 class QWidget;
@@ -48,6 +49,9 @@ struct ProgramHost {
     ui::KeyLevels* keys = nullptr;  // the main window's key levels; null headless
     LookupLists lists;              // empty headless
     CaptionSink setCaption;         // the main window's caption after a month move; none headless
+    // The month's depreciation of the asset files the month roll carries (the fixed assets'
+    // rules, given by the program and the headless runner alike).
+    CarriedDepreciation carriedDepreciation;
     // The headless runner's answers, for the programs it alone starts (a list key's print,
     // which takes its voucher from them); null in the program.
     const FieldAnswers* answers = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixedassets/rolled_depreciation.h"
 #include "platform/base/clock.h"
 #include "platform/table/table.h"
 #include "quvel-dataset/dataset_builder.h"
@@ -80,7 +81,8 @@ Status makeMonths(const fs::path& root, const std::vector<data::Period>& months,
         ScriptedPrompter prompter;
         prompter.queueAnswer(kAnswerYes);  // make the month
         const FixedClock clock(Date(next.year, next.month, 1));
-        const auto rolled = shell::rollForward(roll, prompter, clock);
+        const auto rolled = shell::rollForward(roll, prompter, clock, {},
+                                               fixedassets::rolledDepreciation);
         EXPECT_EQ(rolled.outcome, shell::MonthRollResult::Outcome::Moved)
             << data::monthText(next) << "/" << data::yearText(next);
         if (rolled.outcome != shell::MonthRollResult::Outcome::Moved)

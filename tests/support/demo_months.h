@@ -2,7 +2,8 @@
 // a range of months: the data set made by the data-set tool for the first month, that month
 // filled by quvel-dataset demo (its customers, balanced openings and vouchers of the seven
 // kinds), then month after month the month roll (ThangTiep's work, today at the first of the
-// next month) makes and carries the next month, which the demo fills with its vouchers too.
+// next month) makes and carries the next month, which the demo fills with its vouchers too. The
+// roll works out the carried asset files' depreciation, as the program's does.
 //
 // The demo writes its own openings into every month it fills; the builder keeps the carried
 // ones instead (the month's TK and KHDM as the roll left them are put back after the fill), so

@@ -26,7 +26,8 @@ void registerShellPrograms(ProgramHost& host) {
     registry.addProgram("dmnhom", dialogFieldNames<KhoangNhom>(),
                         [h] { return dmnhom(h->context, h->reports, h->dialogs); });
     registry.addProgram("ThangTiep", {}, [h] {
-        return rollOutcome(ThangTiep(h->context, h->setCaption), "ThangTiep");
+        return rollOutcome(ThangTiep(h->context, h->setCaption, h->carriedDepreciation),
+                           "ThangTiep");
     });
     registry.addProgram("ThangTruoc", {}, [h] {
         return rollOutcome(ThangTruoc(h->context, h->setCaption), "ThangTruoc");

@@ -1,6 +1,7 @@
 #include "shell/roll/carry_fixed_assets.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "data/fixed_asset_tables.h"
@@ -64,6 +65,20 @@ Result<std::unordered_map<std::string, AssetDisposals>> sumDisposals(const Carry
     return sums;
 }
 
+// The fields a file's method reads, from the next month's row (`found`) or, for a file the next
+// month lacks, from this month's row, whose output the appended row does not take.
+CarriedAsset carriedAsset(const table::Table& row, bool found, const AssetFigures& figures) {
+    CarriedAsset carried;
+    carried.mahoso = row.getString("mahoso");
+    carried.mappkh = row.getString("mappkh");
+    carried.figures = figures;
+    carried.tylekh = row.getNumber("tylekh");
+    carried.hesodc = row.getNumber("hesodc");
+    carried.sanluongtk = row.getNumber("sanluongtk");
+    if (found) carried.sanluonght = row.getNumber("sanluonght");
+    return carried;
+}
+
 bool isMultipleOf12(Decimal months) {
     return months.millionths() % (__int128(12) * 1000000) == 0;
 }
@@ -90,7 +105,8 @@ AssetFigures carryAsset(const AssetFigures& a, const AssetDisposals& g, const As
     return t;
 }
 
-Status chuyensolieu_tscd(const CarryMonths& months, Prompter& prompter) {
+Status chuyensolieu_tscd(const CarryMonths& months, Prompter& prompter,
+                         const CarriedDepreciation& depreciation) {
     const table::RecordLayout& layout = data::assetRegisterLayout();
     auto opened = openSourceTable(months, layout, table::OpenMode::ReadWrite);
     if (!opened) return opened.status();
@@ -120,19 +136,30 @@ Status chuyensolieu_tscd(const CarryMonths& months, Prompter& prompter) {
         auto it = disposals->find(file);
         const AssetDisposals& g = it == disposals->end() ? kNoDisposal : it->second;
 
-        RowUpdate update;
         AssetFigures before;
         const bool found = target.seek(source.raw(key), table::SeekMode::Exact);
         if (found) {
             before = readFigures(target, *targetFields);
         } else {
-            for (const std::string& field : kCopiedWhenAppended) update.copy(field, source);
-            for (const char* field : {"dctgkh", "dc_ng", "sanluonght"}) update.set(field, Decimal());
             before.khkn = a.khkn;
         }
+        AssetFigures after = carryAsset(a, g, before);
+        std::optional<Decimal> khkn;
+        if (depreciation) khkn = depreciation(carriedAsset(found ? target : source, found, after));
+        if (khkn) {
+            before.khkn = *khkn;
+            after = carryAsset(a, g, before);
+        }
+
+        RowUpdate update;
+        if (!found) {
+            for (const std::string& field : kCopiedWhenAppended)
+                if (!khkn || field != "khkn") update.copy(field, source);
+            for (const char* field : {"dctgkh", "dc_ng", "sanluonght"}) update.set(field, Decimal());
+        }
         for (const std::string& field : kCopiedAlways) update.copy(field, source);
-        const AssetFigures after = carryAsset(a, g, before);
         for (const auto& [field, member] : kCarriedFigures) update.set(field, after.*member);
+        if (khkn) update.set("khkn", *khkn);
         if (Status s = found ? update.writeTo(target) : update.appendTo(target); !s) return s;
     }
     progress.finish();

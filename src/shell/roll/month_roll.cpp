@@ -38,14 +38,15 @@ MonthRollResult fail(Prompter& prompter, const std::string& vniText) {
 // Builds the target month in the staging folder, runs the four carries into it, and moves it
 // into the data folder.
 Status buildNextMonth(const Session& session, data::Period working, data::Period target,
-                      bool creating, const LedgerAccounts& accounts, Prompter& prompter) {
+                      bool creating, const LedgerAccounts& accounts, Prompter& prompter,
+                      const CarriedDepreciation& depreciation) {
     auto staging = MonthStaging::begin(session.ddata1, target);
     if (!staging) return staging.status();
     if (Status s = creating ? (*staging)->createFrom(working) : (*staging)->copyCarriedTables(); !s)
         return s;
     const CarryMonths months{session.ddata1, (*staging)->folder(), working, target};
     if (Status s = ChuyenSoLieu(months, accounts, prompter); !s) return s;
-    if (Status s = chuyensolieu_tscd(months, prompter); !s) return s;
+    if (Status s = chuyensolieu_tscd(months, prompter, depreciation); !s) return s;
     if (Status s = chuyensolieu_luong(months, prompter); !s) return s;
     if (Status s = chuyensolieu_giavon(months, prompter); !s) return s;
     return (*staging)->commit();
@@ -66,7 +67,8 @@ Result<MonthRollResult> moveTo(Session& session, data::Period month, Prompter& p
 }  // namespace
 
 MonthRollResult rollForward(Session& session, Prompter& prompter, const Clock& clock,
-                            const CaptionSink& setCaption) {
+                            const CaptionSink& setCaption,
+                            const CarriedDepreciation& depreciation) {
     const Result<data::Period> working = periodFromTexts(session._th, session._nm);
     if (!working) return fail(prompter, badWorkingMonthText(working.message()));
     const Date today = clock.today();
@@ -98,7 +100,9 @@ MonthRollResult rollForward(Session& session, Prompter& prompter, const Clock& c
             return {Outcome::Declined, {}};
     }
 
-    if (Status s = buildNextMonth(session, *working, target, creating, *accounts, prompter); !s)
+    if (Status s = buildNextMonth(session, *working, target, creating, *accounts, prompter,
+                                  depreciation);
+        !s)
         return fail(prompter, rollFailedText(s.message()));
 
     if (!decision.moves) {
@@ -124,9 +128,10 @@ MonthRollResult rollBack(Session& session, Prompter& prompter, const CaptionSink
     return *moved;
 }
 
-MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption) {
+MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption,
+                          const CarriedDepreciation& depreciation) {
     ProgramRun run(context);
-    return rollForward(context.session, context.prompter, context.clock, setCaption);
+    return rollForward(context.session, context.prompter, context.clock, setCaption, depreciation);
 }
 
 MonthRollResult ThangTruoc(ShellContext& context, const CaptionSink& setCaption) {

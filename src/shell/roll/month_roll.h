@@ -13,6 +13,7 @@
 #include "data/period.h"
 #include "platform/base/clock.h"
 #include "platform/base/prompter.h"
+#include "shell/carried_depreciation.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
 
@@ -33,16 +34,19 @@ struct MonthRollResult {
 // The work of ThangTiep without the menu: reads the working month and closing day from the
 // session, asks and tells through the prompter; when it moves, the session's _th and _nm and
 // the settings change together, then the caption goes to `setCaption` (when given) before the
-// one-second note of the new month.
+// one-second note of the new month. `depreciation`, when given, works out the month's
+// depreciation of each asset file carried into the next month (shell/roll/carry_fixed_assets.h).
 MonthRollResult rollForward(Session& session, Prompter& prompter, const Clock& clock,
-                            const CaptionSink& setCaption = {});
+                            const CaptionSink& setCaption = {},
+                            const CarriedDepreciation& depreciation = {});
 // The work of ThangTruoc.
 MonthRollResult rollBack(Session& session, Prompter& prompter, const CaptionSink& setCaption = {});
 
 // The programs started from the month buttons of the launch screens, each in the program frame
 // (program_run.h): ThangTiep with the menu disabled while it runs and rebuilt at the end,
 // ThangTruoc leaving the menu alone.
-MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption);
+MonthRollResult ThangTiep(ShellContext& context, const CaptionSink& setCaption,
+                          const CarriedDepreciation& depreciation = {});
 MonthRollResult ThangTruoc(ShellContext& context, const CaptionSink& setCaption);
 
 }  // namespace quvel::shell

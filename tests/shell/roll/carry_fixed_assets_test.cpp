@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/text/compare.h"
 #include "shell/roll/roll_fixture.h"
@@ -13,6 +14,7 @@ namespace quvel::shell {
 namespace {
 
 using data::Period;
+using testing::Field;
 using testing::Fields;
 using text::Decimal;
 
@@ -154,6 +156,63 @@ TEST_F(AssetCarry, AnAppendedFileAndAnExistingOneGetTheSameFigures) {
     EXPECT_EQ(next["0002"][upper("tentscd")], "Appended");
     EXPECT_EQ(next["0002"][upper("tylekh")], "25.0000");
     EXPECT_EQ(next["0002"][upper("sanluonght")], "0");
+}
+
+// The month's depreciation given to the carry sees each file as the next month holds it after
+// the carry; its amount is stored and the carried remaining value follows it.
+TEST_F(AssetCarry, TheGivenDepreciationSetsEachCarriedFilesChargeAndGtclcksFollows) {
+    Fields output = registerRow("0004", "Output kept in the next month");
+    output.push_back({"sanluonght", "7"});
+    Fields appended = registerRow("0005", "Appended");
+    appended.push_back({"sanluonght", "9"});
+    testing::addRows(m_dir.path(), "KHTS", kSource, {output, appended});
+    Fields existing = registerRow("0004", "Output kept in the next month");
+    for (Field change : {Field{"dctgkh", "0"}, Field{"dc_ng", "5000"}, Field{"sanluonght", "3"}})
+        existing.push_back(change);
+    testing::addRows(m_dir.path(), "KHTS", kTarget, {existing});
+
+    std::map<std::string, CarriedAsset> seen;
+    const CarriedDepreciation depreciation = [&](const CarriedAsset& file) {
+        seen[text::trimmed(file.mahoso)] = file;
+        return std::optional<Decimal>(text::trimmed(file.mahoso) == "0004" ? 4000 : 5000);
+    };
+    ASSERT_TRUE(chuyensolieu_tscd({m_dir.path(), m_dir.path(), kSource, kTarget}, m_prompter,
+                                  depreciation)
+                    .isOk());
+
+    ASSERT_EQ(seen.size(), 2u);
+    for (const char* mahoso : {"0004", "0005"}) {
+        const CarriedAsset& file = seen.at(mahoso);
+        EXPECT_EQ(text::trimmed(file.mappkh), "01");
+        EXPECT_EQ(file.tylekh, Decimal::fromMillionths(25'000'000));
+        EXPECT_EQ(file.figures.thanhtien, Decimal(420000));  // 400000 + 20000
+        EXPECT_EQ(file.figures.hmlkktcq, Decimal(80000));    // 70000 + 10000
+        EXPECT_EQ(file.figures.tgdakh, Decimal(8));
+        EXPECT_EQ(file.figures.sothangkh, Decimal(46));
+    }
+    // The next month's own output and change; an appended file starts without them.
+    EXPECT_EQ(seen.at("0004").sanluonght, Decimal(3));
+    EXPECT_EQ(seen.at("0004").figures.dc_ng, Decimal(5000));
+    EXPECT_EQ(seen.at("0005").sanluonght, Decimal(0));
+    EXPECT_EQ(seen.at("0005").figures.dc_ng, Decimal(0));
+
+    auto next = rows(kTarget);
+    EXPECT_EQ(next["0004"][upper("khkn")], "4000");
+    EXPECT_EQ(next["0004"][upper("gtclcks")], "341000");  // 5000 + 420000 - 80000 - 4000
+    EXPECT_EQ(next["0005"][upper("khkn")], "5000");
+    EXPECT_EQ(next["0005"][upper("gtclcks")], "335000");  // 420000 - 80000 - 5000
+    EXPECT_EQ(next["0005"][upper("tentscd")], "Appended");
+}
+
+// A file whose method the depreciation leaves alone keeps the charge it has.
+TEST_F(AssetCarry, AFileTheDepreciationLeavesAloneKeepsItsCharge) {
+    testing::addRows(m_dir.path(), "KHTS", kSource, {registerRow("0006", "Other method")});
+    const CarriedDepreciation none = [](const CarriedAsset&) { return std::optional<Decimal>(); };
+    ASSERT_TRUE(
+        chuyensolieu_tscd({m_dir.path(), m_dir.path(), kSource, kTarget}, m_prompter, none).isOk());
+    auto next = rows(kTarget);
+    EXPECT_EQ(next["0006"][upper("khkn")], "10000");
+    EXPECT_EQ(next["0006"][upper("gtclcks")], "330000");  // 420000 - 80000 - 10000
 }
 
 TEST_F(AssetCarry, BlankNumberedFilesLeaveTheRegisterAndTheRunCanRepeat) {
