@@ -21,6 +21,7 @@
 #include "quvel-dataset/run_tool.h"
 #include "shell/run_command.h"
 #include "shell/main/shell_programs.h"
+#include "shell/roll/roll_fixture.h"
 #include "shell/start/khoi_tao.h"
 #include "support/headless_run.h"
 #include "support/scripted_prompter.h"
@@ -130,6 +131,24 @@ TEST_F(RunProgramTest, TheMonthRollGivesTheNextMonthThatTheMenusRollGives) {
         EXPECT_EQ(settingText(folder, "thang"), "04");
         EXPECT_EQ(settingText(folder, "nam"), "2024");
     }
+}
+
+TEST_F(RunProgramTest, TheMonthRollChargesNoAssetFileAgainOnceItsCostIsDepreciated) {
+    // The last month of a 36-month life: what is left of the cost is charged this month.
+    testing::addRows(m_month.dataFolder(), "KHTS", {3, 2024},
+                     {{{"mahoso", "0001"}, {"mappkh", "01"}, {"soluong", "1"},
+                       {"thanhtien", "36000000"}, {"sothangkh", "36"}, {"tgdakh", "35"},
+                       {"hmlkktcq", "35000000"}, {"hmlk_dn", "24000000"}, {"khkn", "1000000"},
+                       {"gtcl", "1000000"}, {"gtclcks", "0"}}});
+    const Outcome headless = run(root(), {"ThangTiep", "--today", "05/04/2024"});
+    ASSERT_EQ(headless.status, kExitOk) << headless.err;
+    const auto april = rows(data::periodFile(m_month.dataFolder(), "KHTS", {4, 2024}),
+                            {"hmlkktcq", "tgdakh", "khkn", "gtclcks"});
+    ASSERT_EQ(april.size(), 1u);
+    EXPECT_EQ(std::stoll(april[0][0]), 36000000);
+    EXPECT_EQ(std::stoll(april[0][1]), 36);
+    EXPECT_EQ(std::stoll(april[0][2]), 0);
+    EXPECT_EQ(std::stoll(april[0][3]), 0);
 }
 
 TEST_F(RunProgramTest, AQuestionTakesTheAnswerGiven) {

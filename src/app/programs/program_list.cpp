@@ -4,6 +4,7 @@
 #include "books/book_programs.h"
 #include "books/bulk_print.h"
 #include "closing/closing_programs.h"
+#include "fixedassets/rolled_depreciation.h"
 #include "rangereports/range_journal_programs.h"
 #include "rangereports/range_report_programs.h"
 #include "rangereports/range_search_programs.h"
@@ -19,6 +20,7 @@
 namespace quvel::programs {
 
 void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& windows) {
+    host.carriedDepreciation = fixedassets::rolledDepreciation;
     shell::registerShellPrograms(host);
     books::registerBookPrograms(host);
     books::registerBulkPrintPrograms(host);
