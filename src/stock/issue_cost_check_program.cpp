@@ -11,7 +11,7 @@
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/report_run.h"
-#include "shell/staged_tables.h"
+#include "shell/staged_rewrite.h"
 #include "stock/issue_cost_check.h"
 
 namespace quvel::stock {
@@ -75,31 +75,21 @@ Status rewrite(table::Table& issues, const CheckedMonth& month, Prompter& prompt
     const std::vector<IssueRewrite> rewrites =
         rewriteIssueCosts(month, progressOf(progress, month, kLead));
 
-    const std::filesystem::path file = issues.path();
-    auto staging = shell::StagedTables::begin(file.parent_path(), kStagingFolder);
-    if (!staging) return staging.status();
-    auto copyFile = (*staging)->stage(file);
-    if (!copyFile) return copyFile.status();
-    (*staging)->heldByCaller(file);
-    {
-        auto copy = table::Table::open(*copyFile, &data::stockIssueLineLayout(),
-                                       table::OpenMode::ReadWrite);
-        if (!copy) return copy.status();
-        for (const IssueRewrite& r : rewrites) {
-            const uint32_t recno = month.issues[r.issue].movement.recno;
-            if (!(*copy)->go(recno))
-                return Status::error(file.string() + ": row " + std::to_string(recno) +
-                                     " is no longer in the table");
-            ledger::RowWrite row;
-            row.number("dongia", r.dongia).number("thanhtien", r.thanhtien);
-            if (Status s = row.writeTo(**copy); !s) return s;
-        }
-        if (Status s = (*copy)->close(); !s) return s;
-    }
-    if (Status s = (*staging)->checkpoint(); !s) return s;
-    if (Status s = (*staging)->commit(); !s) return s;
+    const Status rewritten = shell::rewriteStaged(
+        issues, data::stockIssueLineLayout(), kStagingFolder, [&](table::Table& copy) {
+            for (const IssueRewrite& r : rewrites) {
+                if (Status found = shell::goToStagedRow(copy, month.issues[r.issue].movement.recno);
+                    !found)
+                    return found;
+                ledger::RowWrite row;
+                row.number("dongia", r.dongia).number("thanhtien", r.thanhtien);
+                if (Status written = row.writeTo(copy); !written) return written;
+            }
+            return Status::ok();
+        });
+    if (!rewritten) return rewritten;
     progress.finish();
-    return issues.close();
+    return Status::ok();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "books/book_programs.h"
 #include "books/bulk_print.h"
 #include "closing/closing_programs.h"
+#include "fixedassets/fixed_asset_programs.h"
 #include "fixedassets/rolled_depreciation.h"
 #include "rangereports/range_journal_programs.h"
 #include "rangereports/range_report_programs.h"
@@ -34,6 +35,7 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
     rangereports::registerRangeSearchPrograms(host, windows.postingList);
     rangereports::registerRangeJournalPrograms(host);
     stock::registerStockPrograms(host);
+    fixedassets::registerFixedAssetPrograms(host);
 }
 
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host) {

@@ -1,0 +1,12 @@
+#include "fixedassets/fixed_asset_programs.h"
+
+#include "fixedassets/depreciation_check_program.h"
+
+namespace quvel::fixedassets {
+
+void registerFixedAssetPrograms(shell::ProgramHost& host) {
+    const shell::ProgramHost* h = &host;
+    host.context.registry.addProgram("kiemtra_ts", {}, [h] { return kiemtraTs(*h); });
+}
+
+}  // namespace quvel::fixedassets
