@@ -9,10 +9,10 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/edited_row.h"
+#include "shell/catalog/kept_row.h"
 #include "shell/staged_tables.h"
 #include "stock/blank_rows.h"
-#include "stock/edited_row.h"
-#include "stock/kept_row.h"
 #include "stock/month_table.h"
 
 namespace quvel::stock {
@@ -48,9 +48,15 @@ void copyVariable(const shell::RecordVariables& from, shell::RecordVariables& to
     const table::FieldDef* def = from.fieldDef(field);
     if (!def) return;
     switch (def->type) {
-        case table::FieldType::Numeric: to.setNumber(field, from.number(field)); break;
-        case table::FieldType::Date: to.setDate(field, from.date(field)); break;
-        default: to.setText(field, from.text(field)); break;
+        case table::FieldType::Numeric:
+            to.setNumber(field, from.number(field));
+            break;
+        case table::FieldType::Date:
+            to.setDate(field, from.date(field));
+            break;
+        default:
+            to.setText(field, from.text(field));
+            break;
     }
 }
 
@@ -71,9 +77,8 @@ std::string dayMonthYear(Date d) {
 }
 
 int settingNumber(const table::Table& settings, std::string_view field) {
-    return int(Decimal::parse(text::trimmed(settings.getString(field)))
-                   .value_or(Decimal())
-                   .wholePart());
+    return int(
+        Decimal::parse(text::trimmed(settings.getString(field))).value_or(Decimal()).wholePart());
 }
 
 }  // namespace
@@ -109,8 +114,8 @@ Result<std::unique_ptr<GoodsInvoices>> GoodsInvoices::open(const std::filesystem
                                                            InvoiceSettings settings) {
     std::unique_ptr<GoodsInvoices> invoices(new GoodsInvoices(side, settings));
     GoodsInvoices& g = *invoices;
-    for (auto [target, layout] : {std::pair{&g.m_headers, &headerLayout(side)},
-                                  std::pair{&g.m_lines, &lineLayout(side)}}) {
+    for (auto [target, layout] :
+         {std::pair{&g.m_headers, &headerLayout(side)}, std::pair{&g.m_lines, &lineLayout(side)}}) {
         auto opened = openMonthTable(dataFolder, month, *layout);
         if (!opened) return opened.status();
         *target = std::move(*opened);
@@ -131,12 +136,13 @@ Result<std::unique_ptr<GoodsInvoices>> GoodsInvoices::open(const std::filesystem
         &data::stockGroupLayout());
     if (!groups) return groups.status();
     g.m_groups = std::move(*groups);
-    auto customers = openMonthTable(dataFolder, month, data::customerLayout(),
-                                    table::OpenMode::ReadOnly);
+    auto customers =
+        openMonthTable(dataFolder, month, data::customerLayout(), table::OpenMode::ReadOnly);
     if (!customers) return customers.status();
     g.m_customers = std::move(*customers);
-    for (auto [t, tag] : {std::pair{g.m_catalog.get(), "MASP"}, std::pair{g.m_groups.get(), "MANHOM"},
-                          std::pair{g.m_customers.get(), "makh"}})
+    for (auto [t, tag] :
+         {std::pair{g.m_catalog.get(), "MASP"}, std::pair{g.m_groups.get(), "MANHOM"},
+          std::pair{g.m_customers.get(), "makh"}})
         if (Status s = t->setOrder(tag); !s) return s;
 
     if (side == InvoiceSide::Sales) {
@@ -181,10 +187,14 @@ std::optional<HeaderEdit> GoodsInvoices::beginHeader(EditMode mode, Prompter& pr
     const int digits = invoiceNumberDigits(m_side, m_settings);
     const std::optional<std::string> nextSophieu = nextNumber(sophieu, kInternalDigits);
     const std::optional<std::string> nextSohd = nextNumber(sohd, digits);
-    if (nextSophieu) edit.header.setText("sophieu", *nextSophieu);
-    else prompter.ThongBao1(overflowNote("Soá noäi boä", kInternalDigits), kRefusalNoteMode);
-    if (nextSohd) edit.header.setText("sohd", *nextSohd);
-    else prompter.ThongBao1(overflowNote("Soá hoùa ñôn", digits), kRefusalNoteMode);
+    if (nextSophieu)
+        edit.header.setText("sophieu", *nextSophieu);
+    else
+        prompter.ThongBao1(overflowNote("Soá noäi boä", kInternalDigits), kRefusalNoteMode);
+    if (nextSohd)
+        edit.header.setText("sohd", *nextSohd);
+    else
+        prompter.ThongBao1(overflowNote("Soá hoùa ñôn", digits), kRefusalNoteMode);
     return edit;
 }
 
@@ -199,10 +209,10 @@ EditResult GoodsInvoices::saveHeader(HeaderEdit& edit, Prompter& prompter) {
     // The calendar month of the working month; the closing day plays no part here.
     if (!inWorkingMonth(edit.header.date("ngay"), m_settings))
         return refuse(text::vni("Ngaøy khoâng phuø hôïp vôùi thaùng hieän haønh"));
-    const bool sameNumber = edit.mode == EditMode::Edit &&
-                            storedSophieu(sophieu) == storedSophieu(edit.storedSophieu);
+    const bool sameNumber =
+        edit.mode == EditMode::Edit && storedSophieu(sophieu) == storedSophieu(edit.storedSophieu);
     if (!sameNumber) {
-        const KeptRow kept(t);
+        const shell::KeptRow kept(t);
         if (t.seek(storedSophieu(sophieu), table::SeekMode::Exact))
             return refuse(text::vni("Soá hoùa ñôn naøy ñaõ toàn taïi! "));
     }
@@ -215,12 +225,14 @@ EditResult GoodsInvoices::saveHeader(HeaderEdit& edit, Prompter& prompter) {
     if (edit.mode == EditMode::Add) {
         written = edit.header.appendTo(t);
     } else if (!t.go(edit.recno)) {
-        written = Status::error("the edited invoice is no longer in " + t.path().filename().string());
+        written =
+            Status::error("the edited invoice is no longer in " + t.path().filename().string());
     } else if (const std::vector<uint32_t> lines =
                    sameNumber ? std::vector<uint32_t>{} : lineRows(edit.storedSophieu);
                !lines.empty()) {
         // Checked before anything is staged, so that a refusal names the month's own table.
-        if (auto fits = t.storedRow(edit.header.rowFor(t)); !fits) return refuse(text::vniMessage(fits.status().message()));
+        if (auto fits = t.storedRow(edit.header.rowFor(t)); !fits)
+            return refuse(text::vniMessage(fits.status().message()));
         written = renumber(edit, lines);
     } else {
         written = edit.header.writeInto(t);
@@ -243,9 +255,11 @@ Status GoodsInvoices::renumber(const HeaderEdit& edit, const std::vector<uint32_
         if (!linesCopy) return linesCopy.status();
         staged.heldByCaller(headersFile);
         staged.heldByCaller(linesFile);
-        auto headers = table::Table::open(*headersCopy, &headerLayout(m_side), table::OpenMode::ReadWrite);
+        auto headers =
+            table::Table::open(*headersCopy, &headerLayout(m_side), table::OpenMode::ReadWrite);
         if (!headers) return headers.status();
-        auto copied = table::Table::open(*linesCopy, &lineLayout(m_side), table::OpenMode::ReadWrite);
+        auto copied =
+            table::Table::open(*linesCopy, &lineLayout(m_side), table::OpenMode::ReadWrite);
         if (!copied) return copied.status();
         if (!(*headers)->go(edit.recno)) return rowGone(headersFile, edit.recno);
         if (Status s = edit.header.writeInto(**headers); !s) return s;
@@ -266,7 +280,7 @@ Status GoodsInvoices::renumber(const HeaderEdit& edit, const std::vector<uint32_
     if (Status s = reopen(m_lines); !s) return s;
     m_headers->go(edit.recno);
     if (m_side == InvoiceSide::Sales) {
-        const KeptRow kept(*m_lines);
+        const shell::KeptRow kept(*m_lines);
         for (uint32_t recno : lines)
             if (m_lines->go(recno))
                 m_stock.salesLineSaved(recno, m_lines->getString("masp"), newNumber,
@@ -305,7 +319,7 @@ bool GoodsInvoices::removeHeader(Prompter& prompter, std::string_view title) {
     const std::string question = text::vni("Baïn coù chaéc chaén muoán xoùa soá hoùa ñôn :") +
                                  text::trimmed(sophieu) + text::vni(" khoâng?");
     if (!prompter.confirm(question, title)) return false;
-    if (Status s = deleteMovingOn(t); !s) {
+    if (Status s = shell::deleteMovingOn(t); !s) {
         prompter.ThongBao(text::vniMessage(s.message()), title);
         return false;
     }
@@ -314,7 +328,7 @@ bool GoodsInvoices::removeHeader(Prompter& prompter, std::string_view title) {
 
 std::vector<uint32_t> GoodsInvoices::lineRows(std::string_view sophieu) {
     table::Table& t = *m_lines;
-    const KeptRow kept(t);
+    const shell::KeptRow kept(t);
     const std::string key = storedSophieu(sophieu);
     if (!m_shown.empty()) t.setFilter({});
     std::vector<uint32_t> rows;
@@ -335,15 +349,17 @@ void GoodsInvoices::applyShownFilter() {
 void GoodsInvoices::showLinesOf(std::string_view sophieu) {
     m_shown = text::trimRight(sophieu).empty() ? std::string() : storedSophieu(sophieu);
     applyShownFilter();
-    if (m_shown.empty()) m_lines->goTop();
-    else if (!m_lines->seek(m_shown)) m_lines->goBottom(), m_lines->skip();
+    if (m_shown.empty())
+        m_lines->goTop();
+    else if (!m_lines->seek(m_shown))
+        m_lines->goBottom(), m_lines->skip();
 }
 
 std::vector<table::RowValues> GoodsInvoices::linesOf(std::string_view sophieu) {
     std::vector<table::RowValues> rows;
     const std::vector<uint32_t> recnos = lineRows(sophieu);
     table::Table& t = *m_lines;
-    const KeptRow kept(t);
+    const shell::KeptRow kept(t);
     if (!m_shown.empty()) t.setFilter({});
     for (uint32_t recno : recnos)
         if (t.go(recno)) rows.push_back(t.row());
@@ -380,13 +396,13 @@ EditResult GoodsInvoices::saveLine(InvoiceLineEdit& edit, Prompter& prompter) {
         prompter.ThongBao(text::vni("Soá löôïng nhaäp lieäu =0 ?"));
     // The weight from the item's grams per unit, on purchase lines as on sales lines.
     {
-        const KeptRow kept(*m_catalog);
+        const shell::KeptRow kept(*m_catalog);
         if (m_catalog->seek(masp, table::SeekMode::Exact))
             edit.line.setNumber("trongluong", lineWeight(edit.line.number("soluong"),
                                                          m_catalog->getNumber("cannang")));
     }
     table::Table& t = *m_lines;
-    const Status written = writeEditedRow(edit.line, t, edit.mode, edit.recno);
+    const Status written = shell::writeEditedRow(edit.line, t, edit.mode, edit.recno);
     if (!written) {
         prompter.ThongBao1(text::vniMessage(written.message()), kRefusalNoteMode);
         return EditResult::Refused;
@@ -404,7 +420,7 @@ bool GoodsInvoices::removeLine(Prompter& prompter, std::string_view title) {
                                  text::trimmed(t.getString("masp")) + text::vni(" khoâng?");
     if (!prompter.confirm(question, title)) return false;
     const uint32_t recno = t.recno();
-    if (Status s = deleteMovingOn(t); !s) {
+    if (Status s = shell::deleteMovingOn(t); !s) {
         prompter.ThongBao(text::vniMessage(s.message()), title);
         return false;
     }
@@ -415,7 +431,7 @@ bool GoodsInvoices::removeLine(Prompter& prompter, std::string_view title) {
 Status GoodsInvoices::writeTotals(std::string_view sophieu) {
     const std::vector<table::RowValues> lines = linesOf(sophieu);
     table::Table& t = *m_headers;
-    const KeptRow kept(t);
+    const shell::KeptRow kept(t);
     if (!t.seek(storedSophieu(sophieu), table::SeekMode::Exact))
         return Status::error(t.path().string() + ": no invoice " + text::trimRight(sophieu));
     const InvoiceTotals totals = invoiceTotals(lines, t.getNumber("ts"));
@@ -433,7 +449,7 @@ Decimal GoodsInvoices::stockFigure(std::string_view masp, Date ngay, std::string
     if (m_side != InvoiceSide::Sales) return {};
     Decimal opening;
     {
-        const KeptRow kept(*m_catalog);
+        const shell::KeptRow kept(*m_catalog);
         if (m_catalog->seek(text::trimmed(masp), table::SeekMode::Exact))
             opening = m_catalog->getNumber("slt");
     }

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/text/compare.h"
-#include "stock/kept_row.h"
+#include "shell/catalog/kept_row.h"
 
 namespace quvel::stock {
 
@@ -29,7 +29,7 @@ InvoiceStock InvoiceStock::index(table::Table& purchaseHeaders, table::Table& pu
     InvoiceStock stock;
     std::unordered_map<std::string, long> receivedOn;
     {
-        const KeptRow kept(purchaseHeaders);
+        const shell::KeptRow kept(purchaseHeaders);
         const int sophieu = purchaseHeaders.fieldIndex("sophieu");
         for (uint32_t recno = 1; recno <= purchaseHeaders.recordCount(); ++recno) {
             if (!purchaseHeaders.go(recno)) continue;
@@ -40,7 +40,7 @@ InvoiceStock InvoiceStock::index(table::Table& purchaseHeaders, table::Table& pu
         }
     }
     {
-        const KeptRow kept(purchaseLines);
+        const shell::KeptRow kept(purchaseLines);
         const int sophieu = purchaseLines.fieldIndex("sophieu");
         const int masp = purchaseLines.fieldIndex("masp");
         const int soluong = purchaseLines.fieldIndex("soluong");
@@ -49,7 +49,8 @@ InvoiceStock InvoiceStock::index(table::Table& purchaseHeaders, table::Table& pu
             if (!purchaseLines.go(recno)) continue;
             const auto day = receivedOn.find(storedSophieu(purchaseLines.raw(sophieu)));
             if (day == receivedOn.end()) continue;
-            byDay[itemKey(purchaseLines.raw(masp))][day->second] += purchaseLines.getNumber(soluong);
+            byDay[itemKey(purchaseLines.raw(masp))][day->second] +=
+                purchaseLines.getNumber(soluong);
         }
         for (auto& [item, days] : byDay) {
             Receipts& r = stock.m_receipts[item];
@@ -61,7 +62,7 @@ InvoiceStock InvoiceStock::index(table::Table& purchaseHeaders, table::Table& pu
             }
         }
     }
-    const KeptRow kept(salesLines);
+    const shell::KeptRow kept(salesLines);
     const int sophieu = salesLines.fieldIndex("sophieu");
     const int masp = salesLines.fieldIndex("masp");
     const int soluong = salesLines.fieldIndex("soluong");
@@ -92,8 +93,8 @@ Decimal InvoiceStock::sold(std::string_view masp, std::string_view sophieu,
     return sum;
 }
 
-void InvoiceStock::salesLineSaved(uint32_t recno, std::string_view masp,
-                                  std::string_view sophieu, Decimal soluong) {
+void InvoiceStock::salesLineSaved(uint32_t recno, std::string_view masp, std::string_view sophieu,
+                                  Decimal soluong) {
     salesLineRemoved(recno);
     const std::string item = itemKey(masp);
     m_sales[item].push_back({recno, storedSophieu(sophieu), soluong});

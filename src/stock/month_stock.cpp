@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/text/compare.h"
+#include "shell/catalog/kept_row.h"
 #include "stock/issue_cost.h"
-#include "stock/kept_row.h"
 
 namespace quvel::stock {
 
@@ -20,8 +20,8 @@ struct MovementFields {
 };
 
 MovementFields movementFields(const table::Table& table) {
-    return {table.fieldIndex("masp"),   table.fieldIndex("ngay"),    table.fieldIndex("sophieu"),
-            table.fieldIndex("stt"),    table.fieldIndex("soluong"), table.fieldIndex("thanhtien")};
+    return {table.fieldIndex("masp"), table.fieldIndex("ngay"),    table.fieldIndex("sophieu"),
+            table.fieldIndex("stt"),  table.fieldIndex("soluong"), table.fieldIndex("thanhtien")};
 }
 
 StockMovement readMovement(const table::Table& table, Kind kind, const MovementFields& f) {
@@ -50,12 +50,15 @@ Result<MonthStock> MonthStock::index(table::Table& catalog, table::Table& receip
     for (Kind kind : {Kind::Receipt, Kind::Issue}) {
         table::Table& t = stock.lines(kind);
         const MovementFields fields = movementFields(t);
-        for (auto [index, name] : {std::pair{fields.masp, "masp"}, {fields.ngay, "ngay"},
-                                   {fields.sophieu, "sophieu"}, {fields.stt, "stt"},
-                                   {fields.soluong, "soluong"}, {fields.thanhtien, "thanhtien"}})
+        for (auto [index, name] : {std::pair{fields.masp, "masp"},
+                                   {fields.ngay, "ngay"},
+                                   {fields.sophieu, "sophieu"},
+                                   {fields.stt, "stt"},
+                                   {fields.soluong, "soluong"},
+                                   {fields.thanhtien, "thanhtien"}})
             if (index < 0)
                 return Status::error(t.path().string() + ": the table has no field " + name);
-        KeptRow kept(t);
+        shell::KeptRow kept(t);
         for (uint32_t recno = 1; recno <= t.recordCount(); ++recno)
             if (t.go(recno)) stock.lineSaved(kind, recno, std::string(t.raw(fields.masp)));
     }
@@ -86,7 +89,7 @@ void MonthStock::lineSaved(Kind kind, uint32_t recno, const std::string& masp) {
 uint32_t MonthStock::nextRecno(Kind kind) const { return lines(kind).recordCount() + 1; }
 
 StockHeld MonthStock::opening(const std::string& masp) const {
-    KeptRow kept(*m_catalog);
+    shell::KeptRow kept(*m_catalog);
     if (!m_catalog->seek(masp, table::SeekMode::Exact)) return {};
     return {m_catalog->getNumber("slt"), m_catalog->getNumber("thanhtien")};
 }
@@ -100,7 +103,7 @@ StockHeld MonthStock::heldBefore(const StockMovement& line) const {
         if (found == byItem.end()) continue;
         table::Table& t = lines(kind);
         const MovementFields fields = movementFields(t);
-        KeptRow kept(t);
+        shell::KeptRow kept(t);
         for (uint32_t recno : found->second)
             if (t.go(recno) && text::trimRight(t.raw(fields.masp)) == key)
                 movements.push_back(readMovement(t, kind, fields));

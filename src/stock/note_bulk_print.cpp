@@ -10,12 +10,12 @@
 #include "platform/table/row_value.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/kept_row.h"
 #include "shell/dialogs/dialog_service.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
 #include "shell/voucher_number_bound.h"
-#include "stock/kept_row.h"
 #include "stock/note_number_dialogs.h"
 #include "stock/note_print.h"
 
@@ -35,20 +35,20 @@ struct BulkSide {
 };
 
 const BulkSide& bulkSide(NoteSide side) {
-    static const BulkSide receipts{"In_phieunhap",
-                                   "phieunhap_n",
-                                   &data::bulkReceiptNotesLayout,
-                                   &data::stockReceiptLineLayout,
-                                   {"nguoigiao", "cua", "taikho", "no", "co", "loaict", "soct",
-                                    "ngayct", "diadiem"},
-                                   true};
-    static const BulkSide issues{"In_phieuxuat",
-                                 "phieuxuat_n",
-                                 &data::bulkIssueNotesLayout,
-                                 &data::stockIssueLineLayout,
-                                 {"nguoinhan", "bophan", "taikho", "no", "co", "diadiem",
-                                  "lydoxuat"},
-                                 false};
+    static const BulkSide receipts{
+        "In_phieunhap",
+        "phieunhap_n",
+        &data::bulkReceiptNotesLayout,
+        &data::stockReceiptLineLayout,
+        {"nguoigiao", "cua", "taikho", "no", "co", "loaict", "soct", "ngayct", "diadiem"},
+        true};
+    static const BulkSide issues{
+        "In_phieuxuat",
+        "phieuxuat_n",
+        &data::bulkIssueNotesLayout,
+        &data::stockIssueLineLayout,
+        {"nguoinhan", "bophan", "taikho", "no", "co", "diadiem", "lydoxuat"},
+        false};
     return side == NoteSide::Receipt ? receipts : issues;
 }
 
@@ -63,8 +63,8 @@ std::string printKey(const table::RowValues& line) {
     return key + stt;
 }
 
-const std::vector<std::string> kLineFields{"masp", "tensp", "dvt", "soluong", "dongia",
-                                           "thanhtien"};
+const std::vector<std::string> kLineFields{"masp",    "tensp",  "dvt",
+                                           "soluong", "dongia", "thanhtien"};
 
 // The rows of one note, its lines in print order.
 void appendNote(const BulkSide& bulk, NoteSide side, const std::vector<table::RowValues>& note,
@@ -121,7 +121,7 @@ std::vector<table::RowValues> linesInRange(table::Table& lines, const std::strin
                                            const std::string& to) {
     const int field = lines.fieldIndex("sophieu");
     std::vector<table::RowValues> found;
-    const KeptRow kept(lines);
+    const shell::KeptRow kept(lines);
     for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno) {
         if (!lines.go(recno)) continue;
         const std::string_view number = lines.raw(field);
@@ -144,9 +144,9 @@ Status printNoteRange(const shell::ProgramHost& host, NoteSide side) {
     const std::string to = shell::voucherNumberBound(values.sophieu2);
 
     const BulkSide& bulk = bulkSide(side);
-    auto opened = table::Table::open(
-        data::periodFile(session.ddata1, noteSide(side).family, *run.month()), &bulk.lines(),
-        table::OpenMode::ReadOnly);
+    auto opened =
+        table::Table::open(data::periodFile(session.ddata1, noteSide(side).family, *run.month()),
+                           &bulk.lines(), table::OpenMode::ReadOnly);
     if (!opened) return shell::tellFailure(context, opened.status());
     auto sdpnxText = shell::readSettingText(session.ddata1, "sdpnx");
     if (!sdpnxText) return shell::tellFailure(context, sdpnxText.status());

@@ -5,10 +5,10 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/edited_row.h"
+#include "shell/catalog/kept_row.h"
 #include "shell/working_month.h"
 #include "stock/blank_rows.h"
-#include "stock/edited_row.h"
-#include "stock/kept_row.h"
 #include "stock/month_table.h"
 
 namespace quvel::stock {
@@ -71,12 +71,12 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
                                       &data::materialCatalogLayout(), table::OpenMode::ReadWrite);
     if (!catalog) return catalog.status();
     notes->m_catalog = std::move(*catalog);
-    auto customers = table::Table::open(data::periodFile(dataFolder, "KHDM", month),
-                                        &data::customerLayout());
+    auto customers =
+        table::Table::open(data::periodFile(dataFolder, "KHDM", month), &data::customerLayout());
     if (!customers) return customers.status();
     notes->m_customers = std::move(*customers);
-    for (auto [t, tag] : {std::pair{notes->m_catalog.get(), "MASP"},
-                          std::pair{notes->m_customers.get(), "makh"}})
+    for (auto [t, tag] :
+         {std::pair{notes->m_catalog.get(), "MASP"}, std::pair{notes->m_customers.get(), "makh"}})
         if (Status s = t->setOrder(tag); !s) return s;
 
     if (Status s = purgeBlankRows(*notes->m_lines, "masp"); !s) return s;
@@ -147,7 +147,7 @@ EditResult NoteLines::save(LineEdit& edit, Prompter& prompter) {
         edit.line.setNumber("thanhtien", cost.thanhtien);
     }
     table::Table& t = *m_lines;
-    const Status written = writeEditedRow(edit.line, t, edit.mode, edit.recno);
+    const Status written = shell::writeEditedRow(edit.line, t, edit.mode, edit.recno);
     if (!written) return refuse(text::vniMessage(written.message()));
     if (m_stock) m_stock->lineSaved(StockMovement::Kind::Issue, t.recno(), masp);
     return EditResult::Saved;
@@ -159,7 +159,7 @@ bool NoteLines::remove(Prompter& prompter, std::string_view title) {
     const std::string question = text::vni("Baïn coù chaéc chaén muoán xoùa maõ haøng ") +
                                  text::trimmed(t.getString("masp")) + text::vni(" khoâng?");
     if (!prompter.confirm(question, title)) return false;
-    if (Status s = deleteMovingOn(t); !s) {
+    if (Status s = shell::deleteMovingOn(t); !s) {
         prompter.ThongBao(text::vniMessage(s.message()), title);
         return false;
     }

@@ -4,10 +4,10 @@
 
 #include "platform/report/table_row_source.h"
 #include "platform/table/row_value.h"
+#include "shell/catalog/kept_row.h"
 #include "shell/printed_date.h"
 #include "shell/reports/range_settings.h"
 #include "shell/reports/report_run.h"
-#include "stock/kept_row.h"
 
 namespace quvel::stock {
 
@@ -32,7 +32,7 @@ Result<std::unique_ptr<table::Table>> openWorkTable(const std::filesystem::path&
 std::vector<table::RowValues> rowsOfNumber(table::Table& lines, std::string_view sophieu) {
     const int field = lines.fieldIndex("sophieu");
     std::vector<table::RowValues> found;
-    const KeptRow kept(lines);
+    const shell::KeptRow kept(lines);
     for (uint32_t recno = 1; recno <= lines.recordCount(); ++recno)
         if (lines.go(recno) && lines.raw(field) == sophieu) found.push_back(lines.row());
     return found;

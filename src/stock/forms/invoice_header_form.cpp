@@ -8,7 +8,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
-#include "stock/forms/code_search.h"
+#include "shell/catalog/forms/code_search.h"
 
 namespace quvel::stock::forms {
 
@@ -19,43 +19,45 @@ using shell::EditResult;
 
 constexpr int kCodeWidth = 15;
 
-FormField entry(const char* variable, const char* label, bool upper = false) {
-    return {variable, text::vni(label), Entry::Text, 0, upper};
+shell::forms::FieldBox entry(const char* variable, const char* label, bool upper = false) {
+    return {variable, text::vni(label), shell::forms::Entry::Text, 0, upper};
 }
 
-FormField echoed(const char* variable, const char* label, const char* echo,
-                 const char* echoLabel = "") {
-    FormField f = entry(variable, label);
+shell::forms::FieldBox echoed(const char* variable, const char* label, const char* echo,
+                              const char* echoLabel = "") {
+    shell::forms::FieldBox f = entry(variable, label);
     f.beside = echo;
     f.besideLabel = text::vni(echoLabel);
     return f;
 }
 
 // The fields in the order the form reads them.
-std::vector<FormField> headerFields(InvoiceSide side) {
+std::vector<shell::forms::FieldBox> headerFields(InvoiceSide side) {
     const bool purchase = side == InvoiceSide::Purchase;
-    std::vector<FormField> fields = {{"sophieu", text::vni("Soá noäi boä"), Entry::Digits}};
+    std::vector<shell::forms::FieldBox> fields = {
+        {"sophieu", text::vni("Soá noäi boä"), shell::forms::Entry::Digits}};
     if (purchase)
-        fields.insert(fields.end(), {{"ngayhd", text::vni("Ngaøy:"), Entry::Date},
-                                     {"sohd", text::vni("Soá ct"), Entry::Digits}});
+        fields.insert(fields.end(), {{"ngayhd", text::vni("Ngaøy:"), shell::forms::Entry::Date},
+                                     {"sohd", text::vni("Soá ct"), shell::forms::Entry::Digits}});
     else
-        fields.insert(fields.end(), {{"ngay", text::vni("Ngaøy:"), Entry::Date},
-                                     entry("soseri", "Soá seâ ri"),
-                                     {"sohd", text::vni("Soá HÑ GTGT"), Entry::Digits}});
-    fields.insert(fields.end(),
-                  {entry("makh", "Maõ KH:", true),
-                   echoed("tenkh", "Teân khaùch:", "echo_tenkh"),
-                   echoed("diachi", "Ñòa chæ:", "echo_diachi"),
-                   echoed("mst", "Maõ soá thueá", "echo_mst", "MST:"),
-                   {"ts", text::vni(purchase ? "Ts(%):" : "Thueá suaát (%):"), Entry::Number},
-                   entry("sotk", "Soá taøi khoaûn"),
-                   entry("httt", "Hình thöùc thanh toaùn"),
-                   entry("lydo", purchase ? "Lyù do nhaäp" : "Lyù do"),
-                   entry("tkno", "TK Nôï:"),
-                   entry("tkco", "TK Coù:")});
-    if (purchase)
         fields.insert(fields.end(),
-                      {{"ngay", text::vni("Ngaøy NK:"), Entry::Date}, entry("loaict", "Loaïi ct")});
+                      {{"ngay", text::vni("Ngaøy:"), shell::forms::Entry::Date},
+                       entry("soseri", "Soá seâ ri"),
+                       {"sohd", text::vni("Soá HÑ GTGT"), shell::forms::Entry::Digits}});
+    fields.insert(fields.end(), {entry("makh", "Maõ KH:", true),
+                                 echoed("tenkh", "Teân khaùch:", "echo_tenkh"),
+                                 echoed("diachi", "Ñòa chæ:", "echo_diachi"),
+                                 echoed("mst", "Maõ soá thueá", "echo_mst", "MST:"),
+                                 {"ts", text::vni(purchase ? "Ts(%):" : "Thueá suaát (%):"),
+                                  shell::forms::Entry::Number},
+                                 entry("sotk", "Soá taøi khoaûn"),
+                                 entry("httt", "Hình thöùc thanh toaùn"),
+                                 entry("lydo", purchase ? "Lyù do nhaäp" : "Lyù do"),
+                                 entry("tkno", "TK Nôï:"),
+                                 entry("tkco", "TK Coù:")});
+    if (purchase)
+        fields.insert(fields.end(), {{"ngay", text::vni("Ngaøy NK:"), shell::forms::Entry::Date},
+                                     entry("loaict", "Loaïi ct")});
     return fields;
 }
 
@@ -63,7 +65,7 @@ std::vector<FormField> headerFields(InvoiceSide side) {
 
 InvoiceHeaderForm::InvoiceHeaderForm(GoodsInvoices& invoices, HeaderEdit edit,
                                      InvoiceHeaderServices services, QWidget* parent)
-    : FieldForm(parent, services.prompter),
+    : shell::forms::FieldForm(parent, services.prompter),
       m_invoices(invoices),
       m_edit(std::move(edit)),
       m_services(std::move(services)) {
@@ -99,16 +101,19 @@ std::string InvoiceHeaderForm::typedSophieu() const {
 }
 
 void InvoiceHeaderForm::leaveNumber() {
-    if (auto note = shortNumberNote(typedSophieu())) m_prompter.ThongBao1(*note, kRuleNoteMode);
+    if (auto note = shortNumberNote(typedSophieu()))
+        m_prompter.ThongBao1(*note, shell::forms::kRuleNoteMode);
 }
 
 void InvoiceHeaderForm::leaveRate() {
-    if (auto note = rateNote(typedSophieu())) m_prompter.ThongBao1(*note, kRuleNoteMode);
+    if (auto note = rateNote(typedSophieu()))
+        m_prompter.ThongBao1(*note, shell::forms::kRuleNoteMode);
 }
 
 void InvoiceHeaderForm::leaveCustomer() {
     table::Table& customers = m_invoices.customers();
-    auto choice = searchCode(*box("makh"), customers, "makh", "tenkh", m_services.customers);
+    auto choice =
+        shell::forms::searchCode(*box("makh"), customers, "makh", "tenkh", m_services.customers);
     if (!choice) return;
     showText("makh", customers.getString("makh"));
     for (const char* field : {"tenkh", "diachi", "mst"}) {
@@ -129,7 +134,7 @@ void InvoiceHeaderForm::proposeFromCustomer(const char* field) {
         !code.empty() && customers.seek(text::padRight(code, kCodeWidth), table::SeekMode::Exact);
     if (code != text::trimmed(m_edit.storedMakh)) {
         static const std::string missing = text::vni("Maõ khaùch haøng chöa coù trong danh muïc");
-        if (!inCatalog) return m_prompter.ThongBao1(missing, kRuleNoteMode);
+        if (!inCatalog) return m_prompter.ThongBao1(missing, shell::forms::kRuleNoteMode);
         showText(field, customers.getString(field));
     } else if (inCatalog && box(field)->text().trimmed().isEmpty()) {
         showText(field, customers.getString(field));
@@ -143,7 +148,7 @@ void InvoiceHeaderForm::leaveDate() {
     auto date = ui::boxDate(*box("ngay"));
     if (!date) return m_prompter.ThongBao1(date.message(), ui::kEntryRefusalMode);
     const DateNotes notes = headerDateNotes(*date, m_invoices.settings(), m_services.today);
-    if (notes.outsideMonth) m_prompter.ThongBao1(*notes.outsideMonth, kRuleNoteMode);
+    if (notes.outsideMonth) m_prompter.ThongBao1(*notes.outsideMonth, shell::forms::kRuleNoteMode);
     if (notes.notToday) m_prompter.ThongBao(*notes.notToday);
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/base/date.h"
+#include "shell/catalog/forms/field_form.h"
 #include "shell/lookup_lists.h"
-#include "stock/forms/field_form.h"
 #include "stock/goods_invoices.h"
 
 namespace quvel::stock::forms {
@@ -24,7 +24,7 @@ struct InvoiceHeaderServices {
     shell::LookupList customers;  // the customer lookup; none: the row the search stood on
 };
 
-class InvoiceHeaderForm : public FieldForm {
+class InvoiceHeaderForm : public shell::forms::FieldForm {
     Q_OBJECT
 
   public:

@@ -9,7 +9,7 @@
 #include "platform/text/picture.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
-#include "stock/forms/code_search.h"
+#include "shell/catalog/forms/code_search.h"
 #include "stock/receipt_cost.h"
 
 namespace quvel::stock::forms {
@@ -25,17 +25,22 @@ constexpr int kCodeWidth = 15;
 
 // Both forms of a side take the new-line form's widths and decimals, so an edit neither cuts the
 // name nor rounds the quantity or the price.
-std::vector<FormField> lineFields(InvoiceSide side) {
-    FormField item{"masp", text::vni("Maõ haøng:"), Entry::Text, kCodeWidth, true};
+std::vector<shell::forms::FieldBox> lineFields(InvoiceSide side) {
+    shell::forms::FieldBox item{"masp", text::vni("Maõ haøng:"), shell::forms::Entry::Text,
+                                kCodeWidth, true};
     item.beside = "tennhom";
-    std::vector<FormField> fields = {
+    std::vector<shell::forms::FieldBox> fields = {
         item,
-        {"tensp", text::vni("Teân haøng:"), Entry::Text, invoiceSide(side).lineNameWidth},
-        {"dvt", text::vni("Ñvt:"), Entry::Text, 7},
-        {"soluong", text::vni("Soá löôïng:"), Entry::Picture, 0, false, kQuantityPicture},
-        {"dongia", text::vni("Ñôn giaù:"), Entry::Picture, 0, false, kQuantityPicture},
-        {"thanhtien", text::vni("Thaønh tieàn:"), Entry::Picture, 0, false, kAmountPicture},
-        {"ck", text::vni("CK%:"), Entry::Picture, 0, false, kDiscount},
+        {"tensp", text::vni("Teân haøng:"), shell::forms::Entry::Text,
+         invoiceSide(side).lineNameWidth},
+        {"dvt", text::vni("Ñvt:"), shell::forms::Entry::Text, 7},
+        {"soluong", text::vni("Soá löôïng:"), shell::forms::Entry::Picture, 0, false,
+         shell::forms::kQuantityPicture},
+        {"dongia", text::vni("Ñôn giaù:"), shell::forms::Entry::Picture, 0, false,
+         shell::forms::kQuantityPicture},
+        {"thanhtien", text::vni("Thaønh tieàn:"), shell::forms::Entry::Picture, 0, false,
+         shell::forms::kAmountPicture},
+        {"ck", text::vni("CK%:"), shell::forms::Entry::Picture, 0, false, kDiscount},
     };
     return fields;
 }
@@ -60,7 +65,7 @@ std::vector<std::string> shortageMessages(Decimal figure, Decimal soluong, std::
 
 InvoiceLineForm::InvoiceLineForm(GoodsInvoices& invoices, InvoiceLineEdit edit,
                                  InvoiceLineServices services, QWidget* parent)
-    : FieldForm(parent, services.prompter),
+    : shell::forms::FieldForm(parent, services.prompter),
       m_invoices(invoices),
       m_edit(std::move(edit)),
       m_services(std::move(services)) {
@@ -69,10 +74,10 @@ InvoiceLineForm::InvoiceLineForm(GoodsInvoices& invoices, InvoiceLineEdit edit,
     setObjectName(QString::fromLatin1(purchase ? "nl_ctnk_f" : "nl_ct_f") +
                   QString::fromLatin1(adding ? "2" : "3"));
     setWindowTitle(ui::captionText(text::Code::Tcvn3, m_edit.caption));
-    std::vector<FormField> fields = lineFields(invoices.side());
+    std::vector<shell::forms::FieldBox> fields = lineFields(invoices.side());
     if (!purchase) {
         // The stock figure's box, below the item's.
-        FormField& name = fields[1];
+        shell::forms::FieldBox& name = fields[1];
         name.beside = "tonluyke";
     }
     build(std::string(invoiceSide(invoices.side()).lineFormHeading), std::move(fields),
@@ -142,7 +147,8 @@ void InvoiceLineForm::takeItem() {
 
 void InvoiceLineForm::leaveItem() {
     table::Table& catalog = m_invoices.catalog();
-    if (searchCode(*box("masp"), catalog, "masp", "tensp", m_services.items)) takeItem();
+    if (shell::forms::searchCode(*box("masp"), catalog, "masp", "tensp", m_services.items))
+        takeItem();
     if (m_invoices.side() == InvoiceSide::Sales) showStockFigure();
 }
 
@@ -169,7 +175,7 @@ void InvoiceLineForm::proposeText(const char* field) {
     bool inCatalog = false;
     const auto code = typedItem(&inCatalog);
     if (!code) return;
-    if (!inCatalog) return m_prompter.ThongBao1(notInCatalog(), kRuleNoteMode);
+    if (!inCatalog) return m_prompter.ThongBao1(notInCatalog(), shell::forms::kRuleNoteMode);
     if (itemChanged(*code) || box(field)->text().trimmed().isEmpty())
         showText(field, m_invoices.catalog().getString(field));
 }
@@ -181,7 +187,7 @@ void InvoiceLineForm::enterPrice() {
     bool inCatalog = false;
     const auto code = typedItem(&inCatalog);
     if (!code) return;
-    if (!inCatalog) return m_prompter.ThongBao1(notInCatalog(), kRuleNoteMode);
+    if (!inCatalog) return m_prompter.ThongBao1(notInCatalog(), shell::forms::kRuleNoteMode);
     if (itemChanged(*code) || shownNumber("dongia").isZero()) showNumber("dongia", catalogPrice());
 }
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/base/date.h"
+#include "shell/catalog/forms/field_form.h"
 #include "shell/lookup_lists.h"
-#include "stock/forms/field_form.h"
 #include "stock/goods_invoices.h"
 
 namespace quvel::stock::forms {
@@ -26,7 +26,7 @@ struct InvoiceLineServices {
     shell::LookupList items;  // the goods lookup; none: the row the search stood on is taken
 };
 
-class InvoiceLineForm : public FieldForm {
+class InvoiceLineForm : public shell::forms::FieldForm {
     Q_OBJECT
 
   public:

@@ -9,12 +9,12 @@
 #include "platform/ui/key_levels.h"
 #include "platform/ui/screen_text.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "shell/catalog/forms/list_keys.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
 #include "stock/forms/goods_catalog_programs.h"
 #include "stock/forms/invoice_header_form.h"
 #include "stock/forms/invoice_line_form.h"
-#include "stock/forms/list_keys.h"
 #include "stock/goods_invoices.h"
 #include "stock/invoice_backup.h"
 #include "stock/invoice_print.h"
@@ -72,7 +72,7 @@ void openLines(const shell::ProgramHost& host, GoodsInvoices& invoices, CatalogL
         list.bindKey(QKeyCombination(Qt::Key_Return), add);
         list.bindKey(QKeyCombination(Qt::Key_F3),
                      [&] { editLine(host, invoices, EditMode::Edit, sophieu, ngay, list); });
-        bindRemoveKey(list, *host.keys, [&] {
+        shell::forms::bindRemoveKey(list, *host.keys, [&] {
             return invoices.removeLine(context.prompter, context.session.m_tenct);
         });
         list.wait();
@@ -114,33 +114,34 @@ QString invoiceLinesTitle(std::string_view sophieu) {
 }
 
 std::vector<CatalogColumn> invoiceHeaderColumns(InvoiceSide side) {
-    std::vector<CatalogColumn> columns = {listColumn("sophieu", "Soá phieáu")};
+    std::vector<CatalogColumn> columns = {shell::forms::listColumn("sophieu", "Soá phieáu")};
     if (side == InvoiceSide::Purchase)
-        columns.insert(columns.end(),
-                       {listDateColumn("ngay", "Ngaøy NK"), listColumn("sohd", "Soá HÑ"),
-                        listDateColumn("ngayhd", "Ngaøy HÑ")});
+        columns.insert(columns.end(), {shell::forms::listDateColumn("ngay", "Ngaøy NK"),
+                                       shell::forms::listColumn("sohd", "Soá HÑ"),
+                                       shell::forms::listDateColumn("ngayhd", "Ngaøy HÑ")});
     else
-        columns.insert(columns.end(),
-                       {listColumn("soseri", "Soá seâ ri"), listColumn("sohd", "Soá HÑ"),
-                        listDateColumn("ngay", "Ngaøy")});
-    columns.insert(columns.end(), {listColumn("makh", "Maõ khaùch haøng"),
-                                   listColumn("thanhtien", "Thaønh tieàn", "999,999,999,999"),
-                                   listColumn("ts", "TS(%)", "99"),
-                                   listColumn("thuegtgt", "Thueá GTGT", "9,999,999,999"),
-                                   listColumn("tongcong", "Toång coäng", "99,999,999,999")});
+        columns.insert(columns.end(), {shell::forms::listColumn("soseri", "Soá seâ ri"),
+                                       shell::forms::listColumn("sohd", "Soá HÑ"),
+                                       shell::forms::listDateColumn("ngay", "Ngaøy")});
+    columns.insert(columns.end(),
+                   {shell::forms::listColumn("makh", "Maõ khaùch haøng"),
+                    shell::forms::listColumn("thanhtien", "Thaønh tieàn", "999,999,999,999"),
+                    shell::forms::listColumn("ts", "TS(%)", "99"),
+                    shell::forms::listColumn("thuegtgt", "Thueá GTGT", "9,999,999,999"),
+                    shell::forms::listColumn("tongcong", "Toång coäng", "99,999,999,999")});
     return columns;
 }
 
 std::vector<CatalogColumn> invoiceLineColumns() {
-    return {listColumn("masp", "Maõ saûn phaåm"),
-            listColumn("manhom", "Nhoùm"),
-            listColumn("tensp", "Teân saûn phaåm"),
-            listColumn("dvt", "Ñvt"),
-            listColumn("soluong", "Soá löôïng", "99,999,999"),
-            listColumn("dongia", "Ñôn giaù", "99,999,999"),
-            listColumn("thanhtien", "Thaønh tieàn", "999,999,999,999"),
-            listColumn("ck", "CK(%)", "99.9"),
-            listColumn("trongluong", "Tr.löôïng(Kg)", "999,999.99")};
+    return {shell::forms::listColumn("masp", "Maõ saûn phaåm"),
+            shell::forms::listColumn("manhom", "Nhoùm"),
+            shell::forms::listColumn("tensp", "Teân saûn phaåm"),
+            shell::forms::listColumn("dvt", "Ñvt"),
+            shell::forms::listColumn("soluong", "Soá löôïng", "99,999,999"),
+            shell::forms::listColumn("dongia", "Ñôn giaù", "99,999,999"),
+            shell::forms::listColumn("thanhtien", "Thaønh tieàn", "999,999,999,999"),
+            shell::forms::listColumn("ck", "CK(%)", "99.9"),
+            shell::forms::listColumn("trongluong", "Tr.löôïng(Kg)", "999,999.99")};
 }
 
 shell::LookupList invoiceItemLookup(const shell::ProgramHost& host) {
@@ -167,10 +168,10 @@ void runInvoiceProgram(InvoiceSide side, const shell::ProgramHost& host) {
                      [&] { editHeader(host, invoices, EditMode::Add, list); });
         list.bindKey(QKeyCombination(Qt::Key_F3),
                      [&] { editHeader(host, invoices, EditMode::Edit, list); });
-        bindRemoveKey(list, *host.keys, [&] {
+        shell::forms::bindRemoveKey(list, *host.keys, [&] {
             return invoices.removeHeader(context.prompter, context.session.m_tenct);
         });
-        bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
+        shell::forms::bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
             printCurrentInvoice(host, invoices, sophieu);
         });
         invoices.headers().goBottom();

@@ -8,7 +8,7 @@
 #include "platform/text/literal.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
-#include "stock/forms/code_search.h"
+#include "shell/catalog/forms/code_search.h"
 #include "stock/receipt_cost.h"
 
 namespace quvel::stock::forms {
@@ -19,26 +19,27 @@ using shell::EditMode;
 using shell::EditResult;
 using text::Decimal;
 
-
-FormField entry(const char* variable, const char* label, bool upper = false) {
-    return {variable, text::vni(label), Entry::Text, 0, upper};
+shell::forms::FieldBox entry(const char* variable, const char* label, bool upper = false) {
+    return {variable, text::vni(label), shell::forms::Entry::Text, 0, upper};
 }
 
 // The fields of the form in the order it reads, labels as the side's form has them.
-std::vector<FormField> fieldsOf(NoteSide side, EditMode mode) {
+std::vector<shell::forms::FieldBox> fieldsOf(NoteSide side, EditMode mode) {
     const bool receipt = side == NoteSide::Receipt;
-    std::vector<FormField> fields = {
-        {"sophieu", text::vni("Soá:"), Entry::Digits},
-        {"ngay", text::vni("Ngaøy:"), Entry::Date},
-        {"stt", text::vni("Stt:"), Entry::Number},
+    std::vector<shell::forms::FieldBox> fields = {
+        {"sophieu", text::vni("Soá:"), shell::forms::Entry::Digits},
+        {"ngay", text::vni("Ngaøy:"), shell::forms::Entry::Date},
+        {"stt", text::vni("Stt:"), shell::forms::Entry::Number},
         entry("no", "Nôï:", receipt),
         entry("co", "Coù:", receipt),
     };
     if (receipt) {
-        fields.insert(fields.end(), {entry("nguoigiao", "Hoï teân :"), entry("loaict", "Theo:"),
+        fields.insert(fields.end(), {entry("nguoigiao", "Hoï teân :"),
+                                     entry("loaict", "Theo:"),
                                      entry("soct", "soá:"),
-                                     {"ngayct", text::vni("Ngaøy:"), Entry::Date},
-                                     entry("cua", "cuûa: "), entry("taikho", "Nhaäp taïi kho:")});
+                                     {"ngayct", text::vni("Ngaøy:"), shell::forms::Entry::Date},
+                                     entry("cua", "cuûa: "),
+                                     entry("taikho", "Nhaäp taïi kho:")});
     } else {
         const bool edit = mode == EditMode::Edit;
         fields.insert(fields.end(),
@@ -47,14 +48,21 @@ std::vector<FormField> fieldsOf(NoteSide side, EditMode mode) {
                        entry("bophan", "Teân KH:"), entry("taikho", "Xuaát taïi kho:")});
     }
     // The unit cost's label is written in TCVN3 on both forms.
-    FormField dongia{"dongia", text::tcvn3("§¬n gi¸:"), Entry::Picture, 0, false, kQuantityPicture};
+    shell::forms::FieldBox dongia{
+        "dongia", text::tcvn3("§¬n gi¸:"),       shell::forms::Entry::Picture, 0,
+        false,    shell::forms::kQuantityPicture};
     dongia.tcvn3 = true;
     fields.insert(fields.end(),
-                  {entry("diadiem", "Ñòa ñieåm:"), entry("makh", "Maõ KH:", true),
-                   entry("masp", "Maõ soá:", true), entry("tensp", "Teân:"), entry("dvt", "Ñvt:"),
-                   {"soluong", text::vni("Soá löôïng:"), Entry::Picture, 0, false, kQuantityPicture},
+                  {entry("diadiem", "Ñòa ñieåm:"),
+                   entry("makh", "Maõ KH:", true),
+                   entry("masp", "Maõ soá:", true),
+                   entry("tensp", "Teân:"),
+                   entry("dvt", "Ñvt:"),
+                   {"soluong", text::vni("Soá löôïng:"), shell::forms::Entry::Picture, 0, false,
+                    shell::forms::kQuantityPicture},
                    dongia,
-                   {"thanhtien", text::vni("Thaønh tieàn:"), Entry::Picture, 0, false, kAmountPicture}});
+                   {"thanhtien", text::vni("Thaønh tieàn:"), shell::forms::Entry::Picture, 0, false,
+                    shell::forms::kAmountPicture}});
     return fields;
 }
 
@@ -66,7 +74,7 @@ const std::string& notInCatalog() {
 }  // namespace
 
 NoteForm::NoteForm(NoteLines& notes, LineEdit edit, NoteFormServices services, QWidget* parent)
-    : FieldForm(parent, services.prompter),
+    : shell::forms::FieldForm(parent, services.prompter),
       m_notes(notes),
       m_edit(std::move(edit)),
       m_services(std::move(services)) {
@@ -82,13 +90,20 @@ NoteForm::NoteForm(NoteLines& notes, LineEdit edit, NoteFormServices services, Q
 std::function<void()> NoteForm::ruleFor(const std::string& field, bool entering) {
     const bool issue = m_notes.side() == NoteSide::Issue;
     void (NoteForm::*rule)() = nullptr;
-    if (entering && field == "tensp") rule = &NoteForm::enterName;
-    else if (entering && field == "dvt") rule = &NoteForm::enterUnit;
-    else if (!entering && field == "ngay") rule = &NoteForm::leaveDate;
-    else if (!entering && field == "masp") rule = &NoteForm::leaveItem;
-    else if (!entering && field == "makh") rule = &NoteForm::leaveCustomer;
-    else if (!entering && field == "soluong" && issue) rule = &NoteForm::leaveQuantity;
-    else if (!entering && field == "thanhtien") rule = &NoteForm::leaveValue;
+    if (entering && field == "tensp")
+        rule = &NoteForm::enterName;
+    else if (entering && field == "dvt")
+        rule = &NoteForm::enterUnit;
+    else if (!entering && field == "ngay")
+        rule = &NoteForm::leaveDate;
+    else if (!entering && field == "masp")
+        rule = &NoteForm::leaveItem;
+    else if (!entering && field == "makh")
+        rule = &NoteForm::leaveCustomer;
+    else if (!entering && field == "soluong" && issue)
+        rule = &NoteForm::leaveQuantity;
+    else if (!entering && field == "thanhtien")
+        rule = &NoteForm::leaveValue;
     if (!rule) return {};
     return [this, rule] { (this->*rule)(); };
 }
@@ -97,23 +112,24 @@ void NoteForm::leaveDate() {
     auto date = ui::boxDate(*box("ngay"));
     if (!date) return m_services.prompter.ThongBao1(date.message(), ui::kEntryRefusalMode);
     if (auto warning = dateWarning(*date, m_services.closingDay, m_services.workingMonth))
-        m_services.prompter.ThongBao1(*warning, kRuleNoteMode);
+        m_services.prompter.ThongBao1(*warning, shell::forms::kRuleNoteMode);
 }
 
 void NoteForm::leaveItem() {
     table::Table& catalog = m_notes.catalog();
-    if (!searchCode(*box("masp"), catalog, "masp", "tensp", m_services.items)) return;
-    box("masp")->setText(shownVni(catalog.getString("masp")));
-    box("tensp")->setText(shownVni(catalog.getString("tensp")));
-    box("dvt")->setText(shownVni(catalog.getString("dvt")));
+    if (!shell::forms::searchCode(*box("masp"), catalog, "masp", "tensp", m_services.items)) return;
+    box("masp")->setText(shell::forms::shownVni(catalog.getString("masp")));
+    box("tensp")->setText(shell::forms::shownVni(catalog.getString("tensp")));
+    box("dvt")->setText(shell::forms::shownVni(catalog.getString("dvt")));
 }
 
 void NoteForm::leaveCustomer() {
-    auto choice = searchCode(*box("makh"), m_notes.customers(), "makh", "tenkh",
-                             m_services.customers);
+    auto choice = shell::forms::searchCode(*box("makh"), m_notes.customers(), "makh", "tenkh",
+                                           m_services.customers);
     if (!choice) return;
-    box("makh")->setText(shownVni(choice->code));
-    box(m_notes.side() == NoteSide::Receipt ? "cua" : "bophan")->setText(shownVni(choice->name));
+    box("makh")->setText(shell::forms::shownVni(choice->code));
+    box(m_notes.side() == NoteSide::Receipt ? "cua" : "bophan")
+        ->setText(shell::forms::shownVni(choice->name));
 }
 
 std::optional<std::string> NoteForm::typedItem(bool* inCatalog) {
@@ -121,8 +137,8 @@ std::optional<std::string> NoteForm::typedItem(bool* inCatalog) {
     *inCatalog = false;
     if (!typed) return std::nullopt;
     const std::string code = text::padRight(text::trimmed(text::upperAscii(*typed)), 15);
-    *inCatalog = !text::trimmed(code).empty() &&
-                 m_notes.catalog().seek(code, table::SeekMode::Exact);
+    *inCatalog =
+        !text::trimmed(code).empty() && m_notes.catalog().seek(code, table::SeekMode::Exact);
     return code;
 }
 
@@ -130,18 +146,17 @@ void NoteForm::proposeFromCatalog(const char* field, const std::string& missingN
     bool inCatalog = false;
     const auto code = typedItem(&inCatalog);
     if (!code) return;
-    if (!inCatalog) return m_services.prompter.ThongBao1(missingNote, kRuleNoteMode);
+    if (!inCatalog) return m_services.prompter.ThongBao1(missingNote, shell::forms::kRuleNoteMode);
     QLineEdit* edit = box(field);
     const bool itemChanged = m_edit.mode == EditMode::Edit && *code != m_edit.storedMasp;
     if (itemChanged || edit->text().trimmed().isEmpty())
-        edit->setText(shownVni(m_notes.catalog().getString(field)));
+        edit->setText(shell::forms::shownVni(m_notes.catalog().getString(field)));
 }
 
 void NoteForm::enterName() { proposeFromCatalog("tensp", notInCatalog()); }
 
 void NoteForm::enterUnit() {
-    const bool newReceipt =
-        m_notes.side() == NoteSide::Receipt && m_edit.mode == EditMode::Add;
+    const bool newReceipt = m_notes.side() == NoteSide::Receipt && m_edit.mode == EditMode::Add;
     static const std::string material = text::vni("Nguyeân lieäu chöa coù trong danh muïc");
     proposeFromCatalog("dvt", newReceipt ? material : notInCatalog());
 }
@@ -150,8 +165,8 @@ bool NoteForm::readCostInputs() {
     for (const char* field : {"sophieu", "masp", "dvt"}) {
         auto bytes = ui::boxBytes(*box(field), m_edit.line.fieldDef(field)->width);
         if (!bytes) return false;
-        m_edit.line.setText(field, std::string_view(field) == "masp" ? text::upperAscii(*bytes)
-                                                                     : *bytes);
+        m_edit.line.setText(field,
+                            std::string_view(field) == "masp" ? text::upperAscii(*bytes) : *bytes);
     }
     auto date = ui::boxDate(*box("ngay"));
     auto stt = ui::boxNumber(*box("stt"), 4, 0);

@@ -12,21 +12,21 @@
 #include <string>
 
 #include "platform/base/prompter.h"
+#include "shell/catalog/forms/field_form.h"
 #include "shell/lookup_lists.h"
-#include "stock/forms/field_form.h"
 #include "stock/note_lines.h"
 
 namespace quvel::stock::forms {
 
 struct NoteFormServices {
     Prompter& prompter;
-    int closingDay = 0;         // BienChung's ngaykhoaso
-    std::string workingMonth;   // "03"
-    shell::LookupList items;    // the item lookup; none: the row the search stood on is taken
+    int closingDay = 0;        // BienChung's ngaykhoaso
+    std::string workingMonth;  // "03"
+    shell::LookupList items;   // the item lookup; none: the row the search stood on is taken
     shell::LookupList customers;
 };
 
-class NoteForm : public FieldForm {
+class NoteForm : public shell::forms::FieldForm {
     Q_OBJECT
 
   public:

@@ -7,11 +7,11 @@
 #include "platform/ui/key_levels.h"
 #include "platform/ui/screen_text.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "shell/catalog/forms/field_form.h"
+#include "shell/catalog/forms/list_keys.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
-#include "stock/forms/field_form.h"
 #include "stock/forms/invoice_programs.h"
-#include "stock/forms/list_keys.h"
 #include "stock/forms/note_form.h"
 #include "stock/forms/stock_catalog_programs.h"
 #include "stock/note_print.h"
@@ -25,15 +25,15 @@ using shell::EditMode;
 using shell::forms::CatalogList;
 
 std::vector<CatalogColumn> lineColumns() {
-    return {listColumn("sophieu", "Soá ct"),
-            listDateColumn("ngay", "Ngaøy"),
-            listColumn("stt", "Stt"),
-            listColumn("masp", "Maõ haøng"),
-            listColumn("tensp", "Teân haøng"),
-            listColumn("dvt", "Ñvt"),
-            listColumn("soluong", "Soá löôïng", kQuantityPicture),
-            listColumn("dongia", "Ñôn giaù", kQuantityPicture),
-            listColumn("thanhtien", "Thaønh tieàn", kAmountPicture)};
+    return {shell::forms::listColumn("sophieu", "Soá ct"),
+            shell::forms::listDateColumn("ngay", "Ngaøy"),
+            shell::forms::listColumn("stt", "Stt"),
+            shell::forms::listColumn("masp", "Maõ haøng"),
+            shell::forms::listColumn("tensp", "Teân haøng"),
+            shell::forms::listColumn("dvt", "Ñvt"),
+            shell::forms::listColumn("soluong", "Soá löôïng", shell::forms::kQuantityPicture),
+            shell::forms::listColumn("dongia", "Ñôn giaù", shell::forms::kQuantityPicture),
+            shell::forms::listColumn("thanhtien", "Thaønh tieàn", shell::forms::kAmountPicture)};
 }
 
 // F2 (and Enter) or F3: the line form over the line begun, then the list read again.
@@ -66,7 +66,8 @@ void runNoteProgram(NoteSide side, const shell::ProgramHost& host) {
     {
         const QString title = ui::screenText(
             text::Code::Tcvn3,
-            text::tcvn3("Danh môc vËt liÖu, s¶n phÈm, hµng hãa (F2-Thªm | F3-Söa  | F8-Xãa | F12 In)"));
+            text::tcvn3(
+                "Danh môc vËt liÖu, s¶n phÈm, hµng hãa (F2-Thªm | F3-Söa  | F8-Xãa | F12 In)"));
         CatalogList list(notes.lines(), title, lineColumns(), *host.keys, context.prompter,
                          host.mainWindow);
         list.setObjectName(side == NoteSide::Receipt ? QStringLiteral("NL_nhapkho")
@@ -75,10 +76,12 @@ void runNoteProgram(NoteSide side, const shell::ProgramHost& host) {
         const auto add = [&] { editLine(host, notes, EditMode::Add, list); };
         list.bindKey(QKeyCombination(Qt::Key_F2), add);
         list.bindKey(QKeyCombination(Qt::Key_Return), add);
-        list.bindKey(QKeyCombination(Qt::Key_F3), [&] { editLine(host, notes, EditMode::Edit, list); });
-        bindRemoveKey(list, *host.keys,
-                      [&] { return notes.remove(context.prompter, context.session.m_tenct); });
-        bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
+        list.bindKey(QKeyCombination(Qt::Key_F3),
+                     [&] { editLine(host, notes, EditMode::Edit, list); });
+        shell::forms::bindRemoveKey(list, *host.keys, [&] {
+            return notes.remove(context.prompter, context.session.m_tenct);
+        });
+        shell::forms::bindPrintKey(list, *host.keys, [&](const std::string& sophieu) {
             (void)shell::tellFailure(context.prompter,
                                      printNote(side, notes.lines(), sophieu, context.session,
                                                context.prompter, host.reports));

@@ -92,10 +92,10 @@ class InvoiceFormsTest : public ::testing::Test {
         form->show();
         return form;
     }
-    static void type(FieldForm& form, const char* field, const std::string& value) {
+    static void type(shell::forms::FieldForm& form, const char* field, const std::string& value) {
         form.box(field)->setText(QString::fromStdString(value));
     }
-    static std::string shown(FieldForm& form, const char* field) {
+    static std::string shown(shell::forms::FieldForm& form, const char* field) {
         return form.box(field)->text().toStdString();
     }
 

@@ -8,7 +8,7 @@
 #include "platform/base/status.h"
 #include "platform/table/table.h"
 
-namespace quvel::stock {
+namespace quvel::shell {
 
 class KeptRow {
   public:
@@ -40,4 +40,4 @@ inline Status deleteMovingOn(table::Table& table) {
     return Status::ok();
 }
 
-}  // namespace quvel::stock
+}  // namespace quvel::shell

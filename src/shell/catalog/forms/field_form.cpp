@@ -1,4 +1,4 @@
-#include "stock/forms/field_form.h"
+#include "shell/catalog/forms/field_form.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -20,7 +20,7 @@
 #include "platform/ui/text_label.h"
 #include "platform/ui/upper_case.h"
 
-namespace quvel::stock::forms {
+namespace quvel::shell::forms {
 
 namespace {
 
@@ -38,7 +38,7 @@ bool movedBetweenFields(QEvent* event) {
            reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
-int widthOf(const FormField& f, const shell::RecordVariables& values) {
+int widthOf(const FieldBox& f, const RecordVariables& values) {
     if (f.width > 0) return f.width;
     const table::FieldDef* def = values.fieldDef(f.variable);
     return def ? def->width : 0;
@@ -54,8 +54,8 @@ FieldForm::FieldForm(QWidget* parent, Prompter& prompter) : QDialog(parent), m_p
     setModal(true);
 }
 
-void FieldForm::build(const std::string& heading, std::vector<FormField> fields,
-                      const shell::RecordVariables& values) {
+void FieldForm::build(const std::string& heading, std::vector<FieldBox> fields,
+                      const RecordVariables& values) {
     m_fields = std::move(fields);
     auto* outer = new QVBoxLayout(this);
     auto* title = new ui::TextLabel(shownVni(heading), this);
@@ -64,7 +64,7 @@ void FieldForm::build(const std::string& heading, std::vector<FormField> fields,
     outer->addWidget(title);
     auto* form = new QFormLayout;
     outer->addLayout(form);
-    for (const FormField& f : m_fields) {
+    for (const FieldBox& f : m_fields) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(f.variable));
         const int width = widthOf(f, values);
@@ -123,8 +123,8 @@ QLineEdit* FieldForm::box(const std::string& name) const {
     return it == m_boxes.end() ? nullptr : it->second;
 }
 
-const FormField* FieldForm::fieldOf(const std::string& variable) const {
-    for (const FormField& f : m_fields)
+const FieldBox* FieldForm::fieldOf(const std::string& variable) const {
+    for (const FieldBox& f : m_fields)
         if (variable == f.variable) return &f;
     return nullptr;
 }
@@ -149,14 +149,14 @@ void FieldForm::runRule(std::function<void()> rule) {
 }
 
 Decimal FieldForm::shownNumber(const std::string& field) const {
-    const FormField* f = fieldOf(field);
+    const FieldBox* f = fieldOf(field);
     if (!f || !f->picture) return Decimal();
     auto value = text::parsePictured(box(field)->text().toStdString(), f->picture);
     return value ? *value : Decimal();
 }
 
 void FieldForm::showNumber(const std::string& field, Decimal value) {
-    if (const FormField* f = fieldOf(field); f && f->picture)
+    if (const FieldBox* f = fieldOf(field); f && f->picture)
         box(field)->setText(pictured(value, f->picture));
 }
 
@@ -164,8 +164,8 @@ void FieldForm::showText(const std::string& name, std::string_view bytes) {
     if (QLineEdit* edit = box(name)) edit->setText(shownVni(bytes));
 }
 
-bool FieldForm::readAll(shell::RecordVariables& values) {
-    for (const FormField& f : m_fields) {
+bool FieldForm::readAll(RecordVariables& values) {
+    for (const FieldBox& f : m_fields) {
         QLineEdit* edit = box(f.variable);
         const int width = widthOf(f, values);
         switch (f.entry) {
@@ -203,4 +203,4 @@ bool FieldForm::readAll(shell::RecordVariables& values) {
     return true;
 }
 
-}  // namespace quvel::stock::forms
+}  // namespace quvel::shell::forms

@@ -9,16 +9,16 @@
 #include "shell/catalog/catalog_record.h"
 #include "shell/edit_result.h"
 
-namespace quvel::stock {
+namespace quvel::shell {
 
 // The edited row becomes current; a row gone meanwhile, or a value that does not fit its field,
 // is the error and nothing is written.
-inline Status writeEditedRow(const shell::RecordVariables& row, table::Table& table,
-                             shell::EditMode mode, uint32_t recno) {
-    if (mode == shell::EditMode::Add) return row.appendTo(table);
+inline Status writeEditedRow(const RecordVariables& row, table::Table& table, EditMode mode,
+                             uint32_t recno) {
+    if (mode == EditMode::Add) return row.appendTo(table);
     if (!table.go(recno))
         return Status::error("the edited row is no longer in " + table.path().filename().string());
     return row.writeInto(table);
 }
 
-}  // namespace quvel::stock
+}  // namespace quvel::shell

@@ -1,28 +1,27 @@
-#include "stock/forms/list_keys.h"
+#include "shell/catalog/forms/list_keys.h"
 
 #include <QKeyCombination>
 
 #include "platform/table/table.h"
 #include "platform/text/literal.h"
 
-namespace quvel::stock::forms {
+namespace quvel::shell::forms {
 
-shell::CatalogColumn listColumn(const char* field, const char* header, const char* picture) {
-    shell::CatalogColumn c;
+CatalogColumn listColumn(const char* field, const char* header, const char* picture) {
+    CatalogColumn c;
     c.field = field;
     c.header = text::vni(header);
     c.picture = picture;
     return c;
 }
 
-shell::CatalogColumn listDateColumn(const char* field, const char* header) {
-    shell::CatalogColumn c = listColumn(field, header);
+CatalogColumn listDateColumn(const char* field, const char* header) {
+    CatalogColumn c = listColumn(field, header);
     c.date = true;
     return c;
 }
 
-void bindRemoveKey(shell::forms::CatalogList& list, ui::KeyLevels& keys,
-                   std::function<bool()> remove) {
+void bindRemoveKey(CatalogList& list, ui::KeyLevels& keys, std::function<bool()> remove) {
     list.bindKey(QKeyCombination(Qt::Key_F8), [&list, &keys, remove = std::move(remove)] {
         bool removed = false;
         {
@@ -33,7 +32,7 @@ void bindRemoveKey(shell::forms::CatalogList& list, ui::KeyLevels& keys,
     });
 }
 
-void bindPrintKey(shell::forms::CatalogList& list, ui::KeyLevels& keys,
+void bindPrintKey(CatalogList& list, ui::KeyLevels& keys,
                   std::function<void(const std::string& sophieu)> print) {
     list.bindKey(QKeyCombination(Qt::Key_F12), [&list, &keys, print = std::move(print)] {
         table::Table& rows = list.table();
@@ -47,4 +46,4 @@ void bindPrintKey(shell::forms::CatalogList& list, ui::KeyLevels& keys,
     });
 }
 
-}  // namespace quvel::stock::forms
+}  // namespace quvel::shell::forms

@@ -1,8 +1,8 @@
-// The frame of the invoice programs' entry forms: a heading, one box a field over record
-// variables (text, digits, a whole number, a date or a number through an entry picture), each
-// optionally with a read-only box beside it, and the OK/Cancel pair. The rules a form runs when
-// the focus enters or leaves a box run once the focus has moved, one after another, so a rule
-// that opens a message or a lookup list sees the values the rule before it left.
+// The frame of the entry forms over a month table (stock notes, invoices, asset files): a heading,
+// one box a field over record variables (text, digits, a whole number, a date or a number through
+// an entry picture), each optionally with a read-only box beside it, and the OK/Cancel pair. The
+// rules a form runs when the focus enters or leaves a box run once the focus has moved, one after
+// another, so a rule that opens a message or a lookup list sees the values the rule before it left.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +17,7 @@
 
 class QLineEdit;
 
-namespace quvel::stock::forms {
+namespace quvel::shell::forms {
 
 enum class Entry { Text, Digits, Number, Date, Picture };
 
@@ -26,7 +26,7 @@ inline constexpr const char* kQuantityPicture = "999,999,999.99";
 inline constexpr const char* kAmountPicture = "999,999,999,999";
 inline constexpr int kRuleNoteMode = 301;
 
-struct FormField {
+struct FieldBox {
     const char* variable;
     std::string label;  // VNI, or TCVN3 when `tcvn3`
     Entry entry = Entry::Text;
@@ -51,11 +51,11 @@ class FieldForm : public QDialog {
 
     // Lays out `heading` (VNI), the boxes of `fields` filled from `values`, and the OK/Cancel
     // pair, OK calling accepted().
-    void build(const std::string& heading, std::vector<FormField> fields,
-               const shell::RecordVariables& values);
+    void build(const std::string& heading, std::vector<FieldBox> fields,
+               const RecordVariables& values);
     // The boxes read into `values`; a box that cannot be read is shown as a note, gets the
     // focus, and false is returned.
-    bool readAll(shell::RecordVariables& values);
+    bool readAll(RecordVariables& values);
 
     // The rule a form runs when the focus enters (`entering`) or leaves the box of `field`;
     // none by default.
@@ -74,9 +74,9 @@ class FieldForm : public QDialog {
 
   private:
     void runRule(std::function<void()> rule);
-    const FormField* fieldOf(const std::string& variable) const;
+    const FieldBox* fieldOf(const std::string& variable) const;
 
-    std::vector<FormField> m_fields;
+    std::vector<FieldBox> m_fields;
     std::map<std::string, QLineEdit*> m_boxes;
     bool m_inRule = false;  // a rule's message or lookup holds the focus
 };
@@ -84,4 +84,4 @@ class FieldForm : public QDialog {
 // Stored VNI bytes as the forms show them, trailing blanks off.
 QString shownVni(std::string_view bytes);
 
-}  // namespace quvel::stock::forms
+}  // namespace quvel::shell::forms
