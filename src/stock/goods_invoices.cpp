@@ -12,7 +12,7 @@
 #include "shell/catalog/edited_row.h"
 #include "shell/catalog/kept_row.h"
 #include "shell/staged_tables.h"
-#include "stock/blank_rows.h"
+#include "shell/catalog/blank_rows.h"
 #include "stock/month_table.h"
 
 namespace quvel::stock {
@@ -120,8 +120,8 @@ Result<std::unique_ptr<GoodsInvoices>> GoodsInvoices::open(const std::filesystem
         if (!opened) return opened.status();
         *target = std::move(*opened);
     }
-    if (Status s = purgeBlankRows(*g.m_lines, "masp"); !s) return s;
-    if (Status s = purgeBlankRows(*g.m_headers, "sophieu"); !s) return s;
+    if (Status s = shell::purgeBlankRows(*g.m_lines, "masp"); !s) return s;
+    if (Status s = shell::purgeBlankRows(*g.m_headers, "sophieu"); !s) return s;
     g.m_lines->setTemporaryOrder(lineOrder());
     g.m_lines->goTop();
     if (Status s = orderHeaders(*g.m_headers); !s) return s;

@@ -8,7 +8,7 @@
 #include "shell/catalog/edited_row.h"
 #include "shell/catalog/kept_row.h"
 #include "shell/working_month.h"
-#include "stock/blank_rows.h"
+#include "shell/catalog/blank_rows.h"
 #include "stock/month_table.h"
 
 namespace quvel::stock {
@@ -79,7 +79,7 @@ Result<std::unique_ptr<NoteLines>> NoteLines::open(const std::filesystem::path& 
          {std::pair{notes->m_catalog.get(), "MASP"}, std::pair{notes->m_customers.get(), "makh"}})
         if (Status s = t->setOrder(tag); !s) return s;
 
-    if (Status s = purgeBlankRows(*notes->m_lines, "masp"); !s) return s;
+    if (Status s = shell::purgeBlankRows(*notes->m_lines, "masp"); !s) return s;
     notes->m_lines->setTemporaryOrder(listOrder());
     notes->m_lines->goTop();
     if (side == NoteSide::Issue) {

@@ -8,7 +8,7 @@
 #include "data/stock_tables.h"
 #include "ledger/row_write.h"
 #include "platform/table/table.h"
-#include "stock/blank_rows.h"
+#include "shell/catalog/blank_rows.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/number_shift.h"
@@ -73,7 +73,7 @@ Status chinh_pnx(shell::ShellContext& context, shell::DialogService& dialogs,
     auto opened = table::Table::open(*copyFile, &layoutOf(*side), table::OpenMode::ReadWrite);
     if (!opened) return shell::tellFailure(prompter, opened.status(), title);
     table::Table& lines = **opened;
-    if (Status purged = purgeBlankRows(lines, "sophieu"); !purged)
+    if (Status purged = shell::purgeBlankRows(lines, "sophieu"); !purged)
         return shell::tellFailure(prompter, purged, title);
 
     const std::string from = shell::voucherNumberBound(values.sophieu1);

@@ -1,8 +1,8 @@
-#include "stock/blank_rows.h"
+#include "shell/catalog/blank_rows.h"
 
 #include "platform/text/compare.h"
 
-namespace quvel::stock {
+namespace quvel::shell {
 
 Status purgeBlankRows(table::Table& table, std::string_view field) {
     const int at = table.fieldIndex(field);
@@ -13,4 +13,4 @@ Status purgeBlankRows(table::Table& table, std::string_view field) {
     return table.count() == table.recordCount() ? Status::ok() : table.pack();
 }
 
-}  // namespace quvel::stock
+}  // namespace quvel::shell

@@ -1,4 +1,4 @@
-// The rows of a stock table whose key field is blank, left behind by a form closed half-typed:
+// The rows of a month table whose key field is blank, left behind by a form closed half-typed:
 // the programs that list the table delete them when they open.
 #pragma once
 
@@ -7,10 +7,10 @@
 #include "platform/base/status.h"
 #include "platform/table/table.h"
 
-namespace quvel::stock {
+namespace quvel::shell {
 
 // Deletes the rows whose `field` is blank and packs the table when any row is deleted, which
 // also drops for good the rows deleted earlier.
 Status purgeBlankRows(table::Table& table, std::string_view field);
 
-}  // namespace quvel::stock
+}  // namespace quvel::shell
