@@ -109,6 +109,13 @@ Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files);
 Result<std::vector<DisposalRow>> readDisposalRows(table::Table& disposals);
 Result<RowCatalogs> readRowCatalogs(table::Table& assetCodes, table::Table& groups);
 
+// The stored values of a row's fields from stt to ghichu, in KH_HOSO's order (the fields the
+// by-key tables share), and their names.
+const std::vector<std::string>& sharedRowFieldNames();
+void sharedRowValues(const DepreciationRow& row, std::vector<std::string>& values);
+// Reads those fields of the current row of a table that has them.
+DepreciationRow sharedRowOf(const table::Table& table);
+
 // Empties KH_HOSO and writes `rows` into it in their order. A value that does not fit its field
 // is refused naming the field.
 Status writeDepreciationRows(table::Table& table, const std::vector<DepreciationRow>& rows);
