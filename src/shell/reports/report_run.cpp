@@ -105,7 +105,7 @@ Status outputReport(Prompter& prompter, const Session& session, report::ReportSe
         if (Status filled = rows.refill(work); !filled) return failure(output.leads.refill, filled);
     const bool said = rows.refill && rows.empty && output.noData;
     if (said) prompter.ThongBao(*output.noData);
-    if (!said || output.showAfterNoData) {
+    if (output.show && (!said || output.showAfterNoData)) {
         report::ShowOptions options;
         options.mode = output.mode;
         options.parameters = output.parameters;

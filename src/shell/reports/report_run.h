@@ -86,6 +86,9 @@ struct ReportOutput {
     std::optional<std::string> noData;
     // With noData: the layout is shown over the empty table after the note all the same.
     bool showAfterNoData = false;
+    // false: the layout is not shown at all (a report that shows nothing, and says nothing, when
+    // it has no row); the table is still refilled, closed and copied.
+    bool show = true;
     // The export folder (a drive-letter path; empty: no copy) and the copy's name (empty: the
     // work table's own).
     std::string_view exportFolder;

@@ -333,6 +333,7 @@ TEST_F(ReportOutputTest, NoRowsEitherSaysThereIsNoDataOrShowsTheEmptyLayoutAndTh
         std::vector<table::RowValues> rows;
         bool saysNoData, showsAfterNote;
         bool said, shown;
+        bool notShown = false;  // output.show false: nothing shown, nothing said
     };
     const std::vector<Case> cases{
         {"an empty layout shown", {}, false, false, false, true},
@@ -343,6 +344,9 @@ TEST_F(ReportOutputTest, NoRowsEitherSaysThereIsNoDataOrShowsTheEmptyLayoutAndTh
          true,
          false,
          false,
+         true},
+        {"nothing shown nor said", {}, false, false, false, false, true},
+        {"rows kept from the preview", {row("1", "KH001", "Lan", "1")}, false, false, false, false,
          true},
     };
     m_work.reset();  // each case opens the work table itself
@@ -358,6 +362,7 @@ TEST_F(ReportOutputTest, NoRowsEitherSaysThereIsNoDataOrShowsTheEmptyLayoutAndTh
         ReportOutput output = listOutput();
         if (c.saysNoData) output.noData = note;
         output.showAfterNoData = c.showsAfterNote;
+        output.show = !c.notShown;
 
         ASSERT_TRUE(outputReport(prompter, m_session, reports, **work, valueRows(c.rows), output));
 
