@@ -20,22 +20,12 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// Appends rows to a table of the data folder, made when missing.
-void write(const fs::path& file, const table::RecordLayout& layout, const std::vector<Fields>& rows) {
-    if (!fs::exists(file)) ASSERT_TRUE(table::Table::create(file, layout));
-    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
-    ASSERT_TRUE(opened) << opened.status().message();
-    for (const Fields& fields : rows) {
-        ASSERT_TRUE((*opened)->append());
-        for (const auto& [name, value] : fields) ASSERT_TRUE((*opened)->replace(name, value)) << name;
-    }
-    ASSERT_TRUE((*opened)->close());
-}
+using testing::appendRows;
 
 class StockBalanceRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        write(table::resolveTableFile(folder(), "NHOMDM_HH.DBF"), data::stockGroupLayout(),
+        appendRows(table::resolveTableFile(folder(), "NHOMDM_HH.DBF"), data::stockGroupLayout(),
               {{{"manhom", "01"}, {"tennhom", "Vat lieu"}},
                {{"manhom", "02"}, {"tennhom", "Hang hoa"}},
                {{"manhom", "03"}, {"tennhom", "Thanh pham"}}});
@@ -94,12 +84,12 @@ TEST_F(StockBalanceRun, TheMonthsReportListsItemsWithAQuantityOrAValue) {
 TEST_F(StockBalanceRun, TheRangeReportSumsTheMonthsWithTheirAveragePrices) {
     const data::Period feb{2, 2024}, mar{3, 2024};
     // February: A 10 / 1,000, receipts 10 / 1,005, issues 4 / 402; F 2 / 200, all issued.
-    write(month("NLDM", feb), data::materialCatalogLayout(),
+    appendRows(month("NLDM", feb), data::materialCatalogLayout(),
           {{{"masp", "A"}, {"tensp", "Hang A"}, {"manhom", "01"}, {"slt", "10"}, {"thanhtien", "1000"}},
            {{"masp", "F"}, {"tensp", "Hang F"}, {"manhom", "02"}, {"slt", "2"}, {"thanhtien", "200"}}});
-    write(month("NLNK", feb), data::stockReceiptLineLayout(),
+    appendRows(month("NLNK", feb), data::stockReceiptLineLayout(),
           {{{"sophieu", "0001"}, {"stt", "1"}, {"masp", "A"}, {"soluong", "10"}, {"thanhtien", "1005"}}});
-    write(month("NLXK", feb), data::stockIssueLineLayout(),
+    appendRows(month("NLXK", feb), data::stockIssueLineLayout(),
           {{{"sophieu", "0001"}, {"stt", "1"}, {"masp", "A"}, {"soluong", "4"}, {"thanhtien", "402"}},
            {{"sophieu", "0002"}, {"stt", "1"}, {"masp", "F"}, {"soluong", "2"}, {"thanhtien", "200"}}});
     // March: E first found, with 3 units worth 300; a line of an item the catalog lacks.
@@ -139,7 +129,7 @@ TEST_F(StockBalanceRun, ARangeIsRefusedWhenReversedOrAMonthLacksATable) {
               (std::vector<std::string>{"03/2024/02/2024"}));
 
     // January holds its catalog alone.
-    write(month("NLDM", {1, 2024}), data::materialCatalogLayout(), {{{"masp", "A"}}});
+    appendRows(month("NLDM", {1, 2024}), data::materialCatalogLayout(), {{{"masp", "A"}}});
     const testing::HeadlessOutcome missing = testing::runHeadless(
         root(), {"bcnxt_th", "th1=01", "nm1=2024", "th2=03", "nm2=2024"});
     EXPECT_TRUE(has(missing.out, "Tháng 01 năm 2024 không có số liệu")) << missing.out;

@@ -44,6 +44,18 @@ std::unique_ptr<table::Table> openWritable(const fs::path& file, std::string_vie
 
 }  // namespace
 
+void appendRows(const fs::path& file, const table::RecordLayout& layout,
+                const std::vector<Fields>& rows) {
+    if (!fs::exists(file)) ASSERT_TRUE(table::Table::create(file, layout).isOk());
+    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    ASSERT_TRUE(opened.isOk()) << opened.message();
+    for (const Fields& row : rows) {
+        ASSERT_TRUE((*opened)->append().isOk());
+        write(**opened, row);
+    }
+    ASSERT_TRUE((*opened)->close().isOk());
+}
+
 std::vector<std::string> tableRows(const fs::path& file, const std::vector<const char*>& fields) {
     std::vector<std::string> rows;
     auto opened = table::Table::open(file);

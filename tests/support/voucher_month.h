@@ -9,6 +9,7 @@
 
 #include "data/period.h"
 #include "data/voucher_kind.h"
+#include "platform/table/record_layout.h"
 #include "support/temp_dir.h"
 
 namespace quvel::testing {
@@ -56,6 +57,11 @@ class VoucherMonth {
     std::filesystem::path m_dataFolder;
     data::Period m_period;
 };
+
+// Appends rows to the table file (a catalog or work table of the data folder), made from
+// `layout` when missing; values as VoucherMonth::add takes them.
+void appendRows(const std::filesystem::path& file, const table::RecordLayout& layout,
+                const std::vector<Fields>& rows);
 
 // The rows of a table file, deleted ones left out, each as "value/value/..." of the fields asked
 // in their order, every value without its leading and trailing blanks.
