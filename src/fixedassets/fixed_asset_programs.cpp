@@ -1,12 +1,14 @@
 #include "fixedassets/fixed_asset_programs.h"
 
 #include "fixedassets/depreciation_check_program.h"
+#include "fixedassets/depreciation_table_programs.h"
 
 namespace quvel::fixedassets {
 
 void registerFixedAssetPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_ts", {}, [h] { return kiemtraTs(*h); });
+    registerDepreciationTablePrograms(host);
 }
 
 }  // namespace quvel::fixedassets
