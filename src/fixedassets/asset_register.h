@@ -77,6 +77,12 @@ class AssetRegister {
 
   private:
     AssetRegister() = default;
+    // The month's disposal rows of the file numbered `mahoso` (as stored), by row number.
+    std::vector<uint32_t> disposalRows(const std::string& mahoso);
+    // The edited file written with its new number and its disposal rows carried to it, in a
+    // staged commit; the open tables are then opened again on the new files.
+    Status renumber(const AssetFileEdit& edit, const std::vector<uint32_t>& disposals,
+                    shell::StagingFaults faults);
 
     data::Period m_month{};
     int m_closingDay = 0;
