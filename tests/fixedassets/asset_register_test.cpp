@@ -79,6 +79,28 @@ TEST_F(AssetRegisterTest, BlankNumberedRowsAreGoneAfterTheProgramStarts) {
     EXPECT_EQ(rows("KHTS", {"mahoso", "tentscd"}), Strings{"0002/kept"});
 }
 
+TEST_F(AssetRegisterTest, TheFieldLookupsOpenTheCatalogsForWritingWhileTheRegisterIsOpen) {
+    m_month.add("KHTS", numberedFiles(2));
+    auto assets = open();
+    ASSERT_TRUE(assets);
+    EXPECT_EQ(current(*assets), "0002");  // on the last file
+    for (const table::RecordLayout* layout :
+         {&data::assetCodeLayout(), &data::assetGroupLayout(), &data::departmentLayout(),
+          &data::depreciationMethodLayout()}) {
+        auto writer = table::Table::open(
+            table::resolveTableFile(m_month.dataFolder(), layout->stem + ".DBF"), layout,
+            table::OpenMode::ReadWrite);
+        EXPECT_TRUE(writer) << layout->stem << ": " << writer.status().message();
+    }
+    // The month's register and disposals are the register's own to write.
+    for (const table::RecordLayout* layout :
+         {&data::assetRegisterLayout(), &data::assetDisposalLayout()})
+        EXPECT_FALSE(table::Table::open(m_month.file(layout->stem.c_str()), layout,
+                                        table::OpenMode::ReadWrite))
+            << layout->stem;
+    ASSERT_TRUE(assets->close());
+}
+
 TEST_F(AssetRegisterTest, F2ProposesTheNumberAfterTheCurrentFile) {
     struct Case {
         const char* what;
