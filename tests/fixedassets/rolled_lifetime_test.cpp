@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "fixedassets/depreciation_check_program.h"
@@ -17,6 +14,7 @@
 #include "shell/command_registry.h"
 #include "shell/roll/month_roll.h"
 #include "shell/roll/roll_fixture.h"
+#include "support/file_bytes.h"
 #include "support/recording_frame.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -56,11 +54,6 @@ long long number(const Row& row, const char* field) {
     const auto it = row.find(field);
     EXPECT_NE(it, row.end()) << field;
     return it == row.end() || it->second.empty() ? 0 : std::stoll(it->second);
-}
-
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class RolledLifetime : public ::testing::Test {
@@ -124,7 +117,7 @@ class RolledLifetime : public ::testing::Test {
     void checkFindsNothing() {
         m_session._th = data::monthText(m_month);
         m_session._nm = data::yearText(m_month);
-        const std::string before = bytesOf(registerFile());
+        const std::string before = testing::fileBytes(registerFile());
         testing::ScriptedPrompter prompter;
         prompter.queueAnswers({kAnswerYes, kAnswerYes});
         testing::RecordingFrame frame;
@@ -143,7 +136,7 @@ class RolledLifetime : public ::testing::Test {
                 for (const std::string& value : row) listed += value + "|";
                 ADD_FAILURE() << "listed: " << listed;
             }
-        EXPECT_TRUE(bytesOf(registerFile()) == before) << "the check changed the register";
+        EXPECT_TRUE(testing::fileBytes(registerFile()) == before) << "the check changed the register";
     }
 
     // What the register form does when the month's output of a file is entered: the output and
