@@ -308,6 +308,29 @@ TEST(DemoAssets, AloneTheyFillTheRegisterAndPostOnlyTheirVouchers) {
         EXPECT_FALSE(line.at("sophieuk").empty()) << line.at("tkno") << "/" << line.at("tkco");
 }
 
+// A chart without one of the accounts the files post to refuses the asset side, naming the
+// account, before any file is written.
+TEST(DemoAssets, AChartWithoutAnAssetAccountIsRefusedByName) {
+    VoucherMonth month;
+    {
+        auto chart = table::Table::open(month.file("TK"), nullptr, table::OpenMode::ReadWrite);
+        ASSERT_TRUE(chart.isOk()) << chart.message();
+        bool found = false;
+        for ((*chart)->goTop(); !(*chart)->eof() && !found; (*chart)->skip(1))
+            if (text::trimmed((*chart)->getString("sotk")) == "6274") {
+                ASSERT_TRUE((*chart)->deleteCurrent().isOk());
+                found = true;
+            }
+        ASSERT_TRUE(found);
+        ASSERT_TRUE((*chart)->close().isOk());
+    }
+    const RunResult demo =
+        runQuvel({"demo", "--root", month.dataFolder().parent_path().string(), "--assets", "5"});
+    EXPECT_EQ(demo.exit, kExitFailed);
+    EXPECT_NE(demo.err.find("the chart has no account 6274"), std::string::npos) << demo.err;
+    EXPECT_TRUE(rowsOf(month.file("KHTS")).empty());
+}
+
 // Two months: the roll carries the register (each file's depreciation by the rules) and the
 // demo adds to it, posting the second month's movements.
 TEST(DemoAssets, ARolledMonthAddsToTheCarriedRegister) {
