@@ -70,6 +70,30 @@ std::vector<std::string> tableRows(const fs::path& file, const std::vector<const
     return rows;
 }
 
+std::vector<FieldRow> fieldRows(const fs::path& file) {
+    std::vector<FieldRow> rows;
+    auto opened = table::Table::open(file);
+    EXPECT_TRUE(opened.isOk()) << file << ": " << opened.message();
+    if (!opened) return rows;
+    table::Table& t = **opened;
+    for (t.goTop(); !t.eof(); t.skip(1)) {
+        FieldRow row;
+        for (int i = 0; i < static_cast<int>(t.fields().size()); ++i) {
+            std::string name = t.fields()[size_t(i)].name;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            row[name] = text::trimmed(t.raw(i));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+long long wholeNumber(const FieldRow& row, const char* field) {
+    const auto it = row.find(field);
+    EXPECT_NE(it, row.end()) << field;
+    return it == row.end() || it->second.empty() ? 0 : std::stoll(it->second);
+}
+
 std::string number4(std::string_view number) { return text::padRight(number, 4); }
 
 VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,12 @@ void appendRows(const std::filesystem::path& file, const table::RecordLayout& la
 // in their order, every value without its leading and trailing blanks.
 std::vector<std::string> tableRows(const std::filesystem::path& file,
                                    const std::vector<const char*>& fields);
+
+// The rows of a table file, deleted ones left out, each as field (lower case) -> stored value
+// without blanks around it; and a whole number field of such a row (0 when blank).
+using FieldRow = std::map<std::string, std::string>;
+std::vector<FieldRow> fieldRows(const std::filesystem::path& file);
+long long wholeNumber(const FieldRow& row, const char* field);
 
 // A number field's bytes: "12" -> "12  ".
 std::string number4(std::string_view number);

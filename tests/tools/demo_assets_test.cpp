@@ -36,31 +36,9 @@ RunResult runQuvel(const std::vector<std::string>& args) {
     return {exit, out.str(), err.str()};
 }
 
-// A table's rows, deleted ones left out: field (lower case) -> value without blanks around it.
-using Row = std::map<std::string, std::string>;
-std::vector<Row> rowsOf(const fs::path& file) {
-    std::vector<Row> rows;
-    auto opened = table::Table::open(file);
-    EXPECT_TRUE(opened.isOk()) << file << ": " << opened.message();
-    if (!opened) return rows;
-    table::Table& t = **opened;
-    for (t.goTop(); !t.eof(); t.skip(1)) {
-        Row row;
-        for (int i = 0; i < static_cast<int>(t.fields().size()); ++i) {
-            std::string name = t.fields()[i].name;
-            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            row[name] = text::trimmed(t.raw(i));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-long long number(const Row& row, const char* field) {
-    const auto it = row.find(field);
-    EXPECT_NE(it, row.end()) << field;
-    return it == row.end() || it->second.empty() ? 0 : std::stoll(it->second);
-}
+using Row = testing::FieldRow;
+std::vector<Row> rowsOf(const fs::path& file) { return testing::fieldRows(file); }
+long long number(const Row& row, const char* field) { return testing::wholeNumber(row, field); }
 double decimal(const Row& row, const char* field) {
     const auto it = row.find(field);
     return it == row.end() || it->second.empty() ? 0 : std::stod(it->second);
