@@ -116,7 +116,79 @@ table::RecordLayout makeCheckResult() {
             {}};
 }
 
+// The month's depreciation rows: one per asset file, cost change and disposal, the copied fields
+// with the register's widths. The amounts hold the register's and their negatives.
+std::vector<table::FieldDef> depreciationRowFields() {
+    return {
+        number("stt", 6),
+        text("mahoso", 4),
+        text("matscd", 15),
+        text("tentscd", 60),
+        text("manhom", 2),
+        text("dvt", 9),
+        quantity("soluong"),
+        amount("thanhtien"),
+        months("sothangkh"),
+        months("tgdakh"),
+        months("dctgkh"),
+        amount("hmlkktcq"),
+        amount("gtcl"),
+        amount("khkn"),
+        amount("gtclcks"),
+        date("ngayhd"),
+        text("sohd", 8),
+        date("ngaydvsd"),
+        months("tgsdcl"),
+        text("mappkh", 2),
+        text("mabophan", 2),
+    };
+}
+
+// "hsmoi", "hscu", "dc_ng" or "hsgiam".
+table::FieldDef rowKind() { return text("ghichu", 6); }
+
+table::RecordLayout makeDepreciationRows() {
+    auto fields = depreciationRowFields();
+    fields.push_back(rowKind());
+    fields.push_back(months("tgsdtn"));
+    fields.push_back(text("tieude", 60));
+    return {"KH_HOSO", std::move(fields), {}};
+}
+
+// A by-key table: the rows' fields up to the department and the kind, then the key's name.
+table::RecordLayout makeByKey(std::string stem, table::FieldDef name) {
+    auto fields = depreciationRowFields();
+    fields.push_back(rowKind());
+    fields.push_back(std::move(name));
+    return {std::move(stem), std::move(fields), {}};
+}
+
 }  // namespace
+
+const table::RecordLayout& depreciationRowsLayout() {
+    static const table::RecordLayout layout = makeDepreciationRows();
+    return layout;
+}
+
+const table::RecordLayout& departmentDepreciationLayout() {
+    static const table::RecordLayout layout = makeByKey("KH_BOPHAN", text("tenbophan", 60));
+    return layout;
+}
+
+const table::RecordLayout& assetCodeDepreciationLayout() {
+    static const table::RecordLayout layout = makeByKey("KH_MATSCD", text("tentscd_c", 60));
+    return layout;
+}
+
+const table::RecordLayout& groupDepreciationLayout() {
+    static const table::RecordLayout layout = makeByKey("KH_NHOMTS", text("tennhom", 60));
+    return layout;
+}
+
+const table::RecordLayout& methodDepreciationLayout() {
+    static const table::RecordLayout layout = makeByKey("KH_PPKH", text("tenppkh", 40));
+    return layout;
+}
 
 const table::RecordLayout& assetRegisterLayout() {
     static const table::RecordLayout layout = makeRegister();
@@ -157,7 +229,8 @@ const std::vector<const table::RecordLayout*>& fixedAssetLayouts() {
     static const std::vector<const table::RecordLayout*> layouts{
         &assetRegisterLayout(), &assetDisposalLayout(),    &assetCodeLayout(),
         &assetGroupLayout(),    &departmentLayout(),       &depreciationMethodLayout(),
-        &depreciationCheckLayout()};
+        &depreciationCheckLayout(), &depreciationRowsLayout(), &departmentDepreciationLayout(),
+        &assetCodeDepreciationLayout(), &groupDepreciationLayout(), &methodDepreciationLayout()};
     return layouts;
 }
 

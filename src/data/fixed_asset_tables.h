@@ -2,7 +2,9 @@
 // per asset file, with the month's depreciation) and the month's disposals, period tables (stem +
 // MMYYYY, one file per working month). Four catalogs serve every month: asset codes, asset groups,
 // departments (shared with payroll) and depreciation methods. The depreciation check's result
-// table is emptied and refilled by each run.
+// table is emptied and refilled by each run, as are the depreciation reports' work tables: the
+// month's rows and their copies under a department, asset code, group or method, in the data
+// folder, not per month.
 #pragma once
 
 #include <vector>
@@ -19,6 +21,13 @@ const table::RecordLayout& departmentLayout();     // BOPHAN, tag MABOPHAN
 const table::RecordLayout& depreciationMethodLayout();  // PPKH, tag MAPPKH
 // KQKTTS, no tag: the rows stand in file-number order as the check writes them.
 const table::RecordLayout& depreciationCheckLayout();
+// KH_HOSO, no tag: the file rows, then the cost-change rows, then the disposal rows.
+const table::RecordLayout& depreciationRowsLayout();
+// The rows under one key, or one summary line per key, with the key's name from its catalog.
+const table::RecordLayout& departmentDepreciationLayout();  // KH_BOPHAN, tenbophan
+const table::RecordLayout& assetCodeDepreciationLayout();   // KH_MATSCD, tentscd_c
+const table::RecordLayout& groupDepreciationLayout();       // KH_NHOMTS, tennhom
+const table::RecordLayout& methodDepreciationLayout();      // KH_PPKH, tenppkh
 
 // The layouts above, in that order.
 const std::vector<const table::RecordLayout*>& fixedAssetLayouts();

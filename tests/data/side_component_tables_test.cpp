@@ -57,6 +57,21 @@ std::string upper(std::string s) {
     return s;
 }
 
+// The fields the depreciation rows and their by-key copies share, the copied ones with the
+// register's widths, followed by `more`.
+std::vector<FieldShape> depreciationRowShapes(std::initializer_list<FieldShape> more) {
+    std::vector<FieldShape> shapes{
+        {"stt", N, kAnyWidth, 0}, {"mahoso", C, 4, 0}, {"matscd", C, 15, 0},
+        {"tentscd", C, 60, 0}, {"manhom", C, 2, 0}, {"dvt", C, 9, 0}, {"soluong", N, 6, 0},
+        {"thanhtien", N, 15, 0}, {"sothangkh", N, 6, 0}, {"tgdakh", N, 6, 0},
+        {"dctgkh", N, 6, 0}, {"hmlkktcq", N, 15, 0}, {"gtcl", N, 15, 0}, {"khkn", N, 15, 0},
+        {"gtclcks", N, 15, 0}, {"ngayhd", D, 8, 0}, {"sohd", C, 8, 0}, {"ngaydvsd", D, 8, 0},
+        {"tgsdcl", N, kAnyWidth, 0}, {"mappkh", C, 2, 0}, {"mabophan", C, 2, 0},
+        {"ghichu", C, 6, 0}};
+    shapes.insert(shapes.end(), more);
+    return shapes;
+}
+
 // clang-format off
 const std::vector<LayoutCase>& layoutCases() {
     static const std::vector<LayoutCase> cases{
@@ -122,6 +137,14 @@ const std::vector<LayoutCase>& layoutCases() {
           {"thanhtien", N, 15, 0}, {"sothangkh", N, 6, 0}, {"tgdakh", N, 6, 0},
           {"dctgkh", N, 6, 0}, {"hmlkktcq", N, 15, 0}, {"khkn", N, 15, 0},
           {"khdung", N, 15, 0}, {"chenhlech", N, 15, 0}}},
+        {"KH_HOSO", depreciationRowsLayout, 24, {},
+         depreciationRowShapes({{"tgsdtn", N, kAnyWidth, 0}, {"tieude", C, kAnyWidth, 0}})},
+        {"KH_BOPHAN", departmentDepreciationLayout, 23, {},
+         depreciationRowShapes({{"tenbophan", C, 60, 0}})},
+        {"KH_MATSCD", assetCodeDepreciationLayout, 23, {},
+         depreciationRowShapes({{"tentscd_c", C, 60, 0}})},
+        {"KH_NHOMTS", groupDepreciationLayout, 23, {}, depreciationRowShapes({{"tennhom", C, 60, 0}})},
+        {"KH_PPKH", methodDepreciationLayout, 23, {}, depreciationRowShapes({{"tenppkh", C, 40, 0}})},
         {"NV", employeeLayout, 32, {"MANV", "MABOPHAN", "MACHUCVU"},
          {{"manv", C, 12, 0}, {"tthn", C, 1, 0}, {"diachitk", C, 60, 0}, {"diachitt", C, 60, 0},
           {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0}, {"phainopbh", C, 1, 0},
@@ -239,6 +262,11 @@ TEST(SideComponentLayouts, WidthsLeftOpenHoldTheValuesTheProgramsWrite) {
         {assetRegisterLayout, "khkn", "-999999999999", "a negative balancing month"},
         {assetRegisterLayout, "sanluongtk", "999999999999", "design output of 12 digits"},
         {assetDisposalLayout, "thanhtien", "999999999999", "cost of 12 digits"},
+        {depreciationRowsLayout, "thanhtien", "-999999999999", "a disposal's cost, negated"},
+        {depreciationRowsLayout, "soluong", "-99999", "a disposal's quantity, negated"},
+        {depreciationRowsLayout, "tgsdcl", "-9999", "remaining life after a negative change"},
+        {departmentDepreciationLayout, "khkn", "-999999999999", "a disposal's month, negated"},
+        {methodDepreciationLayout, "thanhtien", "999999999999999", "a method's summed cost"},
         {employeeLayout, "lcb", "99989999900", "a nine-digit minimum wage times 99.99"},
         {employeeLayout, "sothanglv", "1000", "months worked past 999"},
         {payLineLayout, "truphep", "99.99", "leave days entered with two decimals"},
@@ -273,7 +301,7 @@ TEST(SideComponentLayouts, PeriodTablesAreMonthFamiliesAndTheOthersAreNot) {
     for (const char* stem :
          {"NLDM", "NLNK", "NLXK", "HHNK", "NKCT", "HHXK", "XKCT", "KHTS", "GIAM", "NV", "LG"})
         EXPECT_EQ(families.count(stem), 1u) << stem;
-    for (const char* stem : {"NHOMDM_HH", "DLNX"}) EXPECT_EQ(families.count(stem), 0u) << stem;
+    for (const char* stem : {"NHOMDM_HH", "DLNX", "KH_HOSO", "KH_BOPHAN"}) EXPECT_EQ(families.count(stem), 0u) << stem;
 }
 
 TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
@@ -288,7 +316,8 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
                                         "ND1_INHD"}));
     EXPECT_EQ(stems(fixedAssetLayouts()),
               (std::vector<std::string>{"KHTS", "GIAM", "TSCD", "NHOMTSDM", "BOPHAN", "PPKH",
-                                        "KQKTTS"}));
+                                        "KQKTTS", "KH_HOSO", "KH_BOPHAN", "KH_MATSCD",
+                                        "KH_NHOMTS", "KH_PPKH"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
