@@ -1,7 +1,8 @@
 // The catalogs' lookup lists that forms and dialogs open on a code field: the lookup-only
 // customer list and the chart of accounts, the goods groups, the activities, the stock items, the
-// stock goods groups and the departments in their lookup mode (with their add and edit keys). The catalog forms
-// make them for the program; headless, there are none.
+// stock goods groups, the departments and the fixed assets' catalogs in their lookup mode (with
+// their add and edit keys); the asset files, goods groups and range items lookup only. The
+// catalog forms make them for the program; headless, there are none.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,14 @@ struct LookupLists {
     LookupList items;        // the item catalog (NLDM, or a range's NLTH) in lookup mode
     LookupList stockGroups;  // the stock goods groups (NHOMDM_HH) in lookup mode
     LookupList departments;  // the departments (BOPHAN) in lookup mode: assets and payroll
+    LookupList assetGroups;  // the asset groups (NHOMTSDM) in lookup mode
+    LookupList methods;      // the depreciation methods (PPKH) in lookup mode
+    LookupList assetCodes;   // the asset codes (TSCD) in lookup mode
+    LookupList assetFiles;   // a register's asset files (KHTS of a month, or KHTSTH), lookup only
+    // The lookup-only lists of the goods groups (NHOMDM) and of a month range's items (NLTH):
+    // nothing is added or edited there.
+    LookupList lookupOnlyGoodsGroups;
+    LookupList lookupOnlyItems;
 };
 
 }  // namespace quvel::shell

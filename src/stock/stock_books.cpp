@@ -19,22 +19,10 @@ namespace fs = std::filesystem;
 
 // The first and the last key of `file` in the order of its tag; blank for an empty or missing
 // table.
-Result<std::pair<std::string, std::string>> firstAndLastCodes(const fs::path& file,
-                                                              const table::RecordLayout& layout,
-                                                              std::string_view tag,
-                                                              std::string_view field) {
-    std::pair<std::string, std::string> codes;
-    if (!fs::exists(file)) return codes;
-    auto opened = table::Table::open(file, &layout);
-    if (!opened) return opened.status();
-    table::Table& t = **opened;
-    if (Status ordered = t.setOrder(tag); !ordered) return ordered;
-    t.goTop();
-    if (!t.eof()) codes.first = t.getString(field);
-    t.goBottom();
-    if (!t.eof()) codes.second = t.getString(field);
-    if (Status closed = t.close(); !closed) return closed;
-    return codes;
+Result<shell::CodeBounds> firstAndLastCodes(const fs::path& file,
+                                            const table::RecordLayout& layout,
+                                            std::string_view tag, std::string_view field) {
+    return shell::catalogBounds({file, &layout, std::string(tag), std::string(field), {}, 0});
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ Result<BookRange> primedRange(shell::ShellContext& context, const fs::path& item
                           data::stockGroupLayout(), "MANHOM", "manhom");
     if (!groups)
         return shell::tellFailure(context, "Không đọc được danh mục nhóm hàng: ", groups.status());
-    return BookRange{items->first, items->second, groups->first, groups->second};
+    return BookRange{items->first, items->last, groups->first, groups->last};
 }
 
 Status stockBook(const shell::ProgramHost& host, BookKind kind) {

@@ -16,8 +16,13 @@ Status tooLong(const shell::DialogField& field, const std::string& value) {
                          " characters fit");
 }
 
-// Typed text, stored as the data users type is (VNI), blank-padded to the field's width.
+// Typed text, stored as the data users type is (VNI), blank-padded to the field's width; a
+// field whose box takes digits only takes no other character.
 Result<std::string> storedText(const shell::DialogField& field, const std::string& value) {
+    if (field.digitsOnly)
+        for (char c : value)
+            if (c < '0' || c > '9')
+                return Status::error(field.name + "=" + value + ": digits only");
     auto bytes = text::encode(text::Code::Vni, value);
     if (!bytes) return Status::error(field.name + "=" + value + ": " + bytes.message());
     if (field.width > 0 && static_cast<int>(bytes->size()) > field.width)

@@ -3,8 +3,8 @@
 // not answered keeps the value the program opened the dialog with (the range the settings
 // remember); answers for other names are left to the program's other dialogs; a code's name box
 // is filled from its catalog as the form fills it; the description's check refuses as the form
-// would. A value its field cannot hold, or a refusal, cancels the dialog and is kept as the run's
-// failure.
+// would. A value its field cannot hold (too long, or not digits in a box that takes digits only),
+// or a refusal, cancels the dialog and is kept as the run's failure.
 #pragma once
 
 #include "platform/base/status.h"

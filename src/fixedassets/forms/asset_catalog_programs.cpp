@@ -3,6 +3,7 @@
 #include "data/fixed_asset_tables.h"
 #include "fixedassets/asset_catalogs.h"
 #include "platform/text/literal.h"
+#include "platform/ui/screen_text.h"
 #include "shell/catalog/code_name.h"
 #include "shell/catalog/forms/catalog_programs.h"
 
@@ -96,6 +97,23 @@ void ppkh_DanhMuc_Browse(const ProgramHost& host, table::Table& methods) {
 void TSCD_DanhMuc_Browse(const ProgramHost& host, table::Table& codes) {
     shell::forms::lookupModeBrowse(host, codes, &openAssetCodeCatalog,
                                    [&host](CatalogPattern&) { return assetCodeForm(host); });
+}
+
+void assetFileLookupList(const ProgramHost& host, table::Table& files) {
+    shell::forms::lookupOnlyList(host, files, "MAHOSO",
+                                 ui::screenText(text::Code::Tcvn3, text::tcvn3("Danh môc hå s¬ tµi s¶n")),
+                                 {{"mahoso", text::vni("Maõ hoà sô"), ""},
+                                  {"matscd", text::vni("Maõ TSCÑ"), ""},
+                                  {"tentscd", text::vni("Teân TSCÑ"), ""},
+                                  {"mabophan", text::vni("Boä phaän"), ""}});
+}
+
+void addAssetLookupLists(const ProgramHost& host, shell::LookupLists& lists) {
+    // Each list holds a copy of the host: it needs the window and the keys, not the lists.
+    lists.assetGroups = [host](table::Table& groups) { NHOM_DanhMucts_Browse(host, groups); };
+    lists.methods = [host](table::Table& methods) { ppkh_DanhMuc_Browse(host, methods); };
+    lists.assetCodes = [host](table::Table& codes) { TSCD_DanhMuc_Browse(host, codes); };
+    lists.assetFiles = [host](table::Table& files) { assetFileLookupList(host, files); };
 }
 
 std::optional<LookupAnswer> lookUpAssetGroup(const ProgramHost& host, std::string_view typed) {

@@ -33,6 +33,13 @@ shell::forms::FormDescription assetCodeForm(const shell::ProgramHost& host);
 void NHOM_DanhMucts_Browse(const shell::ProgramHost& host, table::Table& groups);
 void ppkh_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& methods);
 void TSCD_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& codes);
+// The asset files of the open register (a month's KHTS, or KHTSTH) by file number, lookup only:
+// the range dialogs' list, which adds and edits nothing, since it may list the gathered KHTSTH.
+void assetFileLookupList(const shell::ProgramHost& host, table::Table& files);
+
+// The range dialogs' lookup lists of the fixed assets: the asset groups, methods and asset codes
+// in lookup mode, the asset files lookup only.
+void addAssetLookupLists(const shell::ProgramHost& host, shell::LookupLists& lists);
 
 // The field lookups: a code of the catalog is the answer at once; otherwise its list opens on
 // the row the search finds (else on the first row), and the row current when it closes is the

@@ -1,5 +1,7 @@
 #include "shell/catalog/field_lookup.h"
 
+#include <system_error>
+
 #include "platform/text/compare.h"
 
 namespace quvel::shell {
@@ -11,7 +13,7 @@ LookupChoice choiceOf(const table::Table& catalog, const LookupCatalog& spec, bo
     choice.listShown = listShown;
     if (catalog.eof()) return choice;
     choice.code = catalog.getString(spec.keyField);
-    choice.name = text::trimRight(catalog.getString(spec.nameField));
+    if (!spec.nameField.empty()) choice.name = text::trimRight(catalog.getString(spec.nameField));
     return choice;
 }
 
@@ -36,6 +38,22 @@ Result<LookupChoice> lookupInCatalog(const LookupCatalog& spec, std::string_view
     LookupChoice choice = lookupCode(catalog, spec, typed, list);
     if (Status closed = catalog.close(); !closed) return closed;
     return choice;
+}
+
+Result<CodeBounds> catalogBounds(const LookupCatalog& spec) {
+    CodeBounds bounds;
+    std::error_code missing;
+    if (!std::filesystem::exists(spec.file, missing)) return bounds;
+    auto opened = table::Table::open(spec.file, spec.layout, table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    table::Table& catalog = **opened;
+    if (Status ordered = catalog.setOrder(spec.tag); !ordered) return ordered;
+    catalog.goTop();
+    if (!catalog.eof()) bounds.first = catalog.getString(spec.keyField);
+    catalog.goBottom();
+    if (!catalog.eof()) bounds.last = catalog.getString(spec.keyField);
+    if (Status closed = catalog.close(); !closed) return closed;
+    return bounds;
 }
 
 }  // namespace quvel::shell

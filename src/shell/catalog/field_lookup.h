@@ -21,7 +21,7 @@ struct LookupCatalog {
     const table::RecordLayout* layout = nullptr;
     std::string tag;        // the key tag
     std::string keyField;   // "makh"
-    std::string nameField;  // "tenkh"
+    std::string nameField;  // "tenkh"; empty for a catalog without names
     int width = 0;          // of the key field
     LookupVariant kind = LookupVariant::Short;
 };
@@ -40,5 +40,13 @@ LookupChoice lookupCode(table::Table& catalog, const LookupCatalog& spec, std::s
 // otherwise, since a full lookup list adds and edits rows), runs the lookup and closes it.
 Result<LookupChoice> lookupInCatalog(const LookupCatalog& spec, std::string_view typed,
                                      const LookupList& list);
+
+struct CodeBounds {
+    std::string first, last;  // stored bytes of the key, blank-padded
+};
+
+// The first and the last code of the catalog in the order of its key tag; both empty for an
+// empty or missing table.
+Result<CodeBounds> catalogBounds(const LookupCatalog& spec);
 
 }  // namespace quvel::shell

@@ -53,7 +53,8 @@ struct DialogField {
     std::string* text = nullptr;  // every kind but Date
     Date* date = nullptr;         // Date
     // Code: the catalog, the lookup list the program opens on it, the name box (its object name)
-    // and the member it fills, when there is one.
+    // and the member it fills, when there is one (none for a catalog without names). A code box
+    // shows what is typed in upper case; with digitsOnly it takes digits only.
     LookupCatalog catalog;
     LookupList LookupLists::*list = nullptr;
     std::string nameBox;
@@ -64,7 +65,8 @@ struct DialogField {
     // neither cut nor padded to the width (which bounds the headless answers only). With
     // wordWhenLeft the word box stays blank until the list is first left, and follows only its
     // leaving. With padTyped the typed text is cut at the width and given back blank-padded to
-    // it, as a text field is.
+    // it, as a text field is. A list without a word has no word box. A Text field may have a
+    // word and a word box too, written (from the text as typed) when the box is left.
     std::vector<std::string> choices;
     std::function<std::optional<std::string>(std::string_view)> word;
     std::string wordBox;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "data/fixed_asset_tables.h"
+#include "data/stock_book_tables.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
 #include "platform/base/clock.h"
 #include "platform/text/compare.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_test_util.h"
 #include "shell/catalog/catalog_fixture.h"
 #include "shell/catalog/forms/catalog_list.h"
+#include "shell/catalog/forms/catalog_programs.h"
 #include "support/recording_frame.h"
 #include "support/test_program_host.h"
 
@@ -150,6 +152,55 @@ TEST_F(AssetCatalogFormsTest, TheMethodProgramSendsAKnownCodeBackToItsField) {
     EXPECT_TRUE(focusOnCode);
     ASSERT_FALSE(m_prompter.notes().empty());
     EXPECT_EQ(m_prompter.notes().back().text, text::vni("Maõ phöông phaùp ñaõ coù trong danh muïc"));
+}
+
+// The range dialogs' lists: the asset files lookup only, in file-number order from the row the
+// dialog gives, closing on the row moved to; F2 adds nothing. The month range's items likewise.
+TEST_F(AssetCatalogFormsTest, TheRangeDialogsFileAndItemListsOpenOnTheRowGivenAndOnlyChoose) {
+    const std::filesystem::path khts = data::periodFile(m_dir.path(), "KHTS", m_place.period);
+    for (const char* file : {"0003", "0001", "0002"})
+        addRow(khts, data::assetRegisterLayout(), {{"mahoso", file}});
+    const std::filesystem::path nlth = m_dir.path() / "NLTH.DBF";
+    ASSERT_TRUE(table::Table::create(nlth, data::stockRangeItemsLayout()).isOk());
+    for (const char* item : {"C3", "A1", "B2"})
+        addRow(nlth, data::stockRangeItemsLayout(), {{"masp", item}});
+    shell::LookupLists lists = shell::forms::catalogLookupLists(m_host);
+    addAssetLookupLists(m_host, lists);
+    EXPECT_TRUE(lists.assetGroups && lists.methods && lists.assetCodes);
+    struct Case {
+        std::filesystem::path file;
+        const table::RecordLayout* layout;
+        const char* tag;
+        const char* key;
+        int width;
+        shell::LookupList list;
+        const char* given;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{khts, &data::assetRegisterLayout(), "MAHOSO", "mahoso", 4,
+                               lists.assetFiles, "0002", "0003"},
+                          Case{nlth, &data::stockRangeItemsLayout(), "MASP", "masp", 15,
+                               lists.lookupOnlyItems, "A1", "B2"}}) {
+        SCOPED_TRACE(c.key);
+        auto rows = table::Table::open(c.file, c.layout, table::OpenMode::ReadOnly);
+        ASSERT_TRUE(rows.isOk()) << rows.message();
+        table::Table& t = **rows;
+        ASSERT_TRUE(t.setOrder(c.tag).isOk());
+        ASSERT_TRUE(t.seek(text::padRight(c.given, c.width), table::SeekMode::Exact));
+        std::string openedOn;
+        whenListShows([&](CatalogList* list) {
+            openedOn = text::trimRight(list->table().getString(c.key));
+            auto* grid = list->findChild<ui::BrowseGrid*>();
+            QTest::keyClick(grid, Qt::Key_F2);  // no form opens: the list only chooses
+            QTest::keyClick(grid, Qt::Key_Down);
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        ASSERT_TRUE(c.list);
+        c.list(t);
+        EXPECT_EQ(openedOn, c.given);
+        EXPECT_EQ(text::trimRight(t.getString(c.key)), c.chosen);
+        EXPECT_EQ(t.count(), 3u);
+    }
 }
 
 }  // namespace

@@ -76,17 +76,6 @@ Result<CatalogPlace> placeOf(const ProgramRun& run) {
     return CatalogPlace{run.context().session.ddata1, *run.month()};
 }
 
-// A list that only chooses: Enter and Esc close it on the current row.
-void lookupOnly(const ProgramHost& host, table::Table& catalog, std::string_view tag,
-                const QString& title, const std::vector<CatalogColumn>& columns) {
-    if (catalog.order() != tag)
-        if (Status ordered = catalog.setOrder(tag); !ordered)
-            return (void)tellFailure(host.context, ordered);
-    CatalogList list(catalog, title, columns, *host.keys, host.context.prompter, host.mainWindow);
-    list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
-    list.wait();
-}
-
 }  // namespace
 
 std::unique_ptr<CatalogList> X_Browse(const ProgramHost& host, CatalogPattern& catalog,
@@ -287,13 +276,31 @@ std::optional<LookupAnswer> lookUpCode(const ProgramHost& host, const LentCatalo
 
 void KH_DanhMuc_tracuu(const ProgramHost& host, table::Table& customers) {
     const CatalogDefinition d = khDefinition();
-    lookupOnly(host, customers, "makh", tcvn3Text(text::tcvn3("Danh môc kh¸ch hµng")),
+    lookupOnlyList(host, customers, "makh", tcvn3Text(text::tcvn3("Danh môc kh¸ch hµng")),
                {d.columns.begin(), d.columns.begin() + 4});
 }
 
+void lookupOnlyList(const ProgramHost& host, table::Table& catalog, std::string_view tag,
+                const QString& title, const std::vector<CatalogColumn>& columns) {
+    if (catalog.order() != tag)
+        if (Status ordered = catalog.setOrder(tag); !ordered)
+            return (void)tellFailure(host.context, ordered);
+    CatalogList list(catalog, title, columns, *host.keys, host.context.prompter, host.mainWindow);
+    list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
+    list.wait();
+}
+
 void NHOM_DanhMuc_tracuu(const ProgramHost& host, table::Table& groups) {
-    lookupOnly(host, groups, "manhom", tcvn3Text(text::tcvn3("Danh môc nhãm hµng")),
-               nhomDefinition().columns);
+    lookupOnlyList(host, groups, "manhom", tcvn3Text(text::tcvn3("Danh môc nhãm hµng")),
+                   nhomDefinition().columns);
+}
+
+void NL_DanhMuc_tracuu(const ProgramHost& host, table::Table& items) {
+    lookupOnlyList(host, items, "MASP", tcvn3Text(text::tcvn3("Danh môc hµng ho¸")),
+                   {{"masp", text::vni("Maõ haøng"), ""},
+                    {"tensp", text::vni("Teân haøng"), ""},
+                    {"dvt", text::vni("Ñvt"), ""},
+                    {"manhom", text::vni("Nhoùm"), ""}});
 }
 
 void runCatalogProgram(const ProgramHost& host, const CatalogOpener& open,
@@ -432,6 +439,8 @@ LookupLists catalogLookupLists(const ProgramHost& host) {
     lists.goodsGroups = lookupModeList(host, &openNhomCatalog, &nhomForm);
     lists.activities = lookupModeList(host, &openHoatdongCatalog, &hoatdongForm);
     lists.departments = lookupModeList(host, &openBophanCatalog, &bophanForm);
+    lists.lookupOnlyGoodsGroups = [host](table::Table& groups) { NHOM_DanhMuc_tracuu(host, groups); };
+    lists.lookupOnlyItems = [host](table::Table& items) { NL_DanhMuc_tracuu(host, items); };
     return lists;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/catalog/catalog_definition.h"
 #include "shell/catalog/catalog_lookup.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/lookup_lists.h"
@@ -95,10 +96,17 @@ void lookupModeBrowse(const ProgramHost& host, table::Table& catalog, const Lent
 // Enter or Esc closes the list on the chosen row; nothing is added, edited or deleted.
 void KH_DanhMuc_tracuu(const ProgramHost& host, table::Table& customers);
 void NHOM_DanhMuc_tracuu(const ProgramHost& host, table::Table& groups);
+// The items of a month range (NLTH) in code order, with each item's goods group.
+void NL_DanhMuc_tracuu(const ProgramHost& host, table::Table& items);
+
+// A lookup-only list over the caller's open table, in the order of `tag`, with `title` and
+// `columns`: Enter or Esc closes it on the chosen row; nothing is added, edited or deleted.
+void lookupOnlyList(const ProgramHost& host, table::Table& catalog, std::string_view tag,
+                    const QString& title, const std::vector<CatalogColumn>& columns);
 
 // The catalogs' lookup lists over the host's window and keys: the lookup-only customer list, and
 // the chart of accounts, the goods groups, the activities and the departments in their lookup mode
-// (with their add and edit keys).
+// (with their add and edit keys), and the lookup-only goods groups and range items.
 LookupLists catalogLookupLists(const ProgramHost& host);
 
 // Registers each program under its name, to run with `host`.

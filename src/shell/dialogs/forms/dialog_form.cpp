@@ -91,15 +91,16 @@ void DialogForm::addRow(DialogField& field) {
         row.list = new ui::ChoiceBox(this, choices, field.typed, field.padTyped ? field.width : 0);
         row.list->setObjectName(name);
         row.list->installEventFilter(this);
-        row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
-        if (field.word) {
+        row.line = row.list;
+        if (field.word) {  // a list without words has no word box
+            row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
             QStringList words;
             for (const std::string& choice : field.choices)
                 if (const std::optional<std::string> word = field.word(choice))
                     words << ui::screenText(text::Code::Vni, *word);
             ui::fitBoxToTexts(row.side, words);
+            row.line = pairOf(this, row.list, row.side);
         }
-        row.line = pairOf(this, row.list, row.side);
         if (!field.wordWhenLeft)
             connect(row.list, &QComboBox::currentIndexChanged, this, [this, name = field.name] {
                 if (Row* changed = rowOf(name)) writeWord(*changed);
@@ -119,11 +120,13 @@ void DialogForm::addRow(DialogField& field) {
             row.input->setInputMask(QStringLiteral("99/99/9999"));
             break;
         case Kind::Code:
-            ui::fitTextBox(row.input, field.width);
+            ui::fitTextBox(row.input, field.width, field.digitsOnly);
             ui::upperCaseAsTyped(row.input);
             row.input->installEventFilter(this);
-            row.side = ui::sideBox(this, QString::fromStdString(field.nameBox));
-            row.line = pairOf(this, row.input, row.side);
+            if (!field.nameBox.empty()) {  // a catalog without names has no name box
+                row.side = ui::sideBox(this, QString::fromStdString(field.nameBox));
+                row.line = pairOf(this, row.input, row.side);
+            }
             break;
         case Kind::Amount: {
             const NumberShape shape = numberShape(field.picture);
@@ -134,7 +137,11 @@ void DialogForm::addRow(DialogField& field) {
         case Kind::Choice:
             ui::fitTextBox(row.input, field.width, field.digitsOnly);
             if (field.upperCase) ui::upperCaseAsTyped(row.input);
-            if (field.leftWarning) row.input->installEventFilter(this);
+            if (field.leftWarning || field.word) row.input->installEventFilter(this);
+            if (field.word) {
+                row.side = ui::sideBox(this, QString::fromStdString(field.wordBox));
+                row.line = pairOf(this, row.input, row.side);
+            }
             break;
     }
     m_rows.push_back(row);
@@ -173,6 +180,7 @@ void DialogForm::load(Row& row) {
         return;
     }
     row.input->setText(ui::screenText(valueCode(field), value));
+    if (field.word && !field.wordWhenLeft) writeWord(row);
     if (row.side && field.shownName) row.side->setText(ui::screenText(text::Code::Vni, *field.shownName));
 }
 
@@ -220,8 +228,10 @@ std::string DialogForm::listValue(const Row& row) {
 }
 
 void DialogForm::writeWord(Row& row) {
-    if (!row.list || !row.field->word) return;
-    if (const std::optional<std::string> word = row.field->word(listValue(row)))
+    if (!row.side || !row.field->word) return;
+    const std::string value = row.list ? listValue(row)
+                                       : ui::storedText(valueCode(*row.field), row.input->text());
+    if (const std::optional<std::string> word = row.field->word(value))
         row.side->setText(ui::screenText(text::Code::Vni, *word));
 }
 
@@ -272,7 +282,7 @@ void DialogForm::lookup(const std::string& name) {
         return;
     }
     row->input->setText(ui::screenText(text::Code::Vni, text::trimRight(choice->code)));
-    row->side->setText(ui::screenText(text::Code::Vni, choice->name));
+    if (row->side) row->side->setText(ui::screenText(text::Code::Vni, choice->name));
     store(*row, false);
     showRows();
 }
@@ -298,6 +308,7 @@ bool DialogForm::eventFilter(QObject* watched, QEvent* event) {
                 store(row, false);
                 showRows();
             }
+            if (row.input == watched && row.field->word) writeWord(row);
             const bool warns = row.field->leftWarning != nullptr;
             if (row.input != watched || (row.field->kind != Kind::Code && !warns)) continue;
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
