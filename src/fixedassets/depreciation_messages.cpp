@@ -6,13 +6,9 @@
 
 namespace quvel::fixedassets {
 
-namespace {
-
 std::string fileMessage(const std::string& mahoso, std::string_view what) {
     return text::vni("Hoà sô taøi saûn soá :") + mahoso + text::vni(what);
 }
-
-}  // namespace
 
 std::string noLifeMessage(const std::string& mahoso) {
     return fileMessage(mahoso, " chöa coù thôøi gian khaáu hao!");

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quvel::fixedassets {
+
+// "Hoà sô taøi saûn soá :" (VNI), the number, then `what` (its text as shown, made VNI here).
+std::string fileMessage(const std::string& mahoso, std::string_view what);
 
 std::string noLifeMessage(const std::string& mahoso);          // no depreciation life
 std::string noDesignOutputMessage(const std::string& mahoso);  // method "03" without design output
