@@ -58,7 +58,7 @@ shell::Session sessionOver(const fs::path& root, data::Period working) {
 
 // The data set, its first month filled and rolled month by month into `months`, under `root`.
 Status makeMonths(const fs::path& root, const std::vector<data::Period>& months, int vouchers,
-                  const DemoMonths::MonthStep& afterFill) {
+                  int assets, const DemoMonths::MonthStep& afterFill) {
     const fs::path dataFolder = root / std::string(dataset::kDataFolder);
     dataset::CreateOptions options;
     options.root = root;
@@ -69,7 +69,7 @@ Status makeMonths(const fs::path& root, const std::vector<data::Period>& months,
     Status made = dataset::createDataSet(options);
     EXPECT_TRUE(made.isOk()) << made.message();
     if (!made) return made;
-    Status filled = dataset::fillDemoMonth(root, vouchers);
+    Status filled = dataset::fillDemoMonth(root, vouchers, {}, assets);
     EXPECT_TRUE(filled.isOk()) << filled.message();
     if (!filled) return filled;
     if (afterFill) afterFill(dataFolder, months.front());
@@ -89,7 +89,7 @@ Status makeMonths(const fs::path& root, const std::vector<data::Period>& months,
             return Status::error("the roll into " + data::monthText(next) + "/" +
                                  data::yearText(next) + " did not move");
         const CarriedOpenings carried(dataFolder, next, aside / "carried");
-        filled = dataset::fillDemoMonth(root, vouchers);
+        filled = dataset::fillDemoMonth(root, vouchers, {}, assets);
         EXPECT_TRUE(filled.isOk()) << filled.message();
         if (!filled) return filled;
         carried.restore();
@@ -106,20 +106,21 @@ DemoMonths::DemoMonths(data::Period first, int count, int vouchers)
     : DemoMonths(first, count, vouchers, "no step", MonthStep()) {}
 
 DemoMonths::DemoMonths(data::Period first, int count, int vouchers, std::string stepName,
-                       const MonthStep& afterFill)
+                       const MonthStep& afterFill, int assets)
     : m_root(m_temp / "root") {
     m_months.push_back(first);
     for (int i = 1; i < count; ++i) m_months.push_back(data::nextPeriod(m_months.back()));
     const auto make = [&](const fs::path& root) {
-        return makeMonths(root, m_months, vouchers, afterFill);
+        return makeMonths(root, m_months, vouchers, assets, afterFill);
     };
     if (stepName.empty()) {
-        (void)makeMonths(m_root, m_months, vouchers, afterFill);
+        (void)makeMonths(m_root, m_months, vouchers, assets, afterFill);
         return;
     }
     const std::string recipe = "demo months\n" + data::monthText(first) + "/" +
                                data::yearText(first) + "\n" + std::to_string(count) + "\n" +
                                std::to_string(vouchers) + "\n" + stepName + "\n" +
+                               (assets > 0 ? "assets " + std::to_string(assets) + "\n" : "") +
                                folderContents(dataset::builtInResources());
     const Status made = copyMadeOnce(recipe, m_root, make);
     EXPECT_TRUE(made.isOk()) << made.message();

@@ -34,9 +34,11 @@ class DemoMonths {
     // it into the next (the month's closing entries, say): the data folder and the month.
     // `stepName` tells the step from the program's other steps; months with an unnamed step are
     // made afresh for each fixture.
+    // `assets`: the demo's asset side too (quvel-dataset demo --assets), the first month's
+    // register of that many files, each later month adding to the carried one.
     using MonthStep = std::function<void(const std::filesystem::path&, data::Period)>;
     DemoMonths(data::Period first, int count, int vouchers, std::string stepName,
-               const MonthStep& afterFill);
+               const MonthStep& afterFill, int assets = 0);
 
     const std::filesystem::path& root() const { return m_root; }
     std::filesystem::path dataFolder() const;

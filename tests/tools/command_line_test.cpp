@@ -156,5 +156,44 @@ TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
     }
 }
 
+// --assets beside --vouchers or alone; one of the two is needed.
+TEST(CommandLine, DemoTakesAssetsBesideOrWithoutVouchers) {
+    struct Case {
+        Args args;
+        int vouchers, assets;
+    };
+    const Case cases[] = {
+        {{"--vouchers", "20", "--assets", "30"}, 20, 30},
+        {{"--assets", "1"}, 0, 1},
+        {{"--assets", "9999", "--stock", "10"}, 0, 9999},
+        {{"--vouchers", "7"}, 7, 0},
+    };
+    for (const auto& c : cases) {
+        Args args = {"demo", "--root", "/r"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_TRUE(command) << command.message();
+        EXPECT_TRUE(command->demo);
+        EXPECT_EQ(command->fill.vouchers, c.vouchers);
+        EXPECT_EQ(command->fill.assets, c.assets);
+    }
+    const std::pair<Args, const char*> refused[] = {
+        {{}, "--vouchers or --assets is missing"},
+        {{"--stock", "10"}, "--vouchers or --assets is missing"},
+        {{"--assets", "0"}, "--assets: between 1 and 9999"},
+        {{"--assets", "10000"}, "--assets: between 1 and 9999"},
+        {{"--assets", "some"}, "--assets: a whole number"},
+        {{"--assets"}, "--assets: a value is missing"},
+    };
+    for (const auto& [extra, messagePart] : refused) {
+        Args args = {"demo", "--root", "/r"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_FALSE(command) << messagePart;
+        EXPECT_NE(command.message().find(messagePart), std::string::npos) << command.message();
+    }
+    EXPECT_NE(usageText().find("[--assets N]"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quvel::dataset

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/settings_table.h"
+#include "quvel-dataset/demo_assets.h"
 #include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
 #include "platform/text/codec.h"
@@ -61,7 +62,7 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name != "--root" && name != "--vouchers" && name != "--stock" && name != "--items" &&
-            name != "--goods-invoices")
+            name != "--goods-invoices" && name != "--assets")
             return Status::error("unknown option \"" + name + "\"");
         if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
         const std::string& value = args[++i];
@@ -75,8 +76,15 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
         counts[name] = std::stoi(value);
     }
     if (command.fill.root.empty()) return Status::error("--root is missing");
-    if (!counts.count("--vouchers")) return Status::error("--vouchers is missing");
-    command.fill.vouchers = counts["--vouchers"];
+    if (!counts.count("--vouchers") && !counts.count("--assets"))
+        return Status::error("--vouchers or --assets is missing");
+    command.fill.vouchers = counts.count("--vouchers") ? counts["--vouchers"] : 0;
+    if (counts.count("--assets")) {
+        command.fill.assets = counts["--assets"];
+        if (command.fill.assets < 1 || command.fill.assets > kMaxDemoAssets)
+            return Status::error("--assets: between 1 and " + std::to_string(kMaxDemoAssets) +
+                                 " files");
+    }
     for (const char* option : {"--items", "--goods-invoices"})
         if (counts.count(option) && !counts.count("--stock"))
             return Status::error(std::string(option) + " needs --stock");
@@ -113,15 +121,22 @@ std::string usageText() {
            "given. --resources names the folder of the text sources (default: the source tree's\n"
            "resources/data).\n"
            "\n"
-           "  quvel-dataset demo --root DIR --vouchers N\n"
-           "                     [--stock LINES [--items N] [--goods-invoices N]]\n"
+           "  quvel-dataset demo --root DIR [--vouchers N]\n"
+           "                     [--stock LINES [--items N] [--goods-invoices N]] [--assets N]\n"
            "\n"
            "Fills the working month of the data set under DIR with N vouchers of the seven\n"
-           "kinds, with their posting lines, invoices and a few customers. --stock adds the\n"
-           "stock side: four goods groups, an item catalog of N items (default 12) with their\n"
-           "openings, and LINES receipt and issue note lines, each note with its voucher.\n"
+           "kinds, with their posting lines, invoices and a few customers; --vouchers or\n"
+           "--assets (or both) must be given. --stock adds the stock side: four goods groups,\n"
+           "an item catalog of N items (default 12) with their openings, and LINES receipt and\n"
+           "issue note lines, each note with its voucher.\n"
            "--goods-invoices adds N purchase invoices and N VAT sales invoices (2 x N in all)\n"
            "of those items, two to five lines each, and turns invoice printing on.\n"
+           "--assets adds the fixed assets: departments, asset groups and codes, and N asset\n"
+           "files, mostly booked over past years, some bought this month (one second-hand),\n"
+           "some with a cost change, some disposed of; the asset accounts open with the old\n"
+           "files and the month's purchases, cost changes, disposals and depreciation are\n"
+           "posted. In a month that already holds the carried files, it adds a fifth of N new\n"
+           "files (two at least) with that month's movements.\n"
            "\n"
            "  quvel-dataset run --root DIR PROGRAM [FIELD=VALUE ...] [--pdf FOLDER]\n"
            "                    [--answer N] [--today DD/MM/YYYY]\n"

@@ -1,7 +1,8 @@
 // The command line of quvel-dataset:
 //   quvel-dataset create --root DIR --company NAME --month MM/YYYY --password PW
 //                        [--second-password PW2] [--resources DIR]
-//   quvel-dataset demo --root DIR --vouchers N [--stock LINES [--items N] [--goods-invoices N]]
+//   quvel-dataset demo --root DIR [--vouchers N] [--stock LINES [--items N] [--goods-invoices N]]
+//                      [--assets N]            (--vouchers or --assets at least)
 //   quvel-dataset --help
 // Values may also be written --option=value. Every value is checked here, before anything is
 // written: the month, the company name (it must be storable in VNI within its field) and the
@@ -32,6 +33,7 @@ struct DemoOptions {
     int stockLines = 0;  // stock note lines; 0: the month has no stock notes
     int stockItems = 0;  // items of the stock catalog, when stockLines is given
     int goodsInvoices = 0;  // purchase invoices, and as many sales invoices; 0: none
+    int assets = 0;  // asset files of an empty register; 0: no asset side
 };
 
 struct Command {

@@ -200,7 +200,7 @@ Status writeDemoPartners(const fs::path& dataFolder, data::Period period) {
 }
 
 Status writeDemoOpenings(const fs::path& dataFolder, data::Period period,
-                         const std::map<std::string, long long>& stock) {
+                         const std::map<std::string, long long>& replaced) {
     auto sums = customerSums(dataFolder, period);
     if (!sums) return sums.status();
     const auto& s = *sums;
@@ -216,8 +216,11 @@ Status writeDemoOpenings(const fs::path& dataFolder, data::Period period,
                 setOpening(tk, opening.account, opening.debit, opening.credit, opening.debitUsd, 0);
             !status)
             return status;
-    for (const auto& [account, debit] : stock)
-        if (Status status = setOpening(tk, account, debit, 0, 0, 0); !status) return status;
+    for (const auto& [account, balance] : replaced)
+        if (Status status = setOpening(tk, account, positivePart(Decimal(balance)),
+                                       positivePart(Decimal(-balance)), 0, 0);
+            !status)
+            return status;
     // As the customer catalog does: each side of an account is what is left after netting.
     if (Status status =
             setOpening(tk, kReceivable, positivePart(s[0] - s[1]), positivePart(s[1] - s[0]),

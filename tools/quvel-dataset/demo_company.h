@@ -48,10 +48,11 @@ Status writeDemoPartners(const std::filesystem::path& dataFolder, data::Period p
 
 // Writes the demo's openings into the month's chart (TK), sets the receivable and payable
 // accounts (131, 331) to the sums over every customer of the month, puts the difference of all
-// leaf openings on the capital account (4111) and rolls the parents up. `stock` (account ->
-// debit) takes the place of the demo's own openings of those accounts: the stock accounts
-// opening with their items' values.
+// leaf openings on the capital account (4111) and rolls the parents up. `replaced` (account ->
+// balance, a debit above 0 and a credit below) takes the place of the demo's own openings of
+// those accounts: the stock accounts opening with their items' values, the asset accounts with
+// their files'.
 Status writeDemoOpenings(const std::filesystem::path& dataFolder, data::Period period,
-                         const std::map<std::string, long long>& stock = {});
+                         const std::map<std::string, long long>& replaced = {});
 
 }  // namespace quvel::dataset

@@ -16,6 +16,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "quvel-dataset/dataset_builder.h"
+#include "quvel-dataset/demo_assets.h"
 #include "quvel-dataset/demo_company.h"
 #include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
@@ -183,9 +184,21 @@ constexpr std::array<std::pair<const char*, Scenario>, 4> kWithStock = {{
       kNoVat}},
 }};
 
-const Scenario& withStock(const Scenario& scenario, bool stock) {
+// With the asset side the month's depreciation comes only from the asset files.
+constexpr std::array<std::pair<const char*, Scenario>, 1> kWithAssets = {{
+    {"Trích khấu hao tài sản cố định",
+     {VoucherKind::PK,
+      "Chi phí bảo hiểm tài sản chưa thanh toán",
+      {"6427", "331", "Phí bảo hiểm tài sản tháng này"},
+      kNoVat}},
+}};
+
+const Scenario& replaced(const Scenario& scenario, bool stock, bool assets) {
     if (stock)
         for (const auto& [original, replacement] : kWithStock)
+            if (std::string_view(original) == scenario.reason) return replacement;
+    if (assets)
+        for (const auto& [original, replacement] : kWithAssets)
             if (std::string_view(original) == scenario.reason) return replacement;
     return scenario;
 }
@@ -196,12 +209,12 @@ struct StoredScenario {
     std::string reason, goodsText, vatText;
 };
 
-// Every scenario's texts, checked to fit before anything is written; `stock`: with the stock
-// side's replacements.
-Result<std::vector<StoredScenario>> storedScenarios(bool stock) {
+// Every scenario's texts, checked to fit before anything is written; `stock`, `assets`: with
+// the stock or asset side's replacements.
+Result<std::vector<StoredScenario>> storedScenarios(bool stock, bool assets) {
     std::vector<StoredScenario> stored;
     for (const Scenario& original : kScenarios) {
-        const Scenario& scenario = withStock(original, stock);
+        const Scenario& scenario = replaced(original, stock, assets);
         StoredScenario s{&scenario, {}, {}, {}};
         auto reason = storedText("CT", "lydo", scenario.reason);
         if (!reason) return reason.status();
@@ -350,7 +363,13 @@ Status refused(const RecordingPrompter& prompter, std::string_view what) {
                          " was refused: " + text::decode(text::Code::Vni, prompter.lastNote));
 }
 
-Result<data::Period> workingMonth(const fs::path& dataFolder) {
+// The settings' working month and closing day.
+struct WorkingMonth {
+    data::Period period;
+    int closingDay = 31;
+};
+
+Result<WorkingMonth> workingMonth(const fs::path& dataFolder) {
     auto opened = table::Table::open(table::resolveTableFile(dataFolder, kSettingsFile),
                                      &data::settingsLayout(), table::OpenMode::ReadOnly);
     if (!opened) return opened.status();
@@ -360,7 +379,8 @@ Result<data::Period> workingMonth(const fs::path& dataFolder) {
     const std::string year = text::trimmed((*opened)->getString("nam"));
     auto period = data::parsePeriod(month, year);
     if (!period) return Status::error("the settings hold no working month: " + period.message());
-    return period;
+    const long long closingDay = (*opened)->getNumber("ngaykhoaso").wholePart();
+    return WorkingMonth{*period, closingDay >= 1 && closingDay <= 31 ? int(closingDay) : 31};
 }
 
 // What one voucher posts: its reason and lines (texts as stored), and the invoice of a voucher
@@ -537,9 +557,57 @@ Status addStockVouchers(const fs::path& dataFolder, data::Period period,
     return Status::ok();
 }
 
+// The latest date of the month's vouchers of `kind` (the blank date when there are none).
+Result<Date> latestDate(const fs::path& dataFolder, data::Period period, VoucherKind kind) {
+    auto opened = table::Table::open(data::periodFile(dataFolder, "CT", period), nullptr,
+                                     table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    table::Table& ct = **opened;
+    const std::string numberField(data::kindInfo(kind).numberField);
+    Date latest;
+    for (ct.goTop(); !ct.eof(); ct.skip(1))
+        if (!text::trimmed(ct.getString(numberField)).empty() && latest < ct.getDate("ngay"))
+            latest = ct.getDate("ngay");
+    return latest;
+}
+
+// The vouchers of the month's asset files, after the month's other vouchers: in date order,
+// none dated before the kind's last voucher, so that the numbers follow the dates.
+Status addAssetVouchers(const fs::path& dataFolder, data::Period period,
+                        std::vector<DemoAssetVoucher> assetVouchers, RecordingPrompter& prompter) {
+    auto latest = latestDate(dataFolder, period, VoucherKind::PK);
+    if (!latest) return latest.status();
+    std::stable_sort(assetVouchers.begin(), assetVouchers.end(),
+                     [](const DemoAssetVoucher& a, const DemoAssetVoucher& b) { return a.date < b.date; });
+    std::vector<VoucherDraft> drafts;
+    for (const DemoAssetVoucher& voucher : assetVouchers) {
+        VoucherDraft draft;
+        draft.partner = voucher.supplier;
+        draft.date = std::max(voucher.date, *latest);
+        auto reason = storedText("CT", "lydo", voucher.reason);
+        if (!reason) return reason.status();
+        draft.reason = text::trimRight(*reason);
+        for (const DemoAssetLine& line : voucher.lines) {
+            auto bytes = storedText("CTCT", "diengiai", line.text);
+            if (!bytes) return bytes.status();
+            draft.lines.push_back({line.debit, line.credit, text::trimRight(*bytes), line.amount});
+        }
+        drafts.push_back(std::move(draft));
+    }
+    if (drafts.empty()) return Status::ok();
+    auto opened = vouchers::VoucherList::open(dataFolder, period, VoucherKind::PK);
+    if (!opened) return opened.status();
+    for (const VoucherDraft& draft : drafts)
+        if (Status status = addVoucher(**opened, draft, 0, prompter); !status) {
+            static_cast<void>((*opened)->close());  // the refusal is the news
+            return status;
+        }
+    return (*opened)->close();
+}
+
 }  // namespace
 
-Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
+Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock, int assets) {
     const auto kinds = data::voucherKinds();
     if (vouchers < 0 || vouchers > kMaxPerKind * static_cast<int>(kinds.size()))
         return Status::error("--vouchers: between 0 and " +
@@ -554,6 +622,8 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
         (stock.goodsInvoices > 0 && stock.lines == 0))
         return Status::error("--goods-invoices: between 1 and " +
                              std::to_string(kMaxGoodsInvoices) + ", with --stock");
+    if (assets < 0 || assets > kMaxDemoAssets)
+        return Status::error("--assets: between 1 and " + std::to_string(kMaxDemoAssets));
     const fs::path dataFolder = root / std::string(kDataFolder);
     if (!table::tableExists(dataFolder, kSettingsFile))
         return Status::error(dataFolder.string() + " holds no data set (no settings table)");
@@ -561,22 +631,28 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
     if (!lock) return Status::error(lock.message() + "; nothing was changed");
     if (Status settled = shell::settleUnfinishedWrites(dataFolder); !settled) return settled;
 
-    auto period = workingMonth(dataFolder);
-    if (!period) return period.status();
-    auto scenarios = storedScenarios(stock.lines > 0);
+    auto working = workingMonth(dataFolder);
+    if (!working) return working.status();
+    const data::Period* period = &working->period;
+    auto scenarios = storedScenarios(stock.lines > 0, assets > 0);
     if (!scenarios) return scenarios.status();
     if (Status status = writeDemoPartners(dataFolder, *period); !status) return status;
     std::vector<DemoItem> items;
+    std::map<std::string, long long> openings;
     if (stock.lines > 0) {
         auto written = writeDemoItems(dataFolder, *period, stock.items);
         if (!written) return written.status();
         items = std::move(*written);
+        openings = stockOpenings(items);
     }
-    if (Status status = writeDemoOpenings(dataFolder, *period,
-                                          stock.lines > 0 ? stockOpenings(items)
-                                                          : std::map<std::string, long long>{});
-        !status)
-        return status;
+    DemoAssets assetSide;
+    if (assets > 0) {
+        auto written = writeDemoAssets(dataFolder, *period, working->closingDay, assets);
+        if (!written) return written.status();
+        assetSide = std::move(*written);
+        openings.insert(assetSide.openings.begin(), assetSide.openings.end());
+    }
+    if (Status status = writeDemoOpenings(dataFolder, *period, openings); !status) return status;
 
     // Every voucher is drawn first, so that the payments can be held to the money there is.
     Planner planner(*scenarios);
@@ -605,10 +681,14 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock) {
         }
         if (Status closed = (*opened)->close(); !closed) return closed;
     }
-    if (stock.lines == 0) return Status::ok();
-    auto notes = writeDemoNotes(dataFolder, *period, items, stock.lines);
-    if (!notes) return notes.status();
-    if (Status s = addStockVouchers(dataFolder, *period, *notes, vouchers, prompter); !s) return s;
+    if (stock.lines > 0) {
+        auto notes = writeDemoNotes(dataFolder, *period, items, stock.lines);
+        if (!notes) return notes.status();
+        if (Status s = addStockVouchers(dataFolder, *period, *notes, vouchers, prompter); !s)
+            return s;
+    }
+    if (Status s = addAssetVouchers(dataFolder, *period, assetSide.vouchers, prompter); !s)
+        return s;
     if (stock.goodsInvoices == 0) return Status::ok();
     return writeDemoGoodsInvoices(dataFolder, *period, items, stock.goodsInvoices);
 }

@@ -18,6 +18,10 @@
 // lines come only from the notes (each note's voucher at its value, after the month's other
 // vouchers), and the scenarios that would post to them directly give way to others. The goods
 // invoices of those items (demo_goods_invoices.h) come last; nothing of them is posted.
+//
+// With the asset side (demo_assets.h) the asset accounts 211x and 2141 open with the old files'
+// figures, the month's depreciation comes only from the files (the scenario that would post it
+// directly gives way to another), and the files' vouchers follow the stock's.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +34,8 @@ namespace quvel::dataset {
 // `root` is the program root holding DDATA1; the working month is the settings'. Holds the data
 // folder's lock while it works, as the program does, and refuses, writing nothing, when another
 // program holds it. Refuses a count the four-digit numbers cannot hold and stops at the first
-// refused save. `stock.lines` 0: no stock side (and no goods invoices).
-Status fillDemoMonth(const std::filesystem::path& root, int vouchers, DemoStockSize stock = {});
+// refused save. `stock.lines` 0: no stock side (and no goods invoices); `assets` 0: no asset side.
+Status fillDemoMonth(const std::filesystem::path& root, int vouchers, DemoStockSize stock = {},
+                     int assets = 0);
 
 }  // namespace quvel::dataset

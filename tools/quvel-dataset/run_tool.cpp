@@ -37,12 +37,16 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (command->demo) {
         if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers,
-                                    {command->fill.stockLines, command->fill.stockItems,
-                                     command->fill.goodsInvoices}); !status) {
+                                        {command->fill.stockLines, command->fill.stockItems,
+                                         command->fill.goodsInvoices},
+                                        command->fill.assets);
+            !status) {
             err << "quvel-dataset: " << status.message() << "\n";
             return kExitFailed;
         }
-        out << "quvel-dataset: added " << command->fill.vouchers << " vouchers\n";
+        out << "quvel-dataset: added " << command->fill.vouchers << " vouchers";
+        if (command->fill.assets > 0) out << " and the asset files";
+        out << "\n";
         return kExitOk;
     }
     if (auto status = createDataSet(command->create); !status) {
