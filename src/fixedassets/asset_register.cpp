@@ -79,24 +79,6 @@ Status reopen(table::Table& held, const table::RecordLayout& layout) {
     return first;
 }
 
-DepreciationInputs inputsOf(const shell::RecordVariables& file) {
-    DepreciationInputs in;
-    in.mahoso = file.text("mahoso");
-    in.mappkh = file.text("mappkh");
-    in.thanhtien = file.number("thanhtien");
-    in.dc_ng = file.number("dc_ng");
-    in.hmlkktcq = file.number("hmlkktcq");
-    in.hmlk_dn = file.number("hmlk_dn");
-    in.sothangkh = file.number("sothangkh");
-    in.dctgkh = file.number("dctgkh");
-    in.tgdakh = file.number("tgdakh");
-    in.tylekh = file.number("tylekh");
-    in.hesodc = file.number("hesodc");
-    in.sanluongtk = file.number("sanluongtk");
-    in.sanluonght = file.number("sanluonght");
-    return in;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem::path& dataFolder,
@@ -273,6 +255,24 @@ Status AssetRegister::close() {
     return first;
 }
 
+DepreciationInputs depreciationInputsOf(const shell::RecordVariables& file) {
+    DepreciationInputs in;
+    in.mahoso = file.text("mahoso");
+    in.mappkh = file.text("mappkh");
+    in.thanhtien = file.number("thanhtien");
+    in.dc_ng = file.number("dc_ng");
+    in.hmlkktcq = file.number("hmlkktcq");
+    in.hmlk_dn = file.number("hmlk_dn");
+    in.sothangkh = file.number("sothangkh");
+    in.dctgkh = file.number("dctgkh");
+    in.tgdakh = file.number("tgdakh");
+    in.tylekh = file.number("tylekh");
+    in.hesodc = file.number("hesodc");
+    in.sanluongtk = file.number("sanluongtk");
+    in.sanluonght = file.number("sanluonght");
+    return in;
+}
+
 namespace register_rules {
 
 std::optional<std::string> fileNumberNote(std::string_view mahoso) {
@@ -318,18 +318,19 @@ std::optional<std::string> achievedOutputNote(const shell::RecordVariables& file
 }
 
 Default rateDefault(const shell::RecordVariables& file) {
-    const RateDefault rate = defaultRate(inputsOf(file));
+    const RateDefault rate = defaultRate(depreciationInputsOf(file));
     Default result{rate.tylekh, {}};
     if (!rate.message.empty()) result.messages.push_back(rate.message);
     return result;
 }
 
 Default coefficientDefault(const shell::RecordVariables& file) {
-    return {defaultCoefficient(inputsOf(file)), {}};
+    return {defaultCoefficient(depreciationInputsOf(file)), {}};
 }
 
 Default depreciationDefault(const shell::RecordVariables& file) {
-    MonthlyDepreciation month = monthlyDepreciation(inputsOf(file), DepreciationPass::Form);
+    MonthlyDepreciation month =
+        monthlyDepreciation(depreciationInputsOf(file), DepreciationPass::Form);
     return {month.khkn, std::move(month.messages)};
 }
 
