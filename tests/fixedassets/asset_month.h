@@ -1,0 +1,48 @@
+// A working month the asset programs and the month roll can work on: the company's settings and
+// empty month tables, with the four asset catalogs beside them (empty); and the month's register
+// and disposals opened as the disposals program opens them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "data/fixed_asset_tables.h"
+#include "data/period.h"
+#include "fixedassets/asset_register.h"
+#include "fixedassets/disposals.h"
+#include "platform/table/table.h"
+#include "shell/roll/roll_fixture.h"
+
+namespace quvel::testing {
+
+inline void makeAssetMonth(const std::filesystem::path& dataFolder, data::Period month) {
+    makeCompany(dataFolder, month);
+    for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
+                               &data::departmentLayout(), &data::depreciationMethodLayout()})
+        makeTable(table::resolveTableFile(dataFolder, layout->stem + ".DBF"), *layout);
+}
+
+// The register and its disposals, open; closed (the register's close checked) when this goes.
+struct OpenDisposals {
+    std::unique_ptr<fixedassets::AssetRegister> assets;
+    std::unique_ptr<fixedassets::Disposals> disposals;
+
+    void open(const std::filesystem::path& dataFolder, data::Period month) {
+        auto opened = fixedassets::AssetRegister::open(dataFolder, month, 31);
+        ASSERT_TRUE(opened) << opened.status().message();
+        assets = std::move(*opened);
+        auto rows = fixedassets::Disposals::open(*assets);
+        ASSERT_TRUE(rows) << rows.status().message();
+        disposals = std::move(*rows);
+    }
+    void close() {
+        disposals.reset();
+        if (assets) EXPECT_TRUE(assets->close().isOk());
+        assets.reset();
+    }
+    ~OpenDisposals() { close(); }
+};
+
+}  // namespace quvel::testing
