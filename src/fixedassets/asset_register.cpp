@@ -30,18 +30,21 @@ constexpr std::string_view kStagingFolder = ".asset_register";
 
 Result<std::unique_ptr<table::Table>> openTable(const std::filesystem::path& file,
                                                 const table::RecordLayout& layout,
-                                                std::string_view tag) {
-    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+                                                std::string_view tag,
+                                                table::OpenMode mode = table::OpenMode::ReadWrite) {
+    auto opened = table::Table::open(file, &layout, mode);
     if (!opened) return opened.status();
     if (Status s = (*opened)->setOrder(tag); !s) return s;
     return opened;
 }
 
-// A catalog of every month, under its fixed name in the data folder.
+// A catalog of every month, under its fixed name in the data folder, for reading: the field
+// lookups of the form open the catalogs for writing themselves, to add and edit codes.
 Result<std::unique_ptr<table::Table>> openCatalog(const std::filesystem::path& dataFolder,
                                                   const table::RecordLayout& layout,
                                                   std::string_view tag) {
-    return openTable(table::resolveTableFile(dataFolder, layout.stem + ".DBF"), layout, tag);
+    return openTable(table::resolveTableFile(dataFolder, layout.stem + ".DBF"), layout, tag,
+                     table::OpenMode::ReadOnly);
 }
 
 // The number after `mahoso` as four digits: its leading digits read as a number (none read as
@@ -110,7 +113,6 @@ Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem
                                data::assetDisposalLayout(), "MAHOSO");
     if (!disposals) return disposals.status();
     assets->m_disposals = std::move(*disposals);
-    // For writing: the lookup lists of the form add and edit codes through them.
     struct Catalog {
         std::unique_ptr<table::Table>& table;
         const table::RecordLayout& layout;

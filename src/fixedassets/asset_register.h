@@ -37,7 +37,10 @@ struct AssetFileEdit {
 class AssetRegister {
   public:
     // Opens the month's register (by MAHOSO), its disposals and the catalogs, each by its key.
-    // `closingDay` is the settings' ngaykhoaso, for the month test of the form's dates.
+    // `closingDay` is the settings' ngaykhoaso, for the month test of the form's dates. The
+    // register and the disposals are held for writing; the catalogs only for reading, as they
+    // stood when opened, since the form's field lookups open them for writing themselves. The
+    // register stands on its last file.
     static Result<std::unique_ptr<AssetRegister>> open(const std::filesystem::path& dataFolder,
                                                        data::Period month, int closingDay);
 
