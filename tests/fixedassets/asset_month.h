@@ -1,10 +1,11 @@
 // A working month the asset programs and the month roll can work on: the company's settings and
-// empty month tables, with the four asset catalogs beside them (empty); and the month's register
+// empty month tables, with the four asset catalogs beside them (departments and methods as given, the others empty); and the month's register
 // and disposals opened as the disposals program opens them.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,17 @@
 
 namespace quvel::testing {
 
-inline void makeAssetMonth(const std::filesystem::path& dataFolder, data::Period month) {
+inline void makeAssetMonth(const std::filesystem::path& dataFolder, data::Period month,
+                           const std::vector<Fields>& departments = {},
+                           const std::vector<Fields>& methods = {}) {
     makeCompany(dataFolder, month);
-    for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
-                               &data::departmentLayout(), &data::depreciationMethodLayout()})
-        makeTable(table::resolveTableFile(dataFolder, layout->stem + ".DBF"), *layout);
+    const auto catalog = [&](const table::RecordLayout& layout, const std::vector<Fields>& rows) {
+        makeTable(table::resolveTableFile(dataFolder, layout.stem + ".DBF"), layout, rows);
+    };
+    catalog(data::assetCodeLayout(), {});
+    catalog(data::assetGroupLayout(), {});
+    catalog(data::departmentLayout(), departments);
+    catalog(data::depreciationMethodLayout(), methods);
 }
 
 // The register and its disposals, open; closed (the register's close checked) when this goes.
