@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "fixedassets/asset_month.h"
@@ -198,6 +199,31 @@ TEST_F(DisposalsTest, RowsWithinTheFileAreSavedTheOtherRowsOfTheMonthCounted) {
     EXPECT_TRUE(m_prompter.notes().empty());
     close();
     EXPECT_EQ(disposalRows(), 2u);
+}
+
+TEST_F(DisposalsTest, AValueThatDoesNotFitItsFieldRefusesTheWholeRowNamingTheField) {
+    open();
+    struct Case {
+        const char* field;
+        std::function<void(DisposalEdit&)> set;
+    };
+    const Case cases[] = {
+        {"lydogiam", [](DisposalEdit& e) { e.disposal.setText("lydogiam", std::string(61, 'x')); }},
+        {"hmlkktcq",
+         [](DisposalEdit& e) { e.disposal.setNumber("hmlkktcq", Decimal(1'000'000'000'000'000LL)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        DisposalEdit edit = adding("0001", 0, 30'000'000);
+        c.set(edit);
+        const size_t notes = m_prompter.notes().size();
+        EXPECT_EQ(save(edit), EditResult::Refused);
+        ASSERT_EQ(m_prompter.notes().size(), notes + 1);
+        EXPECT_NE(text::upperAscii(m_prompter.notes().back().text).find(text::upperAscii(c.field)),
+                  std::string::npos)
+            << m_prompter.notes().back().text;
+        EXPECT_EQ(m_disposals->rows().count(), 0u);
+    }
 }
 
 TEST_F(DisposalsTest, APartOfASingleUnitLeavesTheFileItsUnitAndTheRestOfItsCounters) {
