@@ -294,29 +294,45 @@ TEST_F(AssetRegisterSaveTest, TheRenumberedFileAndItsDisposalsStayInTheOpenTable
     EXPECT_EQ(rows("KHTS", {"mahoso"}), (Strings{"0001", "0002"}));
 }
 
-TEST_F(AssetRegisterSaveTest, AFaultInTheRenumberingLeavesBothTablesAsTheyWere) {
+TEST(AssetRegisterSave, AFaultInTheRenumberingLeavesBothTablesAsTheyWere) {
+    // The writes of the copies (the register's row, then the disposals) and the two moves.
     const shell::StagingFaults faults[] = {
         {.failAtCheckpoint = 1}, {.failAtCheckpoint = 2}, {.failAtMove = 1}, {.failAtMove = 2}};
-    const std::string files = testing::fileBytes(m_month.file("KHTS"));
-    const std::string disposals = testing::fileBytes(m_month.file("GIAM"));
     for (const shell::StagingFaults& fault : faults) {
         const std::string what = "checkpoint " + std::to_string(fault.failAtCheckpoint) +
                                  ", move " + std::to_string(fault.failAtMove);
-        auto assets = open();
-        ASSERT_TRUE(assets) << what;
-        goToFile(*assets, "0002");
-        std::optional<AssetFileEdit> edit = assets->beginEdit(EditMode::Edit);
+        testing::VoucherMonth month(kMonth);
+        addFilesAndDisposals(month);
+        const std::string files = testing::fileBytes(month.file("KHTS"));
+        const std::string disposals = testing::fileBytes(month.file("GIAM"));
+        auto opened = AssetRegister::open(month.dataFolder(), kMonth, kClosingDay);
+        ASSERT_TRUE(opened) << what;
+        AssetRegister& assets = **opened;
+        goToFile(assets, "0002");
+        std::optional<AssetFileEdit> edit = assets.beginEdit(EditMode::Edit);
         ASSERT_TRUE(edit) << what;
         edit->file.setText("mahoso", "0009");
         testing::ScriptedPrompter prompter;
-        EXPECT_EQ(assets->save(*edit, prompter, fault), EditResult::Refused) << what;
+        EXPECT_EQ(assets.save(*edit, prompter, fault), EditResult::Refused) << what;
         ASSERT_EQ(prompter.notes().size(), 1u) << what;
         EXPECT_EQ(prompter.notes().back().mode, 301) << what;
-        EXPECT_FALSE(prompter.notes().back().text.empty()) << what;
-        EXPECT_EQ(current(*assets), "0002") << what;
-        ASSERT_TRUE(assets->close()) << what;
-        EXPECT_EQ(testing::fileBytes(m_month.file("KHTS")), files) << what;
-        EXPECT_EQ(testing::fileBytes(m_month.file("GIAM")), disposals) << what;
+        // The failure as the note: the planted write, or the table that did not move.
+        const std::string shown = prompter.notes().back().text;
+        EXPECT_NE(shown.find(fault.failAtMove ? "cannot move the new file into place"
+                                              : "a fault planted at write"),
+                  std::string::npos)
+            << shown << " / " << what;
+        EXPECT_EQ(current(assets), "0002") << what;
+        EXPECT_EQ(testing::fileBytes(month.file("KHTS")), files) << what;
+        EXPECT_EQ(testing::fileBytes(month.file("GIAM")), disposals) << what;
+        // The form kept its values, and the tables still held serve the save once more.
+        EXPECT_EQ(assets.save(*edit, prompter), EditResult::Saved) << what;
+        ASSERT_TRUE(assets.close()) << what;
+        EXPECT_EQ(testing::tableRows(month.file("KHTS"), {"mahoso"}), (Strings{"0001", "0009"}))
+            << what;
+        EXPECT_EQ(testing::tableRows(month.file("GIAM"), {"mahoso"}),
+                  (Strings{"0009", "0003", "0009"}))
+            << what;
     }
 }
 
