@@ -2,84 +2,51 @@
 // their widgets off screen.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPointer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
-#include <functional>
 
 #include "data/fixed_asset_tables.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
 #include "fixedassets/forms/asset_register_form.h"
 #include "fixedassets/forms/asset_register_programs.h"
-#include "platform/base/clock.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "platform/ui/browse_grid.h"
+#include "fixedassets/forms/asset_forms_fixture.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/key_levels.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/ui_test_util.h"
-#include "shell/catalog/catalog_fixture.h"
-#include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/department_programs.h"
-#include "support/recording_frame.h"
-#include "support/test_program_host.h"
 
 namespace quvel::fixedassets::forms {
 namespace {
 
 using shell::EditMode;
 using shell::forms::CatalogList;
+using testing::box;
+using testing::clickCancel;
+using testing::clickOk;
+using testing::gridOf;
+using testing::whenListShows;
 using ui::testing::waitUntil;
 using ui::testing::whenModalShows;
 
 constexpr data::Period kMay{5, 2007};
 constexpr data::Period kDecember{12, 2007};
 
-// Runs `action` on a catalog list once one is up and active over the window that opened it; the
-// poll, which goes once it has run.
-QPointer<QTimer> whenListShows(std::function<void(CatalogList*)> action) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        auto* list = qobject_cast<CatalogList*>(QApplication::activeModalWidget());
-        if (!list || !list->isVisible() || !list->isActiveWindow()) return;
-        poll->stop();
-        poll->deleteLater();
-        action(list);
-    });
-    poll->start();
-    return poll;
-}
-
 std::string fileNumber(int n) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%04d", n);
     return number;
 }
 
-QLineEdit* box(QWidget* form, const char* name) {
-    return form->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
-void clickCancel(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command2()->click(); }
-ui::BrowseGrid* gridOf(QWidget* list) { return list->findChild<ui::BrowseGrid*>(); }
 std::string currentFile(CatalogList* list) {
     return list->table().eof() ? std::string() : list->table().getString("mahoso");
 }
 
-class AssetRegisterFormsTest : public shell::testing::CatalogFixture {
+class AssetRegisterFormsTest : public testing::AssetFormsFixture {
   protected:
     void SetUp() override {
-        CatalogFixture::SetUp();
-        m_session.ddata1 = m_dir.path();
-        m_session._th = "05";
-        m_session._nm = "2007";
+        AssetFormsFixture::SetUp();
         m_session.m_ngaykhoaso = 25;
         for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
                                    &data::departmentLayout(), &data::depreciationMethodLayout()})
@@ -160,15 +127,6 @@ class AssetRegisterFormsTest : public shell::testing::CatalogFixture {
         static std::string none;
         return m_prompter.notes().size() > from ? m_prompter.notes().back().text : none;
     }
-
-    shell::Session m_session;
-    quvel::testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date()};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    ui::KeyLevels m_keys;
-    quvel::testing::TestProgramHost m_hosted{m_context, &m_keys};
-    shell::ProgramHost& m_host = m_hosted.host;
 };
 
 // F2 proposes the number after the current row's: the list opens on the last file, so at once
@@ -215,7 +173,9 @@ TEST_F(AssetRegisterFormsTest, F2ProposesTheNumberAfterTheCurrentFile) {
         EXPECT_EQ(movedTo, c.files ? fileNumber(c.files - c.movedUp) : std::string());
         EXPECT_EQ(proposed.toStdString(), c.proposed);
         EXPECT_EQ(refused, c.exists);
-        if (c.exists) EXPECT_EQ(notes(notesBefore), text::vni("Hoà sô ñaõ coù trong danh muïc"));
+        if (c.exists) {
+            EXPECT_EQ(notes(notesBefore), text::vni("Hoà sô ñaõ coù trong danh muïc"));
+        }
         EXPECT_TRUE(saved);
         const std::vector<std::string> stored = filesStored();
         ASSERT_EQ(stored.size(), size_t(c.files) + 1);
@@ -258,7 +218,9 @@ TEST_F(AssetRegisterFormsTest, LeavingTheAssetCodeLooksItUpByItsBeginning) {
         });
         form->leaveAssetCode();
         EXPECT_EQ(listShown, c.listOpenedOn != nullptr);
-        if (c.listOpenedOn) EXPECT_EQ(listOpenedOn, c.listOpenedOn);
+        if (c.listOpenedOn) {
+            EXPECT_EQ(listOpenedOn, c.listOpenedOn);
+        }
         EXPECT_EQ(shown(*form, "matscd").toStdString(), c.code);
         EXPECT_EQ(shown(*form, "tentscd").toStdString(), c.listOpenedOn ? c.name : "Ten go tay");
         EXPECT_EQ(shown(*form, "dvt").toStdString(), c.unit);
@@ -360,6 +322,55 @@ TEST_F(AssetRegisterFormsTest, ABlankPutIntoUseDateTakesTheInvoiceDate) {
     QTest::keyClick(tabbed->box("ngaygs"), Qt::Key_Tab);
     EXPECT_TRUE(waitUntil([&] { return shown(*tabbed, "ngaydvsd") == "03/05/2007"; }))
         << shown(*tabbed, "ngaydvsd").toStdString();
+}
+
+// Entering a blank name or unit takes the current asset code's: before any lookup the code of
+// the register row current when the form opened, then the code the lookup found.
+TEST_F(AssetRegisterFormsTest, ABlankNameOrUnitTakesTheCurrentAssetCodes) {
+    addRow(registerFile(), data::assetRegisterLayout(), {{"mahoso", "0001"}, {"matscd", "ABD2"}});
+    auto assets = openRegister();
+    ASSERT_TRUE(assets);
+    auto form = openForm(*assets);
+    EXPECT_EQ(shown(*form, "mahoso"), QStringLiteral("0002"));
+    form->enterName();
+    form->enterUnit();
+    EXPECT_EQ(shown(*form, "tentscd"), QStringLiteral("May khoan"));
+    EXPECT_EQ(shown(*form, "dvt"), QStringLiteral("bo"));
+    type(*form, "matscd", "ABC1");
+    form->leaveAssetCode();  // found as typed: the name and unit typed stay
+    EXPECT_EQ(shown(*form, "tentscd"), QStringLiteral("May khoan"));
+    type(*form, "tentscd", "");
+    type(*form, "dvt", "");
+    form->enterName();
+    form->enterUnit();
+    EXPECT_EQ(shown(*form, "tentscd"), QStringLiteral("May tien"));
+    EXPECT_EQ(shown(*form, "dvt"), QStringLiteral("chiec"));
+    type(*form, "dvt", "cai");
+    form->enterUnit();
+    EXPECT_EQ(shown(*form, "dvt"), QStringLiteral("cai"));
+}
+
+// Entering the rate proposes 100 over the life in years, a one-year life's 100 included; entering
+// the value carried shows cost + change - accumulated - this month's.
+TEST_F(AssetRegisterFormsTest, EnteringTheRateAndTheValueCarriedShowsTheirDefaults) {
+    auto assets = openRegister();
+    ASSERT_TRUE(assets);
+    const std::pair<const char*, const char*> rates[] = {{"12", "100,0000"}, {"36", "33,3333"}};
+    for (const auto& [months, rate] : rates) {
+        auto form = openForm(*assets);
+        type(*form, "mappkh", "01");
+        type(*form, "sothangkh", months);
+        form->enterRate();
+        EXPECT_EQ(shown(*form, "tylekh"), QString::fromLatin1(rate)) << months;
+    }
+    auto form = openForm(*assets);
+    type(*form, "thanhtien", "36000000");
+    type(*form, "dc_ng", "4000000");
+    type(*form, "hmlkktcq", "10000000");
+    type(*form, "khkn", "1000000");
+    form->enterCarriedValue();
+    EXPECT_EQ(shown(*form, "gtclcks"), QStringLiteral("29.000.000"));
+    EXPECT_TRUE(form->box("gtclcks")->isReadOnly());
 }
 
 // F8 asks, then the file leaves the list at once and the list stands on the file before it.
