@@ -8,23 +8,15 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "fixedassets/asset_month.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
+#include "fixedassets/forms/asset_forms_fixture.h"
 #include "fixedassets/forms/disposal_programs.h"
-#include "platform/base/clock.h"
-#include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/cmg_nhan_huy.h"
-#include "platform/ui/key_levels.h"
 #include "platform/ui/ui_test_util.h"
-#include "shell/catalog/forms/catalog_list.h"
-#include "support/recording_frame.h"
-#include "support/test_program_host.h"
 #include "shell/roll/roll_fixture.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -40,10 +32,10 @@ const data::Period kMonth{3, 2025};
 class DisposalFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testing::makeAssetMonth(m_dir.path(), kMonth);
+        quvel::testing::makeAssetMonth(m_dir.path(), kMonth);
         // 120,000,000 of cost, 40,000,000 depreciated, 30,000,000 at the start of the year,
         // 2,000,000 this month.
-        testing::addRows(m_dir.path(), "KHTS", kMonth,
+        quvel::testing::addRows(m_dir.path(), "KHTS", kMonth,
                          {{{"mahoso", "0001"},
                            {"matscd", "MAY1"},
                            {"tentscd", "May tien"},
@@ -75,9 +67,9 @@ class DisposalFormTest : public ::testing::Test {
     }
     static QString shown(DisposalForm& form, const char* field) { return form.box(field)->text(); }
 
-    testing::TempDir m_dir;
-    testing::ScriptedPrompter m_prompter;
-    testing::OpenDisposals m_opened;
+    quvel::testing::TempDir m_dir;
+    quvel::testing::ScriptedPrompter m_prompter;
+    quvel::testing::OpenDisposals m_opened;
     AssetRegister* m_assets = nullptr;
     Disposals* m_disposals = nullptr;
 };
@@ -147,100 +139,72 @@ TEST_F(DisposalFormTest, TabbingIntoTheAccumulatedDepreciationProratesAndOkSaves
         EXPECT_EQ(rows.getNumber(field), text::Decimal(value)) << field;
 }
 
-// Runs `action` on the modal window named `name` once it is up and active.
-void whenShows(const char* name, std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, name, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != QLatin1String(name) || !modal->isVisible() ||
-            !modal->isActiveWindow())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
-}
-
-class DisposalProgramTest : public ::testing::Test {
+class DisposalProgramTest : public testing::AssetFormsFixture {
   protected:
     void SetUp() override {
-        testing::makeAssetMonth(m_dir.path(), kMonth,
-                                {{{"mabophan", "PX"}, {"tenbophan", "Phan xuong"}}},
-                                {{{"mappkh", "01"}, {"tenppkh", "Duong thang"}}});
-        // 0031's department and method are in no catalog.
-        testing::addRows(m_dir.path(), "KHTS", kMonth,
-                         {{{"mahoso", "0012"}, {"matscd", "MAY1"}, {"tentscd", "May tien"},
-                           {"dvt", "cai"}, {"mabophan", "PX"}, {"mappkh", "01"},
-                           {"soluong", "1"}, {"thanhtien", "9000"}},
-                          {{"mahoso", "0025"}, {"matscd", "XE1"}, {"tentscd", "Xe tai"},
-                           {"dvt", "chiec"}, {"mabophan", "PX"}, {"mappkh", "01"},
-                           {"soluong", "2"}, {"thanhtien", "50000000"}, {"dc_ng", "1000000"},
-                           {"hmlkktcq", "6000000"}, {"gtcl", "44000000"}, {"khkn", "400000"},
-                           {"hmlk_dn", "3000000"}},
-                          {{"mahoso", "0031"}, {"matscd", "NHA1"}, {"tentscd", "Nha kho"},
-                           {"dvt", "cai"}, {"mabophan", "ZZ"}, {"mappkh", "09"},
-                           {"soluong", "1"}, {"thanhtien", "7000"}}});
-        testing::addRows(m_dir.path(), "GIAM", kMonth,
-                         {{{"mahoso", "0031"}, {"soluong", "1"}, {"thanhtien", "7000"}},
-                          {{"mahoso", "    "}, {"soluong", "1"}},
-                          {{"mahoso", "0012"}, {"soluong", "1"}, {"thanhtien", "9000"}}});
-        m_session.ddata1 = m_dir.path();
-        m_session._th = data::monthText(kMonth);
-        m_session._nm = data::yearText(kMonth);
+        AssetFormsFixture::SetUp();
         m_session.m_ngaykhoaso = 31;
+        for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
+                                   &data::departmentLayout(), &data::depreciationMethodLayout()})
+            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
+        addRow(plain(data::departmentLayout()), data::departmentLayout(),
+               {{"mabophan", "PX"}, {"tenbophan", "Phan xuong"}});
+        addRow(plain(data::depreciationMethodLayout()), data::depreciationMethodLayout(),
+               {{"mappkh", "01"}, {"tenppkh", "Duong thang"}});
+        // 0031's department and method are in no catalog.
+        quvel::testing::addRows(
+            m_dir.path(), "KHTS", m_place.period,
+            {{{"mahoso", "0012"}, {"matscd", "MAY1"}, {"tentscd", "May tien"}, {"dvt", "cai"},
+              {"mabophan", "PX"}, {"mappkh", "01"}, {"soluong", "1"}, {"thanhtien", "9000"}},
+             {{"mahoso", "0025"}, {"matscd", "XE1"}, {"tentscd", "Xe tai"}, {"dvt", "chiec"},
+              {"mabophan", "PX"}, {"mappkh", "01"}, {"soluong", "2"}, {"thanhtien", "50000000"},
+              {"dc_ng", "1000000"}, {"hmlkktcq", "6000000"}, {"gtcl", "44000000"},
+              {"khkn", "400000"}, {"hmlk_dn", "3000000"}},
+             {{"mahoso", "0031"}, {"matscd", "NHA1"}, {"tentscd", "Nha kho"}, {"dvt", "cai"},
+              {"mabophan", "ZZ"}, {"mappkh", "09"}, {"soluong", "1"}, {"thanhtien", "7000"}}});
+        quvel::testing::addRows(m_dir.path(), "GIAM", m_place.period,
+                                {{{"mahoso", "0031"}, {"soluong", "1"}, {"thanhtien", "7000"}},
+                                 {{"mahoso", "    "}, {"soluong", "1"}},
+                                 {{"mahoso", "0012"}, {"soluong", "1"}, {"thanhtien", "9000"}}});
         registerDisposals(m_host);
     }
     static QString cell(shell::forms::CatalogList* list, int row, int column) {
         return list->model()->data(list->model()->index(row, column)).toString().trimmed();
     }
-
-    testing::TempDir m_dir;
-    shell::Session m_session;
-    testing::ScriptedPrompter m_prompter;
-    testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date()};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    ui::KeyLevels m_keys;
-    testing::TestProgramHost m_hosted{m_context, &m_keys};
-    shell::ProgramHost& m_host = m_hosted.host;
 };
 
 TEST_F(DisposalProgramTest, TheListShowsTheFilesAndANumberNotInTheRegisterOpensItsList) {
+    using testing::box;
+    using testing::gridOf;
     QString title;
-    std::vector<std::vector<QString>> shown;  // name, unit, department, method of each row
+    std::vector<std::vector<QString>> shown;  // number, name, unit, department, method
     std::string registerListOpenedOn;
     QString copiedCode, copiedCost;
     bool saved = false;
-    whenShows("giamtscd", [&](QWidget* window) {
-        auto* list = static_cast<shell::forms::CatalogList*>(window);
+    testing::whenListShows([&](shell::forms::CatalogList* list) {
         title = list->windowTitle();
         for (int row = 0; row < list->model()->rowCount(); ++row)
             shown.push_back({cell(list, row, 0), cell(list, row, 3), cell(list, row, 4),
                              cell(list, row, 7), cell(list, row, 8)});
-        whenShows("giamtscd_f3", [&](QWidget* form) {
-            QLineEdit* number = form->findChild<QLineEdit*>(QStringLiteral("mahoso"));
+        ui::testing::whenModalShows([&](QWidget* form) {
+            QLineEdit* number = box(form, "mahoso");
             number->setFocus();
             QTest::keyClicks(number, "0027");
             // No file 0027: the list opens on 0025, the first beginning with 002; Esc takes it.
-            whenShows("khts_danhmuc", [&](QWidget* files) {
-                registerListOpenedOn =
-                    static_cast<shell::forms::CatalogList*>(files)->table().getString("mahoso");
-                QTest::keyClick(files->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+            testing::whenListShows([&](shell::forms::CatalogList* files) {
+                registerListOpenedOn = files->table().getString("mahoso");
+                QTest::keyClick(gridOf(files), Qt::Key_Escape);
             });
             QTest::keyClick(number, Qt::Key_Tab);
-            QLineEdit* code = form->findChild<QLineEdit*>(QStringLiteral("matscd"));
-            ui::testing::waitUntil([&] { return !code->text().isEmpty(); });
-            copiedCode = code->text();
-            copiedCost = form->findChild<QLineEdit*>(QStringLiteral("thanhtien"))->text();
-            form->findChild<ui::CmgNhanHuy*>()->command1()->click();
+            ui::testing::waitUntil([&] { return !box(form, "matscd")->text().isEmpty(); });
+            copiedCode = box(form, "matscd")->text();
+            copiedCost = box(form, "thanhtien")->text();
+            testing::clickOk(form);
             saved = !form->isVisible();
-            if (!saved) form->findChild<ui::CmgNhanHuy*>()->command2()->click();
+            if (!saved) testing::clickCancel(form);
         });
-        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_F2);
-        QTest::keyClick(list->findChild<ui::BrowseGrid*>(), Qt::Key_Escape);
+        QTest::keyClick(gridOf(list), Qt::Key_F2);
+        QTest::keyClick(gridOf(list), Qt::Key_Escape);
     });
     (*m_registry.find(shell::CommandKind::Program, "giamtscd"))();
 
@@ -255,8 +219,8 @@ TEST_F(DisposalProgramTest, TheListShowsTheFilesAndANumberNotInTheRegisterOpensI
     EXPECT_EQ(copiedCost, QStringLiteral("51.000.000"));  // the cost with the month's change
     EXPECT_TRUE(saved);
     EXPECT_TRUE(m_prompter.notes().empty());
-    const testing::RowsByKey rows =
-        testing::rowsByKey(data::periodFile(m_dir.path(), "GIAM", kMonth));
+    const quvel::testing::RowsByKey rows =
+        quvel::testing::rowsByKey(data::periodFile(m_dir.path(), "GIAM", m_place.period));
     ASSERT_EQ(rows.size(), 3u);
     const auto& whole = rows.at("0025");
     EXPECT_EQ(whole.at("SOLUONG"), "2");
