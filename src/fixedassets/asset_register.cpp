@@ -105,8 +105,8 @@ Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem
     assets->m_month = month;
     assets->m_closingDay = closingDay;
     assets->m_dataFolder = dataFolder;
-    auto files = openTable(data::periodFile(dataFolder, "KHTS", month),
-                           data::assetRegisterLayout(), "MAHOSO");
+    auto files = openTable(data::periodFile(dataFolder, "KHTS", month), data::assetRegisterLayout(),
+                           "MAHOSO");
     if (!files) return files.status();
     assets->m_files = std::move(*files);
     auto disposals = openTable(data::periodFile(dataFolder, "GIAM", month),
@@ -118,10 +118,11 @@ Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem
         const table::RecordLayout& layout;
         const char* tag;
     };
-    for (const Catalog& c : {Catalog{assets->m_codes, data::assetCodeLayout(), "MATSCD"},
-                             Catalog{assets->m_groups, data::assetGroupLayout(), "MANHOM"},
-                             Catalog{assets->m_departments, data::departmentLayout(), "MABOPHAN"},
-                             Catalog{assets->m_methods, data::depreciationMethodLayout(), "MAPPKH"}}) {
+    for (const Catalog& c :
+         {Catalog{assets->m_codes, data::assetCodeLayout(), "MATSCD"},
+          Catalog{assets->m_groups, data::assetGroupLayout(), "MANHOM"},
+          Catalog{assets->m_departments, data::departmentLayout(), "MABOPHAN"},
+          Catalog{assets->m_methods, data::depreciationMethodLayout(), "MAPPKH"}}) {
         auto opened = openCatalog(dataFolder, c.layout, c.tag);
         if (!opened) return opened.status();
         c.table = std::move(*opened);
@@ -172,7 +173,8 @@ EditResult AssetRegister::save(AssetFileEdit& edit, Prompter& prompter,
         prompter.ThongBao1(vniNote, kRefusalNoteMode);
         return EditResult::Refused;
     };
-    const std::string mahoso = text::padRight(text::trimmed(edit.file.text("mahoso")), kNumberWidth);
+    const std::string mahoso =
+        text::padRight(text::trimmed(edit.file.text("mahoso")), kNumberWidth);
     edit.file.setText("mahoso", mahoso);
     if (text::trimmed(mahoso).empty()) return refuse(text::vni("Chöa nhaäp maõ hoà sô"));
     table::Table& t = *m_files;
