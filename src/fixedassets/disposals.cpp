@@ -20,8 +20,8 @@ constexpr int kRefusalNoteMode = 301;
 constexpr int kFileNumberWidth = 4;
 
 // The fields copied from the file as they stand; the cost takes the month's change besides.
-constexpr const char* kCopiedFields[] = {"matscd", "soluong", "hmlkktcq", "gtcl", "khkn",
-                                         "hmlk_dn"};
+constexpr const char* kCopiedFields[] = {"matscd", "soluong", "hmlkktcq",
+                                         "gtcl",   "khkn",    "hmlk_dn"};
 
 DisposedFile disposedFile(const table::Table& file) {
     return {file.getNumber("thanhtien") + file.getNumber("dc_ng"), file.getNumber("hmlkktcq"),

@@ -1,13 +1,14 @@
 // A working month the asset programs and the month roll can work on: the company's settings and
-// empty month tables, with the four asset catalogs beside them (departments and methods as given, the others empty); and the month's register
-// and disposals opened as the disposals program opens them.
+// empty month tables, with the four asset catalogs beside them (departments and methods as given,
+// the others empty); and the month's register and disposals opened as the disposals program opens
+// them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "data/fixed_asset_tables.h"
 #include "data/period.h"

@@ -133,8 +133,9 @@ TEST_F(DisposalsTest, ASaveOutsideWhatTheFileHoldsIsRefusedNamingItsField) {
     // 0002 already gives up one unit and 25,000,000 of its cost with the change this month.
     const long long cost = kFourCost + kFourChange;
     const long long otherCost = 25'000'000;
-    testing::addRows(m_dir.path(), "GIAM", kMonth,
-                     {{{"mahoso", "0002"}, {"soluong", "1"}, {"thanhtien", std::to_string(otherCost)}}});
+    testing::addRows(
+        m_dir.path(), "GIAM", kMonth,
+        {{{"mahoso", "0002"}, {"soluong", "1"}, {"thanhtien", std::to_string(otherCost)}}});
     open();
     struct Case {
         const char* mahoso;
@@ -210,7 +211,9 @@ TEST_F(DisposalsTest, AValueThatDoesNotFitItsFieldRefusesTheWholeRowNamingTheFie
     const Case cases[] = {
         {"lydogiam", [](DisposalEdit& e) { e.disposal.setText("lydogiam", std::string(61, 'x')); }},
         {"hmlkktcq",
-         [](DisposalEdit& e) { e.disposal.setNumber("hmlkktcq", Decimal(1'000'000'000'000'000LL)); }},
+         [](DisposalEdit& e) {
+             e.disposal.setNumber("hmlkktcq", Decimal(1'000'000'000'000'000LL));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -21,8 +21,8 @@ constexpr const char* kAmount = shell::forms::kAmountPicture;
 
 FieldBox amount(const char* variable, const char* label, const char* beside = nullptr,
                 const char* besideLabel = "") {
-    return {variable, text::vni(label), Entry::Picture, 0, false, kAmount, beside,
-            text::vni(besideLabel)};
+    return {variable, text::vni(label), Entry::Picture, 0,
+            false,    kAmount,          beside,         text::vni(besideLabel)};
 }
 
 // The fields in the order the form reads them; the read-only boxes of the file's names beside.
@@ -92,11 +92,10 @@ void DisposalForm::showFileNames() {
     const std::string matscd = file.getString("matscd");
     showText("txtTentscd", file.getString("tentscd"));
     showText("txtDvt", file.getString("dvt"));
-    showText("txtNhom",
-             keyedField(assets.groups(), keyedField(assets.assetCodes(), matscd, "manhom"),
-                        "tennhom"));
-    showText("txtBophan", keyedField(assets.departments(), file.getString("mabophan"),
-                                     "tenbophan"));
+    showText("txtNhom", keyedField(assets.groups(),
+                                   keyedField(assets.assetCodes(), matscd, "manhom"), "tennhom"));
+    showText("txtBophan",
+             keyedField(assets.departments(), file.getString("mabophan"), "tenbophan"));
     showText("txtPpkh", keyedField(assets.methods(), file.getString("mappkh"), "tenppkh"));
 }
 

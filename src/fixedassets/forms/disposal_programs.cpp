@@ -58,23 +58,23 @@ std::vector<CatalogColumn> disposalColumns(Disposals& disposals) {
             return disposals.fileCode(mahoso, name, catalog);
         };
     };
-    return {listColumn("mahoso", "Maõ hoà sô"),
-            shell::forms::listDateColumn("ngaygiam", "Ngaøy giaûm"),
-            listColumn("matscd", "Maõ TSCÑ"),
-            fileColumn("tentscd", "Teân taøi saûn coá ñònh", widthOf(files, "tentscd"),
-                       field("tentscd")),
-            fileColumn("dvt", "Ñvt", widthOf(files, "dvt"), field("dvt")),
-            listColumn("soluong", "Soá löôïng", kQuantity),
-            listColumn("thanhtien", "Nguyeân giaù", kAmount),
-            fileColumn("mabophan", "Boä phaän", widthOf(files, "mabophan"),
-                       code("mabophan", assets.departments())),
-            fileColumn("mappkh", "PPKH", widthOf(files, "mappkh"),
-                       code("mappkh", assets.methods())),
-            listColumn("hmlkktcq", "Hao moøn LK", kAmount),
-            listColumn("gtcl", "Giaù trò CL", kAmount),
-            listColumn("hmlk_dn", "HMLK ñaàu naêm", kAmount),
-            listColumn("khkn", "Khaáu hao kyø naøy", kAmount),
-            listColumn("lydogiam", "Lyù do giaûm")};
+    return {
+        listColumn("mahoso", "Maõ hoà sô"),
+        shell::forms::listDateColumn("ngaygiam", "Ngaøy giaûm"),
+        listColumn("matscd", "Maõ TSCÑ"),
+        fileColumn("tentscd", "Teân taøi saûn coá ñònh", widthOf(files, "tentscd"),
+                   field("tentscd")),
+        fileColumn("dvt", "Ñvt", widthOf(files, "dvt"), field("dvt")),
+        listColumn("soluong", "Soá löôïng", kQuantity),
+        listColumn("thanhtien", "Nguyeân giaù", kAmount),
+        fileColumn("mabophan", "Boä phaän", widthOf(files, "mabophan"),
+                   code("mabophan", assets.departments())),
+        fileColumn("mappkh", "PPKH", widthOf(files, "mappkh"), code("mappkh", assets.methods())),
+        listColumn("hmlkktcq", "Hao moøn LK", kAmount),
+        listColumn("gtcl", "Giaù trò CL", kAmount),
+        listColumn("hmlk_dn", "HMLK ñaàu naêm", kAmount),
+        listColumn("khkn", "Khaáu hao kyø naøy", kAmount),
+        listColumn("lydogiam", "Lyù do giaûm")};
 }
 
 // F2 or F3: the form over the disposal begun, then the list read again.

@@ -2,8 +2,6 @@
 // file copied on leaving its number (through the register's lookup list when the number is not
 // there), the proration of its depreciation by the cost typed, and the list of the disposals with
 // their files' names and codes.
-#include "fixedassets/forms/disposal_form.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,10 +9,11 @@
 #include <QTest>
 
 #include "fixedassets/asset_month.h"
+#include "fixedassets/forms/asset_forms_fixture.h"
+#include "fixedassets/forms/disposal_form.h"
+#include "fixedassets/forms/disposal_programs.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
-#include "fixedassets/forms/asset_forms_fixture.h"
-#include "fixedassets/forms/disposal_programs.h"
 #include "platform/ui/browse_model.h"
 #include "platform/ui/ui_test_util.h"
 #include "shell/roll/roll_fixture.h"
@@ -36,15 +35,15 @@ class DisposalFormTest : public ::testing::Test {
         // 120,000,000 of cost, 40,000,000 depreciated, 30,000,000 at the start of the year,
         // 2,000,000 this month.
         quvel::testing::addRows(m_dir.path(), "KHTS", kMonth,
-                         {{{"mahoso", "0001"},
-                           {"matscd", "MAY1"},
-                           {"tentscd", "May tien"},
-                           {"soluong", "1"},
-                           {"thanhtien", "120000000"},
-                           {"hmlkktcq", "40000000"},
-                           {"hmlk_dn", "30000000"},
-                           {"khkn", "2000000"},
-                           {"gtcl", "80000000"}}});
+                                {{{"mahoso", "0001"},
+                                  {"matscd", "MAY1"},
+                                  {"tentscd", "May tien"},
+                                  {"soluong", "1"},
+                                  {"thanhtien", "120000000"},
+                                  {"hmlkktcq", "40000000"},
+                                  {"hmlk_dn", "30000000"},
+                                  {"khkn", "2000000"},
+                                  {"gtcl", "80000000"}}});
         m_opened.open(m_dir.path(), kMonth);
         m_assets = m_opened.assets.get();
         m_disposals = m_opened.disposals.get();
@@ -80,8 +79,8 @@ TEST_F(DisposalFormTest, ALowerCostProratesTheFilesAmountsAndTheSameCostGivesThe
     form->leaveFileNumber();
     // Amounts as the forms show them: points between thousands.
     const std::map<const char*, QString> copied = {
-        {"matscd", "MAY1"},          {"soluong", "1"},         {"thanhtien", "120.000.000"},
-        {"hmlkktcq", "40.000.000"}, {"gtcl", "80.000.000"},    {"hmlk_dn", "30.000.000"},
+        {"matscd", "MAY1"},         {"soluong", "1"},       {"thanhtien", "120.000.000"},
+        {"hmlkktcq", "40.000.000"}, {"gtcl", "80.000.000"}, {"hmlk_dn", "30.000.000"},
         {"khkn", "2.000.000"}};
     for (const auto& [field, value] : copied) EXPECT_EQ(shown(*form, field), value) << field;
     EXPECT_EQ(form->box("txtTentscd")->text(), QStringLiteral("May tien"));
@@ -133,8 +132,8 @@ TEST_F(DisposalFormTest, TabbingIntoTheAccumulatedDepreciationProratesAndOkSaves
     rows.goTop();
     EXPECT_EQ(rows.getString("mahoso"), "0001");
     const std::map<const char*, long long> saved = {
-        {"soluong", 0},         {"thanhtien", 30'000'000}, {"hmlkktcq", 10'000'000},
-        {"gtcl", 20'000'000},   {"hmlk_dn", 7'500'000},    {"khkn", 500'000}};
+        {"soluong", 0},       {"thanhtien", 30'000'000}, {"hmlkktcq", 10'000'000},
+        {"gtcl", 20'000'000}, {"hmlk_dn", 7'500'000},    {"khkn", 500'000}};
     for (const auto& [field, value] : saved)
         EXPECT_EQ(rows.getNumber(field), text::Decimal(value)) << field;
 }
@@ -152,16 +151,36 @@ class DisposalProgramTest : public testing::AssetFormsFixture {
         addRow(plain(data::depreciationMethodLayout()), data::depreciationMethodLayout(),
                {{"mappkh", "01"}, {"tenppkh", "Duong thang"}});
         // 0031's department and method are in no catalog.
-        quvel::testing::addRows(
-            m_dir.path(), "KHTS", m_place.period,
-            {{{"mahoso", "0012"}, {"matscd", "MAY1"}, {"tentscd", "May tien"}, {"dvt", "cai"},
-              {"mabophan", "PX"}, {"mappkh", "01"}, {"soluong", "1"}, {"thanhtien", "9000"}},
-             {{"mahoso", "0025"}, {"matscd", "XE1"}, {"tentscd", "Xe tai"}, {"dvt", "chiec"},
-              {"mabophan", "PX"}, {"mappkh", "01"}, {"soluong", "2"}, {"thanhtien", "50000000"},
-              {"dc_ng", "1000000"}, {"hmlkktcq", "6000000"}, {"gtcl", "44000000"},
-              {"khkn", "400000"}, {"hmlk_dn", "3000000"}},
-             {{"mahoso", "0031"}, {"matscd", "NHA1"}, {"tentscd", "Nha kho"}, {"dvt", "cai"},
-              {"mabophan", "ZZ"}, {"mappkh", "09"}, {"soluong", "1"}, {"thanhtien", "7000"}}});
+        quvel::testing::addRows(m_dir.path(), "KHTS", m_place.period,
+                                {{{"mahoso", "0012"},
+                                  {"matscd", "MAY1"},
+                                  {"tentscd", "May tien"},
+                                  {"dvt", "cai"},
+                                  {"mabophan", "PX"},
+                                  {"mappkh", "01"},
+                                  {"soluong", "1"},
+                                  {"thanhtien", "9000"}},
+                                 {{"mahoso", "0025"},
+                                  {"matscd", "XE1"},
+                                  {"tentscd", "Xe tai"},
+                                  {"dvt", "chiec"},
+                                  {"mabophan", "PX"},
+                                  {"mappkh", "01"},
+                                  {"soluong", "2"},
+                                  {"thanhtien", "50000000"},
+                                  {"dc_ng", "1000000"},
+                                  {"hmlkktcq", "6000000"},
+                                  {"gtcl", "44000000"},
+                                  {"khkn", "400000"},
+                                  {"hmlk_dn", "3000000"}},
+                                 {{"mahoso", "0031"},
+                                  {"matscd", "NHA1"},
+                                  {"tentscd", "Nha kho"},
+                                  {"dvt", "cai"},
+                                  {"mabophan", "ZZ"},
+                                  {"mappkh", "09"},
+                                  {"soluong", "1"},
+                                  {"thanhtien", "7000"}}});
         quvel::testing::addRows(m_dir.path(), "GIAM", m_place.period,
                                 {{{"mahoso", "0031"}, {"soluong", "1"}, {"thanhtien", "7000"}},
                                  {{"mahoso", "    "}, {"soluong", "1"}},
@@ -211,8 +230,8 @@ TEST_F(DisposalProgramTest, TheListShowsTheFilesAndANumberNotInTheRegisterOpensI
     EXPECT_EQ(title, QStringLiteral("Danh mục tài sản cố định giảm (F2-Thêm | F3-Sửa | F8-Xóa)"));
     // The blank-numbered row is gone; the rows by file number, the department and method shown
     // only where their catalogs hold them.
-    const std::vector<std::vector<QString>> expected = {
-        {"0012", "May tien", "cai", "PX", "01"}, {"0031", "Nha kho", "cai", "", ""}};
+    const std::vector<std::vector<QString>> expected = {{"0012", "May tien", "cai", "PX", "01"},
+                                                        {"0031", "Nha kho", "cai", "", ""}};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(registerListOpenedOn, "0025");
     EXPECT_EQ(copiedCode, QStringLiteral("XE1"));
