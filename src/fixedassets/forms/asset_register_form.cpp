@@ -160,10 +160,10 @@ void AssetRegisterForm::showAssetCode(const std::string& name) {
     showText("tscd_ten", name);
     showText("tscd_dvt", assetCodeField("dvt"));
     const std::string manhom = assetCodeField("manhom");
-    showText("tennhom", shell::codeName(m_services.catalogs,
-                                        {&data::assetGroupLayout(), "MANHOM", "manhom", "tennhom"},
-                                        manhom)
-                            .value_or(std::string()));
+    showText("tennhom",
+             shell::codeName(m_services.catalogs,
+                             {&data::assetGroupLayout(), "MANHOM", "manhom", "tennhom"}, manhom)
+                 .value_or(std::string()));
 }
 
 void AssetRegisterForm::leaveAssetCode() {
@@ -213,8 +213,7 @@ void AssetRegisterForm::leaveUseDate() {
         note(register_rules::useDateNote(*used, *invoiced));
 }
 
-void AssetRegisterForm::lookUp(const char* field, const char* nameBox,
-                               const FieldLookup& lookup) {
+void AssetRegisterForm::lookUp(const char* field, const char* nameBox, const FieldLookup& lookup) {
     auto typed = ui::boxBytes(*box(field), m_edit.file.fieldDef(field)->width);
     if (!typed) return m_prompter.ThongBao1(typed.message(), ui::kEntryRefusalMode);
     const std::optional<shell::forms::LookupAnswer> answer =

@@ -15,9 +15,9 @@
 
 #include "fixedassets/asset_register.h"
 #include "platform/base/prompter.h"
-#include "shell/catalog/forms/field_form.h"
 #include "shell/catalog/catalog_workspace.h"
 #include "shell/catalog/forms/catalog_form.h"
+#include "shell/catalog/forms/field_form.h"
 
 namespace quvel::fixedassets::forms {
 

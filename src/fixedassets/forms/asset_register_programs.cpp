@@ -29,17 +29,12 @@ using shell::forms::listColumn;
 constexpr const char* kAmount = "999,999,999,999";
 
 std::vector<CatalogColumn> fileColumns() {
-    return {listColumn("mahoso", "Maõ hoà sô"),
-            listColumn("matscd", "Maõ TSCÑ"),
-            listColumn("tentscd", "Teân taøi saûn coá ñònh"),
-            listColumn("dvt", "Ñvt"),
+    return {listColumn("mahoso", "Maõ hoà sô"), listColumn("matscd", "Maõ TSCÑ"),
+            listColumn("tentscd", "Teân taøi saûn coá ñònh"), listColumn("dvt", "Ñvt"),
             listColumn("soluong", "Soá löôïng", "99,999"),
-            listColumn("thanhtien", "Nguyeân giaù", kAmount),
-            listColumn("sothangkh", "TG KH"),
-            listColumn("tgdakh", "TG ñaõ KH"),
-            listColumn("mabophan", "Boä phaän"),
-            listColumn("mappkh", "PPKH"),
-            listColumn("hmlkktcq", "Hao moøn LK", kAmount),
+            listColumn("thanhtien", "Nguyeân giaù", kAmount), listColumn("sothangkh", "TG KH"),
+            listColumn("tgdakh", "TG ñaõ KH"), listColumn("mabophan", "Boä phaän"),
+            listColumn("mappkh", "PPKH"), listColumn("hmlkktcq", "Hao moøn LK", kAmount),
             listColumn("gtcl", "Giaù trò CL", kAmount),
             // A one-year life's rate is 100.0000: a digit more than "99.9999" shows.
             listColumn("tylekh", "Tyû leä KH(%)", "999.9999"),
@@ -92,8 +87,7 @@ void KHTS_DanhMuc_Browse(const ProgramHost& host, AssetRegister& assets, Registe
                      host.context.prompter, host.mainWindow);
     list.setObjectName(QStringLiteral("khts_danhmuc"));
     list.setWindowIcon(shell::forms::programIcon(host.context.session));
-    list.bindKey(QKeyCombination(Qt::Key_F2),
-                 [&] { editFile(host, assets, EditMode::Add, list); });
+    list.bindKey(QKeyCombination(Qt::Key_F2), [&] { editFile(host, assets, EditMode::Add, list); });
     list.bindKey(QKeyCombination(Qt::Key_F3),
                  [&] { editFile(host, assets, EditMode::Edit, list); });
     if (lookup) {
@@ -114,10 +108,9 @@ std::optional<std::string> lookUpAssetFile(const ProgramHost& host, AssetRegiste
     spec.nameField = "tentscd";
     spec.width = 4;
     spec.kind = shell::LookupVariant::Full;
-    const shell::LookupChoice choice =
-        shell::lookupCode(assets.files(), spec, text::trimmed(typed), [&](table::Table&) {
-            KHTS_DanhMuc_Browse(host, assets, RegisterListMode::Lookup);
-        });
+    const shell::LookupChoice choice = shell::lookupCode(
+        assets.files(), spec, text::trimmed(typed),
+        [&](table::Table&) { KHTS_DanhMuc_Browse(host, assets, RegisterListMode::Lookup); });
     if (choice.code.empty()) return std::nullopt;
     return choice.code;
 }
@@ -130,7 +123,8 @@ void khts_danhmuc(const ProgramHost& host) {
         AssetRegister::open(context.session.ddata1, *run.month(), context.session.m_ngaykhoaso);
     if (!opened) return (void)shell::tellFailure(context, opened.status());
     AssetRegister& assets = **opened;
-    if (Status purged = assets.purgeBlankFiles(); !purged) (void)shell::tellFailure(context, purged);
+    if (Status purged = assets.purgeBlankFiles(); !purged)
+        (void)shell::tellFailure(context, purged);
     KHTS_DanhMuc_Browse(host, assets, RegisterListMode::Maintenance);
     (void)shell::tellFailure(context, assets.close());
 }

@@ -41,9 +41,7 @@ inline QLineEdit* box(QWidget* form, const char* name) {
     return form->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 inline void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
-inline void clickCancel(QWidget* form) {
-    form->findChild<ui::CmgNhanHuy*>()->command2()->click();
-}
+inline void clickCancel(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command2()->click(); }
 inline ui::BrowseGrid* gridOf(QWidget* list) { return list->findChild<ui::BrowseGrid*>(); }
 
 class AssetFormsFixture : public shell::testing::CatalogFixture {

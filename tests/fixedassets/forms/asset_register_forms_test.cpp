@@ -7,11 +7,11 @@
 
 #include "data/fixed_asset_tables.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
+#include "fixedassets/forms/asset_forms_fixture.h"
 #include "fixedassets/forms/asset_register_form.h"
 #include "fixedassets/forms/asset_register_programs.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
-#include "fixedassets/forms/asset_forms_fixture.h"
 #include "platform/ui/browse_model.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/ui_test_util.h"
@@ -54,9 +54,8 @@ class AssetRegisterFormsTest : public testing::AssetFormsFixture {
         makeMonth(kMay);
         addRow(plain(data::assetGroupLayout()), data::assetGroupLayout(),
                {{"manhom", "01"}, {"tennhom", "May moc thiet bi"}});
-        const char* codes[][3] = {{"A01", "Nha kho", "can"},
-                                  {"ABC1", "May tien", "chiec"},
-                                  {"ABD2", "May khoan", "bo"}};
+        const char* codes[][3] = {
+            {"A01", "Nha kho", "can"}, {"ABC1", "May tien", "chiec"}, {"ABD2", "May khoan", "bo"}};
         for (const auto& [code, name, unit] : codes)
             addRow(plain(data::assetCodeLayout()), data::assetCodeLayout(),
                    {{"matscd", code}, {"tentscd", name}, {"dvt", unit}, {"manhom", "01"}});
@@ -82,8 +81,10 @@ class AssetRegisterFormsTest : public testing::AssetFormsFixture {
     void addFiles(int count) {
         for (int n = 1; n <= count; ++n)
             addRow(registerFile(), data::assetRegisterLayout(),
-                   {{"mahoso", fileNumber(n)}, {"matscd", "ABC1"},
-                    {"tentscd", "Tai san " + std::to_string(n)}, {"thanhtien", "36000000"}});
+                   {{"mahoso", fileNumber(n)},
+                    {"matscd", "ABC1"},
+                    {"tentscd", "Tai san " + std::to_string(n)},
+                    {"thanhtien", "36000000"}});
     }
     std::unique_ptr<AssetRegister> openRegister(data::Period period = kMay) {
         auto opened = AssetRegister::open(m_dir.path(), period, 25);
@@ -196,10 +197,8 @@ TEST_F(AssetRegisterFormsTest, LeavingTheAssetCodeLooksItUpByItsBeginning) {
         const char* unit;
     };
     const Case cases[] = {
-        {"AB", "ABC1", "ABC1", "May tien", "chiec"},
-        {"ABX", "ABC1", "ABC1", "May tien", "chiec"},
-        {"Z", "A01", "A01", "Nha kho", "can"},
-        {"", "A01", "A01", "Nha kho", "can"},
+        {"AB", "ABC1", "ABC1", "May tien", "chiec"},  {"ABX", "ABC1", "ABC1", "May tien", "chiec"},
+        {"Z", "A01", "A01", "Nha kho", "can"},        {"", "A01", "A01", "Nha kho", "can"},
         {"abd2", nullptr, "ABD2", "May khoan", "bo"},  // the typed name stays, the unit is filled
     };
     auto assets = openRegister();
@@ -276,9 +275,10 @@ TEST_F(AssetRegisterFormsTest, LeavingADateNotesOneOutsideTheWorkingMonthByTheCl
         bool noted;
     };
     const Case cases[] = {
-        {kMay, "26/04/2007", false}, {kMay, "25/05/2007", false}, {kMay, "26/05/2007", true},
-        {kMay, "25/04/2007", true},  {kDecember, "28/12/2007", false},
-        {kDecember, "26/11/2007", false}, {kDecember, "25/11/2007", true},
+        {kMay, "26/04/2007", false},      {kMay, "25/05/2007", false},
+        {kMay, "26/05/2007", true},       {kMay, "25/04/2007", true},
+        {kDecember, "28/12/2007", false}, {kDecember, "26/11/2007", false},
+        {kDecember, "25/11/2007", true},
     };
     const std::string note = text::vni("Ngaøy khoâng phuø hôïp vôùi thaùng hieän haønh");
     for (const Case& c : cases) {
@@ -392,8 +392,8 @@ TEST_F(AssetRegisterFormsTest, F8RemovesTheFileFromTheListAtOnce) {
     EXPECT_EQ(rowsAfter, 2);
     EXPECT_EQ(after, "0002");
     ASSERT_FALSE(m_prompter.boxes().empty());
-    EXPECT_EQ(m_prompter.boxes().back().text,
-              text::vni("Baïn coù chaéc chaén muoán xoùa hoà sô ") + "0003" + text::vni(" khoâng?"));
+    EXPECT_EQ(m_prompter.boxes().back().text, text::vni("Baïn coù chaéc chaén muoán xoùa hoà sô ") +
+                                                  "0003" + text::vni(" khoâng?"));
     EXPECT_EQ(filesStored(), (std::vector<std::string>{"0001", "0002"}));
 }
 

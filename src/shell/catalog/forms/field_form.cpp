@@ -215,7 +215,8 @@ void FieldForm::readReadable(RecordVariables& values) const {
                     values.setText(f.variable, f.upper ? text::upperAscii(*bytes) : *bytes);
                 break;
             case Entry::Number:
-                if (auto value = ui::boxNumber(edit, width, 0)) values.setNumber(f.variable, *value);
+                if (auto value = ui::boxNumber(edit, width, 0))
+                    values.setNumber(f.variable, *value);
                 break;
             case Entry::Date:
                 if (auto date = ui::boxDate(edit)) values.setDate(f.variable, *date);
