@@ -4,6 +4,7 @@
 #include "closing/forms/closing_commands.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
 #include "fixedassets/forms/asset_register_programs.h"
+#include "fixedassets/forms/disposal_programs.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/posting_search_list.h"
@@ -68,6 +69,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     stock::forms::registerStockFormPrograms(host);
     fixedassets::forms::registerAssetCatalogs(host);
     fixedassets::forms::registerAssetRegister(host);
+    fixedassets::forms::registerDisposals(host);
 }
 
 }  // namespace
