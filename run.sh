@@ -10,6 +10,6 @@ if [ ! -e "$root/DDATA1/BIENCHUNG.DBF" ]; then
   build/tools/quvel-dataset create --root "$root" --company "Công ty TNHH Minh Họa" \
     --month "$(date +%m/%Y)" --password quvel
   build/tools/quvel-dataset demo --root "$root" --vouchers 200 --stock 300 --items 24 \
-    --goods-invoices 30
+    --goods-invoices 30 --assets 40
 fi
 exec "$root/DCODE/quvel" "$@"

@@ -3,6 +3,8 @@
 #include "app/programs/program_list.h"
 #include "closing/forms/closing_commands.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
+#include "fixedassets/forms/asset_register_programs.h"
+#include "fixedassets/forms/disposal_programs.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/posting_search_list.h"
@@ -66,6 +68,8 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     stock::forms::registerStockCatalogs(host);
     stock::forms::registerStockFormPrograms(host);
     fixedassets::forms::registerAssetCatalogs(host);
+    fixedassets::forms::registerAssetRegister(host);
+    fixedassets::forms::registerDisposals(host);
 }
 
 }  // namespace

@@ -79,24 +79,6 @@ Status reopen(table::Table& held, const table::RecordLayout& layout) {
     return first;
 }
 
-DepreciationInputs inputsOf(const shell::RecordVariables& file) {
-    DepreciationInputs in;
-    in.mahoso = file.text("mahoso");
-    in.mappkh = file.text("mappkh");
-    in.thanhtien = file.number("thanhtien");
-    in.dc_ng = file.number("dc_ng");
-    in.hmlkktcq = file.number("hmlkktcq");
-    in.hmlk_dn = file.number("hmlk_dn");
-    in.sothangkh = file.number("sothangkh");
-    in.dctgkh = file.number("dctgkh");
-    in.tgdakh = file.number("tgdakh");
-    in.tylekh = file.number("tylekh");
-    in.hesodc = file.number("hesodc");
-    in.sanluongtk = file.number("sanluongtk");
-    in.sanluonght = file.number("sanluonght");
-    return in;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem::path& dataFolder,
@@ -105,8 +87,8 @@ Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem
     assets->m_month = month;
     assets->m_closingDay = closingDay;
     assets->m_dataFolder = dataFolder;
-    auto files = openTable(data::periodFile(dataFolder, "KHTS", month),
-                           data::assetRegisterLayout(), "MAHOSO");
+    auto files = openTable(data::periodFile(dataFolder, "KHTS", month), data::assetRegisterLayout(),
+                           "MAHOSO");
     if (!files) return files.status();
     assets->m_files = std::move(*files);
     auto disposals = openTable(data::periodFile(dataFolder, "GIAM", month),
@@ -118,10 +100,11 @@ Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem
         const table::RecordLayout& layout;
         const char* tag;
     };
-    for (const Catalog& c : {Catalog{assets->m_codes, data::assetCodeLayout(), "MATSCD"},
-                             Catalog{assets->m_groups, data::assetGroupLayout(), "MANHOM"},
-                             Catalog{assets->m_departments, data::departmentLayout(), "MABOPHAN"},
-                             Catalog{assets->m_methods, data::depreciationMethodLayout(), "MAPPKH"}}) {
+    for (const Catalog& c :
+         {Catalog{assets->m_codes, data::assetCodeLayout(), "MATSCD"},
+          Catalog{assets->m_groups, data::assetGroupLayout(), "MANHOM"},
+          Catalog{assets->m_departments, data::departmentLayout(), "MABOPHAN"},
+          Catalog{assets->m_methods, data::depreciationMethodLayout(), "MAPPKH"}}) {
         auto opened = openCatalog(dataFolder, c.layout, c.tag);
         if (!opened) return opened.status();
         c.table = std::move(*opened);
@@ -172,7 +155,8 @@ EditResult AssetRegister::save(AssetFileEdit& edit, Prompter& prompter,
         prompter.ThongBao1(vniNote, kRefusalNoteMode);
         return EditResult::Refused;
     };
-    const std::string mahoso = text::padRight(text::trimmed(edit.file.text("mahoso")), kNumberWidth);
+    const std::string mahoso =
+        text::padRight(text::trimmed(edit.file.text("mahoso")), kNumberWidth);
     edit.file.setText("mahoso", mahoso);
     if (text::trimmed(mahoso).empty()) return refuse(text::vni("Chöa nhaäp maõ hoà sô"));
     table::Table& t = *m_files;
@@ -271,6 +255,24 @@ Status AssetRegister::close() {
     return first;
 }
 
+DepreciationInputs depreciationInputsOf(const shell::RecordVariables& file) {
+    DepreciationInputs in;
+    in.mahoso = file.text("mahoso");
+    in.mappkh = file.text("mappkh");
+    in.thanhtien = file.number("thanhtien");
+    in.dc_ng = file.number("dc_ng");
+    in.hmlkktcq = file.number("hmlkktcq");
+    in.hmlk_dn = file.number("hmlk_dn");
+    in.sothangkh = file.number("sothangkh");
+    in.dctgkh = file.number("dctgkh");
+    in.tgdakh = file.number("tgdakh");
+    in.tylekh = file.number("tylekh");
+    in.hesodc = file.number("hesodc");
+    in.sanluongtk = file.number("sanluongtk");
+    in.sanluonght = file.number("sanluonght");
+    return in;
+}
+
 namespace register_rules {
 
 std::optional<std::string> fileNumberNote(std::string_view mahoso) {
@@ -316,18 +318,19 @@ std::optional<std::string> achievedOutputNote(const shell::RecordVariables& file
 }
 
 Default rateDefault(const shell::RecordVariables& file) {
-    const RateDefault rate = defaultRate(inputsOf(file));
+    const RateDefault rate = defaultRate(depreciationInputsOf(file));
     Default result{rate.tylekh, {}};
     if (!rate.message.empty()) result.messages.push_back(rate.message);
     return result;
 }
 
 Default coefficientDefault(const shell::RecordVariables& file) {
-    return {defaultCoefficient(inputsOf(file)), {}};
+    return {defaultCoefficient(depreciationInputsOf(file)), {}};
 }
 
 Default depreciationDefault(const shell::RecordVariables& file) {
-    MonthlyDepreciation month = monthlyDepreciation(inputsOf(file), DepreciationPass::Form);
+    MonthlyDepreciation month =
+        monthlyDepreciation(depreciationInputsOf(file), DepreciationPass::Form);
     return {month.khkn, std::move(month.messages)};
 }
 

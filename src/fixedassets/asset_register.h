@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/period.h"
+#include "fixedassets/monthly_depreciation.h"
 #include "platform/base/date.h"
 #include "platform/base/prompter.h"
 #include "platform/base/status.h"
@@ -95,6 +96,9 @@ class AssetRegister {
 
 // The rules of the form's fields, on the values the form holds when the rule runs. Each note is
 // VNI, shown with mode 301 (the output notes as messages); none stops the entry.
+// The fields the depreciation rules read, from a file's variables.
+DepreciationInputs depreciationInputsOf(const shell::RecordVariables& file);
+
 namespace register_rules {
 
 // Leaving the file number: fewer than four characters.

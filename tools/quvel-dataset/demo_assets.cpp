@@ -76,8 +76,8 @@ constexpr std::array<AssetKind, 14> kKinds = {{
     {"MT001", "Máy tiện CNC", "chiếc", "02", 350'000'000, 800'000'000, 5, 8, 2, true, true},
     {"MP001", "Máy phay đứng", "chiếc", "02", 180'000'000, 450'000'000, 5, 8, 2, true, true},
     {"MN001", "Máy nén khí trục vít", "chiếc", "02", 60'000'000, 150'000'000, 4, 6, 3, true, false},
-    {"DC001", "Dây chuyền sơn tĩnh điện", "bộ", "02", 700'000'000, 1'400'000'000, 7, 10, 1,
-     true, true},
+    {"DC001", "Dây chuyền sơn tĩnh điện", "bộ", "02", 700'000'000, 1'400'000'000, 7, 10, 1, true,
+     true},
     {"XT001", "Xe tải thùng 5 tấn", "chiếc", "03", 600'000'000, 900'000'000, 6, 10, 2, true, false},
     {"XN001", "Xe nâng hàng chạy điện", "chiếc", "03", 250'000'000, 500'000'000, 5, 8, 2, true,
      false},
@@ -99,7 +99,8 @@ std::string fourDigits(int number) {
 }
 
 long long roundedDivision(long long numerator, long long denominator) {
-    return static_cast<long long>((__int128(numerator) * 2 + denominator) / (__int128(denominator) * 2));
+    return static_cast<long long>((__int128(numerator) * 2 + denominator) /
+                                  (__int128(denominator) * 2));
 }
 
 long long whole(const Decimal& value) { return value.wholePart(); }
@@ -172,7 +173,8 @@ Status checkMethods(table::Table& methods) {
         held.insert(text::trimmed(methods.getString("mappkh")));
     for (const char* code : {"01", "02", "03"})
         if (!held.count(code))
-            return Status::error(methods.path().string() + " lacks the depreciation method " + code);
+            return Status::error(methods.path().string() + " lacks the depreciation method " +
+                                 code);
     return Status::ok();
 }
 
@@ -200,28 +202,11 @@ Status checkAccounts(const fs::path& dataFolder, data::Period period) {
 
 // ---- the files ----
 
-// The fields the depreciation rules read, from a file being saved.
-fixedassets::DepreciationInputs inputsOf(const shell::RecordVariables& v) {
-    return {.mahoso = v.text("mahoso"),
-            .mappkh = v.text("mappkh"),
-            .thanhtien = v.number("thanhtien"),
-            .dc_ng = v.number("dc_ng"),
-            .hmlkktcq = v.number("hmlkktcq"),
-            .hmlk_dn = v.number("hmlk_dn"),
-            .sothangkh = v.number("sothangkh"),
-            .dctgkh = v.number("dctgkh"),
-            .tgdakh = v.number("tgdakh"),
-            .tylekh = v.number("tylekh"),
-            .hesodc = v.number("hesodc"),
-            .sanluongtk = v.number("sanluongtk"),
-            .sanluonght = v.number("sanluonght")};
-}
-
 // The month's depreciation as the check works it out from the file's fields, and the values
 // that follow from it.
 void chargeMonth(shell::RecordVariables& v) {
-    const auto rules =
-        fixedassets::monthlyDepreciation(inputsOf(v), fixedassets::DepreciationPass::CheckFirst);
+    const auto rules = fixedassets::monthlyDepreciation(fixedassets::depreciationInputsOf(v),
+                                                        fixedassets::DepreciationPass::CheckFirst);
     if (rules.khkn) v.setNumber("khkn", *rules.khkn);
     v.setNumber("gtcl", v.number("thanhtien") - v.number("hmlkktcq"));
     v.setNumber("gtclcks", fixedassets::register_rules::carriedValue(v));
@@ -240,7 +225,7 @@ struct PlannedFile {
     bool used = false;         // bought second-hand
     long long costChange = 0;  // this month's dc_ng
     bool disposed = false;
-    long long design = 0;      // design output, method "03"
+    long long design = 0;  // design output, method "03"
     Decimal tylekh, hesodc;
 };
 
@@ -346,7 +331,8 @@ class Postings {
         voucher.supplier = supplier;
         voucher.reason = brought > 0 ? "Mua tài sản cố định đã qua sử dụng"
                                      : "Mua tài sản cố định chưa thanh toán";
-        voucher.lines.push_back({account, kPayable, "Nguyên giá TSCĐ hồ sơ " + mahoso, cost - brought});
+        voucher.lines.push_back(
+            {account, kPayable, "Nguyên giá TSCĐ hồ sơ " + mahoso, cost - brought});
         if (brought > 0)
             voucher.lines.push_back(
                 {account, kAccumulated, "Hao mòn lũy kế TSCĐ hồ sơ " + mahoso, brought});
@@ -362,8 +348,8 @@ class Postings {
         m_vouchers.push_back(std::move(voucher));
     }
 
-    void disposal(const std::string& mahoso, const std::string& account, Date date,
-                  long long cost, long long depreciation) {
+    void disposal(const std::string& mahoso, const std::string& account, Date date, long long cost,
+                  long long depreciation) {
         DemoAssetVoucher voucher;
         voucher.date = date;
         voucher.reason = "Thanh lý tài sản cố định";
@@ -378,7 +364,9 @@ class Postings {
     }
 
     // The month's depreciation, each department's on its expense account.
-    void charged(const std::string& expenseAccount, long long khkn) { m_charged[expenseAccount] += khkn; }
+    void charged(const std::string& expenseAccount, long long khkn) {
+        m_charged[expenseAccount] += khkn;
+    }
 
     std::vector<DemoAssetVoucher> vouchers() const {
         std::vector<DemoAssetVoucher> all = m_vouchers;
@@ -391,7 +379,8 @@ class Postings {
             {"6414", "Khấu hao TSCĐ bộ phận bán hàng"},
             {"6424", "Khấu hao TSCĐ dùng cho quản lý"}};
         for (const auto& [account, amount] : m_charged)
-            if (amount > 0) month.lines.push_back({account, kAccumulated, texts.at(account), amount});
+            if (amount > 0)
+                month.lines.push_back({account, kAccumulated, texts.at(account), amount});
         if (!month.lines.empty()) all.push_back(std::move(month));
         return all;
     }
@@ -405,7 +394,9 @@ class Postings {
 class AssetWriter {
   public:
     AssetWriter(fixedassets::AssetRegister& assets, data::Period period)
-        : m_assets(assets), m_period(period), m_draw(kAssetSeed + period.year * 12 + period.month),
+        : m_assets(assets),
+          m_period(period),
+          m_draw(kAssetSeed + period.year * 12 + period.month),
           m_postings(period) {
         for (const auto& partner : demoPartners())
             if (partner.role == PartnerRole::Supplier && !partner.foreign)
@@ -480,9 +471,9 @@ class AssetWriter {
         v.setText("mabophan", file.department->code);
         v.setText("mappkh", file.mappkh);
         const std::pair<const char*, Decimal> numbers[] = {
-            {"soluong", f.soluong},   {"thanhtien", f.thanhtien}, {"sothangkh", f.sothangkh},
-            {"tgdakh", f.tgdakh},     {"dctgkh", Decimal()},      {"dc_ng", file.costChange},
-            {"hmlkktcq", f.hmlkktcq}, {"hmlk_dn", f.hmlk_dn},     {"tylekh", file.tylekh},
+            {"soluong", f.soluong},   {"thanhtien", f.thanhtien},  {"sothangkh", f.sothangkh},
+            {"tgdakh", f.tgdakh},     {"dctgkh", Decimal()},       {"dc_ng", file.costChange},
+            {"hmlkktcq", f.hmlkktcq}, {"hmlk_dn", f.hmlk_dn},      {"tylekh", file.tylekh},
             {"hesodc", file.hesodc},  {"sanluongtk", file.design},
         };
         for (const auto& [field, value] : numbers) v.setNumber(field, value);
@@ -542,9 +533,9 @@ class AssetWriter {
         const long long goneKhkn = std::min(share(khkn), goneDepreciation);
         const long long goneAccumulated = goneDepreciation - goneKhkn;
         const Date date(m_period.year, m_period.month, static_cast<int>(m_draw.between(5, 25)));
-        auto reason = storedText("GIAM", "lydogiam",
-                                 all ? "Thanh lý tài sản hư hỏng, không còn sử dụng"
-                                       : "Nhượng bán một phần tài sản");
+        auto reason = storedText(
+            "GIAM", "lydogiam",
+            all ? "Thanh lý tài sản hư hỏng, không còn sử dụng" : "Nhượng bán một phần tài sản");
         if (!reason) return reason.status();
         ledger::RowWrite row;
         row.text("mahoso", mahoso).date("ngaygiam", date).text("matscd", files.getString("matscd"));
@@ -570,7 +561,8 @@ class AssetWriter {
                 if (department == d.code) found = &d;
             if (!found)
                 return Status::error("asset file " + text::trimmed(files.getString("mahoso")) +
-                                     ": department \"" + department + "\" is not one of the demo's");
+                                     ": department \"" + department +
+                                     "\" is not one of the demo's");
             m_postings.charged(std::string(found->expenseAccount), whole(files.getNumber("khkn")));
         }
         return Status::ok();
@@ -582,8 +574,8 @@ class AssetWriter {
   private:
     Status saveEdit(fixedassets::AssetFileEdit& edit, const std::string& what) {
         if (m_assets.save(edit, m_prompter) != shell::EditResult::Saved)
-            return Status::error(what + " was refused: " +
-                                 text::decode(text::Code::Vni, m_prompter.lastNote));
+            return Status::error(
+                what + " was refused: " + text::decode(text::Code::Vni, m_prompter.lastNote));
         return Status::ok();
     }
 
@@ -688,8 +680,8 @@ Status fillCarriedRegister(AssetWriter& writer, table::Table& register_, int cou
 std::span<const DemoAssetGroup> demoAssetGroups() { return kGroups; }
 std::span<const DemoDepartment> demoDepartments() { return kDepartments; }
 
-Result<DemoAssets> writeDemoAssets(const fs::path& dataFolder, data::Period period,
-                                   int closingDay, int count) {
+Result<DemoAssets> writeDemoAssets(const fs::path& dataFolder, data::Period period, int closingDay,
+                                   int count) {
     if (count < 1 || count > kMaxDemoAssets)
         return Status::error("--assets: between 1 and " + std::to_string(kMaxDemoAssets));
     if (Status s = checkAccounts(dataFolder, period); !s) return s;

@@ -33,6 +33,10 @@ struct CatalogColumn {
     std::string picture;  // "999,999,999,999"; empty for text shown as stored
     bool editableMemo = false;  // a double-click opens the memo for editing
     bool date = false;          // a date field, shown dd/mm/yyyy
+    // A column worked out from the current row (VNI bytes: another table's field), in place of
+    // the field's own value, `width` characters wide.
+    std::function<std::string(const table::Table&)> value;
+    int width = 0;
 };
 
 // The order of the two tests of a changed key: whether the new key is already in the catalog, and

@@ -11,6 +11,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/stock_book_tables.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
+#include "fixedassets/forms/asset_forms_fixture.h"
 #include "platform/base/clock.h"
 #include "platform/text/compare.h"
 #include "platform/ui/browse_grid.h"
@@ -27,21 +28,11 @@ namespace quvel::fixedassets::forms {
 namespace {
 
 using shell::forms::CatalogList;
+using testing::box;
+using testing::clickCancel;
+using testing::clickOk;
+using testing::whenListShows;
 using ui::testing::whenModalShows;
-
-// Runs `action` on the catalog list once one is up and active over the form that opened it.
-void whenListShows(std::function<void(CatalogList*)> action) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        auto* list = qobject_cast<CatalogList*>(QApplication::activeModalWidget());
-        if (!list || !list->isVisible() || !list->isActiveWindow()) return;
-        poll->stop();
-        poll->deleteLater();
-        action(list);
-    });
-    poll->start();
-}
 
 // Moves the focus from one box of an active form to another, as Tab would.
 void moveFocus(QWidget* form, QWidget* to) {
@@ -50,13 +41,10 @@ void moveFocus(QWidget* form, QWidget* to) {
     QTest::qWait(20);
 }
 
-class AssetCatalogFormsTest : public shell::testing::CatalogFixture {
+class AssetCatalogFormsTest : public testing::AssetFormsFixture {
 protected:
     void SetUp() override {
-        CatalogFixture::SetUp();
-        m_session.ddata1 = m_dir.path();
-        m_session._th = "05";
-        m_session._nm = "2007";
+        AssetFormsFixture::SetUp();
         for (const auto* layout : {&data::assetCodeLayout(), &data::assetGroupLayout(),
                                    &data::depreciationMethodLayout()})
             ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
@@ -67,22 +55,6 @@ protected:
             addRow(plain(data::assetGroupLayout()), data::assetGroupLayout(),
                    {{"manhom", group}, {"tennhom", std::string("Nhom ") + group}});
     }
-    static QLineEdit* box(QWidget* form, const char* name) {
-        return form->findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
-    static void clickOk(QWidget* form) { form->findChild<ui::CmgNhanHuy*>()->command1()->click(); }
-    static void clickCancel(QWidget* form) {
-        form->findChild<ui::CmgNhanHuy*>()->command2()->click();
-    }
-
-    shell::Session m_session;
-    quvel::testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date()};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    ui::KeyLevels m_keys;
-    quvel::testing::TestProgramHost m_hosted{m_context, &m_keys};
-    shell::ProgramHost& m_host = m_hosted.host;
 };
 
 TEST_F(AssetCatalogFormsTest, TheAssetCodeProgramAddsACodeInUpperCaseWithAGroupLookedUpByAPart) {

@@ -25,7 +25,10 @@ std::vector<ui::BrowseColumn> browseColumns(const std::vector<CatalogColumn>& co
         ui::BrowseColumn browse;
         browse.header = column.header;
         browse.field = column.field;
-        if (!column.picture.empty()) {
+        if (column.value) {
+            browse.value = column.value;
+            browse.width = column.width;
+        } else if (!column.picture.empty()) {
             browse.value = [field = column.field, picture = column.picture](const table::Table& t) {
                 return text::formatPicture(t.getNumber(field), picture);
             };

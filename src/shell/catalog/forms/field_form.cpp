@@ -90,6 +90,7 @@ void FieldForm::build(const std::string& heading, std::vector<FieldBox> fields,
                 break;
         }
         if (f.upper) ui::upperCaseAsTyped(edit);
+        edit->setReadOnly(f.readOnly);
         edit->installEventFilter(this);
         m_boxes[f.variable] = edit;
         const QString label =
@@ -201,6 +202,31 @@ bool FieldForm::readAll(RecordVariables& values) {
         }
     }
     return true;
+}
+
+void FieldForm::readReadable(RecordVariables& values) const {
+    for (const FieldBox& f : m_fields) {
+        const QLineEdit& edit = *box(f.variable);
+        const int width = widthOf(f, values);
+        switch (f.entry) {
+            case Entry::Text:
+            case Entry::Digits:
+                if (auto bytes = ui::boxBytes(edit, width))
+                    values.setText(f.variable, f.upper ? text::upperAscii(*bytes) : *bytes);
+                break;
+            case Entry::Number:
+                if (auto value = ui::boxNumber(edit, width, 0))
+                    values.setNumber(f.variable, *value);
+                break;
+            case Entry::Date:
+                if (auto date = ui::boxDate(edit)) values.setDate(f.variable, *date);
+                break;
+            case Entry::Picture:
+                if (auto value = text::parsePictured(edit.text().toStdString(), f.picture))
+                    values.setNumber(f.variable, *value);
+                break;
+        }
+    }
 }
 
 }  // namespace quvel::shell::forms

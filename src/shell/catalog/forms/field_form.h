@@ -37,6 +37,9 @@ struct FieldBox {
     const char* beside = nullptr;
     std::string besideLabel = {};
     bool tcvn3 = false;
+    // Shown, never typed into: the form's rules fill it (it still takes the focus, so a rule on
+    // entering it runs).
+    bool readOnly = false;
 };
 
 class FieldForm : public QDialog {
@@ -56,6 +59,9 @@ class FieldForm : public QDialog {
     // The boxes read into `values`; a box that cannot be read is shown as a note, gets the
     // focus, and false is returned.
     bool readAll(RecordVariables& values);
+    // The boxes that read as they stand read into `values`, the others left as they are; no
+    // note. For a rule that works from what the other fields hold.
+    void readReadable(RecordVariables& values) const;
 
     // The rule a form runs when the focus enters (`entering`) or leaves the box of `field`;
     // none by default.
