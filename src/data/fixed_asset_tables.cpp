@@ -163,7 +163,36 @@ table::RecordLayout makeByKey(std::string stem, table::FieldDef name) {
     return {std::move(stem), std::move(fields), {}};
 }
 
+// A register or disposals table over a range of months: the month table's fields and tag under
+// another name, with the month of each row.
+table::RecordLayout overMonths(table::RecordLayout layout, std::string stem) {
+    layout.stem = std::move(stem);
+    layout.fields.push_back(text("thang", 10));
+    return layout;
+}
+
+table::RecordLayout makeConsolidatedRegister() {
+    auto layout = overMonths(makeRegister(), "KHTSTH");
+    layout.fields.push_back(months("tgsdtn"));
+    return layout;
+}
+
 }  // namespace
+
+const table::RecordLayout& consolidatedRegisterLayout() {
+    static const table::RecordLayout layout = makeConsolidatedRegister();
+    return layout;
+}
+
+const table::RecordLayout& consolidatedDisposalLayout() {
+    static const table::RecordLayout layout = overMonths(makeDisposals(), "GIAMTH");
+    return layout;
+}
+
+const table::RecordLayout& registerHistoryLayout() {
+    static const table::RecordLayout layout = overMonths(makeRegister(), "KHTSTH_CU");
+    return layout;
+}
 
 const table::RecordLayout& depreciationRowsLayout() {
     static const table::RecordLayout layout = makeDepreciationRows();
@@ -230,7 +259,8 @@ const std::vector<const table::RecordLayout*>& fixedAssetLayouts() {
         &assetRegisterLayout(), &assetDisposalLayout(),    &assetCodeLayout(),
         &assetGroupLayout(),    &departmentLayout(),       &depreciationMethodLayout(),
         &depreciationCheckLayout(), &depreciationRowsLayout(), &departmentDepreciationLayout(),
-        &assetCodeDepreciationLayout(), &groupDepreciationLayout(), &methodDepreciationLayout()};
+        &assetCodeDepreciationLayout(), &groupDepreciationLayout(), &methodDepreciationLayout(),
+        &consolidatedRegisterLayout(), &consolidatedDisposalLayout(), &registerHistoryLayout()};
     return layouts;
 }
 

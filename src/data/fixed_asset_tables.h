@@ -3,8 +3,8 @@
 // MMYYYY, one file per working month). Four catalogs serve every month: asset codes, asset groups,
 // departments (shared with payroll) and depreciation methods. The depreciation check's result
 // table is emptied and refilled by each run, as are the depreciation reports' work tables: the
-// month's rows and their copies under a department, asset code, group or method, in the data
-// folder, not per month.
+// month's rows and their copies under a department, asset code, group or method, and the register
+// and disposals consolidated over a range of months, in the data folder, not per month.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,12 @@ const table::RecordLayout& departmentDepreciationLayout();  // KH_BOPHAN, tenbop
 const table::RecordLayout& assetCodeDepreciationLayout();   // KH_MATSCD, tentscd_c
 const table::RecordLayout& groupDepreciationLayout();       // KH_NHOMTS, tennhom
 const table::RecordLayout& methodDepreciationLayout();      // KH_PPKH, tenppkh
+// The register and the disposals consolidated over a range of months, each with the month of
+// its row (thang, MM/YYYY): the register with one row per file and its months of depreciation
+// (tgsdtn), the disposals of every month, and every month's register rows as stored.
+const table::RecordLayout& consolidatedRegisterLayout();   // KHTSTH, tag MAHOSO
+const table::RecordLayout& consolidatedDisposalLayout();   // GIAMTH, tag MAHOSO
+const table::RecordLayout& registerHistoryLayout();        // KHTSTH_CU, tag MAHOSO
 
 // The layouts above, in that order.
 const std::vector<const table::RecordLayout*>& fixedAssetLayouts();

@@ -145,6 +145,14 @@ const std::vector<LayoutCase>& layoutCases() {
          depreciationRowShapes({{"tentscd_c", C, 60, 0}})},
         {"KH_NHOMTS", groupDepreciationLayout, 23, {}, depreciationRowShapes({{"tennhom", C, 60, 0}})},
         {"KH_PPKH", methodDepreciationLayout, 23, {}, depreciationRowShapes({{"tenppkh", C, 40, 0}})},
+        {"KHTSTH", consolidatedRegisterLayout, 31, {"MAHOSO"},
+         {{"mahoso", C, 4, 0}, {"khkn", N, 15, 0}, {"dc_ng", N, 15, 0}, {"dctgkh", N, 6, 0},
+          {"lydotang", C, 30, 0}, {"thang", C, 10, 0}, {"tgsdtn", N, 6, 0}}},
+        {"GIAMTH", consolidatedDisposalLayout, 11, {"MAHOSO"},
+         {{"mahoso", C, 4, 0}, {"ngaygiam", D, 8, 0}, {"khkn", N, 15, 0},
+          {"lydogiam", C, 60, 0}, {"thang", C, 10, 0}}},
+        {"KHTSTH_CU", registerHistoryLayout, 30, {"MAHOSO"},
+         {{"mahoso", C, 4, 0}, {"khkn", N, 15, 0}, {"lydotang", C, 30, 0}, {"thang", C, 10, 0}}},
         {"NV", employeeLayout, 32, {"MANV", "MABOPHAN", "MACHUCVU"},
          {{"manv", C, 12, 0}, {"tthn", C, 1, 0}, {"diachitk", C, 60, 0}, {"diachitt", C, 60, 0},
           {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0}, {"phainopbh", C, 1, 0},
@@ -317,7 +325,8 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
     EXPECT_EQ(stems(fixedAssetLayouts()),
               (std::vector<std::string>{"KHTS", "GIAM", "TSCD", "NHOMTSDM", "BOPHAN", "PPKH",
                                         "KQKTTS", "KH_HOSO", "KH_BOPHAN", "KH_MATSCD",
-                                        "KH_NHOMTS", "KH_PPKH"}));
+                                        "KH_NHOMTS", "KH_PPKH", "KHTSTH", "GIAMTH",
+                                        "KHTSTH_CU"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
