@@ -3,11 +3,14 @@
 // tests inspect it instead of pixels.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/report/layout.h"
+
+class QImage;
 
 namespace quvel::report {
 
@@ -39,10 +42,23 @@ struct PageBox {
     double lineWidth = 0.2;
 };
 
+// A picture drawn into the rectangle it fills: its item's box narrowed to the picture's
+// proportions and centred in it. The image is decoded already, at no more pixels than printing
+// the rectangle needs; it is shared, so copies of a page cost no pixels.
+struct PageImage {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::shared_ptr<const QImage> image;  // never null
+    BandKind band = BandKind::Detail;
+};
+
 struct Page {
     std::vector<PageText> texts;
     std::vector<PageLine> lines;
     std::vector<PageBox> boxes;
+    std::vector<PageImage> images;
 
     // The texts placed by one kind of band, in the order they were placed.
     std::vector<const PageText*> textsOf(BandKind band) const;

@@ -1,10 +1,15 @@
 #include "platform/report/composer.h"
 
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/report/layout_file.h"
+#include "platform/report/picture_decoder.h"
 #include "platform/report/value_format.h"
 #include "platform/text/compare.h"
 #include "platform/text/decimal.h"
@@ -13,6 +18,8 @@ namespace quvel::report {
 namespace {
 
 constexpr double kTolerance = 1e-9;  // millimetres; band heights add up in binary fractions
+// Pictures are decoded at no more pixels than printing them at this resolution needs.
+constexpr double kPictureDotsPerMillimetre = 300 / 25.4;
 
 // The stored bytes of the fields a layout names, for one row, and the row's number from 1 (0
 // for the blank row that stands in before the first and in a report without rows).
@@ -25,7 +32,7 @@ struct Snapshot {
 // group level its group counts refer to (0: the whole report, g + 1: group g).
 struct PreparedBand {
     const Band* band = nullptr;
-    std::vector<int> slots;
+    std::vector<int> itemSlots;
     std::vector<int> blankUnlessSlots;  // of each item's blankUnless field; -1 for none
     int level = 0;
 };
@@ -43,6 +50,7 @@ class Composition {
 
         m_source.rewind();
         bool more = readRow();
+        if (m_layout.labels.isPresent()) return runLabels(more);
         startPage();
         if (more) openGroups(0);
         while (more && m_status) {
@@ -63,6 +71,31 @@ class Composition {
     }
 
   private:
+    // One label for each row, across then down; a full page makes way for the next.
+    Status runLabels(bool more) {
+        const LabelGrid& grid = m_layout.labels;
+        const int perPage = grid.across * grid.down;
+        startPage();
+        const double top = m_y;
+        for (int onPage = 0; more && m_status; ++onPage) {
+            if (onPage == perPage) {
+                finishPage();
+                startPage();
+                onPage = 0;
+            }
+            if (!countRow()) break;
+            const int across = onPage % grid.across;
+            const int down = onPage / grid.across;
+            putAt(m_label, m_row,
+                  m_layout.page.marginLeft + across * (grid.width + grid.gapAcross),
+                  top + down * (grid.height + grid.gapDown));
+            std::swap(m_placedRow, m_row);
+            more = readRow();
+        }
+        finishPage();
+        return m_status;
+    }
+
     struct PreparedGroup {
         int keySlot = 0;
         bool newPage = false;
@@ -96,7 +129,7 @@ class Composition {
             const std::string inBand = "\" in the " + std::string(bandName(band.kind)) + " band";
             for (const Item& item : band.items) {
                 int slot = -1;
-                if (item.kind == ItemKind::Field)
+                if (item.kind == ItemKind::Field || item.kind == ItemKind::Image)
                     slot = fieldSlot(item.name, "the field \"" + item.name + inBand);
                 prepared.blankUnlessSlots.push_back(
                     item.blankUnless.empty()
@@ -107,7 +140,7 @@ class Composition {
                         sumSlot(fieldSlot(item.name, "the summed field \"" + item.name + inBand));
                 if (item.kind == ItemKind::Parameter && !m_parameters.find(item.name) && status)
                     status = fail("the parameter \"" + item.name + inBand + " is not given");
-                prepared.slots.push_back(slot);
+                prepared.itemSlots.push_back(slot);
             }
             return prepared;
         };
@@ -124,6 +157,7 @@ class Composition {
         m_detail = prepareBand(m_layout.detail, groups);
         m_summary = prepareBand(m_layout.summary, 0);
         m_pageFooter = prepareBand(m_layout.pageFooter, 0);
+        m_label = prepareBand(m_layout.labels.label, 0);
 
         m_sums.assign(static_cast<size_t>(groups) + 1,
                       std::vector<text::Decimal>(m_summedSlots.size()));
@@ -177,7 +211,14 @@ class Composition {
         // Room is made before the row counts, so a page footer never includes the row that goes
         // onto the next page.
         if (m_detail.band->isPresent()) makeRoom(m_detail.band->height);
-        for (size_t s = 0; s < m_summedSlots.size() && m_status; ++s) {
+        if (!countRow()) return;
+        place(m_detail, m_row);
+        std::swap(m_placedRow, m_row);
+    }
+
+    // Adds the row just read to the sums and counts; false when a summed field holds no number.
+    bool countRow() {
+        for (size_t s = 0; s < m_summedSlots.size(); ++s) {
             const auto slot = static_cast<size_t>(m_summedSlots[s]);
             const std::string& bytes = m_row.values[slot];
             const std::optional<text::Decimal> value = text::Decimal::parse(bytes);
@@ -185,13 +226,12 @@ class Composition {
                 m_status = fail("the field \"" + fieldName(slot) + "\" of row " +
                                 std::to_string(m_row.number) + " holds \"" + bytes +
                                 "\", which is not a number");
-                return;
+                return false;
             }
             for (auto& level : m_sums) level[s] += *value;
         }
         for (long& count : m_counts) ++count;
-        place(m_detail, m_row);
-        std::swap(m_placedRow, m_row);
+        return true;
     }
 
     std::string fieldName(size_t slot) const {
@@ -208,14 +248,14 @@ class Composition {
     void startPage() {
         ++m_pageNumber;
         m_y = m_layout.page.marginTop;
-        if (m_pageNumber == 1) emit(m_title, m_row);
-        emit(m_pageHeader, m_row);
+        if (m_pageNumber == 1) put(m_title, m_row);
+        put(m_pageHeader, m_row);
         m_bodyPlaced = false;
     }
 
     void finishPage() {
         m_y = m_bodyBottom;
-        emit(m_pageFooter, m_placedRow);
+        put(m_pageFooter, m_placedRow);
         if (m_status) m_status = m_sink.take(std::move(m_page));
         m_page = Page();
     }
@@ -223,41 +263,69 @@ class Composition {
     void place(const PreparedBand& band, const Snapshot& row) {
         if (!band.band->isPresent()) return;
         makeRoom(band.band->height);
-        emit(band, row);
+        put(band, row);
         m_bodyPlaced = true;
     }
 
-    void emit(const PreparedBand& prepared, const Snapshot& row) {
+    // Places a band at the current height and moves below it.
+    void put(const PreparedBand& prepared, const Snapshot& row) {
+        if (!prepared.band->isPresent() || !m_status) return;
+        putAt(prepared, row, m_layout.page.marginLeft, m_y);
+        m_y += prepared.band->height;
+    }
+
+    // Places the items of a band whose top left corner is at (left, top) on the paper.
+    void putAt(const PreparedBand& prepared, const Snapshot& row, double left, double top) {
         const Band& band = *prepared.band;
         if (!band.isPresent() || !m_status) return;
         Page& page = m_page;
-        const double left = m_layout.page.marginLeft;
         for (size_t i = 0; i < band.items.size(); ++i) {
             const Item& item = band.items[i];
             if (item.kind == ItemKind::Line) {
                 page.lines.push_back(
-                    {left + item.x, m_y + item.y, left + item.x2, m_y + item.y2, item.lineWidth});
+                    {left + item.x, top + item.y, left + item.x2, top + item.y2, item.lineWidth});
                 continue;
             }
             if (item.kind == ItemKind::Box) {
                 page.boxes.push_back(
-                    {left + item.x, m_y + item.y, item.width, item.height, item.lineWidth});
+                    {left + item.x, top + item.y, item.width, item.height, item.lineWidth});
+                continue;
+            }
+            if (item.kind == ItemKind::Image) {
+                placeImage(item, row.values[static_cast<size_t>(prepared.itemSlots[i])],
+                           band.kind, left + item.x, top + item.y);
                 continue;
             }
             if (const int unless = prepared.blankUnlessSlots[i];
                 unless >= 0 && text::trimmed(row.values[static_cast<size_t>(unless)]).empty())
                 continue;
-            Result<std::string> shown = itemText(item, prepared.slots[i], prepared.level, row);
+            Result<std::string> shown = itemText(item, prepared.itemSlots[i], prepared.level, row);
             if (!shown) {
                 m_status = fail(shown.message());
                 return;
             }
             if (shown->empty()) continue;
-            page.texts.push_back({left + item.x, m_y + item.y, item.width, item.height,
+            page.texts.push_back({left + item.x, top + item.y, item.width, item.height,
                                   std::move(*shown), item.font, item.align, band.kind,
                                   item.wrap});
         }
-        m_y += band.height;
+    }
+
+    // The picture fills as much of the item's box as its proportions allow, centred in it;
+    // bytes that are no picture place nothing.
+    void placeImage(const Item& item, const std::string& bytes, BandKind band, double x,
+                    double y) {
+        if (item.width <= 0 || item.height <= 0) return;
+        const QSize most(static_cast<int>(std::ceil(item.width * kPictureDotsPerMillimetre)),
+                         static_cast<int>(std::ceil(item.height * kPictureDotsPerMillimetre)));
+        QImage image = decodePicture(bytes, most);
+        if (image.isNull()) return;
+        const double scale = std::min(item.width / image.width(), item.height / image.height());
+        const double width = image.width() * scale;
+        const double height = image.height() * scale;
+        m_page.images.push_back({x + (item.width - width) / 2, y + (item.height - height) / 2,
+                                 width, height, std::make_shared<const QImage>(std::move(image)),
+                                 band});
     }
 
     Result<std::string> itemText(const Item& item, int slot, int level, const Snapshot& row) const {
@@ -277,6 +345,7 @@ class Composition {
                 return std::to_string(m_counts[counted]);
             case ItemKind::Line:
             case ItemKind::Box:
+            case ItemKind::Image:
                 break;
         }
         return std::string();
@@ -296,7 +365,7 @@ class Composition {
     RowSource& m_source;
     const ReportParameters& m_parameters;
 
-    PreparedBand m_title, m_pageHeader, m_detail, m_summary, m_pageFooter;
+    PreparedBand m_title, m_pageHeader, m_detail, m_summary, m_pageFooter, m_label;
     std::vector<PreparedGroup> m_groups;
     std::vector<int> m_fieldIndex;                   // source field of each slot
     std::vector<int> m_summedSlots;                  // slot of each summed field

@@ -18,6 +18,8 @@ const char* bandName(BandKind kind) {
             return "summary";
         case BandKind::PageFooter:
             return "page footer";
+        case BandKind::Label:
+            return "label";
     }
     return "";
 }

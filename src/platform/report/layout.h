@@ -11,12 +11,21 @@
 
 namespace quvel::report {
 
-enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+enum class BandKind {
+    Title,
+    PageHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    Summary,
+    PageFooter,
+    Label,  // one label of a label layout
+};
 
 // "title", "page header", "group header", "detail", ... for messages.
 const char* bandName(BandKind kind);
 
-enum class ItemKind { Text, Field, Parameter, Sum, PageNumber, RecordNumber, Line, Box };
+enum class ItemKind { Text, Field, Parameter, Sum, PageNumber, RecordNumber, Line, Box, Image };
 
 enum class Align { Left, Center, Right };
 
@@ -47,14 +56,14 @@ struct Item {
     ItemKind kind = ItemKind::Text;
     double x = 0;
     double y = 0;
-    double width = 0;  // texts: the box the text is aligned in; boxes: the box
+    double width = 0;  // texts: the box the text is aligned in; boxes: the box; images: the box
     double height = 0;
     double x2 = 0;  // lines: the end point
     double y2 = 0;
     double lineWidth = 0.2;  // lines and boxes
 
     std::string text;  // Text: the Unicode text; PageNumber: the text before the number
-    std::string name;  // Field and Sum: the work-table field; Parameter: the parameter
+    std::string name;  // Field, Sum and Image: the work-table field; Parameter: the parameter
     text::Code code = text::Code::Vni;  // Field and Parameter: the code of the stored bytes
     ValueFormat format = ValueFormat::Text;
     int decimals = 0;     // Number
@@ -87,6 +96,22 @@ struct Group {
     Band footer{BandKind::GroupFooter};
 };
 
+// Equal labels in a grid, one for each row, placed across then down and onto as many pages as
+// the rows need. `across` and `down` are what stands on a page (the reader works them out from
+// the room when the file does not give them); `label` holds the items of one label, placed from
+// the label's top left corner.
+struct LabelGrid {
+    double width = 0;
+    double height = 0;
+    double gapAcross = 0;  // between two labels side by side
+    double gapDown = 0;    // between a label and the one below it
+    int across = 0;
+    int down = 0;
+    Band label{BandKind::Label};
+
+    bool isPresent() const { return label.isPresent(); }
+};
+
 enum class Orientation { Portrait, Landscape };
 
 struct PageSetup {
@@ -112,6 +137,7 @@ struct Layout {
     Band detail{BandKind::Detail};
     Band summary{BandKind::Summary};        // once, after the last row
     Band pageFooter{BandKind::PageFooter};  // at the foot of every page
+    LabelGrid labels;  // a label layout: no title, groups, detail or summary
 };
 
 }  // namespace quvel::report

@@ -169,7 +169,8 @@ class Reader {
     void readRoot(const QJsonObject& root) {
         checkKeys(
             root, "",
-            {"page", "font", "title", "pageHeader", "groups", "detail", "summary", "pageFooter"});
+            {"page", "font", "title", "pageHeader", "groups", "detail", "summary", "pageFooter",
+             "labels"});
         readPage(object(root, "page", ""));
         m_font = font(root, "", FontSpec{});
         m_layout.title = band(root, "title", "title", BandKind::Title);
@@ -178,6 +179,29 @@ class Reader {
         m_layout.detail = band(root, "detail", "detail", BandKind::Detail);
         m_layout.summary = band(root, "summary", "summary", BandKind::Summary);
         m_layout.pageFooter = band(root, "pageFooter", "pageFooter", BandKind::PageFooter);
+        readLabels(root);
+    }
+
+    void readLabels(const QJsonObject& root) {
+        if (!root.contains(QLatin1String("labels"))) return;
+        const QJsonObject spec = object(root, "labels", "");
+        checkKeys(spec, "labels",
+                  {"width", "height", "across", "down", "gapAcross", "gapDown", "items"});
+        LabelGrid& grid = m_layout.labels;
+        grid.width = number(spec, "width", "labels", std::nullopt);
+        grid.height = number(spec, "height", "labels", std::nullopt);
+        if (grid.width <= 0 || grid.height <= 0)
+            fail("labels", "a label's width and height must be above 0");
+        grid.gapAcross = number(spec, "gapAcross", "labels", 0.0);
+        grid.gapDown = number(spec, "gapDown", "labels", 0.0);
+        grid.across = wholeNumber(spec, "across", "labels", 1, 100, 0);
+        grid.down = wholeNumber(spec, "down", "labels", 1, 100, 0);
+        grid.label.height = grid.height;
+        items(spec, "labels", grid.label);
+        const Layout& l = m_layout;
+        if (l.title.isPresent() || !l.groups.empty() || l.detail.isPresent() ||
+            l.summary.isPresent())
+            fail("labels", "a label layout has no title, groups, detail or summary");
     }
 
     void readPage(const QJsonObject& page) {
@@ -249,11 +273,16 @@ class Reader {
         const QJsonObject spec = value.toObject();
         checkKeys(spec, where, {"height", "items"});
         band.height = number(spec, "height", where, std::nullopt);
+        items(spec, where, band);
+        return band;
+    }
+
+    void items(const QJsonObject& spec, const std::string& where, Band& band) {
         const QJsonValue items = spec.value(QLatin1String("items"));
-        if (items.isUndefined()) return band;
+        if (items.isUndefined()) return;
         if (!items.isArray()) {
             fail(join(where, "items"), "must be a list");
-            return band;
+            return;
         }
         const QJsonArray list = items.toArray();
         for (qsizetype i = 0; i < list.size(); ++i) {
@@ -264,7 +293,6 @@ class Reader {
             }
             band.items.push_back(item(list[i].toObject(), at, band));
         }
-        return band;
     }
 
     Item item(const QJsonObject& spec, const std::string& at, const Band& band) {
@@ -277,11 +305,19 @@ class Reader {
                                       {"pageNumber", ItemKind::PageNumber},
                                       {"recordNumber", ItemKind::RecordNumber},
                                       {"line", ItemKind::Line},
-                                      {"box", ItemKind::Box}},
+                                      {"box", ItemKind::Box},
+                                      {"image", ItemKind::Image}},
                                      ItemKind::Text);
         if (!spec.contains(QLatin1String("type"))) fail(at, "\"type\" is missing");
         item.x = number(spec, "x", at, 0.0);
         item.y = number(spec, "y", at, 0.0);
+        // Texts and pictures without a size reach the right edge and the foot of their band.
+        const double bandWidth =
+            band.kind == BandKind::Label ? m_layout.labels.width : m_layout.page.bodyWidth();
+        const auto readBox = [&] {
+            item.width = number(spec, "width", at, std::max(0.0, bandWidth - item.x));
+            item.height = number(spec, "height", at, std::max(0.0, band.height - item.y));
+        };
 
         switch (item.kind) {
             case ItemKind::Line:
@@ -295,6 +331,11 @@ class Reader {
                 item.width = number(spec, "width", at, std::nullopt);
                 item.height = number(spec, "height", at, std::nullopt);
                 item.lineWidth = number(spec, "lineWidth", at, item.lineWidth);
+                return item;
+            case ItemKind::Image:
+                checkKeys(spec, at, {"type", "x", "y", "width", "height", "field"});
+                item.name = text(spec, "field", at, std::nullopt);
+                readBox();
                 return item;
             case ItemKind::Text:
                 checkKeys(spec, at, {"type", "x", "y", "width", "height", "align", "font", "text"});
@@ -355,8 +396,7 @@ class Reader {
             {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}},
             numeric ? Align::Right : Align::Left);
         item.font = font(spec, at, m_font);
-        item.width = number(spec, "width", at, std::max(0.0, m_layout.page.bodyWidth() - item.x));
-        item.height = number(spec, "height", at, std::max(0.0, band.height - item.y));
+        readBox();
         return item;
     }
 
@@ -401,6 +441,7 @@ class Reader {
                                 " mm) does not fit on the page between the page header and the "
                                 "page footer");
         };
+        checkLabels(room);
         check(m_layout.title, "title");
         check(m_layout.detail, "detail");
         check(m_layout.summary, "summary");
@@ -409,6 +450,31 @@ class Reader {
             check(m_layout.groups[g].header, at + ".header");
             check(m_layout.groups[g].footer, at + ".footer");
         }
+    }
+
+    // The labels across and down a page: as many as the room holds unless the file says, and
+    // never more than it holds.
+    void checkLabels(double room) {
+        LabelGrid& grid = m_layout.labels;
+        if (!grid.isPresent()) return;
+        const auto fitting = [](double length, double size, double gap) {
+            return static_cast<int>(std::floor((length + gap + 1e-9) / (size + gap)));
+        };
+        const int across = fitting(m_layout.page.bodyWidth(), grid.width, grid.gapAcross);
+        const int down = fitting(room, grid.height, grid.gapDown);
+        if (across < 1 || down < 1) {
+            fail("labels", "a label does not fit on the page");
+            return;
+        }
+        if (grid.across > across)
+            fail("labels.across", std::to_string(grid.across) +
+                                      " labels do not fit across the page (" +
+                                      std::to_string(across) + " do)");
+        if (grid.down > down)
+            fail("labels.down", std::to_string(grid.down) + " labels do not fit down the page (" +
+                                    std::to_string(down) + " do)");
+        if (grid.across == 0) grid.across = across;
+        if (grid.down == 0) grid.down = down;
     }
 
     Layout m_layout;

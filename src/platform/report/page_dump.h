@@ -15,7 +15,7 @@
 // the text: L and the left edge of its box, C and the middle, R and the right edge, in
 // millimetres from the left of the paper. Positions are rounded to a tenth of a millimetre and
 // written without trailing zeros ("44", "14.5"); texts whose middles round to the same height
-// make one row. Lines, boxes and fonts are not written.
+// make one row. Lines, boxes, images and fonts are not written.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "platform/report/page_painter.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -62,6 +63,10 @@ void paintPage(QPainter& painter, const Page& page) {
         painter.drawRect(
             QRectF(box.x * scale, box.y * scaleY, box.width * scale, box.height * scaleY));
     }
+    for (const PageImage& image : page.images)
+        painter.drawImage(QRectF(image.x * scale, image.y * scaleY, image.width * scale,
+                                 image.height * scaleY),
+                          *image.image);
     painter.setPen(Qt::black);
     for (const PageText& text : page.texts) {
         const QRectF box(text.x * scale, text.y * scaleY, text.width * scale, text.height * scaleY);

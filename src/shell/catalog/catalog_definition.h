@@ -37,6 +37,7 @@ struct CatalogColumn {
     // the field's own value, `width` characters wide.
     std::function<std::string(const table::Table&)> value;
     int width = 0;
+    bool editablePicture = false;  // a picture field: a double-click opens the picture editor
 };
 
 // The order of the two tests of a changed key: whether the new key is already in the catalog, and

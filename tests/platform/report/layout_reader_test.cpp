@@ -104,6 +104,30 @@ TEST(ReportLayoutReader, RefusesFaultyLayoutsNamingTheFileAndThePlace) {
          "title: the band (200 mm) does not fit on the page"},
         {R"({"detail": {"height": 5, "items": [{"type": "text", "text": "a", "font": {"size": 0}}]}})",
          "detail.items[0].font.size: must be above 0"},
+        {R"({"detail": {"height": 5, "items": [{"type": "image", "width": 20}]}})",
+         "detail.items[0]: \"field\" is missing"},
+        {R"({"detail": {"height": 5, "items": [{"type": "image", "field": "hinh", "font": {}}]}})",
+         "detail.items[0]: unknown key \"font\""},
+        {R"({"labels": {"height": 50, "items": []}})", "labels: \"width\" is missing"},
+        {R"({"labels": {"width": 0, "height": 50}})",
+         "labels: a label's width and height must be above 0"},
+        {R"({"labels": {"width": 90, "height": 50, "spacing": 2}})",
+         "labels: unknown key \"spacing\""},
+        {R"({"detail": {"height": 5}, "labels": {"width": 90, "height": 50}})",
+         "labels: a label layout has no title, groups, detail or summary"},
+        {R"({"groups": [{"key": "a"}], "labels": {"width": 90, "height": 50}})",
+         "labels: a label layout has no title, groups, detail or summary"},
+        {R"({"labels": {"width": 181, "height": 50}})", "labels: a label does not fit on the page"},
+        {R"({"labels": {"width": 90, "height": 50, "across": 3}})",
+         "labels.across: 3 labels do not fit across the page (2 do)"},
+        {R"({"pageHeader": {"height": 17}, "labels": {"width": 90, "height": 50, "gapDown": 5,
+              "down": 5}})",
+         "labels.down: 5 labels do not fit down the page (4 do)"},
+        {R"({"labels": {"width": 90, "height": 50, "across": 0}})",
+         "labels.across: must be a whole number from 1 to 100"},
+        {R"({"labels": {"width": 90, "height": 50, "items": [
+              {"type": "recordNumber", "scope": "group"}]}})",
+         "labels.items[0]: a group count cannot stand in the label band"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -112,6 +136,37 @@ TEST(ReportLayoutReader, RefusesFaultyLayoutsNamingTheFileAndThePlace) {
         EXPECT_NE(layout.message().find(c.message), std::string::npos) << layout.message();
         EXPECT_EQ(layout.message().rfind("Report layout TEST.json: ", 0), 0u) << layout.message();
     }
+}
+
+// A4 with margins of 15 leaves 180 by 267 mm: labels of 90 by 50 stand two across; with gaps of
+// 5 below each and a page header of 17 and footer of 10, 240 mm hold four down (4 * 55 - 5 = 215,
+// a fifth would need 270).
+TEST(ReportLayoutReader, ALabelLayoutStandsAsManyLabelsAsFitUnlessItSaysFewer) {
+    const Layout fitted = testing::layoutFrom(R"({
+      "pageHeader": {"height": 17}, "pageFooter": {"height": 10},
+      "labels": {"width": 90, "height": 50, "gapDown": 5, "items": [
+        {"type": "field", "field": "mahs", "x": 5},
+        {"type": "image", "field": "hinh", "x": 60, "y": 5}]}})");
+    EXPECT_TRUE(fitted.labels.isPresent());
+    EXPECT_EQ(fitted.labels.across, 2);
+    EXPECT_EQ(fitted.labels.down, 4);
+    EXPECT_DOUBLE_EQ(fitted.labels.gapAcross, 0);
+    EXPECT_EQ(fitted.labels.label.kind, BandKind::Label);
+    ASSERT_EQ(fitted.labels.label.items.size(), 2u);
+    // Items without a size reach the label's right edge and foot, not the page's.
+    EXPECT_DOUBLE_EQ(fitted.labels.label.items[0].width, 85);
+    EXPECT_DOUBLE_EQ(fitted.labels.label.items[0].height, 50);
+    const Item& picture = fitted.labels.label.items[1];
+    EXPECT_EQ(picture.kind, ItemKind::Image);
+    EXPECT_EQ(picture.name, "hinh");
+    EXPECT_DOUBLE_EQ(picture.width, 30);
+    EXPECT_DOUBLE_EQ(picture.height, 45);
+
+    const Layout fewer = testing::layoutFrom(R"({
+      "labels": {"width": 60, "height": 40, "gapAcross": 0.5, "across": 1, "down": 3}})");
+    EXPECT_EQ(fewer.labels.across, 1);
+    EXPECT_EQ(fewer.labels.down, 3);
+    EXPECT_FALSE(testing::layoutFrom(R"({"detail": {"height": 5}})").labels.isPresent());
 }
 
 TEST(ReportLayoutReader, FileErrorsNameTheFile) {

@@ -171,6 +171,67 @@ ReportParameters sampleParameters() {
     return parameters;
 }
 
+// The pictures drawn on each page of a PDF, as pdfimages lists them: page number and pixels.
+std::vector<std::vector<int>> pdfPictures(const std::filesystem::path& pdf) {
+    const auto list = std::filesystem::path(pdf.string() + ".images");
+    const std::string command = "pdfimages -list '" + pdf.string() + "' > '" + list.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::istringstream lines(readAll(list));
+    std::vector<std::vector<int>> pictures;
+    for (std::string line; std::getline(lines, line);) {
+        int page = 0, number = 0, width = 0, height = 0;
+        char type[16] = {};
+        if (std::sscanf(line.c_str(), "%d %d %15s %d %d", &page, &number, type, &width,
+                        &height) == 5)
+            pictures.push_back({page, width, height});
+    }
+    return pictures;
+}
+
+// Cards of 90 by 60 mm, two across and two down on an A5 turned landscape: five rows give two
+// sheets, each card's text and picture on its sheet; a row whose picture field is no picture
+// prints its card without one.
+TEST(ReportPdfExport, LabelsWithTheirPicturesPrintSeveralToASheet) {
+    if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const Layout layout = testing::layoutFrom(R"({
+      "page": {"paper": "A5", "orientation": "landscape",
+               "margins": {"left": 10, "top": 10, "right": 10, "bottom": 10}},
+      "labels": {"width": 90, "height": 60, "gapAcross": 5, "gapDown": 5, "items": [
+        {"type": "box", "width": 90, "height": 60},
+        {"type": "text", "text": "Thẻ tài sản", "x": 3, "y": 3, "height": 6},
+        {"type": "field", "field": "mahs", "x": 3, "y": 10, "height": 6},
+        {"type": "image", "field": "hinh", "x": 50, "y": 20, "width": 35, "height": 35}]}})");
+    ASSERT_EQ(layout.labels.across, 2);
+    ASSERT_EQ(layout.labels.down, 2);
+    const std::string picture = testing::pictureFile(64, 48, "JPEG");
+    MemoryRowSource rows = testing::rowsOf(
+        {"mahs", "hinh"},
+        {{"TS001", picture}, {"TS002", picture}, {"TS003", "hong"}, {"TS004", picture},
+         {"TS005", picture}});
+    Result<ComposedReport> report = compose(layout, rows);
+    ASSERT_TRUE(report.isOk()) << report.message();
+    quvel::testing::TempDir folder;
+    const auto pdf = folder / "the_ts.pdf";
+    ASSERT_TRUE(writePdf(*report, pdf).isOk());
+
+    const std::string extracted = pdfText(pdf);
+    for (const char* code : {"TS001", "TS002", "TS003", "TS004", "TS005"})
+        EXPECT_NE(extracted.find(code), std::string::npos) << code << "\n" << extracted;
+    EXPECT_EQ(std::count(extracted.begin(), extracted.end(), '\f'), 2);
+    size_t cards = 0;
+    for (size_t at = extracted.find("Thẻ tài sản"); at != std::string::npos;
+         at = extracted.find("Thẻ tài sản", at + 1))
+        ++cards;
+    EXPECT_EQ(cards, 5u);
+    EXPECT_LT(extracted.find("TS004"), extracted.find('\f'));
+    EXPECT_GT(extracted.find("TS005"), extracted.find('\f'));
+
+    const std::vector<std::vector<int>> pictures = pdfPictures(pdf);
+    const std::vector<std::vector<int>> expected = {
+        {1, 64, 48}, {1, 64, 48}, {1, 64, 48}, {2, 64, 48}};
+    EXPECT_EQ(pictures, expected);
+}
+
 TEST(ReportPdfExport, PagesPaintedAsTheyAreComposedGiveTheTextOfThePagesComposedFirst) {
     if (!havePdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     Result<Layout> layout = loadLayout(testing::sampleFolder(), "SAMPLE_LEDGER");

@@ -51,6 +51,10 @@ class WatchedRows : public RowSource {
     long m_read = 0;
 };
 
+// A picture file of `width` by `height` pixels in one colour, as a picture field stores it: the
+// bytes of a PNG, JPEG, BMP or GIF file (`format` as Qt's image writer names it).
+std::string pictureFile(int width, int height, const char* format);
+
 // The size of a file, 0 when there is none.
 std::uintmax_t sizeOrZero(const std::filesystem::path& file);
 

@@ -2,13 +2,16 @@
 
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/table/table.h"
 #include "platform/text/format.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
 #include "platform/ui/browse_style.h"
+#include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/forms/catalog_memo_editor.h"
+#include "shell/catalog/forms/catalog_picture_editor.h"
 
 namespace quvel::shell::forms {
 
@@ -48,6 +51,11 @@ std::vector<ui::BrowseColumn> browseColumns(const std::vector<CatalogColumn>& co
                 return memo;
             };
             browse.width = ui::kWidestColumn;  // the memo's first line, not its block number
+        } else if (column.editablePicture) {
+            // Whether the row has a picture, not its block number.
+            browse.value = [field = column.field](const table::Table& t) {
+                return t.getMemo(field).empty() ? std::string() : vniNote("Có hình");
+            };
         }
         shown.push_back(std::move(browse));
     }
@@ -101,11 +109,15 @@ void CatalogList::hideEvent(QHideEvent* event) {
 void CatalogList::editMemo(const QModelIndex& index) {
     if (!index.isValid() || index.column() >= static_cast<int>(m_columns.size())) return;
     const CatalogColumn& column = m_columns[static_cast<size_t>(index.column())];
-    if (!column.editableMemo || !m_model->moveTo(index.row())) return;
+    if (!(column.editableMemo || column.editablePicture) || !m_model->moveTo(index.row())) return;
     auto suspended = m_keys.suspend();
-    CatalogMemoEditor editor(m_table, column.field, m_prompter, this);
-    editor.setWindowTitle(windowTitle());
-    if (editor.exec() == QDialog::Accepted) refresh();
+    std::unique_ptr<QDialog> editor;
+    if (column.editablePicture)
+        editor = std::make_unique<CatalogPictureEditor>(m_table, column.field, m_prompter, this);
+    else
+        editor = std::make_unique<CatalogMemoEditor>(m_table, column.field, m_prompter, this);
+    editor->setWindowTitle(windowTitle());
+    if (editor->exec() == QDialog::Accepted) refresh();
 }
 
 }  // namespace quvel::shell::forms

@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "shell/catalog/catalog_fixture.h"
 #include "platform/base/clock.h"
+#include "platform/report/picture_decoder.h"
 #include "platform/text/compare.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
@@ -26,6 +32,7 @@
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/catalog_memo_editor.h"
+#include "shell/catalog/forms/catalog_picture_editor.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/catalog/forms/cau_hinh_form.h"
 #include "shell/catalog/goods_group_catalog.h"
@@ -251,6 +258,93 @@ TEST_F(CatalogFormsTest, ACustomerNoteEditedInTheMemoColumnOutlivesTheList) {
     auto reopened = openTable(plain(data::notesLayout()), data::notesLayout());
     reopened->goTop();
     EXPECT_EQ(text::decode(text::Code::Vni, reopened->getMemo("ghichu")), typed.toStdString());
+}
+
+// A picture file of one colour written into the test's folder; its bytes.
+std::string writePicture(const std::filesystem::path& file, int width, int height,
+                         const char* format) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 20));
+    EXPECT_TRUE(image.save(QString::fromStdString(file.string()), format));
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The picture column of the notes: a double-click opens the picture editor, which refuses files
+// that are no picture or too large, keeps an inserted picture once accepted, shows it again when
+// reopened, leaves the row as it was when cancelled, and clears it.
+TEST_F(CatalogFormsTest, APictureInsertedInThePictureColumnKeepsItsBytesUntilCleared) {
+    addRow(plain(data::notesLayout()), data::notesLayout(), {{"mahoso", "0001"}});
+    const std::string png = writePicture(m_dir / "anh.png", 120, 80, "PNG");
+    writePicture(m_dir / "anh2.jpg", 60, 60, "JPEG");
+    std::ofstream(m_dir / "ghichu.txt") << "khong phai hinh";
+    {
+        std::string padded = png;
+        padded.resize(report::kMaxPictureBytes + 1, '\0');
+        std::ofstream(m_dir / "lon.png", std::ios::binary) << padded;
+    }
+    std::vector<CatalogColumn> columns(2);
+    columns[0].field = "mahoso";
+    columns[0].header = "Ma ho so";
+    columns[1].field = "hinhanh";
+    columns[1].header = "Hinh";
+    columns[1].editablePicture = true;
+    auto notes = table::Table::open(plain(data::notesLayout()), &data::notesLayout(),
+                                    table::OpenMode::ReadWrite);
+    ASSERT_TRUE(notes.isOk()) << notes.message();
+    table::Table& t = **notes;
+    CatalogList list(t, QStringLiteral("notes"), columns, m_keys, m_prompter, nullptr, false);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const auto openPicture = [&](std::function<void(forms::CatalogPictureEditor*)> act) {
+        bool opened = false;
+        whenModalShows([&](QWidget* form) {
+            auto* editor = qobject_cast<forms::CatalogPictureEditor*>(form);
+            ASSERT_NE(editor, nullptr);
+            opened = true;
+            act(editor);
+        });
+        const QRect cell = list.grid()->visualRect(list.model()->index(0, 1));
+        QTest::mousePress(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_TRUE(opened);
+    };
+    const auto stored = [&] {
+        t.goTop();
+        return t.getMemo("hinhanh");
+    };
+
+    openPicture([&](forms::CatalogPictureEditor* editor) {
+        EXPECT_TRUE(editor->pictureBytes().empty());
+        EXPECT_TRUE(editor->view()->pixmap().isNull());
+        for (const char* refused : {"ghichu.txt", "lon.png", "none.png"})
+            EXPECT_FALSE(editor->insertFile(QString::fromStdString((m_dir / refused).string())))
+                << refused;
+        EXPECT_TRUE(editor->pictureBytes().empty());
+        EXPECT_TRUE(editor->insertFile(QString::fromStdString((m_dir / "anh.png").string())));
+        EXPECT_FALSE(editor->view()->pixmap().isNull());
+        clickOk(editor);
+    });
+    EXPECT_EQ(m_prompter.notes().size() + m_prompter.boxes().size(), 3u);
+    EXPECT_EQ(stored(), png);
+    EXPECT_EQ(list.model()->data(list.model()->index(0, 1)).toString(), QStringLiteral("Có hình"));
+
+    openPicture([&](forms::CatalogPictureEditor* editor) {
+        EXPECT_EQ(editor->pictureBytes(), png);
+        EXPECT_FALSE(editor->view()->pixmap().isNull());
+        EXPECT_TRUE(editor->insertFile(QString::fromStdString((m_dir / "anh2.jpg").string())));
+        clickCancel(editor);
+    });
+    EXPECT_EQ(stored(), png);
+
+    openPicture([&](forms::CatalogPictureEditor* editor) {
+        editor->clear();
+        EXPECT_TRUE(editor->view()->pixmap().isNull());
+        clickOk(editor);
+    });
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(list.model()->data(list.model()->index(0, 1)).toString(), QString());
+    list.close();
 }
 
 TEST_F(CatalogFormsTest, TheSettingsFormStoresOnlyValidValues) {
