@@ -28,12 +28,11 @@ LookupCatalog catalogOf(const std::filesystem::path& file, const table::RecordLa
 // `nameBox` and the member `shown` it fills when the catalog has names.
 DialogField codeRow(const char* name, std::string& code, const LookupCatalog& catalog,
                     LookupList LookupLists::*list, const char* label, std::string* shown,
-                    const char* nameBox, bool digits,
-                    text::Code labelCode = text::Code::Vni) {
-    DialogField field = shell::shownAs(
-        shell::codeField(name, code, catalog, shown),
-        labelCode == text::Code::Vni ? text::vni(label) : text::tcvn3(label), labelCode, list,
-        nameBox ? nameBox : "");
+                    const char* nameBox, bool digits, text::Code labelCode = text::Code::Vni) {
+    DialogField field =
+        shell::shownAs(shell::codeField(name, code, catalog, shown),
+                       labelCode == text::Code::Vni ? text::vni(label) : text::tcvn3(label),
+                       labelCode, list, nameBox ? nameBox : "");
     field.digitsOnly = digits;
     field.upperCase = true;
     return field;
@@ -51,8 +50,8 @@ void addGroupPair(std::vector<DialogField>& fields, const std::filesystem::path&
 }
 
 // The asset-file pair over `files` (no names).
-void addFilePair(std::vector<DialogField>& fields, const LookupCatalog& files,
-                 std::string& mahoso1, std::string& mahoso2) {
+void addFilePair(std::vector<DialogField>& fields, const LookupCatalog& files, std::string& mahoso1,
+                 std::string& mahoso2) {
     fields.push_back(codeRow("mahoso1", mahoso1, files, &LookupLists::assetFiles,
                              "Töø maõ hoà sô:", nullptr, nullptr, true));
     fields.push_back(codeRow("mahoso2", mahoso2, files, &LookupLists::assetFiles,
@@ -102,8 +101,8 @@ LookupCatalog departmentCatalog(const std::filesystem::path& dataFolder) {
 }
 
 LookupCatalog assetGroupCatalog(const std::filesystem::path& dataFolder) {
-    return catalogOf(table::resolveTableFile(dataFolder, "NHOMTSDM.DBF"),
-                     data::assetGroupLayout(), "MANHOM", "manhom", "tennhom", kAssetGroupWidth);
+    return catalogOf(table::resolveTableFile(dataFolder, "NHOMTSDM.DBF"), data::assetGroupLayout(),
+                     "MANHOM", "manhom", "tennhom", kAssetGroupWidth);
 }
 
 LookupCatalog assetCodeCatalog(const std::filesystem::path& dataFolder) {
@@ -113,8 +112,7 @@ LookupCatalog assetCodeCatalog(const std::filesystem::path& dataFolder) {
 
 LookupCatalog methodCatalog(const std::filesystem::path& dataFolder) {
     return catalogOf(table::resolveTableFile(dataFolder, "PPKH.DBF"),
-                     data::depreciationMethodLayout(), "MAPPKH", "mappkh", "tenppkh",
-                     kMethodWidth);
+                     data::depreciationMethodLayout(), "MAPPKH", "mappkh", "tenppkh", kMethodWidth);
 }
 
 LookupCatalog monthAssetFileCatalog(const std::filesystem::path& dataFolder, data::Period month) {
@@ -124,7 +122,7 @@ LookupCatalog monthAssetFileCatalog(const std::filesystem::path& dataFolder, dat
 
 LookupCatalog rangeAssetFileCatalog(const std::filesystem::path& dataFolder) {
     return catalogOf(table::resolveTableFile(dataFolder, "KHTSTH.DBF"),
-                     data::assetRegisterLayout(), "MAHOSO", "mahoso", "", kAssetFileWidth);
+                     data::consolidatedRegisterLayout(), "MAHOSO", "mahoso", "", kAssetFileWidth);
 }
 
 LookupCatalog goodsGroupLookupCatalog(const std::filesystem::path& dataFolder) {
@@ -133,8 +131,8 @@ LookupCatalog goodsGroupLookupCatalog(const std::filesystem::path& dataFolder) {
 }
 
 LookupCatalog rangeItemLookupCatalog(const std::filesystem::path& dataFolder) {
-    return catalogOf(table::resolveTableFile(dataFolder, "NLTH.DBF"),
-                     data::stockRangeItemsLayout(), "MASP", "masp", "tensp", kItemWidth);
+    return catalogOf(table::resolveTableFile(dataFolder, "NLTH.DBF"), data::stockRangeItemsLayout(),
+                     "MASP", "masp", "tensp", kItemWidth);
 }
 
 Status primeBounds(const LookupCatalog& catalog, std::string& first, std::string& last) {
@@ -191,19 +189,18 @@ shell::DialogDescription describe(KhoangHosoNt& values, const shell::DialogPlace
     addGroupPair(fields, place.dataFolder, values.manhom1, values.manhom2, values.tennhom1,
                  values.tennhom2);
     fields.push_back(shell::choiceField(
-        "loaibc1", values.loaibc1,
-        {kDepreciationTableKind, kAllocation142Kind, kAllocation242Kind}, {}, {},
-        text::vni("Loaïi baùo caùo")));
+        "loaibc1", values.loaibc1, {kDepreciationTableKind, kAllocation142Kind, kAllocation242Kind},
+        {}, {}, text::vni("Loaïi baùo caùo")));
     return shell::dialog("khoang_hoso_nt", std::move(fields));
 }
 
 shell::DialogDescription describe(KhoangMatscd& values, const shell::DialogPlace& place) {
-    return keyAndGroups("khoang_matscd",
-                        {"matscd1", "matscd2", "Töø maõ TSCÑ:", "Ñeán maõ TSCÑ:",
-                         &LookupLists::assetCodes, false},
-                        assetCodeCatalog(place.dataFolder), values.matscd1, values.matscd2,
-                        values.tentscd1, values.tentscd2, place.dataFolder, values.manhom1,
-                        values.manhom2, values.tennhom1, values.tennhom2);
+    return keyAndGroups(
+        "khoang_matscd",
+        {"matscd1", "matscd2", "Töø maõ TSCÑ:", "Ñeán maõ TSCÑ:", &LookupLists::assetCodes, false},
+        assetCodeCatalog(place.dataFolder), values.matscd1, values.matscd2, values.tentscd1,
+        values.tentscd2, place.dataFolder, values.manhom1, values.manhom2, values.tennhom1,
+        values.tennhom2);
 }
 
 shell::DialogDescription describe(KhoangNhomts& values, const shell::DialogPlace& place) {
@@ -214,12 +211,12 @@ shell::DialogDescription describe(KhoangNhomts& values, const shell::DialogPlace
 }
 
 shell::DialogDescription describe(KhoangPpkh& values, const shell::DialogPlace& place) {
-    return keyAndGroups("khoang_ppkh",
-                        {"mappkh1", "mappkh2", "Töø maõ PPKH:", "Ñeán maõ PPKH:",
-                         &LookupLists::methods, true},
-                        methodCatalog(place.dataFolder), values.mappkh1, values.mappkh2,
-                        values.tenppkh1, values.tenppkh2, place.dataFolder, values.manhom1,
-                        values.manhom2, values.tennhom1, values.tennhom2);
+    return keyAndGroups(
+        "khoang_ppkh",
+        {"mappkh1", "mappkh2", "Töø maõ PPKH:", "Ñeán maõ PPKH:", &LookupLists::methods, true},
+        methodCatalog(place.dataFolder), values.mappkh1, values.mappkh2, values.tenppkh1,
+        values.tenppkh2, place.dataFolder, values.manhom1, values.manhom2, values.tennhom1,
+        values.tennhom2);
 }
 
 shell::DialogDescription describe(KhoangNhom1Nt& values, const shell::DialogPlace& place) {
@@ -231,10 +228,10 @@ shell::DialogDescription describe(KhoangNhom1Nt& values, const shell::DialogPlac
                  "Töø maõ nhoùm:", &values.tennhom1, "txtNhom1", true),
          codeRow("manhom2", values.manhom2, groups, &LookupLists::lookupOnlyGoodsGroups,
                  "Ñeán maõ nhoùm:", &values.tennhom2, "txtNhom2", true),
-         codeRow("masp1", values.masp1, items, &LookupLists::lookupOnlyItems, "Tõ m· hµng:",
-                 &values.tensp1, "txtTen1", false, text::Code::Tcvn3),
-         codeRow("masp2", values.masp2, items, &LookupLists::lookupOnlyItems, "§Õn m· hµng:",
-                 &values.tensp2, "txtTen2", false, text::Code::Tcvn3)});
+         codeRow("masp1", values.masp1, items, &LookupLists::lookupOnlyItems,
+                 "Tõ m· hµng:", &values.tensp1, "txtTen1", false, text::Code::Tcvn3),
+         codeRow("masp2", values.masp2, items, &LookupLists::lookupOnlyItems,
+                 "§Õn m· hµng:", &values.tensp2, "txtTen2", false, text::Code::Tcvn3)});
 }
 
 shell::DialogDescription describe(KhoangThangHoso& values, const shell::DialogPlace& place) {
