@@ -177,6 +177,96 @@ table::RecordLayout makeConsolidatedRegister() {
     return layout;
 }
 
+table::RecordLayout makeIncreaseDecrease() {
+    return {"TANGGIAM",
+            {
+                number("stt", 6),
+                text("chitieu", 60),
+                amount("ng_dk"),
+                amount("hmlk_dk"),
+                amount("ng_tang"),
+                amount("hmlk_tang"),
+                amount("ng_giam"),
+                amount("hmlk_giam"),
+                amount("ng_ck"),
+                amount("hmlk_ck"),
+            },
+            {}};
+}
+
+table::RecordLayout makeFileHistory() {
+    return {"QTRINH_KH",
+            {
+                number("stt", 6),
+                text("thang", 10),
+                text("mahoso", 4),
+                text("matscd", 15),
+                text("tentscd", 60),
+                text("dvt", 9),
+                quantity("soluong"),
+                amount("thanhtien"),
+                months("sothangkh"),
+                months("tgdakh"),
+                months("dctgkh"),
+                amount("hmlkktcq"),
+                amount("khkn"),
+                amount("dc_ng"),
+                amount("gtcl"),
+                amount("gtclcks"),
+                months("tgsdcl"),
+                date("ngayhd"),
+                text("sohd", 8),
+                date("ngaydvsd"),
+                text("mappkh", 2),
+                text("mabophan", 2),
+            },
+            {}};
+}
+
+// The file lists of the month: the rows' fields up to the department, then each list's own.
+table::RecordLayout makeMethodRegistration() {
+    auto fields = depreciationRowFields();
+    fields.push_back(rowKind());
+    fields.push_back(text("tenppkh", 40));
+    return {"DANGKY_PPKH", std::move(fields), {}};
+}
+
+table::RecordLayout makeFileListing() {
+    auto fields = depreciationRowFields();
+    for (auto field : {text("nuocsx", 15), text("congsuattk", 30), number("sanluongtk", 12),
+                       text("nguonvontt", 30), text("lydotang", 30), memo("ghichu"),
+                       picture("hinhanh"), text("tenbophan", 60), text("tenppkh", 40)})
+        fields.push_back(std::move(field));
+    return {"HOSO_TSCD", std::move(fields), {}};
+}
+
+table::RecordLayout makeAssetCards() {
+    return {"THE_TSCD",
+            {
+                text("mahoso", 4),
+                text("matscd", 15),
+                text("tentscd", 60),
+                text("dvt", 9),
+                quantity("soluong"),
+                amount("thanhtien"),
+                months("sothangkh"),
+                months("tgdakh"),
+                months("dctgkh"),
+                amount("hmlkktcq"),
+                amount("khkn"),
+                amount("gtcl"),
+                amount("gtclcks"),
+                date("ngayhd"),
+                text("sohd", 8),
+                date("ngaydvsd"),
+                text("mappkh", 2),
+                text("mabophan", 2),
+                text("nuocsx", 15),
+                text("bophansd", 60),
+            },
+            {}};
+}
+
 }  // namespace
 
 const table::RecordLayout& consolidatedRegisterLayout() {
@@ -191,6 +281,31 @@ const table::RecordLayout& consolidatedDisposalLayout() {
 
 const table::RecordLayout& registerHistoryLayout() {
     static const table::RecordLayout layout = overMonths(makeRegister(), "KHTSTH_CU");
+    return layout;
+}
+
+const table::RecordLayout& increaseDecreaseLayout() {
+    static const table::RecordLayout layout = makeIncreaseDecrease();
+    return layout;
+}
+
+const table::RecordLayout& fileHistoryLayout() {
+    static const table::RecordLayout layout = makeFileHistory();
+    return layout;
+}
+
+const table::RecordLayout& methodRegistrationLayout() {
+    static const table::RecordLayout layout = makeMethodRegistration();
+    return layout;
+}
+
+const table::RecordLayout& fileListingLayout() {
+    static const table::RecordLayout layout = makeFileListing();
+    return layout;
+}
+
+const table::RecordLayout& assetCardLayout() {
+    static const table::RecordLayout layout = makeAssetCards();
     return layout;
 }
 
@@ -260,7 +375,9 @@ const std::vector<const table::RecordLayout*>& fixedAssetLayouts() {
         &assetGroupLayout(),    &departmentLayout(),       &depreciationMethodLayout(),
         &depreciationCheckLayout(), &depreciationRowsLayout(), &departmentDepreciationLayout(),
         &assetCodeDepreciationLayout(), &groupDepreciationLayout(), &methodDepreciationLayout(),
-        &consolidatedRegisterLayout(), &consolidatedDisposalLayout(), &registerHistoryLayout()};
+        &consolidatedRegisterLayout(), &consolidatedDisposalLayout(), &registerHistoryLayout(),
+        &increaseDecreaseLayout(),      &fileHistoryLayout(),          &methodRegistrationLayout(),
+        &fileListingLayout(),           &assetCardLayout()};
     return layouts;
 }
 

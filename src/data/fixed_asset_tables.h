@@ -34,6 +34,16 @@ const table::RecordLayout& methodDepreciationLayout();      // KH_PPKH, tenppkh
 const table::RecordLayout& consolidatedRegisterLayout();   // KHTSTH, tag MAHOSO
 const table::RecordLayout& consolidatedDisposalLayout();   // GIAMTH, tag MAHOSO
 const table::RecordLayout& registerHistoryLayout();        // KHTSTH_CU, tag MAHOSO
+// The range reports' results: one line per department or group with the opening, increase,
+// decrease and closing of cost and accumulated depreciation; one file's rows month by month.
+const table::RecordLayout& increaseDecreaseLayout();  // TANGGIAM, no tag
+const table::RecordLayout& fileHistoryLayout();       // QTRINH_KH, no tag
+// The month's file lists, in file-number order: the old files with their method's name, every
+// file with its particulars, note, picture and the names of its department and method, and one
+// asset card per file with the name of the department using it.
+const table::RecordLayout& methodRegistrationLayout();  // DANGKY_PPKH, no tag
+const table::RecordLayout& fileListingLayout();         // HOSO_TSCD, no tag
+const table::RecordLayout& assetCardLayout();           // THE_TSCD, no tag
 
 // The layouts above, in that order.
 const std::vector<const table::RecordLayout*>& fixedAssetLayouts();

@@ -103,6 +103,7 @@ DepreciationRow fileRow(const RegisterFile& file, const std::string& group, data
     row.gtclcks = row.gtcl - file.khkn;
     row.ngaydvsd = file.ngaydvsd;
     row.tgsdcl = remainingLife(file);
+    row.tgsdtn = file.tgsdtn;
     const bool isNew = !file.ngaygs.isBlank() &&
                        shell::voucherMonth(file.ngaygs, closingDay) >= reference;
     row.ghichu = isNew ? kNewFileRow : kOldFileRow;
@@ -227,6 +228,7 @@ Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files) {
     if (Status ordered = files.setOrder("MAHOSO"); !ordered) return ordered;
     std::vector<RegisterFile> read;
     read.reserve(files.count());
+    const int monthsDepreciated = files.fieldIndex("tgsdtn");
     for (files.goTop(); !files.eof(); files.skip()) {
         RegisterFile f;
         f.mahoso = files.getString("mahoso");
@@ -247,6 +249,7 @@ Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files) {
         f.dc_ng = files.getNumber("dc_ng");
         f.hmlkktcq = files.getNumber("hmlkktcq");
         f.khkn = files.getNumber("khkn");
+        if (monthsDepreciated >= 0) f.tgsdtn = files.getNumber(monthsDepreciated);
         read.push_back(std::move(f));
     }
     if (const Status& status = files.fieldStatus(); !status) return status;

@@ -30,6 +30,7 @@ struct RegisterFile {
     std::string mahoso, matscd, tentscd, dvt, sohd, mabophan, mappkh;
     Date ngayhd, ngaygs, ngaydvsd;
     text::Decimal soluong, thanhtien, sothangkh, tgdakh, dctgkh, dc_ng, hmlkktcq, khkn;
+    text::Decimal tgsdtn;  // the months of a range with depreciation (KHTSTH only, else 0)
 };
 
 // A disposal (a row of GIAM). Texts as stored.
@@ -90,7 +91,7 @@ const std::string& fileRowsProgressText();
 const std::string& costChangeProgressText();
 const std::string& disposalProgressText();
 
-// The month's rows. Each pass opens its progress with the number of `files` (the filters not
+// The month's rows (a file row carries its file's tgsdtn). Each pass opens its progress with the number of `files` (the filters not
 // counted) and steps once per file it visits.
 // Requires: `files` in file-number order (the register's tag MAHOSO); `disposals` in stored order.
 std::vector<DepreciationRow> depreciationRows(const std::vector<RegisterFile>& files,

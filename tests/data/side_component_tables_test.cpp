@@ -326,7 +326,8 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
               (std::vector<std::string>{"KHTS", "GIAM", "TSCD", "NHOMTSDM", "BOPHAN", "PPKH",
                                         "KQKTTS", "KH_HOSO", "KH_BOPHAN", "KH_MATSCD",
                                         "KH_NHOMTS", "KH_PPKH", "KHTSTH", "GIAMTH",
-                                        "KHTSTH_CU"}));
+                                        "KHTSTH_CU", "TANGGIAM", "QTRINH_KH", "DANGKY_PPKH",
+                                        "HOSO_TSCD", "THE_TSCD"}));
     EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
