@@ -92,7 +92,7 @@ class AssetNoteFormsTest : public testing::AssetFormsFixture {
 // F2 on a file without a note makes its one empty note; F2 again is refused with the form left
 // open; F3 opens the form on the note; F8 asks and deletes it. The file list stays on its file.
 TEST_F(AssetNoteFormsTest, F2TwiceGivesOneNoteAndTheSecondIsRefused) {
-    QString filesTitle, firstHeading, notesTitle, addCaption, shownNumber, editCaption;
+    QString filesTitle, firstHeading, costHeading, cost, notesTitle, addCaption, shownNumber, editCaption;
     std::vector<QString> files;
     bool numberReadOnly = false, firstClosed = false, secondStayed = false;
     std::vector<int> rows;  // the note list's rows after each step
@@ -100,6 +100,8 @@ TEST_F(AssetNoteFormsTest, F2TwiceGivesOneNoteAndTheSecondIsRefused) {
     whenList("ghichu_hoso", [&](CatalogList* list) {
         filesTitle = list->windowTitle();
         firstHeading = list->model()->headerData(0, Qt::Horizontal).toString();
+        costHeading = list->model()->headerData(5, Qt::Horizontal).toString();
+        cost = cell(list, 0, 5);
         for (int row = 0; row < list->model()->rowCount(); ++row)
             files.push_back(cell(list, row, 0));
         QTest::keyClick(gridOf(list), Qt::Key_Down);
@@ -139,7 +141,10 @@ TEST_F(AssetNoteFormsTest, F2TwiceGivesOneNoteAndTheSecondIsRefused) {
     runProgram();
 
     EXPECT_EQ(filesTitle, QStringLiteral("Danh mục tài sản cố định (Enter-Ghi chú hồ sơ)"));
+    // The register list's columns and formats.
     EXPECT_EQ(firstHeading, QStringLiteral("Mã hồ sơ"));
+    EXPECT_EQ(costHeading, QStringLiteral("Nguyên giá"));
+    EXPECT_EQ(cost, QStringLiteral("36.000.000"));
     EXPECT_EQ(files, (std::vector<QString>{"0001", "0002", "0003"}));
     EXPECT_EQ(notesTitle, QStringLiteral("Cập nhật ghi chú hồ sơ 0002  (F2-Thêm |  F8-Xóa | "
                                          "Double-click chỉnh sửa"));
