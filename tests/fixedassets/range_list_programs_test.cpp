@@ -49,14 +49,14 @@ std::string vni(std::string_view utf8) { return *text::encode(text::Code::Vni, u
 
 Fields file(const char* mahoso, const char* matscd, const char* tentscd, const char* ngayhd,
             long long cost, long long life, long long done, long long accumulated,
-            long long charge) {
+            long long charge, const char* ngaygs = nullptr) {
     return {{"mahoso", mahoso},
             {"matscd", matscd},
             {"tentscd", vni(tentscd)},
             {"dvt", vni("cái")},
             {"sohd", std::string("HD") + mahoso},
             {"ngayhd", ngayhd},
-            {"ngaygs", ngayhd},
+            {"ngaygs", ngaygs ? ngaygs : ngayhd},
             {"ngaydvsd", ngayhd},
             {"mabophan", "01"},
             {"mappkh", "01"},
@@ -106,7 +106,7 @@ class RangeListRun : public ::testing::Test {
                     {file("0001", "NHA01", "Nhà kho", "20220110", 120'000'000, 120, 24,
                           24'000'000, 1'000'000),
                      file("0002", "MAY01", "Máy tiện", "20240220", 60'000'000, 60, 0, 0,
-                          1'000'000),
+                          1'000'000, "20240405"),
                      file("0009", "MAY01", "Máy phay", "20240328", 24'000'000, 24, 0, 0, 0)});
         roll();  // April: one unit of 0001 leaves
         addRows("GIAM", {4, 2024}, {disposal("0001", 60'000'000, 12'500'000, 500'000)});
@@ -308,8 +308,8 @@ TEST_F(RangeListRun, TheListHoldsTheNewFilesTheCostChangesAndEveryDisposalOfTheR
     const report::ShownReport& shown = m_reports.shown()[0];
     EXPECT_EQ(shown.name, "TANG_GIAM");
     EXPECT_EQ(shown.mode, report::ShowMode::PreviewOnly);
-    // 0001 and 0002 (invoiced in February) are old; 0009's invoice of 28 March falls in April by
-    // the closing day; 0005 came in May. Both disposals of 0001.
+    // 0001 and 0002 (invoiced in February, though booked in April) are old; 0009's invoice of
+    // 28 March falls in April by the closing day; 0005 came in May. Both disposals of 0001.
     const auto rows = shownRows();
     Strings marks;
     for (const auto& row : rows)
