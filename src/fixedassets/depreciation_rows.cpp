@@ -268,6 +268,38 @@ Result<std::vector<DisposalRow>> readDisposalRows(table::Table& disposals) {
     return read;
 }
 
+Result<RowSources> readRowSources(const std::filesystem::path& dataFolder,
+                                  const std::filesystem::path& filesTable,
+                                  const table::RecordLayout& filesLayout,
+                                  const std::filesystem::path& disposalsTable,
+                                  const table::RecordLayout& disposalsLayout) {
+    auto files = table::Table::open(filesTable, &filesLayout, table::OpenMode::ReadWrite);
+    if (!files) return files.status();
+    auto disposals = table::Table::open(disposalsTable, &disposalsLayout, table::OpenMode::ReadWrite);
+    if (!disposals) return disposals.status();
+    if (Status purged = purgeBlankAssetRows(**disposals, **files); !purged) return purged;
+    RowSources sources;
+    auto read = readRegisterFiles(**files);
+    if (!read) return read.status();
+    sources.files = std::move(*read);
+    auto disposed = readDisposalRows(**disposals);
+    if (!disposed) return disposed.status();
+    sources.disposals = std::move(*disposed);
+    if (Status closed = (*disposals)->close(); !closed) return closed;
+    if (Status closed = (*files)->close(); !closed) return closed;
+
+    auto codes = table::Table::open(table::resolveTableFile(dataFolder, "TSCD.DBF"),
+                                    &data::assetCodeLayout());
+    if (!codes) return codes.status();
+    auto groups = table::Table::open(table::resolveTableFile(dataFolder, "NHOMTSDM.DBF"),
+                                     &data::assetGroupLayout());
+    if (!groups) return groups.status();
+    auto catalogs = readRowCatalogs(**codes, **groups);
+    if (!catalogs) return catalogs.status();
+    sources.catalogs = std::move(*catalogs);
+    return sources;
+}
+
 Result<RowCatalogs> readRowCatalogs(table::Table& assetCodes, table::Table& groups) {
     RowCatalogs catalogs;
     if (Status ordered = assetCodes.setOrder(""); !ordered) return ordered;

@@ -12,6 +12,7 @@
 // depreciation the disposal stored, as the month roll subtracts every row.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,6 +110,21 @@ Status purgeBlankAssetRows(table::Table& disposals, table::Table& files);
 Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files);
 Result<std::vector<DisposalRow>> readDisposalRows(table::Table& disposals);
 Result<RowCatalogs> readRowCatalogs(table::Table& assetCodes, table::Table& groups);
+
+// What the passes read: a register (a month's KHTS, or KHTSTH over a range) in file-number order,
+// its disposals in stored order and the data folder's TSCD and NHOMTSDM.
+struct RowSources {
+    std::vector<RegisterFile> files;
+    std::vector<DisposalRow> disposals;
+    RowCatalogs catalogs;
+};
+// Opens the two tables over their layouts, purges their rows without a file number
+// (purgeBlankAssetRows) and reads them with the catalogs.
+Result<RowSources> readRowSources(const std::filesystem::path& dataFolder,
+                                  const std::filesystem::path& filesTable,
+                                  const table::RecordLayout& filesLayout,
+                                  const std::filesystem::path& disposalsTable,
+                                  const table::RecordLayout& disposalsLayout);
 
 // The stored values of a row's fields from stt to ghichu, in KH_HOSO's order (the fields the
 // by-key tables share), and their names.

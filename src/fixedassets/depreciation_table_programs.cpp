@@ -122,32 +122,15 @@ struct MonthRows {
 Result<MonthRows> monthRows(shell::ShellContext& context, data::Period month,
                             const RowFilters& filters) {
     const fs::path& folder = context.session.ddata1;
-    auto files = table::Table::open(data::periodFile(folder, "KHTS", month),
-                                    &data::assetRegisterLayout(), table::OpenMode::ReadWrite);
-    if (!files) return files.status();
-    auto disposals = table::Table::open(data::periodFile(folder, "GIAM", month),
-                                        &data::assetDisposalLayout(), table::OpenMode::ReadWrite);
-    if (!disposals) return disposals.status();
-    if (Status purged = purgeBlankAssetRows(**disposals, **files); !purged) return purged;
-    auto assetFiles = readRegisterFiles(**files);
-    if (!assetFiles) return assetFiles.status();
-    auto disposed = readDisposalRows(**disposals);
-    if (!disposed) return disposed.status();
-    if (Status closed = (*disposals)->close(); !closed) return closed;
-    if (Status closed = (*files)->close(); !closed) return closed;
-
-    auto codes =
-        table::Table::open(table::resolveTableFile(folder, "TSCD.DBF"), &data::assetCodeLayout());
-    if (!codes) return codes.status();
-    auto groups = table::Table::open(table::resolveTableFile(folder, "NHOMTSDM.DBF"),
-                                     &data::assetGroupLayout());
-    if (!groups) return groups.status();
-    auto catalogs = readRowCatalogs(**codes, **groups);
-    if (!catalogs) return catalogs.status();
+    auto sources = readRowSources(folder, data::periodFile(folder, "KHTS", month),
+                                  data::assetRegisterLayout(),
+                                  data::periodFile(folder, "GIAM", month),
+                                  data::assetDisposalLayout());
+    if (!sources) return sources.status();
 
     MonthRows result;
-    result.files = assetFiles->size();
-    result.rows = depreciationRows(*assetFiles, *disposed, *catalogs, month,
+    result.files = sources->files.size();
+    result.rows = depreciationRows(sources->files, sources->disposals, sources->catalogs, month,
                                    context.session.m_ngaykhoaso, filters, progressOf(context));
     return result;
 }

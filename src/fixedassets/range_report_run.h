@@ -94,12 +94,8 @@ Result<std::optional<Values>> askSelection(shell::ShellContext& context,
 
 // The consolidated range as the reports read it, after the rows without a file number have been
 // deleted from GIAMTH and KHTSTH (for good): KHTSTH in file-number order (with tgsdtn), GIAMTH in
-// stored order (month order), the asset codes' groups; and the stored range title parts.
-struct ConsolidatedRange {
-    std::vector<RegisterFile> files;
-    std::vector<DisposalRow> disposals;
-    RowCatalogs catalogs;
-};
+// stored order (month order), the asset codes' groups.
+using ConsolidatedRange = RowSources;
 Result<ConsolidatedRange> readConsolidatedRange(const std::filesystem::path& dataFolder);
 
 // "Töø thaùng " + tuthang trimmed + "->" + denthang trimmed (VNI), from the settings.

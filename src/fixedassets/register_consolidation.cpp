@@ -95,17 +95,16 @@ Status refill(table::Table& work, const std::vector<std::string>& names,
 
 // A walk over the rows in file-number order (rows of one file in their order), told to the
 // progress form; the rows themselves keep the order in which they are written.
-void showWalk(const ProgressStarter& starter, const std::vector<const MonthRow*>& rows,
+void showWalk(const ConsolidationProgress& progress, const std::vector<const MonthRow*>& rows,
               int mahoso) {
-    if (!starter) return;
+    if (!progress.walk) return;
     std::vector<std::string_view> keys;
     keys.reserve(rows.size());
     for (const MonthRow* row : rows) keys.push_back(row->values[mahoso]);
     std::stable_sort(keys.begin(), keys.end());
-    Progress shown = starter(long(keys.size()));
+    Progress shown = progress.walk(long(keys.size()));
     long step = 0;
-    for (std::string_view key : keys)
-        shown.step(++step, consolidationProgressText() + text::trimmed(key));
+    for (std::string_view key : keys) shown.step(++step, progress.walkText + text::trimmed(key));
 }
 
 }  // namespace
@@ -171,7 +170,7 @@ Status consolidateRegister(const fs::path& dataFolder, data::Period first, data:
         std::vector<const MonthRow*> later;
         for (const MonthRow& row : rows.files)
             if (row.month > 0 && !inFirstMonth.count(row.values[mahoso])) later.push_back(&row);
-        showWalk(progress.walk, later, mahoso);
+        showWalk(progress, later, mahoso);
         std::unordered_set<std::string> seen;
         for (const MonthRow* row : later)
             if (seen.insert(row->values[mahoso]).second) kept.push_back(row);
@@ -183,7 +182,7 @@ Status consolidateRegister(const fs::path& dataFolder, data::Period first, data:
     consolidatedNames.insert(consolidatedNames.end(), {"thang", "tgsdtn"});
     std::vector<std::vector<std::string>> consolidated;
     consolidated.reserve(kept.size());
-    showWalk(progress.walk, kept, mahoso);
+    showWalk(progress, kept, mahoso);
     for (const MonthRow* row : kept) {
         const Sums& file = sums.at(row->values[mahoso]);
         std::vector<std::string> values = row->values;

@@ -17,18 +17,19 @@
 
 namespace quvel::fixedassets {
 
-// What the run shows: the month being consolidated (told once per month, in order, with the text
-// below followed by MM/YYYY), and the two walks over the consolidated files (each opened with the
-// number of rows it walks and stepped with the progress text followed by the file number trimmed
-// of surrounding blanks). Empty: nothing is shown.
-struct ConsolidationProgress {
-    std::function<void(const std::string& vniText)> month;
-    ProgressStarter walk;
-};
-
 // The texts of the run (VNI).
 const std::string& consolidationMonthText();
 const std::string& consolidationProgressText();
+
+// What the run shows: the month being consolidated (told once per month, in order, with the text
+// above followed by MM/YYYY), and the two walks over the consolidated files (each opened with the
+// number of rows it walks and stepped with `walkText` followed by the file number trimmed of
+// surrounding blanks). Empty: nothing is shown.
+struct ConsolidationProgress {
+    std::function<void(const std::string& vniText)> month;
+    ProgressStarter walk;
+    std::string walkText = consolidationProgressText();
+};
 
 // A month as thang holds it: "MM/YYYY". Requires: isValidPeriod(month).
 std::string monthStamp(data::Period month);

@@ -37,6 +37,16 @@ std::string twoDigits(int value) {
 }
 std::string fourDigits(int value) { return twoDigits(value / 100) + twoDigits(value % 100); }
 
+std::optional<std::string> missingTable(const fs::path& dataFolder, data::Period month,
+                                        const std::vector<std::string>& monthFamilies) {
+    if (auto missing = shell::missingCoreTable(dataFolder, month)) return missing;
+    for (const std::string& family : monthFamilies) {
+        std::string file = data::periodStem(family, month) + ".DBF";
+        if (!table::tableExists(dataFolder, file)) return file;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<data::Period> monthsOf(data::Period first, data::Period last) {
@@ -67,7 +77,8 @@ std::string monthWithoutDataMessage(std::string_view month, std::string_view yea
 }
 
 RangeAnswer checkMonthRange(const fs::path& dataFolder, Prompter& prompter, std::string_view th1,
-                            std::string_view nm1, std::string_view th2, std::string_view nm2) {
+                            std::string_view nm1, std::string_view th2, std::string_view nm2,
+                            const std::vector<std::string>& monthFamilies) {
     RangeAnswer answer;
     auto first = shell::periodFromTexts(th1, nm1);
     if (!first) {
@@ -80,7 +91,7 @@ RangeAnswer checkMonthRange(const fs::path& dataFolder, Prompter& prompter, std:
         return answer;
     }
     for (const data::Period month : monthsOf(*first, *last))
-        if (const auto missing = shell::missingCoreTable(dataFolder, month)) {
+        if (const auto missing = missingTable(dataFolder, month, monthFamilies)) {
             prompter.ThongBao(
                 monthWithoutDataMessage(data::monthText(month), data::yearText(month), *missing));
             return answer;
@@ -91,9 +102,14 @@ RangeAnswer checkMonthRange(const fs::path& dataFolder, Prompter& prompter, std:
 }
 
 Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter,
-                                  shell::DialogService& dialogs) {
+                                  shell::DialogService& dialogs,
+                                  const MonthRangeOptions& options) {
     auto start = shell::khoangThangFromSettings(dataFolder);
     if (!start) return start.status();
+    if (options.start) {
+        start->th1 = start->th2 = data::monthText(*options.start);
+        start->nm1 = start->nm2 = data::yearText(*options.start);
+    }
     start->btv = false;
     const shell::KhoangThang chosen = dialogs.ask(*start);
     if (!chosen.btv) return RangeAnswer{};
@@ -104,7 +120,8 @@ Result<RangeAnswer> askMonthRange(const fs::path& dataFolder, Prompter& prompter
     if (Status saved = shell::saveKhoangThang(dataFolder, chosen); !saved) return saved;
     if (blank(chosen.th1) || blank(chosen.nm1) || blank(chosen.th2) || blank(chosen.nm2))
         return RangeAnswer{};
-    return checkMonthRange(dataFolder, prompter, chosen.th1, chosen.nm1, chosen.th2, chosen.nm2);
+    return checkMonthRange(dataFolder, prompter, chosen.th1, chosen.nm1, chosen.th2, chosen.nm2,
+                           options.monthFamilies);
 }
 
 Result<RangeAnswer> askDateRange(const fs::path& dataFolder, Prompter& prompter,

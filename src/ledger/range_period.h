@@ -11,6 +11,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,16 +41,26 @@ struct RangeAnswer {
     RangePeriod period;
 };
 
-// Both ends must name a month, then every month of the range must have its tables: the first end
-// that names no month, or the first month that lacks a table, is told (monthWithoutDataMessage)
-// and gives btv false.
+// Both ends must name a month, then every month of the range must have its tables (the ledger's
+// and those of `monthFamilies`, stems such as "KHTS", in their order after the ledger's): the
+// first end that names no month, or the first month that lacks a table, is told
+// (monthWithoutDataMessage) and gives btv false.
 RangeAnswer checkMonthRange(const std::filesystem::path& dataFolder, Prompter& prompter,
                             std::string_view th1, std::string_view nm1, std::string_view th2,
-                            std::string_view nm2);
+                            std::string_view nm2,
+                            const std::vector<std::string>& monthFamilies = {});
+
+// What a report's month range differs by: the month the dialog opens on (both ends; the range
+// kept in the settings when none) and the tables each month needs besides the ledger's.
+struct MonthRangeOptions {
+    std::optional<data::Period> start;
+    std::vector<std::string> monthFamilies;
+};
 
 // HOIBAN by months over khoang_thang (tuthang, denthang).
 Result<RangeAnswer> askMonthRange(const std::filesystem::path& dataFolder, Prompter& prompter,
-                                  shell::DialogService& dialogs);
+                                  shell::DialogService& dialogs,
+                                  const MonthRangeOptions& options = {});
 // HOIBAN by dates over khoang_ngay (tungay, denngay), the dates mapped with the settings'
 // closing day (ngaykhoaso).
 Result<RangeAnswer> askDateRange(const std::filesystem::path& dataFolder, Prompter& prompter,
