@@ -94,25 +94,28 @@ table::RecordLayout makeMethods() {
             {tag("MAPPKH", {"mappkh"})}};
 }
 
+// A file's particulars and figures as the work tables copy them from the register, with its
+// widths.
+std::vector<table::FieldDef> fileFigureFields() {
+    return {
+        text("mahoso", 4),   text("matscd", 15),  text("tentscd", 60), text("dvt", 9),
+        quantity("soluong"), amount("thanhtien"), months("sothangkh"), months("tgdakh"),
+        months("dctgkh"),    amount("hmlkktcq"),  amount("khkn"),
+    };
+}
+
+// `first`, then `rest` in order.
+std::vector<table::FieldDef> joined(std::vector<table::FieldDef> first,
+                                    std::vector<table::FieldDef> rest) {
+    for (auto& field : rest) first.push_back(std::move(field));
+    return first;
+}
+
 table::RecordLayout makeCheckResult() {
-    // Copied fields keep the register's widths; the two worked-out amounts take its amount width.
+    // The two worked-out amounts take the register's amount width.
     return {"KQKTTS",
-            {
-                number("stt", 6),
-                text("mahoso", 4),
-                text("matscd", 15),
-                text("tentscd", 60),
-                text("dvt", 9),
-                quantity("soluong"),
-                amount("thanhtien"),
-                months("sothangkh"),
-                months("tgdakh"),
-                months("dctgkh"),
-                amount("hmlkktcq"),
-                amount("khkn"),
-                amount("khdung"),
-                amount("chenhlech"),
-            },
+            joined(joined({number("stt", 6)}, fileFigureFields()),
+                   {amount("khdung"), amount("chenhlech")}),
             {}};
 }
 
@@ -196,30 +199,10 @@ table::RecordLayout makeIncreaseDecrease() {
 
 table::RecordLayout makeFileHistory() {
     return {"QTRINH_KH",
-            {
-                number("stt", 6),
-                text("thang", 10),
-                text("mahoso", 4),
-                text("matscd", 15),
-                text("tentscd", 60),
-                text("dvt", 9),
-                quantity("soluong"),
-                amount("thanhtien"),
-                months("sothangkh"),
-                months("tgdakh"),
-                months("dctgkh"),
-                amount("hmlkktcq"),
-                amount("khkn"),
-                amount("dc_ng"),
-                amount("gtcl"),
-                amount("gtclcks"),
-                months("tgsdcl"),
-                date("ngayhd"),
-                text("sohd", 8),
-                date("ngaydvsd"),
-                text("mappkh", 2),
-                text("mabophan", 2),
-            },
+            joined(joined({number("stt", 6), text("thang", 10)}, fileFigureFields()),
+                   {amount("dc_ng"), amount("gtcl"), amount("gtclcks"), months("tgsdcl"),
+                    date("ngayhd"), text("sohd", 8), date("ngaydvsd"), text("mappkh", 2),
+                    text("mabophan", 2)}),
             {}};
 }
 
@@ -242,28 +225,10 @@ table::RecordLayout makeFileListing() {
 
 table::RecordLayout makeAssetCards() {
     return {"THE_TSCD",
-            {
-                text("mahoso", 4),
-                text("matscd", 15),
-                text("tentscd", 60),
-                text("dvt", 9),
-                quantity("soluong"),
-                amount("thanhtien"),
-                months("sothangkh"),
-                months("tgdakh"),
-                months("dctgkh"),
-                amount("hmlkktcq"),
-                amount("khkn"),
-                amount("gtcl"),
-                amount("gtclcks"),
-                date("ngayhd"),
-                text("sohd", 8),
-                date("ngaydvsd"),
-                text("mappkh", 2),
-                text("mabophan", 2),
-                text("nuocsx", 15),
-                text("bophansd", 60),
-            },
+            joined(fileFigureFields(),
+                   {amount("gtcl"), amount("gtclcks"), date("ngayhd"), text("sohd", 8),
+                    date("ngaydvsd"), text("mappkh", 2), text("mabophan", 2), text("nuocsx", 15),
+                    text("bophansd", 60)}),
             {}};
 }
 
