@@ -10,20 +10,12 @@
 
 #include "data/fixed_asset_tables.h"
 #include "data/period.h"
-#include "fixedassets/fixed_asset_programs.h"
-#include "platform/base/clock.h"
-#include "platform/report/recording_report_service.h"
+#include "in_process_programs.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
-#include "shell/command_registry.h"
-#include "shell/session.h"
-#include "shell/shell_context.h"
 #include "support/headless_run.h"
-#include "support/recording_frame.h"
-#include "support/scripted_dialog_service.h"
-#include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
 namespace quvel::fixedassets {
@@ -396,20 +388,6 @@ TEST_F(DepreciationTableRun, AFailedExportCopyIsReported) {
 // The programs run in process, for the dialog's Cancel.
 class DepreciationTableCancel : public DepreciationTableRun {
   protected:
-    void SetUp() override {
-        DepreciationTableRun::SetUp();
-        shell::setFolders(m_session, root());
-        m_session._th = "03";
-        m_session._nm = "2024";
-        m_session.m_ngaykhoaso = 25;
-        m_session.m_tenct = "Quvel";
-        registerFixedAssetPrograms(m_host);
-    }
-    Status run(const char* program) {
-        const shell::CommandRegistry::Runnable* runnable = m_registry.runnable(program);
-        EXPECT_NE(runnable, nullptr) << program;
-        return runnable ? runnable->run() : Status::error("not registered");
-    }
     // Every file of the data folder and of the export folder, by name, with its bytes.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> all;
@@ -421,55 +399,47 @@ class DepreciationTableCancel : public DepreciationTableRun {
         return all;
     }
 
-    shell::Session m_session;
-    testing::ScriptedPrompter m_prompter;
-    testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date(2024, 3, 31)};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    report::RecordingReportService m_reports;
-    testing::ScriptedDialogService m_dialogs{m_session};
-    shell::ProgramHost m_host{m_context, m_reports, m_dialogs};
+    testing::InProcessPrograms m_programs{root()};
 };
 
 TEST_F(DepreciationTableCancel, CancelWritesNothing) {
     addRegister();
     m_month.add("KHTS", {{{"tentscd", "half typed"}}});
     // Work tables and copies left by earlier runs.
-    m_dialogs.then(testing::accept());
-    ASSERT_TRUE(run("khauhao_matscd"));
-    m_dialogs.then(testing::accept());
-    ASSERT_TRUE(run("khauhao_nhomts"));
-    ASSERT_EQ(m_reports.shown().size(), 2u);
+    m_programs.dialogs.then(testing::accept());
+    ASSERT_TRUE(m_programs.run("khauhao_matscd"));
+    m_programs.dialogs.then(testing::accept());
+    ASSERT_TRUE(m_programs.run("khauhao_nhomts"));
+    ASSERT_EQ(m_programs.reports.shown().size(), 2u);
     m_month.add("KHTS", {{{"tentscd", "half typed again"}}});
     const std::map<std::string, std::string> before = files();
     for (const char* program :
          {"khauhao_bophan", "khauhao_matscd", "khauhao_nhomts", "khauhao_ppkh", "khauhao_hoso",
           "khauhao_bophan_th", "khauhao_matscd_th", "khauhao_nhomts_th", "khauhao_ppkh_th"}) {
         SCOPED_TRACE(program);
-        m_dialogs.then(testing::cancel());
-        EXPECT_TRUE(run(program));
+        m_programs.dialogs.then(testing::cancel());
+        EXPECT_TRUE(m_programs.run(program));
         EXPECT_EQ(files(), before);
     }
-    EXPECT_EQ(m_reports.shown().size(), 2u);
-    EXPECT_TRUE(m_prompter.boxes().empty());
+    EXPECT_EQ(m_programs.reports.shown().size(), 2u);
+    EXPECT_TRUE(m_programs.prompter.boxes().empty());
 }
 
 TEST_F(DepreciationTableCancel, TheDialogsStartFromTheCatalogsFirstAndLastCodesWithTheGroupsBlank) {
     addRegister();
-    m_dialogs.then(testing::cancel());
-    ASSERT_TRUE(run("khauhao_bophan_th"));
-    m_dialogs.then(testing::cancel());
-    ASSERT_TRUE(run("khauhao_matscd_th"));
-    m_dialogs.then(testing::cancel());
-    ASSERT_TRUE(run("khauhao_nhomts"));
-    m_dialogs.then(testing::cancel());
-    ASSERT_TRUE(run("khauhao_ppkh"));
-    m_dialogs.then(testing::cancel());
-    ASSERT_TRUE(run("khauhao_hoso"));
-    ASSERT_EQ(m_dialogs.opened.size(), 5u);
+    m_programs.dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs.run("khauhao_bophan_th"));
+    m_programs.dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs.run("khauhao_matscd_th"));
+    m_programs.dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs.run("khauhao_nhomts"));
+    m_programs.dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs.run("khauhao_ppkh"));
+    m_programs.dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs.run("khauhao_hoso"));
+    ASSERT_EQ(m_programs.dialogs.opened.size(), 5u);
     const auto values = [&](size_t i, const char* a, const char* b) {
-        const auto& v = m_dialogs.opened[i].values;
+        const auto& v = m_programs.dialogs.opened[i].values;
         return text::trimmed(v.at(a)) + "/" + text::trimmed(v.at(b));
     };
     EXPECT_EQ(values(0, "mabophan1", "mabophan2"), "01/03");
