@@ -1,5 +1,6 @@
 #include "fixedassets/fixed_asset_programs.h"
 
+#include "fixedassets/asset_list_programs.h"
 #include "fixedassets/depreciation_check_program.h"
 #include "fixedassets/depreciation_table_programs.h"
 
@@ -9,6 +10,7 @@ void registerFixedAssetPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_ts", {}, [h] { return kiemtraTs(*h); });
     registerDepreciationTablePrograms(host);
+    registerAssetListPrograms(host);
 }
 
 }  // namespace quvel::fixedassets
