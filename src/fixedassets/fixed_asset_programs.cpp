@@ -3,6 +3,8 @@
 #include "fixedassets/asset_list_programs.h"
 #include "fixedassets/depreciation_check_program.h"
 #include "fixedassets/depreciation_table_programs.h"
+#include "fixedassets/range_depreciation_programs.h"
+#include "fixedassets/range_list_programs.h"
 
 namespace quvel::fixedassets {
 
@@ -10,6 +12,8 @@ void registerFixedAssetPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_ts", {}, [h] { return kiemtraTs(*h); });
     registerDepreciationTablePrograms(host);
+    registerRangeDepreciationPrograms(host);
+    registerRangeListPrograms(host);
     registerAssetListPrograms(host);
 }
 

@@ -6,18 +6,18 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
-#include "in_process_programs.h"
+#include "fixedassets/asset_programs.h"
+#include "fixedassets/asset_report_month.h"
 #include "platform/report/composer.h"
 #include "platform/report/table_row_source.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
+#include "support/file_bytes.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 #include "support/voucher_month.h"
@@ -27,18 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Fields;
+using testing::fileBytes;
+using testing::has;
+using testing::vniBytes;
 using Strings = std::vector<std::string>;
-
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string vni(std::string_view utf8) { return *text::encode(text::Code::Vni, utf8); }
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A PNG file of the given size, as a user would insert it.
 std::string pngFile(int width, int height) {
@@ -69,37 +61,25 @@ const std::vector<TestFile> kFiles{
     {"0004", "XE01", "Xe tải", "03", "20210620", 40000000, 40000000, 0},
 };
 
-class AssetListRun : public ::testing::Test {
+class AssetListRun : public testing::AssetReportMonth {
   protected:
+    AssetListRun() : AssetReportMonth("02") {}
     void SetUp() override {
-        m_month.setClosingDay(25);
-        testing::appendRows(plain(data::departmentLayout()), data::departmentLayout(),
-                            {{{"mabophan", "01"}, {"tenbophan", vni("Phòng Kế toán")}},
-                             {{"mabophan", "02"}, {"tenbophan", vni("Phân xưởng Cơ khí")}},
-                             {{"mabophan", "03"}, {"tenbophan", vni("Đội xe")}}});
+        AssetReportMonth::SetUp();
         testing::appendRows(plain(data::depreciationMethodLayout()),
                             data::depreciationMethodLayout(),
-                            {{{"mappkh", "07"}, {"tenppkh", vni("Đường thẳng theo năm")}}});
-        testing::appendRows(plain(data::assetGroupLayout()), data::assetGroupLayout(),
-                            {{{"manhom", "01"}, {"tennhom", vni("Nhà cửa")}},
-                             {{"manhom", "02"}, {"tennhom", vni("Máy móc")}}});
-        testing::appendRows(
-            plain(data::assetCodeLayout()), data::assetCodeLayout(),
-            {{{"matscd", "MAY01"}, {"manhom", "02"}},
-             {{"matscd", "MAY02"}, {"manhom", "02"}},
-             {{"matscd", "NHA01"}, {"manhom", "01"}},
-             {{"matscd", "XE01"}, {"manhom", "02"}}});
+                            {{{"mappkh", "07"}, {"tenppkh", vniBytes("Đường thẳng theo năm")}}});
     }
     void addFiles(const std::vector<TestFile>& files) {
         for (const TestFile& f : files)
             m_month.add("KHTS", {{{"mahoso", f.mahoso},
                                   {"matscd", f.matscd},
-                                  {"tentscd", vni(f.tentscd)},
-                                  {"dvt", vni("Cái")},
+                                  {"tentscd", vniBytes(f.tentscd)},
+                                  {"dvt", vniBytes("Cái")},
                                   {"mabophan", f.mabophan},
                                   {"mappkh", "07"},
                                   {"ngaygs", f.ngaygs},
-                                  {"nuocsx", vni("Việt Nam")},
+                                  {"nuocsx", vniBytes("Việt Nam")},
                                   {"soluong", "1"},
                                   {"thanhtien", std::to_string(f.thanhtien)},
                                   {"sothangkh", "120"},
@@ -113,18 +93,6 @@ class AssetListRun : public ::testing::Test {
         m_month.add("KHTS", {{{"tentscd", "half typed"}}});
         m_month.add("GIAM", {{{"thanhtien", "5"}}});
     }
-
-    fs::path root() const { return m_month.dataFolder().parent_path(); }
-    const fs::path& folder() const { return m_month.dataFolder(); }
-    fs::path plain(const table::RecordLayout& layout) const {
-        return table::resolveTableFile(folder(), layout.stem + ".DBF");
-    }
-    fs::path work(const char* name) const { return table::resolveTableFile(folder(), name); }
-    fs::path pdf(const char* report) const {
-        return root() / "PDF" / (std::string(report) + ".pdf");
-    }
-
-    testing::VoucherMonth m_month;  // March 2024
 };
 
 TEST_F(AssetListRun, EveryListRunsHeadlessFillsItsTableAndKeepsTheFileRange) {
@@ -142,8 +110,8 @@ TEST_F(AssetListRun, EveryListRunsHeadlessFillsItsTableAndKeepsTheFileRange) {
          "dangky_ppkh",
          "DANGKY_PPKH.DBF",
          {"stt", "mahoso", "manhom", "ghichu", "gtcl", "tenppkh"},
-         {"1/0001/01/hscu/108000000/" + vni("Đường thẳng theo năm"), "2/0002/02/hscu/500000/" +
-          vni("Đường thẳng theo năm"), "3/0004/02/hscu/0/" + vni("Đường thẳng theo năm")}},
+         {"1/0001/01/hscu/108000000/" + vniBytes("Đường thẳng theo năm"), "2/0002/02/hscu/500000/" +
+          vniBytes("Đường thẳng theo năm"), "3/0004/02/hscu/0/" + vniBytes("Đường thẳng theo năm")}},
         {{"dangky_ppkh", "tatca=K"},
          "dangky_ppkh",
          "DANGKY_PPKH.DBF",
@@ -153,10 +121,10 @@ TEST_F(AssetListRun, EveryListRunsHeadlessFillsItsTableAndKeepsTheFileRange) {
          "hoso_tscd",
          "HOSO_TSCD.DBF",
          {"stt", "mahoso", "tenbophan", "nuocsx"},
-         {"1/0001/" + vni("Phòng Kế toán") + "/" + vni("Việt Nam"),
-          "2/0002/" + vni("Phân xưởng Cơ khí") + "/" + vni("Việt Nam"),
-          "3/0003/" + vni("Phân xưởng Cơ khí") + "/" + vni("Việt Nam"),
-          "4/0004/" + vni("Đội xe") + "/" + vni("Việt Nam")}},
+         {"1/0001/" + vniBytes("Phòng Kế toán") + "/" + vniBytes("Việt Nam"),
+          "2/0002/" + vniBytes("Phân xưởng Cơ khí") + "/" + vniBytes("Việt Nam"),
+          "3/0003/" + vniBytes("Phân xưởng Cơ khí") + "/" + vniBytes("Việt Nam"),
+          "4/0004/" + vniBytes("Ban Giám đốc") + "/" + vniBytes("Việt Nam")}},
         {{"khauhao_het"},
          "KHAUHAO_het",
          "KH_HOSO.DBF",
@@ -166,7 +134,7 @@ TEST_F(AssetListRun, EveryListRunsHeadlessFillsItsTableAndKeepsTheFileRange) {
          "the_tscd",
          "THE_TSCD.DBF",
          {"mahoso", "bophansd", "gtclcks"},
-         {"0002/" + vni("Phân xưởng Cơ khí") + "/0", "0003/" + vni("Phân xưởng Cơ khí") +
+         {"0002/" + vniBytes("Phân xưởng Cơ khí") + "/0", "0003/" + vniBytes("Phân xưởng Cơ khí") +
           "/29500000"}},
     };
     for (const Case& c : cases) {
@@ -227,18 +195,18 @@ TEST_F(AssetListRun, TheFileListingCarriesTheFilesNoteAndPictureAndPrintsThePict
     const std::string photo = pngFile(120, 90);
     const fs::path notes = plain(data::notesLayout());
     testing::appendRows(notes, data::notesLayout(),
-                        {{{"makh", "KH01"}, {"ghichu", vni("Khách quen")}},
+                        {{{"makh", "KH01"}, {"ghichu", vniBytes("Khách quen")}},
                          {{"mahoso", "0002"},
-                          {"ghichu", vni("Máy đã đại tu năm 2023")},
+                          {"ghichu", vniBytes("Máy đã đại tu năm 2023")},
                           {"hinhanh", photo}}});
-    const std::string notesBefore = bytesOf(notes);
-    const std::string memoBefore = bytesOf(fs::path(notes).replace_extension(".FPT"));
+    const std::string notesBefore = fileBytes(notes);
+    const std::string memoBefore = fileBytes(fs::path(notes).replace_extension(".FPT"));
 
     const testing::HeadlessOutcome run = testing::runHeadless(root(), {"hoso_tscd"});
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     // The notes table, customer notes included, is only read.
-    EXPECT_EQ(bytesOf(notes), notesBefore);
-    EXPECT_EQ(bytesOf(fs::path(notes).replace_extension(".FPT")), memoBefore);
+    EXPECT_EQ(fileBytes(notes), notesBefore);
+    EXPECT_EQ(fileBytes(fs::path(notes).replace_extension(".FPT")), memoBefore);
 
     auto listing = table::Table::open(work("HOSO_TSCD.DBF"));
     ASSERT_TRUE(listing) << listing.status().message();
@@ -247,7 +215,7 @@ TEST_F(AssetListRun, TheFileListingCarriesTheFilesNoteAndPictureAndPrintsThePict
         noteOf[(*listing)->getString("mahoso")] = {(*listing)->getMemo("ghichu"),
                                                    (*listing)->getMemo("hinhanh")};
     ASSERT_EQ(noteOf.size(), 4u);
-    EXPECT_EQ(noteOf["0002"].first, vni("Máy đã đại tu năm 2023"));
+    EXPECT_EQ(noteOf["0002"].first, vniBytes("Máy đã đại tu năm 2023"));
     EXPECT_EQ(noteOf["0002"].second, photo);
     EXPECT_EQ(noteOf["0001"], (std::pair<std::string, std::string>{}));
 
@@ -321,11 +289,11 @@ class AssetListCancel : public AssetListRun {
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> all;
         for (const fs::directory_entry& e : fs::directory_iterator(folder()))
-            if (e.is_regular_file()) all[e.path().string()] = bytesOf(e.path());
+            if (e.is_regular_file()) all[e.path().string()] = fileBytes(e.path());
         return all;
     }
 
-    testing::InProcessPrograms m_programs{root()};
+    testing::AssetPrograms m_programs{root()};
 };
 
 TEST_F(AssetListCancel, CancelWritesNothingAndTheDialogsStartFromTheFirstAndLastFile) {

@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "data/fixed_asset_tables.h"
 #include "data/period.h"
-#include "in_process_programs.h"
+#include "fixedassets/asset_programs.h"
+#include "fixedassets/asset_report_month.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "support/file_bytes.h"
 #include "support/headless_run.h"
 #include "support/voucher_month.h"
 
@@ -25,31 +26,13 @@ namespace fs = std::filesystem;
 using testing::Fields;
 using Strings = std::vector<std::string>;
 
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string vni(std::string_view utf8) { return *text::encode(text::Code::Vni, utf8); }
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::has;
+std::string vni(std::string_view utf8) { return testing::vniBytes(utf8); }
+std::string bytesOf(const fs::path& file) { return testing::fileBytes(file); }
 
 // The register of the month as the test writes it, and the figures it works out from them.
-struct TestFile {
-    const char* mahoso;
-    const char* matscd;
-    const char* tentscd;  // UTF-8
-    const char* mabophan;
-    const char* mappkh;
-    const char* ngaygs;  // YYYYMMDD
-    long soluong, thanhtien, hmlkktcq, khkn, dc_ng;
-};
-struct TestDisposal {
-    const char* mahoso;
-    long soluong, thanhtien, hmlkktcq, khkn;
-};
+using TestFile = testing::AssetFileRow;
+using TestDisposal = testing::AssetDisposalRow;
 
 // 0002 has a cost change and a partial disposal; 0003 is booked this month; 0004's department
 // is not in the catalog; 0099's disposal has no file in the register.
@@ -64,8 +47,7 @@ const std::vector<TestDisposal> kDisposals{
     {"0099", 1, 1000000, 0, 0},
 };
 
-const std::map<std::string, std::string> kDepartments{
-    {"01", "Phòng Kế toán"}, {"02", "Phân xưởng Cơ khí"}, {"03", "Ban Giám đốc"}};
+const std::map<std::string, std::string>& kDepartments = testing::assetDepartments();
 
 // A department's figures net of the month's cost changes and disposals, from the raw rows.
 struct Sums {
@@ -90,72 +72,15 @@ Sums departmentSums(const std::string& mabophan) {
     return sums;
 }
 
-// 185000000 -> "185.000.000", as the reports show amounts.
-std::string shown(long amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ".");
-    return (amount < 0 ? "-" : "") + digits;
-}
+std::string shown(long amount) { return testing::shownAmount(amount); }
 
-class DepreciationTableRun : public ::testing::Test {
+class DepreciationTableRun : public testing::AssetReportMonth {
   protected:
-    void SetUp() override {
-        m_month.setClosingDay(25);
-        testing::appendRows(plain(data::departmentLayout()), data::departmentLayout(),
-                            {{{"mabophan", "01"}, {"tenbophan", vni(kDepartments.at("01"))}},
-                             {{"mabophan", "02"}, {"tenbophan", vni(kDepartments.at("02"))}},
-                             {{"mabophan", "03"}, {"tenbophan", vni(kDepartments.at("03"))}}});
-        testing::appendRows(plain(data::assetGroupLayout()), data::assetGroupLayout(),
-                            {{{"manhom", "01"}, {"tennhom", vni("Nhà cửa, vật kiến trúc")}},
-                             {{"manhom", "02"}, {"tennhom", vni("Máy móc, thiết bị")}}});
-        testing::appendRows(
-            plain(data::assetCodeLayout()), data::assetCodeLayout(),
-            {{{"matscd", "MAY01"}, {"tentscd", vni("Máy tiện")}, {"manhom", "02"}},
-             {{"matscd", "MAY02"}, {"tentscd", vni("Máy phay")}, {"manhom", "02"}},
-             {{"matscd", "NHA01"}, {"tentscd", vni("Nhà văn phòng")}, {"manhom", "01"}},
-             {{"matscd", "XE01"}, {"tentscd", vni("Xe tải")}, {"manhom", "02"}}});
-    }
+    DepreciationTableRun() : AssetReportMonth("02") {}
     void addRegister() {
-        for (const TestFile& f : kFiles)
-            m_month.add("KHTS", {{{"mahoso", f.mahoso},
-                                  {"matscd", f.matscd},
-                                  {"tentscd", vni(f.tentscd)},
-                                  {"mabophan", f.mabophan},
-                                  {"mappkh", f.mappkh},
-                                  {"ngaygs", f.ngaygs},
-                                  {"soluong", std::to_string(f.soluong)},
-                                  {"thanhtien", std::to_string(f.thanhtien)},
-                                  {"sothangkh", "120"},
-                                  {"tgdakh", "12"},
-                                  {"hmlkktcq", std::to_string(f.hmlkktcq)},
-                                  {"khkn", std::to_string(f.khkn)},
-                                  {"dc_ng", std::to_string(f.dc_ng)}}});
-        for (const TestDisposal& d : kDisposals)
-            m_month.add("GIAM", {{{"mahoso", d.mahoso},
-                                  {"soluong", std::to_string(d.soluong)},
-                                  {"thanhtien", std::to_string(d.thanhtien)},
-                                  {"hmlkktcq", std::to_string(d.hmlkktcq)},
-                                  {"gtcl", std::to_string(d.thanhtien - d.hmlkktcq)},
-                                  {"khkn", std::to_string(d.khkn)}}});
+        for (const TestFile& f : kFiles) m_month.add("KHTS", {testing::registerFields(f)});
+        for (const TestDisposal& d : kDisposals) m_month.add("GIAM", {testing::disposalFields(d)});
     }
-
-    fs::path root() const { return m_month.dataFolder().parent_path(); }
-    const fs::path& folder() const { return m_month.dataFolder(); }
-    fs::path plain(const table::RecordLayout& layout) const {
-        return table::resolveTableFile(folder(), layout.stem + ".DBF");
-    }
-    fs::path work(const char* name) const { return table::resolveTableFile(folder(), name); }
-    fs::path exported(const char* name) const {
-        return table::resolveTableFile(root() / "drive_d" / "qv2007" / "vs_quvel" / "ddata1", name);
-    }
-    fs::path pdf(const char* report) const {
-        return root() / "PDF" / (std::string(report) + ".pdf");
-    }
-    Strings settings(std::vector<const char*> fields) const {
-        return testing::tableRows(work("BienChung.DBF"), fields);
-    }
-
-    testing::VoucherMonth m_month;  // March 2024
 };
 
 TEST_F(DepreciationTableRun, TheDepartmentTableListsEachDepartmentsRowsWithItsTotals) {
@@ -388,6 +313,7 @@ TEST_F(DepreciationTableRun, AFailedExportCopyIsReported) {
 // The programs run in process, for the dialog's Cancel.
 class DepreciationTableCancel : public DepreciationTableRun {
   protected:
+    Status run(const char* program) { return m_programs.run(program); }
     // Every file of the data folder and of the export folder, by name, with its bytes.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> all;
@@ -399,47 +325,50 @@ class DepreciationTableCancel : public DepreciationTableRun {
         return all;
     }
 
-    testing::InProcessPrograms m_programs{root()};
+    testing::AssetPrograms m_programs{root()};
+    testing::ScriptedPrompter& m_prompter = m_programs.prompter;
+    report::RecordingReportService& m_reports = m_programs.reports;
+    testing::ScriptedDialogService& m_dialogs = m_programs.dialogs;
 };
 
 TEST_F(DepreciationTableCancel, CancelWritesNothing) {
     addRegister();
     m_month.add("KHTS", {{{"tentscd", "half typed"}}});
     // Work tables and copies left by earlier runs.
-    m_programs.dialogs.then(testing::accept());
-    ASSERT_TRUE(m_programs.run("khauhao_matscd"));
-    m_programs.dialogs.then(testing::accept());
-    ASSERT_TRUE(m_programs.run("khauhao_nhomts"));
-    ASSERT_EQ(m_programs.reports.shown().size(), 2u);
+    m_dialogs.then(testing::accept());
+    ASSERT_TRUE(run("khauhao_matscd"));
+    m_dialogs.then(testing::accept());
+    ASSERT_TRUE(run("khauhao_nhomts"));
+    ASSERT_EQ(m_reports.shown().size(), 2u);
     m_month.add("KHTS", {{{"tentscd", "half typed again"}}});
     const std::map<std::string, std::string> before = files();
     for (const char* program :
          {"khauhao_bophan", "khauhao_matscd", "khauhao_nhomts", "khauhao_ppkh", "khauhao_hoso",
           "khauhao_bophan_th", "khauhao_matscd_th", "khauhao_nhomts_th", "khauhao_ppkh_th"}) {
         SCOPED_TRACE(program);
-        m_programs.dialogs.then(testing::cancel());
-        EXPECT_TRUE(m_programs.run(program));
+        m_dialogs.then(testing::cancel());
+        EXPECT_TRUE(run(program));
         EXPECT_EQ(files(), before);
     }
-    EXPECT_EQ(m_programs.reports.shown().size(), 2u);
-    EXPECT_TRUE(m_programs.prompter.boxes().empty());
+    EXPECT_EQ(m_reports.shown().size(), 2u);
+    EXPECT_TRUE(m_prompter.boxes().empty());
 }
 
 TEST_F(DepreciationTableCancel, TheDialogsStartFromTheCatalogsFirstAndLastCodesWithTheGroupsBlank) {
     addRegister();
-    m_programs.dialogs.then(testing::cancel());
-    ASSERT_TRUE(m_programs.run("khauhao_bophan_th"));
-    m_programs.dialogs.then(testing::cancel());
-    ASSERT_TRUE(m_programs.run("khauhao_matscd_th"));
-    m_programs.dialogs.then(testing::cancel());
-    ASSERT_TRUE(m_programs.run("khauhao_nhomts"));
-    m_programs.dialogs.then(testing::cancel());
-    ASSERT_TRUE(m_programs.run("khauhao_ppkh"));
-    m_programs.dialogs.then(testing::cancel());
-    ASSERT_TRUE(m_programs.run("khauhao_hoso"));
-    ASSERT_EQ(m_programs.dialogs.opened.size(), 5u);
+    m_dialogs.then(testing::cancel());
+    ASSERT_TRUE(run("khauhao_bophan_th"));
+    m_dialogs.then(testing::cancel());
+    ASSERT_TRUE(run("khauhao_matscd_th"));
+    m_dialogs.then(testing::cancel());
+    ASSERT_TRUE(run("khauhao_nhomts"));
+    m_dialogs.then(testing::cancel());
+    ASSERT_TRUE(run("khauhao_ppkh"));
+    m_dialogs.then(testing::cancel());
+    ASSERT_TRUE(run("khauhao_hoso"));
+    ASSERT_EQ(m_dialogs.opened.size(), 5u);
     const auto values = [&](size_t i, const char* a, const char* b) {
-        const auto& v = m_programs.dialogs.opened[i].values;
+        const auto& v = m_dialogs.opened[i].values;
         return text::trimmed(v.at(a)) + "/" + text::trimmed(v.at(b));
     };
     EXPECT_EQ(values(0, "mabophan1", "mabophan2"), "01/03");

@@ -1,6 +1,8 @@
-// The fixed-asset programs registered in process over a data root, as the menu runs them: the
-// working month 03/2024 with closing day 25, the dialogs scripted, the messages and the reports
-// recorded.
+// The fixed-asset programs registered in process, as the menu runs them, over the data folder of
+// a program root: the session on that root with the working month of March 2024, the closing day
+// 25 and the program's title, a scripted prompter and dialog service, a recording frame and report
+// service. For the tests of what the headless runner cannot drive: the dialogs' starting values,
+// Cancel, answers of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,8 +21,8 @@
 
 namespace quvel::testing {
 
-struct InProcessPrograms {
-    explicit InProcessPrograms(const std::filesystem::path& root) {
+struct AssetPrograms {
+    explicit AssetPrograms(const std::filesystem::path& root) {
         shell::setFolders(session, root);
         session._th = "03";
         session._nm = "2024";
@@ -28,7 +30,6 @@ struct InProcessPrograms {
         session.m_tenct = "Quvel";
         fixedassets::registerFixedAssetPrograms(host);
     }
-    // Runs the registered program; a name not registered fails the test.
     Status run(const char* program) {
         const shell::CommandRegistry::Runnable* runnable = registry.runnable(program);
         EXPECT_NE(runnable, nullptr) << program;
