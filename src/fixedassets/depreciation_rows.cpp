@@ -298,16 +298,20 @@ Result<RowSources> readRowSources(const std::filesystem::path& dataFolder,
     if (Status closed = (*disposals)->close(); !closed) return closed;
     if (Status closed = (*files)->close(); !closed) return closed;
 
+    auto catalogs = readRowCatalogs(dataFolder);
+    if (!catalogs) return catalogs.status();
+    sources.catalogs = std::move(*catalogs);
+    return sources;
+}
+
+Result<RowCatalogs> readRowCatalogs(const std::filesystem::path& dataFolder) {
     auto codes = table::Table::open(table::resolveTableFile(dataFolder, "TSCD.DBF"),
                                     &data::assetCodeLayout());
     if (!codes) return codes.status();
     auto groups = table::Table::open(table::resolveTableFile(dataFolder, "NHOMTSDM.DBF"),
                                      &data::assetGroupLayout());
     if (!groups) return groups.status();
-    auto catalogs = readRowCatalogs(**codes, **groups);
-    if (!catalogs) return catalogs.status();
-    sources.catalogs = std::move(*catalogs);
-    return sources;
+    return readRowCatalogs(**codes, **groups);
 }
 
 Result<RowCatalogs> readRowCatalogs(table::Table& assetCodes, table::Table& groups) {

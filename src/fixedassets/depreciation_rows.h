@@ -131,6 +131,8 @@ RegisterFile registerFileOf(const table::Table& files);
 Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files);
 Result<std::vector<DisposalRow>> readDisposalRows(table::Table& disposals);
 Result<RowCatalogs> readRowCatalogs(table::Table& assetCodes, table::Table& groups);
+// The same from the data folder's TSCD and NHOMTSDM.
+Result<RowCatalogs> readRowCatalogs(const std::filesystem::path& dataFolder);
 
 // What the passes read: a register (a month's KHTS, or KHTSTH over a range) in file-number order,
 // its disposals in stored order and the data folder's TSCD and NHOMTSDM.

@@ -1,5 +1,6 @@
 #include "fixedassets/fixed_asset_programs.h"
 
+#include "fixedassets/asset_list_programs.h"
 #include "fixedassets/depreciation_check_program.h"
 #include "fixedassets/depreciation_table_programs.h"
 #include "fixedassets/range_depreciation_programs.h"
@@ -13,6 +14,7 @@ void registerFixedAssetPrograms(shell::ProgramHost& host) {
     registerDepreciationTablePrograms(host);
     registerRangeDepreciationPrograms(host);
     registerRangeListPrograms(host);
+    registerAssetListPrograms(host);
 }
 
 }  // namespace quvel::fixedassets

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -63,6 +65,41 @@ TEST(ReportTableRowSource, ComposesTheVisibleRowsOfAWorkTableInItsOrder) {
                   std::vector<std::string>{"1.750,00"});
     }
     EXPECT_FALSE(rows.next());  // stays at the end
+}
+
+// A work table's memo and picture fields print what their blocks hold: the note as text, the
+// photo as an image; a row without them prints neither.
+TEST(ReportTableRowSource, MemoAndPictureFieldsGiveTheirBlocksNotTheirPointers) {
+    quvel::testing::TempDir folder;
+    table::RecordLayout layout;
+    layout.stem = "HOSO";
+    layout.fields = {FieldDef{"mahoso", FieldType::Character, 4, 0},
+                     FieldDef{"ghichu", FieldType::Memo, 10, 0},
+                     FieldDef{"hinhanh", FieldType::Picture, 10, 0}};
+    auto created = table::Table::create(folder / "HOSO.DBF", layout);
+    ASSERT_TRUE(created.isOk()) << created.message();
+    table::Table& work = **created;
+    const std::string photo = testing::pictureFile(60, 30, "PNG");
+    ASSERT_TRUE(work.appendRow({{"mahoso", "ghichu", "hinhanh"},
+                                {"0001", *text::encode(text::Code::Vni, "Máy mới mua"), photo}})
+                    .isOk());
+    ASSERT_TRUE(work.appendRow({{"mahoso"}, {"0002"}}).isOk());
+
+    const Layout report = testing::layoutFrom(R"({
+      "detail": {"height": 30, "items": [
+        {"type": "field", "field": "mahoso", "width": 20, "height": 5},
+        {"type": "field", "field": "ghichu", "x": 20, "width": 60, "height": 5},
+        {"type": "image", "field": "hinhanh", "x": 80, "width": 40, "height": 20}]}})");
+    TableRowSource rows(work);
+    Result<ComposedReport> composed = compose(report, rows);
+    ASSERT_TRUE(composed.isOk()) << composed.message();
+    const Page& page = composed->pages[0];
+    EXPECT_EQ(testing::textsOf(page, BandKind::Detail),
+              (std::vector<std::string>{"0001", "Máy mới mua", "0002"}));
+    ASSERT_EQ(page.images.size(), 1u);
+    EXPECT_EQ(page.images[0].image->size(), QSize(60, 30));
+    EXPECT_NEAR(page.images[0].width, 40, 1e-6);
+    EXPECT_NEAR(page.images[0].height, 20, 1e-6);
 }
 
 }  // namespace
