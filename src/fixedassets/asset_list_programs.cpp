@@ -130,27 +130,6 @@ Result<ListSources> readSources(const fs::path& folder, data::Period month, cons
     return sources;
 }
 
-// The first and the last file number of the register in file-number order. A row without a
-// number is no file (the run deletes it once the dialog is accepted): it does not make the first
-// bound blank, which would select no file.
-Status primeFileBounds(const fs::path& folder, data::Period month, std::string& first,
-                       std::string& last) {
-    const shell::LookupCatalog files = monthAssetFileCatalog(folder, month);
-    if (Status primed = primeBounds(files, first, last); !primed) return primed;
-    if (!text::trimmed(first).empty()) return Status::ok();
-    auto opened = table::Table::open(files.file, files.layout);
-    if (!opened) return opened.status();
-    table::Table& t = **opened;
-    if (Status ordered = t.setOrder(files.tag); !ordered) return ordered;
-    for (t.goTop(); !t.eof(); t.skip()) {
-        if (std::string number = t.getString(files.keyField); !text::trimmed(number).empty()) {
-            first = std::move(number);
-            break;
-        }
-    }
-    return t.close();
-}
-
 // Refills the list's work table and shows its layout when `show`.
 Status output(const shell::ProgramHost& host, const Member& member, const shell::WorkRows& rows,
               bool show) {
@@ -214,7 +193,9 @@ Status assetList(const shell::ProgramHost& host, const Member& member) {
 
     Values start;
     if constexpr (requires { start.tatca; }) start.tatca = "C";
-    if (Status primed = primeFileBounds(folder, month, start.mahoso1, start.mahoso2); !primed)
+    if (Status primed = primeBounds(monthAssetFileCatalog(folder, month), start.mahoso1,
+                                    start.mahoso2);
+        !primed)
         return shell::tellFailure(context, kReadRegister, primed);
     const std::optional<Values> chosen = askRange(host.dialogs, std::move(start));
     if (!chosen) return Status::ok();

@@ -140,7 +140,19 @@ Status primeBounds(const LookupCatalog& catalog, std::string& first, std::string
     if (!bounds) return bounds.status();
     first = bounds->first;
     last = bounds->last;
-    return Status::ok();
+    if (!text::trimmed(first).empty() || text::trimmed(last).empty()) return Status::ok();
+    // A row without a code sorts first; it is no code (the reports delete such rows once the
+    // dialog is accepted), and a blank first bound would select nothing.
+    auto opened = table::Table::open(catalog.file, catalog.layout);
+    if (!opened) return opened.status();
+    table::Table& t = **opened;
+    if (Status ordered = t.setOrder(catalog.tag); !ordered) return ordered;
+    for (t.goTop(); !t.eof(); t.skip())
+        if (std::string code = t.getString(catalog.keyField); !text::trimmed(code).empty()) {
+            first = std::move(code);
+            break;
+        }
+    return t.close();
 }
 
 shell::DialogDescription describe(KhoangBophan& values, const shell::DialogPlace& place) {

@@ -132,7 +132,7 @@ shell::LookupCatalog goodsGroupLookupCatalog(const std::filesystem::path& dataFo
 shell::LookupCatalog rangeItemLookupCatalog(const std::filesystem::path& dataFolder);
 
 // Sets `first` and `last` to the first and the last code of `catalog` in its code order,
-// blank-padded; both blank for an empty or missing table. A table that cannot be read is
+// blank-padded, rows without a code passed over; both blank for an empty or missing table. A table that cannot be read is
 // returned and leaves both as they were.
 Status primeBounds(const shell::LookupCatalog& catalog, std::string& first, std::string& last);
 

@@ -397,7 +397,11 @@ TEST_F(RangeDialogs, TheStartingBoundsAreTheFirstAndLastCodeOrBlank) {
     // Codes appended out of order come back in code order.
     addRows(rangeItemLookupCatalog(folder).file, data::stockRangeItemsLayout(),
             {{{"masp", "B2"}}, {{"masp", "A1"}}, {{"masp", "C3"}}});
+    // A half-typed file without a number sorts first and is passed over.
+    addRows(monthAssetFileCatalog(folder, kMonth).file, data::assetRegisterLayout(),
+            {{{"tentscd", "half typed"}}});
     for (const Case& c : {Case{departmentCatalog(folder), "10", "20"},
+                          Case{monthAssetFileCatalog(folder, kMonth), "0002", "0005"},
                           Case{rangeItemLookupCatalog(folder), text::padRight("A1", 15),
                                text::padRight("C3", 15)},
                           Case{assetGroupCatalog(folder), "", ""},
