@@ -2,6 +2,7 @@
 
 #include "fixedassets/depreciation_check_program.h"
 #include "fixedassets/depreciation_table_programs.h"
+#include "fixedassets/increase_decrease_programs.h"
 
 namespace quvel::fixedassets {
 
@@ -9,6 +10,7 @@ void registerFixedAssetPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_ts", {}, [h] { return kiemtraTs(*h); });
     registerDepreciationTablePrograms(host);
+    registerIncreaseDecreasePrograms(host);
 }
 
 }  // namespace quvel::fixedassets
