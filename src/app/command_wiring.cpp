@@ -3,6 +3,7 @@
 #include "app/programs/program_list.h"
 #include "closing/forms/closing_commands.h"
 #include "fixedassets/forms/asset_catalog_programs.h"
+#include "fixedassets/forms/asset_note_programs.h"
 #include "fixedassets/forms/asset_register_programs.h"
 #include "fixedassets/forms/disposal_programs.h"
 #include "platform/report/preview/qt_report_service.h"
@@ -70,6 +71,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     fixedassets::forms::registerAssetCatalogs(host);
     fixedassets::forms::registerAssetRegister(host);
     fixedassets::forms::registerDisposals(host);
+    fixedassets::forms::registerAssetNotes(host);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ Decimal remainingLife(const RegisterFile& file) {
 }
 
 DepreciationRow fileRow(const RegisterFile& file, const std::string& group, data::Period reference,
-                        int closingDay) {
+                        int closingDay, const RowRules& rules) {
     DepreciationRow row = copiedFields(file, group);
     row.soluong = file.soluong;
     row.thanhtien = file.thanhtien;
@@ -103,18 +103,21 @@ DepreciationRow fileRow(const RegisterFile& file, const std::string& group, data
     row.gtclcks = row.gtcl - file.khkn;
     row.ngaydvsd = file.ngaydvsd;
     row.tgsdcl = remainingLife(file);
-    row.tgsdtn = file.tgsdtn;
-    const bool isNew = !file.ngaygs.isBlank() &&
-                       shell::voucherMonth(file.ngaygs, closingDay) >= reference;
+    if (rules.monthsDepreciated) row.tgsdtn = file.tgsdtn;
+    const Date entered = rules.newByInvoiceDate ? file.ngayhd : file.ngaygs;
+    const bool isNew = !entered.isBlank() && shell::voucherMonth(entered, closingDay) >= reference;
     row.ghichu = isNew ? kNewFileRow : kOldFileRow;
     return row;
 }
 
-DepreciationRow costChangeRow(const RegisterFile& file, const std::string& group) {
+DepreciationRow costChangeRow(const RegisterFile& file, const std::string& group,
+                              const RowRules& rules) {
     DepreciationRow row = copiedFields(file, group);
     row.thanhtien = file.dc_ng;
-    row.gtcl = file.dc_ng;
-    row.gtclcks = file.dc_ng;
+    if (!rules.bareCostChanges) {
+        row.gtcl = file.dc_ng;
+        row.gtclcks = file.dc_ng;
+    }
     row.ghichu = kCostChangeRow;
     return row;
 }
@@ -160,7 +163,8 @@ std::vector<DepreciationRow> depreciationRows(const std::vector<RegisterFile>& f
                                               const std::vector<DisposalRow>& disposals,
                                               const RowCatalogs& catalogs, data::Period reference,
                                               int closingDay, const RowFilters& filters,
-                                              const ProgressStarter& progress) {
+                                              const ProgressStarter& progress,
+                                              const RowRules& rules) {
     const GroupJoin join(catalogs);
     // Each file's disposal rows, in stored order.
     std::unordered_map<std::string, std::vector<const DisposalRow*>> disposalsOf;
@@ -195,15 +199,19 @@ std::vector<DepreciationRow> depreciationRows(const std::vector<RegisterFile>& f
         }
     };
 
-    pass(fileRowsProgressText(), [&](const Visit& v, long visited) {
+    const std::string& fileRowsText =
+        rules.fileRowsText.empty() ? fileRowsProgressText() : rules.fileRowsText;
+    pass(fileRowsText, [&](const Visit& v, long visited) {
         if (!v.kept) return;
-        rows.push_back(fileRow(*v.file, *v.group, reference, closingDay));
-        rows.back().stt = visited;
+        DepreciationRow row = fileRow(*v.file, *v.group, reference, closingDay, rules);
+        if (rules.newFilesOnly && row.ghichu != kNewFileRow) return;
+        row.stt = visited;
+        rows.push_back(std::move(row));
     });
     long counter = 0;
     pass(costChangeProgressText(), [&](const Visit& v, long) {
         if (!v.kept || v.file->dc_ng.isZero()) return;
-        rows.push_back(costChangeRow(*v.file, *v.group));
+        rows.push_back(costChangeRow(*v.file, *v.group, rules));
         rows.back().stt = ++counter;
     });
     counter = 0;
@@ -228,32 +236,34 @@ Result<std::vector<RegisterFile>> readRegisterFiles(table::Table& files) {
     if (Status ordered = files.setOrder("MAHOSO"); !ordered) return ordered;
     std::vector<RegisterFile> read;
     read.reserve(files.count());
-    const int monthsDepreciated = files.fieldIndex("tgsdtn");
-    for (files.goTop(); !files.eof(); files.skip()) {
-        RegisterFile f;
-        f.mahoso = files.getString("mahoso");
-        f.matscd = files.getString("matscd");
-        f.tentscd = files.getString("tentscd");
-        f.dvt = files.getString("dvt");
-        f.sohd = files.getString("sohd");
-        f.mabophan = files.getString("mabophan");
-        f.mappkh = files.getString("mappkh");
-        f.ngayhd = files.getDate("ngayhd");
-        f.ngaygs = files.getDate("ngaygs");
-        f.ngaydvsd = files.getDate("ngaydvsd");
-        f.soluong = files.getNumber("soluong");
-        f.thanhtien = files.getNumber("thanhtien");
-        f.sothangkh = files.getNumber("sothangkh");
-        f.tgdakh = files.getNumber("tgdakh");
-        f.dctgkh = files.getNumber("dctgkh");
-        f.dc_ng = files.getNumber("dc_ng");
-        f.hmlkktcq = files.getNumber("hmlkktcq");
-        f.khkn = files.getNumber("khkn");
-        if (monthsDepreciated >= 0) f.tgsdtn = files.getNumber(monthsDepreciated);
-        read.push_back(std::move(f));
-    }
+    for (files.goTop(); !files.eof(); files.skip()) read.push_back(registerFileOf(files));
     if (const Status& status = files.fieldStatus(); !status) return status;
     return read;
+}
+
+RegisterFile registerFileOf(const table::Table& files) {
+    RegisterFile f;
+    f.mahoso = files.getString("mahoso");
+    f.matscd = files.getString("matscd");
+    f.tentscd = files.getString("tentscd");
+    f.dvt = files.getString("dvt");
+    f.sohd = files.getString("sohd");
+    f.mabophan = files.getString("mabophan");
+    f.mappkh = files.getString("mappkh");
+    f.ngayhd = files.getDate("ngayhd");
+    f.ngaygs = files.getDate("ngaygs");
+    f.ngaydvsd = files.getDate("ngaydvsd");
+    f.soluong = files.getNumber("soluong");
+    f.thanhtien = files.getNumber("thanhtien");
+    f.sothangkh = files.getNumber("sothangkh");
+    f.tgdakh = files.getNumber("tgdakh");
+    f.dctgkh = files.getNumber("dctgkh");
+    f.dc_ng = files.getNumber("dc_ng");
+    f.hmlkktcq = files.getNumber("hmlkktcq");
+    f.khkn = files.getNumber("khkn");
+    if (const int monthsDepreciated = files.fieldIndex("tgsdtn"); monthsDepreciated >= 0)
+        f.tgsdtn = files.getNumber(monthsDepreciated);
+    return f;
 }
 
 Result<std::vector<DisposalRow>> readDisposalRows(table::Table& disposals) {

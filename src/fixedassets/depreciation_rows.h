@@ -83,6 +83,21 @@ struct DepreciationRow {
     std::string tieude;    // over a range of months only
 };
 
+// How a report's passes differ from the depreciation tables' (the defaults).
+struct RowRules {
+    // A file is new by the month of its invoice date ngayhd (by the same closing-day rule),
+    // not of its booking date ngaygs.
+    bool newByInvoiceDate = false;
+    // Only new files get a file row; an old file is still counted in the file rows' stt.
+    bool newFilesOnly = false;
+    // A cost-change row leaves gtcl and gtclcks 0 instead of repeating the change.
+    bool bareCostChanges = false;
+    // The file rows carry their file's tgsdtn; else 0.
+    bool monthsDepreciated = true;
+    // The file rows' progress text; empty: fileRowsProgressText().
+    std::string fileRowsText;
+};
+
 // Opens the progress form of one pass (or of a catalog walk) with its upper bound; the steps go
 // to the Progress returned, which closes the form when it is let go. Empty: nothing is shown.
 using ProgressStarter = std::function<Progress(long upper)>;
@@ -92,18 +107,24 @@ const std::string& fileRowsProgressText();
 const std::string& costChangeProgressText();
 const std::string& disposalProgressText();
 
-// The month's rows (a file row carries its file's tgsdtn). Each pass opens its progress with the number of `files` (the filters not
-// counted) and steps once per file it visits.
+// The month's rows (a file row carries its file's tgsdtn unless `rules` say otherwise). Each
+// pass opens its progress with the number of `files` (the filters not counted) and steps once per
+// file it visits.
 // Requires: `files` in file-number order (the register's tag MAHOSO); `disposals` in stored order.
 std::vector<DepreciationRow> depreciationRows(const std::vector<RegisterFile>& files,
                                               const std::vector<DisposalRow>& disposals,
                                               const RowCatalogs& catalogs, data::Period reference,
                                               int closingDay, const RowFilters& filters,
-                                              const ProgressStarter& progress = {});
+                                              const ProgressStarter& progress = {},
+                                              const RowRules& rules = {});
 
 // The start of every depreciation report: the disposal rows, then the register rows, whose file
 // number is blank are deleted and each table packed (for good).
 Status purgeBlankAssetRows(table::Table& disposals, table::Table& files);
+
+// The current row of a register table (KHTS, KHTSTH or KHTSTH_CU) as the rows read it; tgsdtn
+// is read where the table has it.
+RegisterFile registerFileOf(const table::Table& files);
 
 // The register in the order of its tag MAHOSO, the disposals in stored order, TSCD's codes and
 // NHOMTSDM's codes.

@@ -28,7 +28,9 @@ using shell::forms::listColumn;
 
 constexpr const char* kAmount = "999,999,999,999";
 
-std::vector<CatalogColumn> fileColumns() {
+}  // namespace
+
+std::vector<CatalogColumn> registerListColumns() {
     return {listColumn("mahoso", "Maõ hoà sô"), listColumn("matscd", "Maõ TSCÑ"),
             listColumn("tentscd", "Teân taøi saûn coá ñònh"), listColumn("dvt", "Ñvt"),
             listColumn("soluong", "Soá löôïng", "99,999"),
@@ -42,6 +44,8 @@ std::vector<CatalogColumn> fileColumns() {
             listColumn("khkn", "Khaáu hao KN", kAmount),
             listColumn("gtclcks", "Giaù trò CL CKS", kAmount)};
 }
+
+namespace {
 
 // F2 or F3: the form over the file begun, then the list read again.
 void editFile(const ProgramHost& host, AssetRegister& assets, EditMode mode, CatalogList& list) {
@@ -83,7 +87,7 @@ void KHTS_DanhMuc_Browse(const ProgramHost& host, AssetRegister& assets, Registe
     if (lookup) suspended = host.keys->suspend();
     table::Table& files = assets.files();
     if (!lookup) files.goBottom();
-    CatalogList list(files, listTitle(mode, title), fileColumns(), *host.keys,
+    CatalogList list(files, listTitle(mode, title), registerListColumns(), *host.keys,
                      host.context.prompter, host.mainWindow);
     list.setObjectName(QStringLiteral("khts_danhmuc"));
     list.setWindowIcon(shell::forms::programIcon(host.context.session));

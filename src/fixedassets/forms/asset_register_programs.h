@@ -8,13 +8,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fixedassets/asset_register.h"
+#include "shell/catalog/catalog_definition.h"
 #include "shell/program_host.h"
 
 namespace quvel::fixedassets::forms {
 
 void khts_danhmuc(const shell::ProgramHost& host);
+
+// The columns of the register list, its headings and formats; the other lists of the month's
+// files show the same.
+std::vector<shell::CatalogColumn> registerListColumns();
 
 // The list's modes: "0" the maintenance list (F2, F3, F8; it opens on the last file), "1" the
 // lookup (Enter closes it; F2 and F3 as in maintenance; it opens on the register's current row,
