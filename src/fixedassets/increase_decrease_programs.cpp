@@ -91,10 +91,12 @@ Status increaseDecreaseRun(const shell::ProgramHost& host, const Member& member,
     filters.byGroup = true;
     filters.manhom1 = values.manhom1;
     filters.manhom2 = values.manhom2;
+    RowRules rules;
+    rules.monthsDepreciated = false;  // the analyses write no tgsdtn into the rows
     const std::vector<DepreciationRow> rows =
         depreciationRows(consolidated->files, consolidated->disposals, consolidated->catalogs,
                          (*range)->first, context.session.m_ngaykhoaso, filters,
-                         progressOf(context));
+                         progressOf(context), rules);
     if (Status kept = keepRows(folder, rows); !kept)
         return shell::tellFailure(context, kWriteRows, kept);
 

@@ -162,12 +162,14 @@ TEST_F(IncreaseDecreaseRun, TheDepartmentLinesOpenIncreaseDecreaseAndCloseOverTh
                   // disposals of January (20M, 2M + 0.25M) and February (20M, 2.25M + 0.25M).
                   vni("2/Phân xưởng Cơ khí/140000000/8000000/0/3750000/40000000/4750000/"
                       "100000000/7000000")}));
-    // The range's rows stay in KH_HOSO, the range's first month their reference.
-    EXPECT_EQ(testing::tableRows(work("KH_HOSO.DBF"), {"mahoso", "ghichu", "thanhtien", "khkn"}),
-              (Strings{"0001/hscu/120000000/3000000", "0002/hscu/60000000/1500000",
-                       "0003/hscu/40000000/1200000", "0004/hscu/80000000/2250000",
-                       "0005/hsmoi/50000000/1200000", "0001/dc_ng/3000000/0",
-                       "0004/hsgiam/-20000000/-250000", "0004/hsgiam/-20000000/-250000"}));
+    // The range's rows stay in KH_HOSO, the range's first month their reference, without the
+    // months of depreciation.
+    EXPECT_EQ(testing::tableRows(work("KH_HOSO.DBF"),
+                                 {"mahoso", "ghichu", "thanhtien", "khkn", "tgsdtn"}),
+              (Strings{"0001/hscu/120000000/3000000/0", "0002/hscu/60000000/1500000/0",
+                       "0003/hscu/40000000/1200000/0", "0004/hscu/80000000/2250000/0",
+                       "0005/hsmoi/50000000/1200000/0", "0001/dc_ng/3000000/0/0",
+                       "0004/hsgiam/-20000000/-250000/0", "0004/hsgiam/-20000000/-250000/0"}));
     EXPECT_EQ(settings({"tuthang", "denthang", "tubophan", "denbophan"}),
               (Strings{"01/2024/03/2024/01/03"}));
 
