@@ -7,6 +7,7 @@
 #include "data/fixed_asset_tables.h"
 #include "fixedassets/depreciation_by_key.h"
 #include "fixedassets/depreciation_range_dialogs.h"
+#include "fixedassets/depreciation_report_output.h"
 #include "fixedassets/depreciation_rows.h"
 #include "platform/table/table.h"
 #include "shell/program_run.h"
@@ -105,39 +106,9 @@ struct KeyBounds {
     std::string Values::*to;
 };
 
-const char* const kReadCatalog = "Không đọc được danh mục: ";
-const char* const kReadRegister = "Không đọc được sổ tài sản cố định: ";
-const char* const kWriteRows = "Không ghi được bảng khấu hao: ";
-const char* const kWriteSettings = "Không ghi được thông số: ";
-
 shell::LookupCatalog catalogOf(const Member& member, const fs::path& folder, data::Period month) {
     if (!member.key) return monthAssetFileCatalog(folder, month);
-    switch (*member.key) {
-        case Key::Department:
-            return departmentCatalog(folder);
-        case Key::AssetCode:
-            return assetCodeCatalog(folder);
-        case Key::Group:
-            return assetGroupCatalog(folder);
-        case Key::Method:
-            return methodCatalog(folder);
-    }
-    return {};
-}
-
-ProgressStarter progressOf(shell::ShellContext& context) {
-    return [&context](long upper) { return context.prompter.startProgress(upper); };
-}
-
-// Opens `file` over `layout`, hands it to `read` and closes it again.
-template <class Read>
-auto readFrom(const fs::path& file, const table::RecordLayout& layout, table::OpenMode mode,
-              Read read) -> decltype(read(std::declval<table::Table&>())) {
-    auto opened = table::Table::open(file, &layout, mode);
-    if (!opened) return opened.status();
-    auto result = read(**opened);
-    if (Status closed = (*opened)->close(); !closed) return closed;
-    return result;
+    return keyCatalog(*member.key, folder);
 }
 
 // The month's rows and the number of register files left after the purge.
@@ -164,13 +135,6 @@ Result<MonthRows> monthRows(shell::ShellContext& context, data::Period month,
     return result;
 }
 
-// The key's catalog in code order; none for a missing table.
-Result<std::vector<KeyEntry>> keyEntries(const shell::LookupCatalog& catalog, Key key) {
-    if (!fs::exists(catalog.file)) return std::vector<KeyEntry>{};
-    return readFrom(catalog.file, *catalog.layout, table::OpenMode::ReadOnly,
-                    [key](table::Table& t) { return readKeyCatalog(t, key); });
-}
-
 shell::ReportOutput outputOf(const Member& member, const shell::Session& session, bool show) {
     shell::ReportOutput output;
     output.reportName = member.report;
@@ -184,17 +148,9 @@ shell::ReportOutput outputOf(const Member& member, const shell::Session& session
 // khauhao_hoso: the month's rows as they stand, shown when the register has a file, even if
 // the file range keeps none of them.
 Status showFileRows(const shell::ProgramHost& host, const Member& member, const MonthRows& rows) {
-    shell::ShellContext& context = host.context;
-    auto work = table::openOrCreate(context.session.ddata1, data::depreciationRowsLayout(),
-                                    table::OpenMode::ReadWrite);
-    if (!work) return shell::tellFailure(context, kWriteRows, work.status());
-    shell::ReportOutput output = outputOf(member, context.session, rows.files > 0);
+    shell::ReportOutput output = outputOf(member, host.context.session, rows.files > 0);
     output.exportFolder = shell::kReportExportFolder;
-    const shell::WorkRows refill{
-        [&rows](table::Table& t) { return writeDepreciationRows(t, rows.rows); },
-        rows.rows.empty()};
-    return shell::outputReport(context.prompter, context.session, host.reports, **work, refill,
-                               output);
+    return outputDepreciationRows(host, rows.rows, output);
 }
 
 // The tables by key and the summaries: the month's rows written into KH_HOSO, then copied or
@@ -202,37 +158,13 @@ Status showFileRows(const shell::ProgramHost& host, const Member& member, const 
 Status showKeyedRows(const shell::ProgramHost& host, const Member& member,
                      const shell::LookupCatalog& catalog, const KeyRange& range,
                      const MonthRows& rows) {
-    shell::ShellContext& context = host.context;
-    const Key key = *member.key;
-    const fs::path& folder = context.session.ddata1;
-    auto monthTable =
-        table::openOrCreate(folder, data::depreciationRowsLayout(), table::OpenMode::ReadWrite);
-    if (!monthTable) return shell::tellFailure(context, kWriteRows, monthTable.status());
-    const fs::path monthFile = (*monthTable)->path();
-    if (Status written = writeDepreciationRows(**monthTable, rows.rows); !written)
-        return shell::tellFailure(context, kWriteRows, written);
-    if (Status closed = (*monthTable)->close(); !closed)
-        return shell::tellFailure(context, kWriteRows, closed);
-
-    auto entries = keyEntries(catalog, key);
-    if (!entries) return shell::tellFailure(context, kReadCatalog, entries.status());
-    const std::vector<KeyedRow> keyed =
-        member.summary ? summaryByKey(rows.rows, *entries, key, range, progressOf(context))
-                       : rowsByKey(rows.rows, *entries, key, range, progressOf(context));
-
-    auto work = table::openOrCreate(folder, keyedLayout(key), table::OpenMode::ReadWrite);
-    if (!work) return shell::tellFailure(context, kWriteRows, work.status());
-    shell::ReportOutput output = outputOf(member, context.session, !keyed.empty());
+    shell::ReportOutput output = outputOf(member, host.context.session, true);
     if (member.copy == ExportCopy::KeyTable) output.exportFolder = shell::kReportExportFolder;
-    const shell::WorkRows refill{
-        [&keyed, key](table::Table& t) { return writeKeyedRows(t, key, keyed); }, keyed.empty()};
-    if (Status shown = shell::outputReport(context.prompter, context.session, host.reports, **work,
-                                           refill, output);
-        !shown)
-        return shown;
-    if (member.copy != ExportCopy::MonthRows) return Status::ok();
-    return shell::exportWorkTable(context.prompter, context.session, monthFile,
-                                  shell::kReportExportFolder);
+    const KeyedOutput keyed{.key = *member.key,
+                            .summary = member.summary,
+                            .range = range,
+                            .copyRows = member.copy == ExportCopy::MonthRows};
+    return outputKeyedRows(host, rows.rows, catalog, keyed, output);
 }
 
 template <class Values>
@@ -247,7 +179,7 @@ Status depreciationTable(const shell::ProgramHost& host, const Member& member,
     const shell::LookupCatalog catalog = catalogOf(member, folder, month);
     Values start;
     if (Status primed = primeBounds(catalog, start.*bounds.from, start.*bounds.to); !primed)
-        return shell::tellFailure(context, kReadCatalog, primed);
+        return shell::tellFailure(context, kReadCatalogLead, primed);
     const std::optional<Values> chosen = askRange(host.dialogs, std::move(start));
     if (!chosen) return Status::ok();
     const std::string& from = (*chosen).*bounds.from;
@@ -256,7 +188,7 @@ Status depreciationTable(const shell::ProgramHost& host, const Member& member,
     if (Status stored =
             shell::writeSettings(folder, {{member.fromField, from}, {member.toField, to}});
         !stored)
-        return shell::tellFailure(context, kWriteSettings, stored);
+        return shell::tellFailure(context, kWriteSettingsLead, stored);
 
     RowFilters filters;
     if (member.groupFilter) {
@@ -270,7 +202,7 @@ Status depreciationTable(const shell::ProgramHost& host, const Member& member,
         filters.mahoso2 = to;
     }
     auto rows = monthRows(context, month, filters);
-    if (!rows) return shell::tellFailure(context, kReadRegister, rows.status());
+    if (!rows) return shell::tellFailure(context, kReadRegisterLead, rows.status());
     if (!member.key) return showFileRows(host, member, *rows);
     return showKeyedRows(host, member, catalog, {from, to}, *rows);
 }

@@ -5,25 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "data/fixed_asset_tables.h"
 #include "data/period.h"
-#include "fixedassets/fixed_asset_programs.h"
-#include "platform/base/clock.h"
-#include "platform/report/recording_report_service.h"
+#include "fixedassets/asset_programs.h"
+#include "fixedassets/asset_report_month.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
-#include "shell/command_registry.h"
-#include "shell/session.h"
-#include "shell/shell_context.h"
+#include "support/file_bytes.h"
 #include "support/headless_run.h"
-#include "support/recording_frame.h"
-#include "support/scripted_dialog_service.h"
-#include "support/scripted_prompter.h"
 #include "support/voucher_month.h"
 
 namespace quvel::fixedassets {
@@ -33,31 +26,13 @@ namespace fs = std::filesystem;
 using testing::Fields;
 using Strings = std::vector<std::string>;
 
-bool has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::string vni(std::string_view utf8) { return *text::encode(text::Code::Vni, utf8); }
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::has;
+std::string vni(std::string_view utf8) { return testing::vniBytes(utf8); }
+std::string bytesOf(const fs::path& file) { return testing::fileBytes(file); }
 
 // The register of the month as the test writes it, and the figures it works out from them.
-struct TestFile {
-    const char* mahoso;
-    const char* matscd;
-    const char* tentscd;  // UTF-8
-    const char* mabophan;
-    const char* mappkh;
-    const char* ngaygs;  // YYYYMMDD
-    long soluong, thanhtien, hmlkktcq, khkn, dc_ng;
-};
-struct TestDisposal {
-    const char* mahoso;
-    long soluong, thanhtien, hmlkktcq, khkn;
-};
+using TestFile = testing::AssetFileRow;
+using TestDisposal = testing::AssetDisposalRow;
 
 // 0002 has a cost change and a partial disposal; 0003 is booked this month; 0004's department
 // is not in the catalog; 0099's disposal has no file in the register.
@@ -72,8 +47,7 @@ const std::vector<TestDisposal> kDisposals{
     {"0099", 1, 1000000, 0, 0},
 };
 
-const std::map<std::string, std::string> kDepartments{
-    {"01", "Phòng Kế toán"}, {"02", "Phân xưởng Cơ khí"}, {"03", "Ban Giám đốc"}};
+const std::map<std::string, std::string>& kDepartments = testing::assetDepartments();
 
 // A department's figures net of the month's cost changes and disposals, from the raw rows.
 struct Sums {
@@ -98,72 +72,15 @@ Sums departmentSums(const std::string& mabophan) {
     return sums;
 }
 
-// 185000000 -> "185.000.000", as the reports show amounts.
-std::string shown(long amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ".");
-    return (amount < 0 ? "-" : "") + digits;
-}
+std::string shown(long amount) { return testing::shownAmount(amount); }
 
-class DepreciationTableRun : public ::testing::Test {
+class DepreciationTableRun : public testing::AssetReportMonth {
   protected:
-    void SetUp() override {
-        m_month.setClosingDay(25);
-        testing::appendRows(plain(data::departmentLayout()), data::departmentLayout(),
-                            {{{"mabophan", "01"}, {"tenbophan", vni(kDepartments.at("01"))}},
-                             {{"mabophan", "02"}, {"tenbophan", vni(kDepartments.at("02"))}},
-                             {{"mabophan", "03"}, {"tenbophan", vni(kDepartments.at("03"))}}});
-        testing::appendRows(plain(data::assetGroupLayout()), data::assetGroupLayout(),
-                            {{{"manhom", "01"}, {"tennhom", vni("Nhà cửa, vật kiến trúc")}},
-                             {{"manhom", "02"}, {"tennhom", vni("Máy móc, thiết bị")}}});
-        testing::appendRows(
-            plain(data::assetCodeLayout()), data::assetCodeLayout(),
-            {{{"matscd", "MAY01"}, {"tentscd", vni("Máy tiện")}, {"manhom", "02"}},
-             {{"matscd", "MAY02"}, {"tentscd", vni("Máy phay")}, {"manhom", "02"}},
-             {{"matscd", "NHA01"}, {"tentscd", vni("Nhà văn phòng")}, {"manhom", "01"}},
-             {{"matscd", "XE01"}, {"tentscd", vni("Xe tải")}, {"manhom", "02"}}});
-    }
+    DepreciationTableRun() : AssetReportMonth("02") {}
     void addRegister() {
-        for (const TestFile& f : kFiles)
-            m_month.add("KHTS", {{{"mahoso", f.mahoso},
-                                  {"matscd", f.matscd},
-                                  {"tentscd", vni(f.tentscd)},
-                                  {"mabophan", f.mabophan},
-                                  {"mappkh", f.mappkh},
-                                  {"ngaygs", f.ngaygs},
-                                  {"soluong", std::to_string(f.soluong)},
-                                  {"thanhtien", std::to_string(f.thanhtien)},
-                                  {"sothangkh", "120"},
-                                  {"tgdakh", "12"},
-                                  {"hmlkktcq", std::to_string(f.hmlkktcq)},
-                                  {"khkn", std::to_string(f.khkn)},
-                                  {"dc_ng", std::to_string(f.dc_ng)}}});
-        for (const TestDisposal& d : kDisposals)
-            m_month.add("GIAM", {{{"mahoso", d.mahoso},
-                                  {"soluong", std::to_string(d.soluong)},
-                                  {"thanhtien", std::to_string(d.thanhtien)},
-                                  {"hmlkktcq", std::to_string(d.hmlkktcq)},
-                                  {"gtcl", std::to_string(d.thanhtien - d.hmlkktcq)},
-                                  {"khkn", std::to_string(d.khkn)}}});
+        for (const TestFile& f : kFiles) m_month.add("KHTS", {testing::registerFields(f)});
+        for (const TestDisposal& d : kDisposals) m_month.add("GIAM", {testing::disposalFields(d)});
     }
-
-    fs::path root() const { return m_month.dataFolder().parent_path(); }
-    const fs::path& folder() const { return m_month.dataFolder(); }
-    fs::path plain(const table::RecordLayout& layout) const {
-        return table::resolveTableFile(folder(), layout.stem + ".DBF");
-    }
-    fs::path work(const char* name) const { return table::resolveTableFile(folder(), name); }
-    fs::path exported(const char* name) const {
-        return table::resolveTableFile(root() / "drive_d" / "qv2007" / "vs_quvel" / "ddata1", name);
-    }
-    fs::path pdf(const char* report) const {
-        return root() / "PDF" / (std::string(report) + ".pdf");
-    }
-    Strings settings(std::vector<const char*> fields) const {
-        return testing::tableRows(work("BienChung.DBF"), fields);
-    }
-
-    testing::VoucherMonth m_month;  // March 2024
 };
 
 TEST_F(DepreciationTableRun, TheDepartmentTableListsEachDepartmentsRowsWithItsTotals) {
@@ -396,20 +313,7 @@ TEST_F(DepreciationTableRun, AFailedExportCopyIsReported) {
 // The programs run in process, for the dialog's Cancel.
 class DepreciationTableCancel : public DepreciationTableRun {
   protected:
-    void SetUp() override {
-        DepreciationTableRun::SetUp();
-        shell::setFolders(m_session, root());
-        m_session._th = "03";
-        m_session._nm = "2024";
-        m_session.m_ngaykhoaso = 25;
-        m_session.m_tenct = "Quvel";
-        registerFixedAssetPrograms(m_host);
-    }
-    Status run(const char* program) {
-        const shell::CommandRegistry::Runnable* runnable = m_registry.runnable(program);
-        EXPECT_NE(runnable, nullptr) << program;
-        return runnable ? runnable->run() : Status::error("not registered");
-    }
+    Status run(const char* program) { return m_programs.run(program); }
     // Every file of the data folder and of the export folder, by name, with its bytes.
     std::map<std::string, std::string> files() const {
         std::map<std::string, std::string> all;
@@ -421,15 +325,10 @@ class DepreciationTableCancel : public DepreciationTableRun {
         return all;
     }
 
-    shell::Session m_session;
-    testing::ScriptedPrompter m_prompter;
-    testing::RecordingFrame m_frame;
-    shell::CommandRegistry m_registry;
-    FixedClock m_clock{Date(2024, 3, 31)};
-    shell::ShellContext m_context{m_session, m_prompter, m_frame, m_registry, m_clock};
-    report::RecordingReportService m_reports;
-    testing::ScriptedDialogService m_dialogs{m_session};
-    shell::ProgramHost m_host{m_context, m_reports, m_dialogs};
+    testing::AssetPrograms m_programs{root()};
+    testing::ScriptedPrompter& m_prompter = m_programs.prompter;
+    report::RecordingReportService& m_reports = m_programs.reports;
+    testing::ScriptedDialogService& m_dialogs = m_programs.dialogs;
 };
 
 TEST_F(DepreciationTableCancel, CancelWritesNothing) {
