@@ -7,6 +7,7 @@
 #include "data/fixed_asset_tables.h"
 #include "fixedassets/depreciation_by_key.h"
 #include "fixedassets/depreciation_range_dialogs.h"
+#include "fixedassets/depreciation_report_output.h"
 #include "fixedassets/depreciation_rows.h"
 #include "fixedassets/increase_decrease.h"
 #include "fixedassets/range_report_run.h"
@@ -23,38 +24,18 @@ namespace fs = std::filesystem;
 // One of the two programs.
 struct Member {
     const char* program;
-    DepreciationKey key;  // Department or Group
-    shell::LookupCatalog (*catalog)(const fs::path& dataFolder);
+    DepreciationKey key;    // Department or Group
     const char* fromField;  // the settings fields of the key range
     const char* toField;
     const char* report;
 };
 
-const Member kByDepartment{"phantich_tanggiam_bophan", DepreciationKey::Department,
-                           departmentCatalog,          "tubophan",
-                           "denbophan",                "phantich_tanggiam_bophan"};
-const Member kByGroup{"phantich_tanggiam_nhomts", DepreciationKey::Group, assetGroupCatalog,
-                      "tumanhom",                 "denmanhom",            "phantich_tanggiam_nhom"};
+const Member kByDepartment{"phantich_tanggiam_bophan", DepreciationKey::Department, "tubophan",
+                           "denbophan", "phantich_tanggiam_bophan"};
+const Member kByGroup{"phantich_tanggiam_nhomts", DepreciationKey::Group, "tumanhom", "denmanhom",
+                      "phantich_tanggiam_nhom"};
 
-const char* const kReadCatalog = "Không đọc được danh mục: ";
-const char* const kReadRegister = "Không đọc được sổ tài sản cố định: ";
-const char* const kWriteRows = "Không ghi được bảng khấu hao: ";
-const char* const kWriteSettings = "Không ghi được thông số: ";
 const char* const kReadSettings = "Không đọc được thông số: ";
-
-ProgressStarter progressOf(shell::ShellContext& context) {
-    return [&context](long upper) { return context.prompter.startProgress(upper); };
-}
-
-// The key's catalog in code order; none for a missing table.
-Result<std::vector<KeyEntry>> keyEntries(const shell::LookupCatalog& catalog, DepreciationKey key) {
-    if (!fs::exists(catalog.file)) return std::vector<KeyEntry>{};
-    auto opened = table::Table::open(catalog.file, catalog.layout, table::OpenMode::ReadOnly);
-    if (!opened) return opened.status();
-    auto entries = readKeyCatalog(**opened, key);
-    if (Status closed = (*opened)->close(); !closed) return closed;
-    return entries;
-}
 
 // KH_HOSO refilled with the range's rows, which stay there after the run.
 Status keepRows(const fs::path& folder, const std::vector<DepreciationRow>& rows) {
@@ -74,43 +55,41 @@ Status increaseDecreaseRun(const shell::ProgramHost& host, const Member& member,
     const fs::path& folder = context.session.ddata1;
 
     auto range = askAssetMonthRange(context, host.dialogs, *run.month());
-    if (!range) return shell::tellFailure(context, kWriteSettings, range.status());
+    if (!range) return shell::tellFailure(context, kWriteSettingsLead, range.status());
     if (!*range) return Status::ok();
     if (Status built = consolidateAssetRange(context, **range); !built) return built;
 
-    const shell::LookupCatalog catalog = member.catalog(folder);
+    const shell::LookupCatalog catalog = keyCatalog(member.key, folder);
     auto chosen =
         askSelection(context, host.dialogs, catalog, bounds, member.fromField, member.toField);
-    if (!chosen) return shell::tellFailure(context, kReadCatalog, chosen.status());
+    if (!chosen) return shell::tellFailure(context, kReadCatalogLead, chosen.status());
     if (!*chosen) return Status::ok();
     const Values& values = **chosen;
 
     auto consolidated = readConsolidatedRange(folder);
-    if (!consolidated) return shell::tellFailure(context, kReadRegister, consolidated.status());
+    if (!consolidated) return shell::tellFailure(context, kReadRegisterLead, consolidated.status());
     RowFilters filters;
     filters.byGroup = true;
     filters.manhom1 = values.manhom1;
     filters.manhom2 = values.manhom2;
     RowRules rules;
     rules.monthsDepreciated = false;  // the analyses write no tgsdtn into the rows
-    const std::vector<DepreciationRow> rows =
-        depreciationRows(consolidated->files, consolidated->disposals, consolidated->catalogs,
-                         (*range)->first, context.session.m_ngaykhoaso, filters,
-                         progressOf(context), rules);
+    const std::vector<DepreciationRow> rows = depreciationRows(
+        consolidated->files, consolidated->disposals, consolidated->catalogs, (*range)->first,
+        context.session.m_ngaykhoaso, filters, progressOf(context), rules);
     if (Status kept = keepRows(folder, rows); !kept)
-        return shell::tellFailure(context, kWriteRows, kept);
+        return shell::tellFailure(context, kWriteRowsLead, kept);
 
     auto entries = keyEntries(catalog, member.key);
-    if (!entries) return shell::tellFailure(context, kReadCatalog, entries.status());
-    const std::vector<IncreaseDecreaseLine> lines =
-        increaseDecrease(rows, *entries, member.key,
-                         {values.*bounds.from, values.*bounds.to}, progressOf(context));
+    if (!entries) return shell::tellFailure(context, kReadCatalogLead, entries.status());
+    const std::vector<IncreaseDecreaseLine> lines = increaseDecrease(
+        rows, *entries, member.key, {values.*bounds.from, values.*bounds.to}, progressOf(context));
 
     auto title = rangeTitle(folder);
     if (!title) return shell::tellFailure(context, kReadSettings, title.status());
     auto work =
         table::openOrCreate(folder, data::increaseDecreaseLayout(), table::OpenMode::ReadWrite);
-    if (!work) return shell::tellFailure(context, kWriteRows, work.status());
+    if (!work) return shell::tellFailure(context, kWriteRowsLead, work.status());
     shell::ReportOutput output;
     output.reportName = member.report;
     output.reportFolder = context.session.drepo_tscd;
