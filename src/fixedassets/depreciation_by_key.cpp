@@ -43,7 +43,7 @@ const KeyTraits& traitsOf(DepreciationKey key) {
 }
 
 // The rows under each key, in their stored order.
-using RowsOfKey = std::unordered_map<std::string, std::vector<const DepreciationRow*>>;
+using RowsOfKey = std::unordered_map<std::string, KeyRows>;
 
 RowsOfKey rowsOfKey(const std::vector<DepreciationRow>& rows, const KeyTraits& traits) {
     RowsOfKey grouped;
@@ -52,47 +52,44 @@ RowsOfKey rowsOfKey(const std::vector<DepreciationRow>& rows, const KeyTraits& t
     return grouped;
 }
 
-// Walks the catalog's codes of the range in order, stepping the progress once per code, and
-// hands each code with its rows (none: an empty list) to `visit`.
-template <typename Visit>
-void walkRange(const std::vector<DepreciationRow>& rows, const std::vector<KeyEntry>& catalog,
-               DepreciationKey key, const KeyRange& range, const ProgressStarter& progress,
-               Visit&& visit) {
-    const KeyTraits& traits = traitsOf(key);
-    const RowsOfKey grouped = rowsOfKey(rows, traits);
-    const std::string from = text::padRight(range.from, traits.width);
-    const std::string to = text::padRight(range.to, traits.width);
-    const std::vector<const DepreciationRow*> none;
-    Progress shown = progress ? progress(long(catalog.size())) : Progress{};
-    long visited = 0;
-    for (const KeyEntry& entry : catalog) {
-        const std::string code = text::padRight(entry.code, traits.width);
-        if (code < from || code > to) continue;
-        ++visited;
-        if (shown.isOpen()) shown.step(visited, keyProgressText(key) + text::trimmed(entry.code));
-        const auto it = grouped.find(text::trimRight(entry.code));
-        visit(entry, it == grouped.end() ? none : it->second);
-    }
-}
-
 }  // namespace
 
 const table::RecordLayout& keyedLayout(DepreciationKey key) { return traitsOf(key).layout; }
 
 const std::string& keyProgressText(DepreciationKey key) { return traitsOf(key).progressText; }
 
+void walkKeyRange(const std::vector<DepreciationRow>& rows, const std::vector<KeyEntry>& catalog,
+                  DepreciationKey key, const KeyRange& range, const std::string& progressText,
+                  const ProgressStarter& progress, const KeyVisit& visit) {
+    const KeyTraits& traits = traitsOf(key);
+    const RowsOfKey grouped = rowsOfKey(rows, traits);
+    const std::string from = text::padRight(range.from, traits.width);
+    const std::string to = text::padRight(range.to, traits.width);
+    const KeyRows none;
+    Progress shown = progress ? progress(long(catalog.size())) : Progress{};
+    long visited = 0;
+    for (const KeyEntry& entry : catalog) {
+        const std::string code = text::padRight(entry.code, traits.width);
+        if (code < from || code > to) continue;
+        ++visited;
+        if (shown.isOpen()) shown.step(visited, progressText + text::trimmed(entry.code));
+        const auto it = grouped.find(text::trimRight(entry.code));
+        visit(entry, it == grouped.end() ? none : it->second);
+    }
+}
+
 std::vector<KeyedRow> rowsByKey(const std::vector<DepreciationRow>& rows,
                                 const std::vector<KeyEntry>& catalog, DepreciationKey key,
                                 const KeyRange& range, const ProgressStarter& progress) {
     std::vector<KeyedRow> keyed;
-    walkRange(rows, catalog, key, range, progress,
-              [&](const KeyEntry& entry, const std::vector<const DepreciationRow*>& ofKey) {
-                  long stt = 0;
-                  for (const DepreciationRow* row : ofKey) {
-                      keyed.push_back({*row, entry.name});
-                      keyed.back().row.stt = ++stt;
-                  }
-              });
+    walkKeyRange(rows, catalog, key, range, keyProgressText(key), progress,
+                 [&](const KeyEntry& entry, const KeyRows& ofKey) {
+                     long stt = 0;
+                     for (const DepreciationRow* row : ofKey) {
+                         keyed.push_back({*row, entry.name});
+                         keyed.back().row.stt = ++stt;
+                     }
+                 });
     return keyed;
 }
 
@@ -100,23 +97,23 @@ std::vector<KeyedRow> summaryByKey(const std::vector<DepreciationRow>& rows,
                                    const std::vector<KeyEntry>& catalog, DepreciationKey key,
                                    const KeyRange& range, const ProgressStarter& progress) {
     std::vector<KeyedRow> lines;
-    walkRange(rows, catalog, key, range, progress,
-              [&](const KeyEntry& entry, const std::vector<const DepreciationRow*>& ofKey) {
-                  if (ofKey.empty()) return;
-                  KeyedRow line;
-                  line.row.stt = long(lines.size()) + 1;
-                  line.name = entry.name;
-                  if (key == DepreciationKey::AssetCode) line.row.dvt = entry.dvt;
-                  for (const DepreciationRow* row : ofKey) {
-                      line.row.soluong += row->soluong;
-                      line.row.thanhtien += row->thanhtien;
-                      line.row.hmlkktcq += row->hmlkktcq;
-                      line.row.gtcl += row->gtcl;
-                      line.row.khkn += row->khkn;
-                      line.row.gtclcks += row->gtclcks;
-                  }
-                  lines.push_back(std::move(line));
-              });
+    walkKeyRange(rows, catalog, key, range, keyProgressText(key), progress,
+                 [&](const KeyEntry& entry, const KeyRows& ofKey) {
+                     if (ofKey.empty()) return;
+                     KeyedRow line;
+                     line.row.stt = long(lines.size()) + 1;
+                     line.name = entry.name;
+                     if (key == DepreciationKey::AssetCode) line.row.dvt = entry.dvt;
+                     for (const DepreciationRow* row : ofKey) {
+                         line.row.soluong += row->soluong;
+                         line.row.thanhtien += row->thanhtien;
+                         line.row.hmlkktcq += row->hmlkktcq;
+                         line.row.gtcl += row->gtcl;
+                         line.row.khkn += row->khkn;
+                         line.row.gtclcks += row->gtclcks;
+                     }
+                     lines.push_back(std::move(line));
+                 });
     return lines;
 }
 

@@ -6,6 +6,7 @@
 // range, are in neither. Each row carries the code's name from its catalog.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,18 @@ std::vector<KeyedRow> rowsByKey(const std::vector<DepreciationRow>& rows,
 std::vector<KeyedRow> summaryByKey(const std::vector<DepreciationRow>& rows,
                                    const std::vector<KeyEntry>& catalog, DepreciationKey key,
                                    const KeyRange& range, const ProgressStarter& progress = {});
+
+// The rows of one code, in their stored order.
+using KeyRows = std::vector<const DepreciationRow*>;
+using KeyVisit = std::function<void(const KeyEntry& entry, const KeyRows& rows)>;
+
+// Walks the codes of `catalog` within `range` in order and hands each, with its rows (none: an
+// empty list), to `visit`. The progress opens with the number of catalog rows and steps once per
+// code of the range, telling `progressText` followed by the code without surrounding blanks.
+// Requires: `catalog` in code order.
+void walkKeyRange(const std::vector<DepreciationRow>& rows, const std::vector<KeyEntry>& catalog,
+                  DepreciationKey key, const KeyRange& range, const std::string& progressText,
+                  const ProgressStarter& progress, const KeyVisit& visit);
 
 // The key's catalog in the order of its code tag.
 Result<std::vector<KeyEntry>> readKeyCatalog(table::Table& catalog, DepreciationKey key);

@@ -7,11 +7,8 @@
 
 namespace quvel::fixedassets {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// The key's catalog in code order; none for a missing table.
 Result<std::vector<KeyEntry>> keyEntries(const shell::LookupCatalog& catalog,
                                          DepreciationKey key) {
     if (!fs::exists(catalog.file)) return std::vector<KeyEntry>{};
@@ -21,8 +18,6 @@ Result<std::vector<KeyEntry>> keyEntries(const shell::LookupCatalog& catalog,
     if (Status closed = (*opened)->close(); !closed) return closed;
     return entries;
 }
-
-}  // namespace
 
 ProgressStarter progressOf(shell::ShellContext& context) {
     return [&context](long upper) { return context.prompter.startProgress(upper); };

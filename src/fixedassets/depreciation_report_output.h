@@ -30,6 +30,10 @@ ProgressStarter progressOf(shell::ShellContext& context);
 // The key's catalog as its dialog looks it up, in code order.
 shell::LookupCatalog keyCatalog(DepreciationKey key, const std::filesystem::path& dataFolder);
 
+// The key's catalog in code order, as `catalog` (keyCatalog) holds it; none when its table is
+// missing.
+Result<std::vector<KeyEntry>> keyEntries(const shell::LookupCatalog& catalog, DepreciationKey key);
+
 // `output` (its layout, folder, parameters, show and export folder) over KH_HOSO refilled with
 // `rows`.
 Status outputDepreciationRows(const shell::ProgramHost& host,

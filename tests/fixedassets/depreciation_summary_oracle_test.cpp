@@ -40,21 +40,7 @@ long long sum(const std::vector<Row>& rows, std::initializer_list<const char*> f
 // their openings in the month's chart and the month's posting lines.
 long long closingDebit(const std::vector<Row>& chart, const std::vector<Row>& lines,
                        const std::string& prefix) {
-    long long balance = 0;
-    for (const Row& account : chart) {
-        const std::string& sotk = account.at("sotk");
-        if (!sotk.starts_with(prefix)) continue;
-        bool leaf = true;
-        for (const Row& other : chart)
-            if (other.at("sotk").size() > sotk.size() && other.at("sotk").starts_with(sotk))
-                leaf = false;
-        if (leaf) balance += number(account, "sdno") - number(account, "sdco");
-    }
-    for (const Row& line : lines) {
-        if (line.at("tkno").starts_with(prefix)) balance += number(line, "stno");
-        if (line.at("tkco").starts_with(prefix)) balance -= number(line, "stno");
-    }
-    return balance;
+    return testing::openingDebit(chart, prefix) + testing::postedDebit(lines, prefix);
 }
 
 struct RunResult {

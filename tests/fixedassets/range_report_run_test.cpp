@@ -34,14 +34,8 @@ class RangeReportRun : public ::testing::Test {
   protected:
     void SetUp() override {
         // January and February as copies of March's tables.
-        for (const char* month : {"012024", "022024"})
-            for (const fs::directory_entry& e : fs::directory_iterator(folder())) {
-                std::string name = e.path().filename().string();
-                const size_t at = name.find("032024");
-                if (at == std::string::npos) continue;
-                name.replace(at, 6, month);
-                fs::copy_file(e.path(), folder() / name);
-            }
+        for (const data::Period month : {data::Period{1, 2024}, data::Period{2, 2024}})
+            testing::copyMonthTables(folder(), {3, 2024}, month);
         shell::setFolders(m_session, folder().parent_path());
         m_session._th = "03";
         m_session._nm = "2024";

@@ -94,6 +94,43 @@ long long wholeNumber(const FieldRow& row, const char* field) {
     return it == row.end() || it->second.empty() ? 0 : std::stoll(it->second);
 }
 
+long long openingDebit(const std::vector<FieldRow>& chart, std::string_view prefix) {
+    long long balance = 0;
+    for (const FieldRow& account : chart) {
+        const std::string& sotk = account.at("sotk");
+        if (!sotk.starts_with(prefix)) continue;
+        bool leaf = true;
+        for (const FieldRow& other : chart)
+            if (other.at("sotk").size() > sotk.size() && other.at("sotk").starts_with(sotk))
+                leaf = false;
+        if (leaf) balance += wholeNumber(account, "sdno") - wholeNumber(account, "sdco");
+    }
+    return balance;
+}
+
+long long postedDebit(const std::vector<FieldRow>& lines, std::string_view prefix) {
+    long long moved = 0;
+    for (const FieldRow& line : lines) {
+        if (line.at("tkno").starts_with(prefix)) moved += wholeNumber(line, "stno");
+        if (line.at("tkco").starts_with(prefix)) moved -= wholeNumber(line, "stno");
+    }
+    return moved;
+}
+
+void copyMonthTables(const fs::path& dataFolder, data::Period from, data::Period to) {
+    const std::string stamp = data::monthText(from) + data::yearText(from);
+    const std::string copy = data::monthText(to) + data::yearText(to);
+    for (const fs::directory_entry& e : fs::directory_iterator(dataFolder)) {
+        std::string name = e.path().filename().string();
+        const size_t at = name.find(stamp);
+        if (at == std::string::npos) continue;
+        name.replace(at, stamp.size(), copy);
+        std::error_code error;
+        fs::copy_file(e.path(), dataFolder / name, error);
+        EXPECT_FALSE(error) << name << ": " << error.message();
+    }
+}
+
 std::string number4(std::string_view number) { return text::padRight(number, 4); }
 
 VoucherMonth::VoucherMonth(data::Period month) : m_period(month) {

@@ -75,6 +75,16 @@ using FieldRow = std::map<std::string, std::string>;
 std::vector<FieldRow> fieldRows(const std::filesystem::path& file);
 long long wholeNumber(const FieldRow& row, const char* field);
 
+// The opening debit balance (sdno less sdco) of the leaf accounts of a month's chart TK whose
+// number begins with `prefix`, and what posting lines of CTCT move onto those accounts (debits
+// less credits of stno).
+long long openingDebit(const std::vector<FieldRow>& chart, std::string_view prefix);
+long long postedDebit(const std::vector<FieldRow>& lines, std::string_view prefix);
+
+// Copies every table of `from`'s period files in the data folder to `to`'s (the month's ledger,
+// register and disposals made as copies of another month's).
+void copyMonthTables(const std::filesystem::path& dataFolder, data::Period from, data::Period to);
+
 // A number field's bytes: "12" -> "12  ".
 std::string number4(std::string_view number);
 

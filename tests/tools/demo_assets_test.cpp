@@ -327,5 +327,27 @@ TEST(DemoAssets, ARolledMonthAddsToTheCarriedRegister) {
     expectTheCheckFindsNothing(months.root(), data::periodFile(months.dataFolder(), "KHTS", second));
 }
 
+// A file the first month disposed of in part is disposed of again in the second: the first such
+// file still holding units and not depreciated by output.
+TEST(DemoAssets, TheSecondMonthDisposesOfMoreOfAFileTheFirstDisposedOfInPart) {
+    const testing::DemoMonths months({1, 2024}, 2, 14, "assets", {}, 20);
+    const AssetMonth first(months.dataFolder(), months.months().front());
+    const AssetMonth second(months.dataFolder(), months.months().back());
+    std::string again;
+    for (const Row& disposal : first.disposals) {
+        for (const Row& file : second.files)
+            if (file.at("mahoso") == disposal.at("mahoso") && number(file, "soluong") > 0 &&
+                file.at("mappkh") != "03")
+                again = file.at("mahoso");
+        if (!again.empty()) break;
+    }
+    ASSERT_FALSE(again.empty()) << "the first month disposes of no file in part";
+    bool disposedAgain = false;
+    for (const Row& disposal : second.disposals) disposedAgain |= disposal.at("mahoso") == again;
+    EXPECT_TRUE(disposedAgain) << again;
+    // Its postings are the month's like any other disposal's.
+    expectPostingsOfTheFiles(second);
+}
+
 }  // namespace
 }  // namespace quvel::dataset

@@ -644,9 +644,25 @@ Status fillEmptyRegister(AssetWriter& writer, int count) {
     return Status::ok();
 }
 
+// The files the month before disposed of, in the order of its disposals; none when that month
+// has no disposals table.
+Result<std::vector<std::string>> disposedBefore(const fs::path& dataFolder, data::Period period) {
+    const fs::path file = data::periodFile(dataFolder, "GIAM", data::previousPeriod(period));
+    if (!fs::exists(file)) return std::vector<std::string>{};
+    auto opened = table::Table::open(file, &data::assetDisposalLayout(), table::OpenMode::ReadOnly);
+    if (!opened) return opened.status();
+    std::vector<std::string> files;
+    for ((*opened)->goTop(); !(*opened)->eof(); (*opened)->skip(1))
+        files.push_back((*opened)->getString("mahoso"));
+    if (Status closed = (*opened)->close(); !closed) return closed;
+    return files;
+}
+
 // A carried register: the month's outputs, cost changes and disposals of the files it holds,
-// then a few new files.
-Status fillCarriedRegister(AssetWriter& writer, table::Table& register_, int count) {
+// then a few new files, then a further part of the first file the month before disposed of
+// in part (so that a file is disposed of in two months running).
+Status fillCarriedRegister(AssetWriter& writer, table::Table& register_, int count,
+                           const std::vector<std::string>& disposedLastMonth) {
     Draw& draw = writer.draw();
     auto carried = carriedFiles(register_);
     if (!carried) return carried.status();
@@ -672,6 +688,13 @@ Status fillCarriedRegister(AssetWriter& writer, table::Table& register_, int cou
         PlannedFile file = planFile(draw, true, i == 0);
         if (Status s = writer.save(file, first + i); !s) return s;
     }
+    for (const std::string& mahoso : disposedLastMonth) {
+        const auto left = std::find_if(carried->begin(), carried->end(),
+                                       [&mahoso](const CarriedFile& f) { return f.mahoso == mahoso; });
+        if (left == carried->end() || left->byOutput) continue;  // nothing left, or by output
+        if (std::find(disposed.begin(), disposed.end(), mahoso) != disposed.end()) break;
+        return writer.dispose(mahoso);
+    }
     return Status::ok();
 }
 
@@ -696,8 +719,14 @@ Result<DemoAssets> writeDemoAssets(const fs::path& dataFolder, data::Period peri
     writer.readCodes();
     const bool carried = assets.files().count() > 0;
     DemoAssets result;
-    Status filled = carried ? fillCarriedRegister(writer, assets.files(), count)
-                            : fillEmptyRegister(writer, count);
+    Status filled = Status::ok();
+    if (carried) {
+        auto before = disposedBefore(dataFolder, period);
+        filled = before ? fillCarriedRegister(writer, assets.files(), count, *before)
+                        : before.status();
+    } else {
+        filled = fillEmptyRegister(writer, count);
+    }
     // The openings are those of the files the month began with: the carried ones, or the old
     // ones of an empty register (the files not bought this month).
     Result<std::map<std::string, long long>> openings = std::map<std::string, long long>{};

@@ -8,8 +8,9 @@
 // one of them second-hand with the depreciation it brings. Some old files have a cost change this
 // month and some are disposed of, wholly or in part, the disposed share of each figure in
 // proportion to the cost given up. In a month the roll carried a register into, the files stay and
-// the month gets a few new files, cost changes, disposals and the month's output of the files
-// depreciated by output. Every file's month's depreciation is the one the depreciation check
+// the month gets a few new files (the first of them second-hand), cost changes, disposals (among
+// them a further part of the first file the month before disposed of in part, so a file is
+// disposed of in two months running) and the month's output of the files depreciated by output. Every file's month's depreciation is the one the depreciation check
 // works out, so the check finds nothing. A fixed seed (and the month) makes every run the same.
 //
 // What the files post is given back as vouchers, which the demo enters as its other vouchers:
