@@ -136,6 +136,13 @@ shell::LookupCatalog rangeItemLookupCatalog(const std::filesystem::path& dataFol
 // returned and leaves both as they were.
 Status primeBounds(const shell::LookupCatalog& catalog, std::string& first, std::string& last);
 
+// Where a dialog's values keep the report's key range.
+template <class Values>
+struct KeyBounds {
+    std::string Values::*from;
+    std::string Values::*to;
+};
+
 // Asks the dialog of `Values` with btv set false first: the values as the user accepted them,
 // none after "Hñy bá", Esc or the window's close box.
 template <class Values>

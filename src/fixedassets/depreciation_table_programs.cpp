@@ -99,13 +99,6 @@ const Member kPpkhTh{.program = "khauhao_ppkh_th",
                      .report = "KHAUHAO_ppkh_th",
                      .summary = true};
 
-// Where a dialog's values keep the key range.
-template <class Values>
-struct KeyBounds {
-    std::string Values::*from;
-    std::string Values::*to;
-};
-
 shell::LookupCatalog catalogOf(const Member& member, const fs::path& folder, data::Period month) {
     if (!member.key) return monthAssetFileCatalog(folder, month);
     return keyCatalog(*member.key, folder);

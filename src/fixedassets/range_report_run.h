@@ -60,13 +60,6 @@ Status consolidateAssetRange(shell::ShellContext& context, const ledger::RangePe
 // Whether a bound holds only blanks.
 bool isBlankBound(const std::string& bound);
 
-// Where a selection dialog's values keep the report's key range.
-template <class Values>
-struct KeyBounds {
-    std::string Values::*from;
-    std::string Values::*to;
-};
-
 // The selection of the run: the key range of `start` set to the first and the last code of
 // `defaults` (both blank for an empty table), the dialog asked, and after OK the chosen bounds
 // kept in the settings fields `fromField` and `toField` before anything is checked. None after
