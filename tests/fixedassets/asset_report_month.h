@@ -81,26 +81,9 @@ inline Fields disposalFields(const AssetDisposalRow& d) {
             {"khkn", std::to_string(d.khkn)}};
 }
 
-class AssetReportMonth : public ::testing::Test {
-  protected:
-    explicit AssetReportMonth(const char* xe01Group) : m_xe01Group(xe01Group) {}
-
-    void SetUp() override {
-        m_month.setClosingDay(25);
-        std::vector<Fields> departments;
-        for (const auto& [code, name] : assetDepartments())
-            departments.push_back({{"mabophan", code}, {"tenbophan", vniBytes(name)}});
-        appendRows(plain(data::departmentLayout()), data::departmentLayout(), departments);
-        appendRows(plain(data::assetGroupLayout()), data::assetGroupLayout(),
-                   {{{"manhom", "01"}, {"tennhom", vniBytes("Nhà cửa, vật kiến trúc")}},
-                    {{"manhom", "02"}, {"tennhom", vniBytes("Máy móc, thiết bị")}}});
-        appendRows(plain(data::assetCodeLayout()), data::assetCodeLayout(),
-                   {{{"matscd", "MAY01"}, {"tentscd", vniBytes("Máy tiện")}, {"manhom", "02"}},
-                    {{"matscd", "MAY02"}, {"tentscd", vniBytes("Máy phay")}, {"manhom", "02"}},
-                    {{"matscd", "NHA01"}, {"tentscd", vniBytes("Nhà văn phòng")}, {"manhom", "01"}},
-                    {{"matscd", "XE01"}, {"tentscd", vniBytes("Xe tải")}, {"manhom", m_xe01Group}}});
-    }
-
+// A test month of the fixed-asset reports and where the reports leave their work tables,
+// export copies, PDFs and the settings they keep.
+struct AssetMonthFiles {
     std::filesystem::path root() const { return m_month.dataFolder().parent_path(); }
     const std::filesystem::path& folder() const { return m_month.dataFolder(); }
     std::filesystem::path plain(const table::RecordLayout& layout) const {
@@ -120,6 +103,27 @@ class AssetReportMonth : public ::testing::Test {
     }
 
     VoucherMonth m_month;  // March 2024, the working month
+};
+
+class AssetReportMonth : public ::testing::Test, protected AssetMonthFiles {
+  protected:
+    explicit AssetReportMonth(const char* xe01Group) : m_xe01Group(xe01Group) {}
+
+    void SetUp() override {
+        m_month.setClosingDay(25);
+        std::vector<Fields> departments;
+        for (const auto& [code, name] : assetDepartments())
+            departments.push_back({{"mabophan", code}, {"tenbophan", vniBytes(name)}});
+        appendRows(plain(data::departmentLayout()), data::departmentLayout(), departments);
+        appendRows(plain(data::assetGroupLayout()), data::assetGroupLayout(),
+                   {{{"manhom", "01"}, {"tennhom", vniBytes("Nhà cửa, vật kiến trúc")}},
+                    {{"manhom", "02"}, {"tennhom", vniBytes("Máy móc, thiết bị")}}});
+        appendRows(plain(data::assetCodeLayout()), data::assetCodeLayout(),
+                   {{{"matscd", "MAY01"}, {"tentscd", vniBytes("Máy tiện")}, {"manhom", "02"}},
+                    {{"matscd", "MAY02"}, {"tentscd", vniBytes("Máy phay")}, {"manhom", "02"}},
+                    {{"matscd", "NHA01"}, {"tentscd", vniBytes("Nhà văn phòng")}, {"manhom", "01"}},
+                    {{"matscd", "XE01"}, {"tentscd", vniBytes("Xe tải")}, {"manhom", m_xe01Group}}});
+    }
 
   private:
     const char* m_xe01Group;

@@ -19,6 +19,7 @@
 #include "shell/program_host.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
+#include "fixedassets/asset_report_month.h"
 #include "support/headless_run.h"
 #include "support/recording_frame.h"
 #include "support/scripted_dialog_service.h"
@@ -68,7 +69,7 @@ Fields disposal(const char* mahoso, long soluong, long thanhtien, long hmlkktcq,
 const char* const kLineFields[] = {"stt",     "chitieu",   "ng_dk",   "hmlk_dk", "ng_tang",
                                    "hmlk_tang", "ng_giam", "hmlk_giam", "ng_ck", "hmlk_ck"};
 
-class IncreaseDecreaseRun : public ::testing::Test {
+class IncreaseDecreaseRun : public ::testing::Test, protected testing::AssetMonthFiles {
   protected:
     void SetUp() override {
         m_month.setClosingDay(25);
@@ -123,30 +124,16 @@ class IncreaseDecreaseRun : public ::testing::Test {
                             disposals);
     }
 
-    fs::path root() const { return m_month.dataFolder().parent_path(); }
-    const fs::path& folder() const { return m_month.dataFolder(); }
-    fs::path plain(const table::RecordLayout& layout) const {
-        return table::resolveTableFile(folder(), layout.stem + ".DBF");
-    }
-    fs::path work(const char* name) const { return table::resolveTableFile(folder(), name); }
-    fs::path pdf(const char* report) const {
-        return root() / "PDF" / (std::string(report) + ".pdf");
-    }
     Strings lines() const {
         return testing::tableRows(work("TANGGIAM.DBF"),
                                   std::vector<const char*>(std::begin(kLineFields),
                                                            std::end(kLineFields)));
-    }
-    Strings settings(std::vector<const char*> fields) const {
-        return testing::tableRows(work("BienChung.DBF"), fields);
     }
     testing::HeadlessOutcome run(std::vector<std::string> args) const {
         for (const char* range : {"th1=01", "nm1=2024", "th2=03", "nm2=2024"})
             args.emplace_back(range);
         return testing::runHeadless(root(), std::move(args));
     }
-
-    testing::VoucherMonth m_month;  // March 2024
 };
 
 TEST_F(IncreaseDecreaseRun, TheDepartmentLinesOpenIncreaseDecreaseAndCloseOverTheRange) {

@@ -24,6 +24,7 @@
 #include "shell/roll/month_roll.h"
 #include "shell/session.h"
 #include "shell/shell_context.h"
+#include "fixedassets/asset_report_month.h"
 #include "support/file_bytes.h"
 #include "support/headless_run.h"
 #include "support/recording_frame.h"
@@ -83,7 +84,7 @@ Fields disposal(const char* mahoso, long long cost, long long accumulated, long 
 
 constexpr long long kCostChange = 6'000'000;
 
-class RangeListRun : public ::testing::Test {
+class RangeListRun : public ::testing::Test, protected testing::AssetMonthFiles {
   protected:
     void SetUp() override {
         m_month.setClosingDay(25);
@@ -158,18 +159,6 @@ class RangeListRun : public ::testing::Test {
         return testing::fieldRows(monthFile("GIAM", month));
     }
 
-    fs::path root() const { return m_month.dataFolder().parent_path(); }
-    const fs::path& folder() const { return m_month.dataFolder(); }
-    fs::path plain(const table::RecordLayout& layout) const {
-        return table::resolveTableFile(folder(), layout.stem + ".DBF");
-    }
-    fs::path work(const char* name) const { return table::resolveTableFile(folder(), name); }
-    fs::path pdf(const char* report) const {
-        return root() / "PDF" / (std::string(report) + ".pdf");
-    }
-    Strings settings(std::vector<const char*> fields) const {
-        return testing::tableRows(work("BienChung.DBF"), fields);
-    }
 
     Status run(const char* program) {
         const shell::CommandRegistry::Runnable* runnable = m_registry.runnable(program);
@@ -199,7 +188,6 @@ class RangeListRun : public ::testing::Test {
         return out;
     }
 
-    testing::VoucherMonth m_month;  // March 2024
     Period m_working{3, 2024};
     shell::Session m_session;
     testing::ScriptedPrompter m_prompter;
