@@ -1,5 +1,7 @@
 #include "data/payroll_tables.h"
 
+#include <initializer_list>
+
 #include "data/field_builders.h"
 
 namespace quvel::data {
@@ -68,6 +70,71 @@ table::RecordLayout makePayLines() {
         {tag("MANV", {"manv"})}};
 }
 
+// The fields `names` of `from`, with its types and widths, in that order.
+std::vector<table::FieldDef> copiedFields(const table::RecordLayout& from,
+                                          std::initializer_list<const char*> names) {
+    std::vector<table::FieldDef> out;
+    for (const char* name : names) out.push_back(*from.field(name));
+    return out;
+}
+
+void append(std::vector<table::FieldDef>& to, std::vector<table::FieldDef> more) {
+    for (auto& field : more) to.push_back(std::move(field));
+}
+
+table::RecordLayout makePositions() {
+    return {
+        "CHUCVU", {text("machucvu", 4), text("tenchucvu", 30)}, {tag("MACHUCVU", {"machucvu"})}};
+}
+
+// One row per employee, shared by every month: the note, the photo and the particulars of the
+// labour contract that NV lacks.
+table::RecordLayout makeEmployeeNotes() {
+    return {"GHICHU_NV",
+            {
+                text("manv", 12),
+                memo("ghichu"),
+                picture("photo"),
+                text("nghenghiep", 30),
+                text("sinhtai", 30),
+                date("ngay_cmnd"),
+                text("captai", 30),
+                text("loaihdld", 30),
+                date("tungay"),
+                date("denngay"),
+                text("chucdanh", 30),
+                text("chucvu", 30),  // free text, not a position code
+                text("congviec", 50),
+            },
+            {tag("MANV", {"manv"})}};
+}
+
+table::RecordLayout makePayrollCheck() {
+    std::vector<table::FieldDef> fields{number("stt", 6)};
+    append(fields, copiedFields(employeeLayout(), {"manv", "honv", "tennv"}));
+    fields.push_back(text("ketqua", kPayrollFindingWidth));
+    append(fields, copiedFields(employeeLayout(), {"cmnd", "mst"}));
+    return {"KQKT_LUONG", std::move(fields), {}};
+}
+
+// The pay slip's one row, or one row per employee of a month pay sheet; the copied fields keep
+// the widths of NV and LG.
+table::RecordLayout makePayrollPrint() {
+    std::vector<table::FieldDef> fields{number("stt", 6)};
+    append(fields,
+           copiedFields(employeeLayout(), {"manv", "honv", "tennv", "mabophan", "machucvu"}));
+    append(fields, copiedFields(payLineLayout(),
+                                {"lcb",       "pcnl",    "ngaychuan", "ngaycong",  "truphep",
+                                 "chinhsach", "luongnc", "pcdoanhso", "pcdatdo",   "xeploai",
+                                 "pchqabc",   "luong13", "tongcong",  "trubhxh",   "trubhyt",
+                                 "thuetncn",  "tamung",  "cuocdt",    "thechan",   "trukhac",
+                                 "conlanh",   "bhtn",    "gtgcbt",    "songuoipt", "gtgcpt"}));
+    append(fields, copiedFields(employeeLayout(), {"httt", "sotaikhoan"}));
+    fields.push_back(text("tieude", 20));  // the pay sheets' month title and MM/YYYY
+    append(fields, copiedFields(employeeLayout(), {"cmnd", "mst"}));
+    return {"ND1_LUONG", std::move(fields), {}};
+}
+
 }  // namespace
 
 const table::RecordLayout& employeeLayout() {
@@ -80,9 +147,30 @@ const table::RecordLayout& payLineLayout() {
     return layout;
 }
 
+const table::RecordLayout& positionLayout() {
+    static const table::RecordLayout layout = makePositions();
+    return layout;
+}
+
+const table::RecordLayout& employeeNotesLayout() {
+    static const table::RecordLayout layout = makeEmployeeNotes();
+    return layout;
+}
+
+const table::RecordLayout& payrollCheckLayout() {
+    static const table::RecordLayout layout = makePayrollCheck();
+    return layout;
+}
+
+const table::RecordLayout& payrollPrintLayout() {
+    static const table::RecordLayout layout = makePayrollPrint();
+    return layout;
+}
+
 const std::vector<const table::RecordLayout*>& payrollLayouts() {
-    static const std::vector<const table::RecordLayout*> layouts{&employeeLayout(),
-                                                                 &payLineLayout()};
+    static const std::vector<const table::RecordLayout*> layouts{
+        &employeeLayout(),      &payLineLayout(),      &positionLayout(),
+        &employeeNotesLayout(), &payrollCheckLayout(), &payrollPrintLayout()};
     return layouts;
 }
 

@@ -1,6 +1,8 @@
 // Record layouts of the payroll tables: the month's copy of the employee master and the month's
-// pay lines (any number per employee, the first one entered being the one most reports read).
-// Both are period tables (stem + MMYYYY, one file per working month).
+// pay lines (any number per employee, the first one entered being the one most reports read),
+// both period tables (stem + MMYYYY, one file per working month); and the tables kept once in
+// the data folder: the position catalog, the employee notes with their photos, the result table
+// of the payroll check and the print table of the pay slip and the month pay sheets.
 #pragma once
 
 #include <vector>
@@ -9,10 +11,18 @@
 
 namespace quvel::data {
 
-const table::RecordLayout& employeeLayout();  // NV, tags MANV, MABOPHAN, MACHUCVU
-const table::RecordLayout& payLineLayout();   // LG, tag MANV
+// The longest finding the payroll check writes: a label and a ten-character number, or an
+// expected amount too wide for ten characters written in full (up to 19 with sign and points).
+inline constexpr int kPayrollFindingWidth = 68;
 
-// The two layouts above, in that order.
+const table::RecordLayout& employeeLayout();       // NV, tags MANV, MABOPHAN, MACHUCVU
+const table::RecordLayout& payLineLayout();        // LG, tag MANV
+const table::RecordLayout& positionLayout();       // CHUCVU, tag MACHUCVU
+const table::RecordLayout& employeeNotesLayout();  // GHICHU_NV (memo and photo), tag MANV
+const table::RecordLayout& payrollCheckLayout();   // KQKT_LUONG, no tags
+const table::RecordLayout& payrollPrintLayout();   // ND1_LUONG, no tags
+
+// The layouts above, in that order.
 const std::vector<const table::RecordLayout*>& payrollLayouts();
 
 }  // namespace quvel::data

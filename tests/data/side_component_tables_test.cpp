@@ -44,6 +44,7 @@ struct LayoutCase {
     size_t fieldCount;
     std::vector<std::string> tags;
     std::vector<FieldShape> fixed;
+    bool memoFields = false;  // the notes tables keep their text and pictures in a memo file
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.stem; }
@@ -157,10 +158,41 @@ const std::vector<LayoutCase>& layoutCases() {
          {{"manv", C, 12, 0}, {"tthn", C, 1, 0}, {"diachitk", C, 60, 0}, {"diachitt", C, 60, 0},
           {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0}, {"phainopbh", C, 1, 0},
           {"noikcb", C, 15, 0}, {"sotaikhoan", C, 15, 0}, {"httt", C, 2, 0},
-          {"hesoluong", N, kAnyWidth, 2}, {"ngaytv", D, 8, 0}}},
+          {"hesoluong", N, kAnyWidth, 2}, {"ngaytv", D, 8, 0},
+          // The identity number is compared whole, by the filter too.
+          {"cmnd", C, 10, 0}, {"luongtt", N, 15, 0}, {"lcb", N, 15, 0}, {"pcnl", N, 15, 0}}},
         {"LG", payLineLayout, 28, {"MANV"},
          {{"manv", C, 12, 0}, {"xeploai", C, 5, 0}, {"makyluong", C, 2, 0},
-          {"conlanh", N, kAnyWidth, 0}}},
+          {"conlanh", N, 15, 0}, {"lcb", N, 15, 0}, {"luongnc", N, 15, 0},
+          {"pchqabc", N, 15, 0}, {"thuetncn", N, 15, 0}, {"trubhxhyt", N, 15, 0},
+          {"ngaychuan", N, 5, 2}, {"ngaycong", N, 5, 2}, {"truphep", N, 5, 2},
+          {"chinhsach", N, 5, 2}, {"songuoipt", N, 2, 0}}},
+        {"CHUCVU", positionLayout, 2, {"MACHUCVU"},
+         {{"machucvu", C, 4, 0}, {"tenchucvu", C, 30, 0}}},
+        {"GHICHU_NV", employeeNotesLayout, 13, {"MANV"},
+         {{"manv", C, 12, 0}, {"ghichu", FieldType::Memo, kAnyWidth, 0},
+          {"photo", FieldType::Picture, kAnyWidth, 0}, {"nghenghiep", C, 30, 0},
+          {"sinhtai", C, 30, 0}, {"ngay_cmnd", D, 8, 0}, {"captai", C, 30, 0},
+          {"loaihdld", C, 30, 0}, {"tungay", D, 8, 0}, {"denngay", D, 8, 0},
+          {"chucdanh", C, 30, 0}, {"chucvu", C, 30, 0}, {"congviec", C, 50, 0}},
+         true},
+        // ketqua: a label and a ten-character number, or an expected amount written in full.
+        {"KQKT_LUONG", payrollCheckLayout, 7, {},
+         {{"stt", N, kAnyWidth, 0}, {"manv", C, 12, 0}, {"honv", C, 25, 0}, {"tennv", C, 9, 0},
+          {"ketqua", C, 68, 0}, {"cmnd", C, 10, 0}, {"mst", C, 10, 0}}},
+        {"ND1_LUONG", payrollPrintLayout, 36, {},
+         {{"stt", N, kAnyWidth, 0}, {"manv", C, 12, 0}, {"honv", C, 25, 0}, {"tennv", C, 9, 0},
+          {"mabophan", C, 2, 0}, {"machucvu", C, 4, 0}, {"lcb", N, 15, 0}, {"pcnl", N, 15, 0},
+          {"ngaychuan", N, 5, 2}, {"ngaycong", N, 5, 2}, {"truphep", N, 5, 2},
+          {"chinhsach", N, 5, 2}, {"luongnc", N, 15, 0}, {"pcdoanhso", N, 15, 0},
+          {"pcdatdo", N, 15, 0}, {"xeploai", C, 5, 0}, {"pchqabc", N, 15, 0},
+          {"luong13", N, 15, 0}, {"tongcong", N, 15, 0}, {"trubhxh", N, 15, 0},
+          {"trubhyt", N, 15, 0}, {"thuetncn", N, 15, 0}, {"tamung", N, 15, 0},
+          {"cuocdt", N, 15, 0}, {"thechan", N, 15, 0}, {"trukhac", N, 15, 0},
+          {"conlanh", N, 15, 0}, {"bhtn", N, 15, 0}, {"gtgcbt", N, 15, 0},
+          {"songuoipt", N, 2, 0}, {"gtgcpt", N, 15, 0}, {"httt", C, 2, 0},
+          {"sotaikhoan", C, 15, 0}, {"tieude", C, kAnyWidth, 0}, {"cmnd", C, 10, 0},
+          {"mst", C, 10, 0}}},
     };
     return cases;
 }
@@ -209,11 +241,15 @@ TEST_P(SideComponentLayout, FieldsAreStorableAndTagsNameExistingFields) {
             case FieldType::Date:
                 EXPECT_EQ(f.width, 8) << f.name;
                 break;
+            case FieldType::Memo:
+            case FieldType::Picture:
+                EXPECT_TRUE(GetParam().memoFields) << f.name << ": a memo field outside the notes";
+                break;
             default:
-                ADD_FAILURE() << f.name << ": these tables hold no logical, memo or picture field";
+                ADD_FAILURE() << f.name << ": these tables hold no logical field";
         }
     }
-    EXPECT_FALSE(layout.hasMemo());
+    EXPECT_EQ(layout.hasMemo(), GetParam().memoFields);
     for (const auto& tag : layout.tags) {
         EXPECT_FALSE(tag.fields.empty()) << tag.name;
         for (const auto& name : tag.fields) EXPECT_NE(layout.field(name), nullptr) << tag.name;
@@ -309,7 +345,9 @@ TEST(SideComponentLayouts, PeriodTablesAreMonthFamiliesAndTheOthersAreNot) {
     for (const char* stem :
          {"NLDM", "NLNK", "NLXK", "HHNK", "NKCT", "HHXK", "XKCT", "KHTS", "GIAM", "NV", "LG"})
         EXPECT_EQ(families.count(stem), 1u) << stem;
-    for (const char* stem : {"NHOMDM_HH", "DLNX", "KH_HOSO", "KH_BOPHAN"}) EXPECT_EQ(families.count(stem), 0u) << stem;
+    for (const char* stem : {"NHOMDM_HH", "DLNX", "KH_HOSO", "KH_BOPHAN", "CHUCVU", "GHICHU_NV",
+                             "KQKT_LUONG", "ND1_LUONG"})
+        EXPECT_EQ(families.count(stem), 0u) << stem;
 }
 
 TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
@@ -328,7 +366,14 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
                                         "KH_NHOMTS", "KH_PPKH", "KHTSTH", "GIAMTH",
                                         "KHTSTH_CU", "TANGGIAM", "QTRINH_KH", "DANGKY_PPKH",
                                         "HOSO_TSCD", "THE_TSCD"}));
-    EXPECT_EQ(stems(payrollLayouts()), (std::vector<std::string>{"NV", "LG"}));
+    EXPECT_EQ(stems(payrollLayouts()),
+              (std::vector<std::string>{"NV", "LG", "CHUCVU", "GHICHU_NV", "KQKT_LUONG",
+                                        "ND1_LUONG"}));
+    // The payroll programs open their shared tables by the names they give them.
+    EXPECT_EQ(findLayout("chucvu"), &positionLayout());
+    EXPECT_EQ(findLayout("ghichu_nv"), &employeeNotesLayout());
+    EXPECT_EQ(findLayout("KQKT_luong"), &payrollCheckLayout());
+    EXPECT_EQ(findLayout("nd1_luong"), &payrollPrintLayout());
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
     EXPECT_EQ(findLayout("DLPXK"), &bulkIssueNotesLayout());
