@@ -1,0 +1,121 @@
+#include "payroll/forms/employee_lookup.h"
+
+#include <QKeyCombination>
+
+#include "data/payroll_tables.h"
+#include "payroll/employee_notes.h"
+#include "platform/table/table.h"
+#include "platform/text/codec.h"
+#include "platform/text/compare.h"
+#include "platform/text/literal.h"
+#include "platform/ui/key_levels.h"
+#include "platform/ui/screen_text.h"
+#include "shell/catalog/forms/catalog_list.h"
+#include "shell/program_run.h"
+
+namespace quvel::payroll::forms {
+
+namespace {
+
+// A heading the list shows as its TCVN3 text says, held as the VNI bytes of the same letters.
+std::string heading(std::string_view tcvn3Shown) {
+    return text::encode(text::Code::Vni, text::decode(text::Code::Tcvn3, text::tcvn3(tcvn3Shown)))
+        .value();
+}
+
+std::vector<shell::CatalogColumn> employeeColumns() {
+    shell::CatalogColumn born{"ngaysinh", heading("Ngµy sinh"), ""};
+    born.date = true;
+    shell::CatalogColumn started{"ngayvlv", heading("Ngµy vµo lv"), ""};
+    started.date = true;
+    return {{"manv", heading("M· nh©n viªn"), ""},
+            {"honv", heading("Hä nh©n viªn"), ""},
+            {"tennv", heading("Tªn NV"), ""},
+            born,
+            {"gioitinh", heading("Giíi tÝnh"), ""},
+            {"cmnd", heading("Sè CMND"), ""},
+            {"machucvu", heading("M· Cv"), ""},
+            {"mabophan", heading("M· Bp"), ""},
+            {"lcb", heading("L\u00AD¬ng c¬ b¶n"), "999,999,999"},
+            started};
+}
+
+}  // namespace
+
+void NV_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& employees,
+                       shell::ListMode mode, const QString& title) {
+    if (employees.order() != "MANV")
+        if (Status ordered = employees.setOrder("MANV"); !ordered)
+            return (void)shell::tellFailure(host.context, ordered);
+    QString shown = title;
+    if (mode == shell::ListMode::Maintenance) {
+        employees.goTop();
+        if (shown.isEmpty())
+            shown = ui::screenText(
+                text::Code::Tcvn3,
+                text::tcvn3("Danh môc nh©n viªn (F2-Thªm | F3-Söa | Enter-L\u00AD¬ng NV | F8-Xãa)"));
+    }
+    shell::forms::CatalogList list(employees, shown, employeeColumns(), *host.keys,
+                                   host.context.prompter, host.mainWindow);
+    list.setObjectName(QStringLiteral("NV_DanhMuc_Browse"));
+    if (mode == shell::ListMode::Lookup)
+        list.bindKey(QKeyCombination(Qt::Key_Return), [&list] { list.accept(); });
+    list.wait();
+}
+
+shell::LookupList employeeLookupList(const shell::ProgramHost& host) {
+    return [host](table::Table& employees) {
+        NV_DanhMuc_Browse(host, employees, shell::ListMode::Lookup);
+    };
+}
+
+std::optional<shell::forms::LookupAnswer> lookUpInCodeBox(table::Table& codes,
+                                                          std::string_view typed,
+                                                          const CodeBoxTable& box) {
+    if (codes.order() != box.tag)
+        if (Status ordered = codes.setOrder(box.tag); !ordered) return std::nullopt;
+    const auto names = [&] {
+        std::string joined;
+        for (const auto& field : box.nameFields) joined += codes.getString(field);
+        return text::trimRight(joined);
+    };
+    switch (positionForCodeBox(codes, typed, box.rule)) {
+        case shell::LookupOutcome::StayEmpty:
+            return std::nullopt;
+        case shell::LookupOutcome::Found:
+            return shell::forms::LookupAnswer{std::string(typed), names()};
+        case shell::LookupOutcome::OpenList:
+            break;
+    }
+    if (box.list) box.list(codes);
+    if (codes.eof() || codes.bof() || codes.count() == 0) return shell::forms::LookupAnswer{};
+    return shell::forms::LookupAnswer{codes.getString(box.rule.keyField), names()};
+}
+
+std::optional<shell::forms::LookupAnswer> lookUpEmployee(const shell::ProgramHost& host,
+                                                         table::Table* employees,
+                                                         std::string_view typed,
+                                                         const CodeBoxRule& rule) {
+    CodeBoxTable box;
+    box.rule = rule;
+    box.list = [&host](table::Table& t) {
+        auto suspended = host.keys->suspend();
+        NV_DanhMuc_Browse(host, t, shell::ListMode::Lookup);
+    };
+    if (employees) return lookUpInCodeBox(*employees, typed, box);
+    auto place = shell::catalogPlace(host.context.session);
+    if (!place) {
+        (void)shell::tellFailure(host.context, place.status());
+        return std::nullopt;
+    }
+    auto opened = openMonthEmployees(place->dataFolder, place->period);
+    if (!opened) {
+        (void)shell::tellFailure(host.context, opened.status());
+        return std::nullopt;
+    }
+    auto answer = lookUpInCodeBox(**opened, typed, box);
+    (void)(*opened)->close();
+    return answer;
+}
+
+}  // namespace quvel::payroll::forms
