@@ -40,6 +40,22 @@ std::vector<shell::CatalogColumn> employeeColumns() {
             started};
 }
 
+// The names of the current row, joined as stored.
+std::string currentNames(const table::Table& codes, const CodeBoxTable& box) {
+    std::string joined;
+    for (const auto& field : box.nameFields) joined += codes.getString(field);
+    return text::trimRight(joined);
+}
+
+// The names the box shows beside `code`: those of the first row whose code begins with it, as
+// the box's lookup takes it. Requires: `codes` is in its code order.
+std::string namesOf(table::Table& codes, const std::string& code, const CodeBoxTable& box) {
+    if (text::trimmed(code).empty() ||
+        positionForCodeBox(codes, code, box.rule) != shell::LookupOutcome::Found)
+        return {};
+    return currentNames(codes, box);
+}
+
 }  // namespace
 
 void NV_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& employees,
@@ -74,22 +90,17 @@ std::optional<shell::forms::LookupAnswer> lookUpInCodeBox(table::Table& codes,
                                                           const CodeBoxTable& box) {
     if (codes.order() != box.tag)
         if (Status ordered = codes.setOrder(box.tag); !ordered) return std::nullopt;
-    const auto names = [&] {
-        std::string joined;
-        for (const auto& field : box.nameFields) joined += codes.getString(field);
-        return text::trimRight(joined);
-    };
     switch (positionForCodeBox(codes, typed, box.rule)) {
         case shell::LookupOutcome::StayEmpty:
             return std::nullopt;
         case shell::LookupOutcome::Found:
-            return shell::forms::LookupAnswer{std::string(typed), names()};
+            return shell::forms::LookupAnswer{std::string(typed), currentNames(codes, box)};
         case shell::LookupOutcome::OpenList:
             break;
     }
     if (box.list) box.list(codes);
     if (codes.eof() || codes.bof() || codes.count() == 0) return shell::forms::LookupAnswer{};
-    return shell::forms::LookupAnswer{codes.getString(box.rule.keyField), names()};
+    return shell::forms::LookupAnswer{codes.getString(box.rule.keyField), currentNames(codes, box)};
 }
 
 std::optional<shell::forms::LookupAnswer> lookUpEmployee(const shell::ProgramHost& host,
@@ -116,6 +127,29 @@ std::optional<shell::forms::LookupAnswer> lookUpEmployee(const shell::ProgramHos
     auto answer = lookUpInCodeBox(**opened, typed, box);
     (void)(*opened)->close();
     return answer;
+}
+
+shell::forms::FormField employeeCodeField(const shell::ProgramHost& host, std::string variable,
+                                          std::string label, const CodeBoxRule& rule) {
+    shell::forms::FormField field;
+    field.kind = shell::forms::FormField::Kind::Lookup;
+    field.variable = std::move(variable);
+    field.label = std::move(label);
+    field.width = data::employeeLayout().field("manv")->width;
+    field.upper = true;
+    field.lookup = [&host, rule](const std::string& typed) {
+        return lookUpEmployee(host, nullptr, typed, rule);
+    };
+    field.echo = [&host, rule](const std::string& code) -> std::string {
+        auto place = shell::catalogPlace(host.context.session);
+        if (!place) return {};
+        auto employees = openMonthEmployees(place->dataFolder, place->period);
+        if (!employees) return {};
+        CodeBoxTable box;
+        box.rule = rule;
+        return namesOf(**employees, code, box);
+    };
+    return field;
 }
 
 }  // namespace quvel::payroll::forms

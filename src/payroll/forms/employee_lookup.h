@@ -58,4 +58,9 @@ std::optional<shell::forms::LookupAnswer> lookUpEmployee(const shell::ProgramHos
                                                          std::string_view typed,
                                                          const CodeBoxRule& rule);
 
+// The employee code box of a payroll form: `label`, 12 characters in capitals, the employee's
+// names beside it, looked up on leaving it over the working month's NV (lookUpEmployee).
+shell::forms::FormField employeeCodeField(const shell::ProgramHost& host, std::string variable,
+                                          std::string label, const CodeBoxRule& rule);
+
 }  // namespace quvel::payroll::forms

@@ -18,6 +18,7 @@
 #include "platform/text/compare.h"
 #include "platform/ui/browse_model.h"
 #include "platform/ui/ui_test_util.h"
+#include "shell/catalog/forms/catalog_form.h"
 #include "shell/catalog/forms/catalog_list.h"
 
 namespace quvel::payroll::forms {
@@ -315,6 +316,58 @@ TEST_F(PayrollCatalogFormsTest, TheEmployeeCodeBoxTakesABeginningOrOpensTheList)
     EXPECT_EQ(text::trimRight(chosen->code), "B02");
     EXPECT_EQ(chosen->name, text::padRight("Tran Thi", honvWidth()) + "Lan");
     EXPECT_EQ(listsShown, 1);
+    EXPECT_EQ(m_keys.depth(), 0);
+}
+
+// The box on a form: leaving it with the beginning of a code keeps the text and shows the names;
+// with a part of a code it opens the list there and takes the chosen employee; a blank filter
+// box opens nothing and shows no names.
+TEST_F(PayrollCatalogFormsTest, TheCodeBoxOnAForm) {
+    const CodeBoxRule filter{"manv", BlankBox::OpensNothing, LetterCase::Any};
+    shell::forms::FormDescription description;
+    shell::forms::FormField other;
+    other.variable = "honv";
+    other.label = "Ho";
+    other.width = 25;
+    description.fields = {employeeCodeField(m_host, "manv", "Ma", filter), other};
+    shell::CatalogEdit edit;
+    edit.variables = shell::RecordVariables::blank(data::employeeLayout().fields);
+    shell::forms::CatalogForm form(
+        edit, description, [](shell::CatalogEdit&) { return shell::EditResult::Saved; },
+        m_prompter);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QLineEdit* code = box(&form, "manv");
+    // Types `text` into the code box and leaves it for the name box.
+    const auto leaveWith = [&](const char* text) {
+        code->setFocus();
+        QTest::qWait(10);
+        code->clear();
+        QTest::keyClicks(code, QString::fromLatin1(text));
+        box(&form, "honv")->setFocus();
+        QTest::qWait(30);
+    };
+    int lists = 0;
+    leaveWith("b");
+    EXPECT_EQ(code->text(), QStringLiteral("B"));
+    EXPECT_EQ(form.nameBox("manv")->text().toStdString(),
+              text::padRight("Tran Thi", honvWidth()) + "Lan");
+
+    whenListShows([&](CatalogList* list) {
+        ++lists;
+        EXPECT_EQ(text::trimRight(list->table().getString("manv")), "A10");
+        QTest::keyClick(gridOf(list), Qt::Key_Down);
+        QTest::keyClick(gridOf(list), Qt::Key_Return);
+    });
+    leaveWith("10");
+    QTest::qWait(50);
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(code->text().trimmed(), QStringLiteral("B02"));
+
+    leaveWith("");
+    QTest::qWait(30);
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(code->text(), QString());
     EXPECT_EQ(m_keys.depth(), 0);
 }
 
