@@ -101,19 +101,7 @@ void GHICHU_NV(const ProgramHost& host, table::Table& employees) {
         QStringLiteral(": ") + vniText(text::trimmed(employees.getString("honv"))) +
         QStringLiteral(" ") + vniText(text::trimmed(employees.getString("tennv"))) +
         tcvn3Text(text::tcvn3(" (F2-Thªm |  F8-Xãa | Double-click chØnh söa"));
-    CatalogList* shown = nullptr;
-    shell::forms::FormDescription form = nvGhichuForm();
-    // A refusal leaves the note list on its first row.
-    form.onRefused = [&notes, &shown](shell::EditResult) {
-        notes.table().goTop();
-        if (shown) shown->refresh();
-    };
-    auto list =
-        shell::forms::X_Browse(host, notes, form, shell::ListMode::Maintenance, title, true);
-    shown = list.get();
-    list->setObjectName(QStringLiteral("GHICHU_NV"));
-    list->setWindowIcon(shell::forms::programIcon(host.context.session));
-    list->wait();
+    shell::forms::noteListOfRow(host, notes, nvGhichuForm(), title, QStringLiteral("GHICHU_NV"));
 }
 
 void nv_ghichu(const ProgramHost& host) {
