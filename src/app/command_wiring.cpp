@@ -6,6 +6,7 @@
 #include "fixedassets/forms/asset_note_programs.h"
 #include "fixedassets/forms/asset_register_programs.h"
 #include "fixedassets/forms/disposal_programs.h"
+#include "payroll/forms/payroll_form_programs.h"
 #include "platform/report/preview/qt_report_service.h"
 #include "platform/ui/screen_text.h"
 #include "rangereports/forms/posting_search_list.h"
@@ -72,6 +73,7 @@ void registerFormPrograms(shell::ProgramHost& host, shell::forms::MainWindow& ma
     fixedassets::forms::registerAssetRegister(host);
     fixedassets::forms::registerDisposals(host);
     fixedassets::forms::registerAssetNotes(host);
+    payroll::forms::registerPayrollForms(host);
 }
 
 }  // namespace

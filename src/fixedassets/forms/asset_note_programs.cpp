@@ -50,19 +50,7 @@ void GHICHU_hs(const ProgramHost& host, table::Table& files) {
     const QString title =
         tcvn3Text(text::tcvn3("CËp nhËt ghi chó hå s¬ ") + mahoso +
                   text::tcvn3("  (F2-Thªm |  F8-Xãa | Double-click chØnh söa"));
-    CatalogList* shown = nullptr;
-    shell::forms::FormDescription form = hsGhichuForm();
-    // A refusal leaves the note list on its first row.
-    form.onRefused = [&notes, &shown](shell::EditResult) {
-        notes.table().goTop();
-        if (shown) shown->refresh();
-    };
-    auto list = shell::forms::X_Browse(host, notes, form, shell::ListMode::Maintenance, title,
-                                       true);
-    shown = list.get();
-    list->setObjectName(QStringLiteral("GHICHU_hs"));
-    list->setWindowIcon(shell::forms::programIcon(host.context.session));
-    list->wait();
+    shell::forms::noteListOfRow(host, notes, hsGhichuForm(), title, QStringLiteral("GHICHU_hs"));
 }
 
 void ghichu_hoso(const ProgramHost& host) {

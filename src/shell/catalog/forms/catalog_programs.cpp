@@ -18,6 +18,7 @@
 #include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/department_programs.h"
 #include "shell/catalog/forms/cau_hinh_form.h"
+#include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
 
 namespace quvel::shell::forms {
@@ -104,6 +105,20 @@ std::unique_ptr<CatalogList> X_Browse(const ProgramHost& host, CatalogPattern& c
         list->bindKey(QKeyCombination(Qt::Key_Return), [shown] { shown->accept(); });
     }
     return list;
+}
+
+void noteListOfRow(const ProgramHost& host, CatalogPattern& notes, FormDescription form,
+                   const QString& title, const QString& objectName) {
+    CatalogList* shown = nullptr;
+    form.onRefused = [&notes, &shown](EditResult) {
+        notes.table().goTop();
+        if (shown) shown->refresh();
+    };
+    auto list = X_Browse(host, notes, form, ListMode::Maintenance, title, true);
+    shown = list.get();
+    list->setObjectName(objectName);
+    list->setWindowIcon(programIcon(host.context.session));
+    list->wait();
 }
 
 void X_F3(const ProgramHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,

@@ -46,6 +46,13 @@ std::unique_ptr<CatalogList> X_Browse(const ProgramHost& host, CatalogPattern& c
 void X_F3(const ProgramHost& host, CatalogPattern& catalog, const FormDescription& form, EditMode mode,
           CatalogList* list);
 
+// The note list of one row of another table (the notes already restricted to that row's) in
+// maintenance mode in the smaller browse window, named `objectName`, under `title` and the
+// program's icon; a refusal of `form` puts the list back on its first row. Returns when the user
+// closes it.
+void noteListOfRow(const ProgramHost& host, CatalogPattern& notes, FormDescription form,
+                   const QString& title, const QString& objectName);
+
 // The forms of the catalogs.
 FormDescription taikhoanForm();
 FormDescription khForm();
