@@ -1,13 +1,10 @@
 #include "payroll/pay_recomputation.h"
 
-#include "data/payroll_tables.h"
-#include "ledger/row_write.h"
 #include "payroll/pay_formulas.h"
 #include "payroll/payroll_check_program.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
-#include "shell/staged_rewrite.h"
 
 namespace quvel::payroll {
 
@@ -17,24 +14,6 @@ constexpr int kQuestionMode = 222;
 constexpr int kClosingNoteMode = 300;
 constexpr int kClosingNoteTimeoutMs = 1000;
 constexpr std::string_view kStagingFolder = ".pay_totals";
-
-Status store(const PayrollFiles& files, const PayrollMonth& month,
-             const std::vector<TotalsRewrite>& rewrites) {
-    auto payLines = table::Table::open(files.payLines, &data::payLineLayout(),
-                                       table::OpenMode::ReadWrite);
-    if (!payLines) return payLines.status();
-    return shell::rewriteStaged(
-        **payLines, data::payLineLayout(), kStagingFolder, [&](table::Table& copy) {
-            for (const TotalsRewrite& r : rewrites) {
-                if (Status found = shell::goToStagedRow(copy, month.lines[r.line].recno); !found)
-                    return found;
-                ledger::RowWrite row;
-                row.number("tongcong", r.tongcong).number("conlanh", r.conlanh);
-                if (Status written = row.writeTo(copy); !written) return written;
-            }
-            return Status::ok();
-        });
-}
 
 }  // namespace
 
@@ -82,8 +61,13 @@ Status conglai(const shell::ProgramHost& host) {
             recomputeTotals(*month, [&](long position, std::string_view code) {
                 progress.step(position, kLead + std::string(code));
             });
-        if (!rewrites.empty())
-            if (Status stored = store(files, *month, rewrites); !stored)
+        std::vector<PayLineWrite> writes;
+        for (const TotalsRewrite& r : rewrites) {
+            writes.push_back({month->lines[r.line].recno, {}});
+            writes.back().fields.number("tongcong", r.tongcong).number("conlanh", r.conlanh);
+        }
+        if (!writes.empty())
+            if (Status stored = writePayLines(files.payLines, kStagingFolder, writes); !stored)
                 return shell::tellFailure(shell, stored);
     }
     prompter.ThongBao1(text::vni("Chöông trình ñaõ coäng xong soá lieäu baûng löông! "),

@@ -10,13 +10,10 @@
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
 #include "shell/reports/report_run.h"
-#include "shell/staged_rewrite.h"
 
 namespace quvel::payroll {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kQuestionMode = 222;  // question icon, "Dong y" and "Khong", "Khong" focused
 constexpr int kClosingNoteMode = 300;
@@ -61,25 +58,6 @@ Status listFindings(const shell::ProgramHost& host, const std::vector<PayrollFin
                                shell::valueRows(rows), output);
 }
 
-// The rewrite's taxes into LG, all or nothing.
-Status rewriteTaxes(const fs::path& payLinesFile, const PayrollMonth& month,
-                    const std::vector<TaxRewrite>& rewrites) {
-    auto payLines = table::Table::open(payLinesFile, &data::payLineLayout(),
-                                       table::OpenMode::ReadWrite);
-    if (!payLines) return payLines.status();
-    return shell::rewriteStaged(
-        **payLines, data::payLineLayout(), kStagingFolder, [&](table::Table& copy) {
-            for (const TaxRewrite& r : rewrites) {
-                if (Status found = shell::goToStagedRow(copy, month.lines[r.line].recno); !found)
-                    return found;
-                if (Status written = ledger::RowWrite().number("thuetncn", r.thuetncn).writeTo(copy);
-                    !written)
-                    return written;
-            }
-            return Status::ok();
-        });
-}
-
 }  // namespace
 
 Status runPayrollCheck(const shell::ProgramHost& host, data::Period period) {
@@ -122,7 +100,12 @@ Status runPayrollCheck(const shell::ProgramHost& host, data::Period period) {
             rewrites = taxRewrites(*month, stepOf(progress, kRewriteLead));
             progress.finish();
         }
-        if (Status stored = rewriteTaxes(files.payLines, *month, rewrites); !stored)
+        std::vector<PayLineWrite> writes;
+        for (const TaxRewrite& r : rewrites) {
+            writes.push_back({month->lines[r.line].recno, {}});
+            writes.back().fields.number("thuetncn", r.thuetncn);
+        }
+        if (Status stored = writePayLines(files.payLines, kStagingFolder, writes); !stored)
             return shell::tellFailure(shell, stored);
         month = readPayrollMonth(files);
         if (!month) return shell::tellFailure(shell, month.status());

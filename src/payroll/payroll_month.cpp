@@ -7,6 +7,7 @@
 #include "data/payroll_tables.h"
 #include "payroll/pay_line_row.h"
 #include "platform/text/compare.h"
+#include "shell/staged_rewrite.h"
 
 namespace quvel::payroll {
 
@@ -105,6 +106,21 @@ Result<PayrollMonth> readPayrollMonth(const PayrollFiles& files) {
 
 PayrollFiles payrollFiles(const fs::path& dataFolder, data::Period month) {
     return {data::periodFile(dataFolder, "NV", month), data::periodFile(dataFolder, "LG", month)};
+}
+
+Status writePayLines(const fs::path& payLinesFile, std::string_view stagingName,
+                     const std::vector<PayLineWrite>& writes) {
+    auto payLines =
+        table::Table::open(payLinesFile, &data::payLineLayout(), table::OpenMode::ReadWrite);
+    if (!payLines) return payLines.status();
+    return shell::rewriteStaged(
+        **payLines, data::payLineLayout(), stagingName, [&](table::Table& copy) {
+            for (const PayLineWrite& write : writes) {
+                if (Status found = shell::goToStagedRow(copy, write.recno); !found) return found;
+                if (Status written = write.fields.writeTo(copy); !written) return written;
+            }
+            return Status::ok();
+        });
 }
 
 Result<CatalogCodes> readCatalogCodes(const fs::path& dataFolder) {

@@ -1,6 +1,7 @@
 // The working month's payroll tables as the check and the recomputation read them: every
 // employee of NV and every pay line of LG, in code order, each line joined to the employee row
-// its code finds; and the codes of the position and department catalogs. Read once into memory, each table closed again at once.
+// its code finds; the codes of the position and department catalogs; and the one all-or-nothing
+// write of fields into listed pay lines that the tax rewrite and the recomputation make. Read once into memory, each table closed again at once.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "data/period.h"
+#include "ledger/row_write.h"
 #include "payroll/pay_formulas.h"
 #include "platform/base/status.h"
 #include "platform/table/table.h"
@@ -53,6 +55,16 @@ PayrollFiles payrollFiles(const std::filesystem::path& dataFolder, data::Period 
 Result<PayrollMonth> readPayrollMonth(table::Table& employees, table::Table& payLines);
 // The same over the files, each opened for reading and closed again.
 Result<PayrollMonth> readPayrollMonth(const PayrollFiles& files);
+
+// Fields written into one pay line, found by its physical row number.
+struct PayLineWrite {
+    uint32_t recno = 0;
+    ledger::RowWrite fields;
+};
+// Writes every one of `writes` into LG (`payLinesFile`) through a staged copy named
+// `stagingName`: all of them, or, on any failure, none.
+Status writePayLines(const std::filesystem::path& payLinesFile, std::string_view stagingName,
+                     const std::vector<PayLineWrite>& writes);
 
 struct CatalogCodes {
     std::set<std::string> positions;    // chucvu
