@@ -192,6 +192,10 @@ TEST(PayLineOffers, TheAddFormOffersTheMasterDataAndTheFormulas) {
         EXPECT_EQ(pay_line_rules::offer(c.field, rightLine(), employee(c.phainopbh), kRates),
                   c.offered)
             << c.field << " " << c.phainopbh;
+    // Standard days of 0: the day-rate pay offered is 0, nothing divides by them.
+    RecordVariables noDays = rightLine();
+    noDays.setNumber("ngaychuan", Decimal());
+    EXPECT_EQ(pay_line_rules::offer("luongnc", noDays, employee(), kRates), Decimal());
 }
 
 TEST(PayLineLeaving, TheGradeSetsTheAllowanceAndTheDeductionsTheNetPay) {
