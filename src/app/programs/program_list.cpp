@@ -6,6 +6,7 @@
 #include "closing/closing_programs.h"
 #include "fixedassets/fixed_asset_programs.h"
 #include "fixedassets/rolled_depreciation.h"
+#include "payroll/payroll_programs.h"
 #include "rangereports/range_journal_programs.h"
 #include "rangereports/range_report_programs.h"
 #include "rangereports/range_search_programs.h"
@@ -36,6 +37,7 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
     rangereports::registerRangeJournalPrograms(host);
     stock::registerStockPrograms(host);
     fixedassets::registerFixedAssetPrograms(host);
+    payroll::registerPayrollPrograms(host);
 }
 
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host) {

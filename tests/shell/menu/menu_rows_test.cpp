@@ -186,7 +186,7 @@ TEST(InstalledMenu, ADataSetGetsTheMenuThatTheBuilderReads) {
 
     auto definition = readMenuDefinition(data, false);
     ASSERT_TRUE(definition) << definition.message();
-    ASSERT_EQ(definition->pads.size(), 7u);
+    ASSERT_EQ(definition->pads.size(), 8u);
     const auto& last = definition->pads.back().entries;
     EXPECT_EQ(last.front().kind, MenuEntry::Kind::Exit);
     EXPECT_EQ(last.back().kind, MenuEntry::Kind::About);

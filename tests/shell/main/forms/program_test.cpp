@@ -153,7 +153,7 @@ TEST_F(ProgramTest, TheRightPasswordShowsTheLaunchScreenOverTheMainWindow) {
     EXPECT_EQ(loginCaption, utf8("Mật khẩu vào chương trình"));
     EXPECT_EQ(mainCaption, utf8("Phần mềm kế toán Visual Quvel 1.0- Tháng đang làm việc:05/2007"));
     EXPECT_EQ(launchCaption, utf8("Phần mềm kế toán Visual Quvel 1.0 - Công ty TNHH Minh Họa"));
-    EXPECT_EQ(pads, 7);
+    EXPECT_EQ(pads, 8);
     EXPECT_TRUE(m_boxes.isEmpty());
     EXPECT_EQ(m_err.str(), "");
 }

@@ -1,0 +1,14 @@
+#include "payroll/payroll_programs.h"
+
+#include "payroll/pay_recomputation.h"
+#include "payroll/payroll_check_program.h"
+
+namespace quvel::payroll {
+
+void registerPayrollPrograms(shell::ProgramHost& host) {
+    const shell::ProgramHost* h = &host;
+    host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
+    host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+}
+
+}  // namespace quvel::payroll

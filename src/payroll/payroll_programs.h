@@ -1,0 +1,13 @@
+// The payroll programs that run from the procedure library, on the one program list: the
+// payroll check and the pay recomputation. The employee screen and the catalogs open Qt forms
+// and register from the forms library.
+#pragma once
+
+#include "shell/program_host.h"
+
+namespace quvel::payroll {
+
+// Requires: `host` and everything it refers to outlive the registry's use of the programs.
+void registerPayrollPrograms(shell::ProgramHost& host);
+
+}  // namespace quvel::payroll
