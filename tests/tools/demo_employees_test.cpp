@@ -18,6 +18,7 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "quvel-dataset/run_tool.h"
+#include "support/file_bytes.h"
 #include "support/headless_run.h"
 #include "support/voucher_month.h"
 
@@ -79,6 +80,9 @@ TEST_F(DemoEmployeeMonthTest, TheEmployeesAreOfTheCatalogsWithTheirOfferedBaseSa
         // Insured exactly when the contract is registered, as the form sets it.
         EXPECT_EQ(e.at("phainopbh"), e.at("ngaydkhdld").empty() ? "K" : "C") << manv;
         insurance.insert(e.at("phainopbh"));
+        // Paid in cash, or by transfer to the account given.
+        EXPECT_TRUE(e.at("httt") == "TM" || (e.at("httt") == "CK" && !e.at("sotaikhoan").empty()))
+            << manv;
         dependants.insert(e.at("songuoipt"));
         // lcb = round(luongtt x hesoluong, 0), in hundredths of the coefficient.
         const long long wage = number(e, "luongtt");
@@ -132,6 +136,22 @@ TEST_F(DemoEmployeeMonthTest, EveryLineHoldsTheFormulasFiguresForItsEmployee) {
     EXPECT_EQ(counts, (std::set<int>{1, 2}));  // everyone has a line, some two
     EXPECT_GT(taxed, 0);
     EXPECT_GT(uninsured, 0);
+}
+
+TEST_F(DemoEmployeeMonthTest, ThePayrollCheckFindsNothing) {
+    const std::string lines = testing::fileBytes(file("LG"));
+    const fs::path pdf = root() / "payroll-check-pdf";
+    const HeadlessOutcome check = runDataset({"run", "--root", root().string(), "kiemtra_luong",
+                                              "--answer", "1", "--pdf", pdf.string()});
+    ASSERT_EQ(check.status, 0) << check.err << check.out;
+    // No tax to rewrite, no pass with a finding to print.
+    EXPECT_EQ(check.out.find("question:"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("note: Chương trình đã kiểm lại số liệu xong!"), std::string::npos)
+        << check.out;
+    EXPECT_FALSE(fs::exists(pdf) && !fs::is_empty(pdf)) << "the check printed findings";
+    EXPECT_TRUE(
+        testing::fieldRows(table::resolveTableFile(dataFolder(), "KQKT_luong.DBF")).empty());
+    EXPECT_TRUE(testing::fileBytes(file("LG")) == lines) << "the check changed the pay lines";
 }
 
 TEST_F(DemoEmployeeMonthTest, SomeEmployeesHaveANotesRow) {

@@ -140,7 +140,11 @@ class PayrollWriter {
         v.setDate("ngayvlv", started);
         if (insured) v.setDate("ngaydkhdld", started);
         v.setText("phainopbh", payroll::employee_rules::insuranceOffer(v));
-        v.setText("httt", m_draw.between(0, 1) ? "CK" : "TM");
+        // Paid by transfer to a bank account, or in cash.
+        const bool transfer = m_draw.between(0, 1) == 1;
+        v.setText("httt", transfer ? "CK" : "TM");
+        if (transfer)
+            v.setText("sotaikhoan", std::to_string(m_draw.between(1000000000000, 9999999999999)));
         v.setNumber("luongtt", Decimal(m_draw.among(kMinimumWages)));
         v.setNumber("hesoluong", Decimal(m_draw.between(200, 3500)) / Decimal(100));
         if (auto offered = payroll::employee_rules::baseSalaryOffer(v))
