@@ -64,21 +64,6 @@ std::string nextNumber(std::string_view mahoso) {
     return buffer;
 }
 
-// A held table opened again in place after its file was replaced, in its key order and on the
-// row it stood on; those holding it by reference see the new file.
-Status reopen(table::Table& held, const table::RecordLayout& layout) {
-    const std::filesystem::path file = held.path();
-    const uint32_t recno = held.eof() ? 0 : held.recno();
-    const std::string order = held.order();
-    Status first = held.close();
-    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
-    if (!opened) return opened.status();
-    held.swap(**opened);
-    if (Status s = held.setOrder(order); !s) return s;
-    if (recno == 0 || !held.go(recno)) held.goBottom(), held.skip();
-    return first;
-}
-
 }  // namespace
 
 Result<std::unique_ptr<AssetRegister>> AssetRegister::open(const std::filesystem::path& dataFolder,
@@ -218,8 +203,9 @@ Status AssetRegister::renumber(const AssetFileEdit& edit, const std::vector<uint
     if (Status s = staged.commit(); !s) return s;
 
     // The open tables read the files that were replaced: both are opened again in place.
-    Status reopened = reopen(*m_files, data::assetRegisterLayout());
-    if (Status s = reopen(*m_disposals, data::assetDisposalLayout()); !s && reopened) reopened = s;
+    Status reopened = shell::reopenInPlace(*m_files, data::assetRegisterLayout());
+    if (Status s = shell::reopenInPlace(*m_disposals, data::assetDisposalLayout()); !s && reopened)
+        reopened = s;
     if (!reopened) return reopened;
     return shell::goToStagedRow(*m_files, edit.recno);
 }

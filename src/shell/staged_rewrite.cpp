@@ -27,6 +27,19 @@ Status rewriteStaged(table::Table& held, const table::RecordLayout& layout,
     return held.close();
 }
 
+Status reopenInPlace(table::Table& held, const table::RecordLayout& layout) {
+    const std::filesystem::path file = held.path();
+    const uint32_t recno = held.eof() ? 0 : held.recno();
+    const std::string order = held.order();
+    Status first = held.close();
+    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadWrite);
+    if (!opened) return opened.status();
+    held.swap(**opened);
+    if (Status s = held.setOrder(order); !s) return s;
+    if (recno == 0 || !held.go(recno)) held.goBottom(), held.skip();
+    return first;
+}
+
 Status goToStagedRow(table::Table& copy, uint32_t recno) {
     if (copy.go(recno)) return Status::ok();
     return Status::error(copy.path().filename().string() + ": row " + std::to_string(recno) +

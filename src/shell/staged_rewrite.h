@@ -19,6 +19,11 @@ Status rewriteStaged(table::Table& held, const table::RecordLayout& layout,
                      std::string_view stagingName,
                      const std::function<Status(table::Table& copy)>& write);
 
+// A table held for writing opened again in place after a commit replaced its file, in its key
+// order and on the row it stood on (at its end when that row is gone); those holding it by
+// reference see the new file.
+Status reopenInPlace(table::Table& held, const table::RecordLayout& layout);
+
 // Makes row `recno` of the staged copy current; refused, naming the table and the row, when it
 // is no longer there.
 Status goToStagedRow(table::Table& copy, uint32_t recno);

@@ -7,15 +7,19 @@
 
 namespace quvel::testing {
 
-HeadlessOutcome runHeadless(const std::filesystem::path& root, std::vector<std::string> args) {
-    std::vector<std::string> line{"run", "--root", root.string()};
-    line.insert(line.end(), args.begin(), args.end());
+HeadlessOutcome runDataset(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     HeadlessOutcome outcome;
-    outcome.status = dataset::runTool(line, out, err, dataset::builtInResources());
+    outcome.status = dataset::runTool(args, out, err, dataset::builtInResources());
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
+}
+
+HeadlessOutcome runHeadless(const std::filesystem::path& root, std::vector<std::string> args) {
+    std::vector<std::string> line{"run", "--root", root.string()};
+    line.insert(line.end(), args.begin(), args.end());
+    return runDataset(line);
 }
 
 std::string pdfText(const std::filesystem::path& file, bool layout) {

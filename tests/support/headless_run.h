@@ -13,6 +13,9 @@ struct HeadlessOutcome {
     std::string out, err;
 };
 
+// quvel-dataset with the whole command line `args` ("demo", "--root", ...).
+HeadlessOutcome runDataset(const std::vector<std::string>& args);
+
 // quvel-dataset run --root `root` followed by `args` (the program, its FIELD=VALUE, options).
 HeadlessOutcome runHeadless(const std::filesystem::path& root, std::vector<std::string> args);
 

@@ -157,6 +157,15 @@ TEST(CommandLine, DemoTakesTheStockSideAsAnOption) {
 }
 
 // --assets beside --vouchers or alone; one of the two is needed.
+// quvel-dataset demo --root /r with `extra` refused, the message holding `messagePart`.
+void expectDemoRefused(const Args& extra, const char* messagePart) {
+    Args args = {"demo", "--root", "/r"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto command = parseCommandLine(args, "/res");
+    ASSERT_FALSE(command) << messagePart;
+    EXPECT_NE(command.message().find(messagePart), std::string::npos) << command.message();
+}
+
 TEST(CommandLine, DemoTakesAssetsBesideOrWithoutVouchers) {
     struct Case {
         Args args;
@@ -178,21 +187,45 @@ TEST(CommandLine, DemoTakesAssetsBesideOrWithoutVouchers) {
         EXPECT_EQ(command->fill.assets, c.assets);
     }
     const std::pair<Args, const char*> refused[] = {
-        {{}, "--vouchers or --assets is missing"},
-        {{"--stock", "10"}, "--vouchers or --assets is missing"},
+        {{}, "--vouchers, --assets or --employees is missing"},
+        {{"--stock", "10"}, "--vouchers, --assets or --employees is missing"},
         {{"--assets", "0"}, "--assets: between 1 and 9999"},
         {{"--assets", "10000"}, "--assets: between 1 and 9999"},
         {{"--assets", "some"}, "--assets: a whole number"},
         {{"--assets"}, "--assets: a value is missing"},
     };
-    for (const auto& [extra, messagePart] : refused) {
-        Args args = {"demo", "--root", "/r"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto command = parseCommandLine(args, "/res");
-        ASSERT_FALSE(command) << messagePart;
-        EXPECT_NE(command.message().find(messagePart), std::string::npos) << command.message();
-    }
+    for (const auto& [extra, messagePart] : refused) expectDemoRefused(extra, messagePart);
     EXPECT_NE(usageText().find("[--assets N]"), std::string::npos);
+}
+
+TEST(CommandLine, DemoTakesEmployeesAloneOrWithTheOtherSides) {
+    struct Case {
+        Args args;
+        int vouchers, assets, employees;
+    };
+    const Case cases[] = {
+        {{"--employees", "1"}, 0, 0, 1},
+        {{"--employees", "9999", "--assets", "3"}, 0, 3, 9999},
+        {{"--vouchers", "7", "--employees", "40"}, 7, 0, 40},
+        {{"--vouchers", "7"}, 7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Args args = {"demo", "--root", "/r"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto command = parseCommandLine(args, "/res");
+        ASSERT_TRUE(command) << command.message();
+        EXPECT_EQ(command->fill.vouchers, c.vouchers);
+        EXPECT_EQ(command->fill.assets, c.assets);
+        EXPECT_EQ(command->fill.employees, c.employees);
+    }
+    const std::pair<Args, const char*> refused[] = {
+        {{"--employees", "0"}, "--employees: between 1 and 9999"},
+        {{"--employees", "10000"}, "--employees: between 1 and 9999"},
+        {{"--employees", "x"}, "--employees: a whole number"},
+        {{"--employees"}, "--employees: a value is missing"},
+    };
+    for (const auto& [extra, messagePart] : refused) expectDemoRefused(extra, messagePart);
+    EXPECT_NE(usageText().find("[--employees N]"), std::string::npos);
 }
 
 }  // namespace

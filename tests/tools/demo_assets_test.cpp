@@ -15,26 +15,18 @@
 #include "quvel-dataset/run_tool.h"
 #include "support/demo_months.h"
 #include "support/file_bytes.h"
+#include "support/headless_run.h"
 #include "support/voucher_month.h"
 
 namespace quvel::dataset {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HeadlessOutcome;
+using testing::runDataset;
 using testing::VoucherMonth;
 
 constexpr int kFiles = 30;
-
-struct RunResult {
-    int exit;
-    std::string out, err;
-};
-
-RunResult runQuvel(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int exit = dataset::runTool(args, out, err, builtInResources());
-    return {exit, out.str(), err.str()};
-}
 
 using Row = testing::FieldRow;
 std::vector<Row> rowsOf(const fs::path& file) { return testing::fieldRows(file); }
@@ -168,9 +160,10 @@ void expectPostingsOfTheFiles(const AssetMonth& m) {
 // The depreciation check headless: nothing to change, the register left byte for byte.
 void expectTheCheckFindsNothing(const fs::path& root, const fs::path& registerFile) {
     const std::string before = testing::fileBytes(registerFile);
-    const RunResult check = runQuvel({"run", "--root", root.string(), "kiemtra_ts", "--answer", "1",
-                                     "--pdf", (root / "check-pdf").string()});
-    ASSERT_EQ(check.exit, kExitOk) << check.err << check.out;
+    const HeadlessOutcome check =
+        runDataset({"run", "--root", root.string(), "kiemtra_ts", "--answer", "1", "--pdf",
+                    (root / "check-pdf").string()});
+    ASSERT_EQ(check.status, kExitOk) << check.err << check.out;
     EXPECT_EQ(check.out.find("question:"), std::string::npos) << check.out;
     EXPECT_NE(check.out.find("note: Chương trình đã kiểm lại số liệu xong!"), std::string::npos)
         << check.out;
@@ -182,9 +175,9 @@ class DemoAssetMonthTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_month = new VoucherMonth;
-        const RunResult demo = runQuvel({"demo", "--root", root().string(), "--vouchers", "35",
-                                        "--assets", std::to_string(kFiles)});
-        ASSERT_EQ(demo.exit, kExitOk) << demo.err;
+        const HeadlessOutcome demo = runDataset({"demo", "--root", root().string(), "--vouchers",
+                                                 "35", "--assets", std::to_string(kFiles)});
+        ASSERT_EQ(demo.status, kExitOk) << demo.err;
     }
     static void TearDownTestSuite() {
         delete s_month;
@@ -264,9 +257,9 @@ TEST_F(DemoAssetMonthTest, ThePostingsAreTheFilesFigures) {
 TEST_F(DemoAssetMonthTest, TheDepreciationCheckAndTheDataCheckFindNothing) {
     expectTheCheckFindsNothing(root(), s_month->file("KHTS"));
     const fs::path pdf = root() / "data-check-pdf";
-    const RunResult check =
-        runQuvel({"run", "--root", root().string(), "kiemtra", "--answer", "1", "--pdf", pdf.string()});
-    ASSERT_EQ(check.exit, kExitOk) << check.err << check.out;
+    const HeadlessOutcome check = runDataset(
+        {"run", "--root", root().string(), "kiemtra", "--answer", "1", "--pdf", pdf.string()});
+    ASSERT_EQ(check.status, kExitOk) << check.err << check.out;
     std::vector<std::string> written;
     if (fs::exists(pdf))
         for (const auto& entry : fs::directory_iterator(pdf)) written.push_back(entry.path().filename());
@@ -275,9 +268,9 @@ TEST_F(DemoAssetMonthTest, TheDepreciationCheckAndTheDataCheckFindNothing) {
 
 TEST(DemoAssets, AloneTheyFillTheRegisterAndPostOnlyTheirVouchers) {
     VoucherMonth month;
-    const RunResult demo =
-        runQuvel({"demo", "--root", month.dataFolder().parent_path().string(), "--assets", "5"});
-    ASSERT_EQ(demo.exit, kExitOk) << demo.err;
+    const HeadlessOutcome demo =
+        runDataset({"demo", "--root", month.dataFolder().parent_path().string(), "--assets", "5"});
+    ASSERT_EQ(demo.status, kExitOk) << demo.err;
     const AssetMonth m(month.dataFolder(), month.period());
     EXPECT_EQ(m.files.size(), 5u);
     expectFilesOfTheCatalogs(m);
@@ -302,9 +295,9 @@ TEST(DemoAssets, AChartWithoutAnAssetAccountIsRefusedByName) {
         ASSERT_TRUE(found);
         ASSERT_TRUE((*chart)->close().isOk());
     }
-    const RunResult demo =
-        runQuvel({"demo", "--root", month.dataFolder().parent_path().string(), "--assets", "5"});
-    EXPECT_EQ(demo.exit, kExitFailed);
+    const HeadlessOutcome demo =
+        runDataset({"demo", "--root", month.dataFolder().parent_path().string(), "--assets", "5"});
+    EXPECT_EQ(demo.status, kExitFailed);
     EXPECT_NE(demo.err.find("the chart has no account 6274"), std::string::npos) << demo.err;
     EXPECT_TRUE(rowsOf(month.file("KHTS")).empty());
 }

@@ -5,6 +5,7 @@
 
 #include "data/settings_table.h"
 #include "quvel-dataset/demo_assets.h"
+#include "quvel-dataset/demo_employees.h"
 #include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
 #include "platform/text/codec.h"
@@ -62,7 +63,7 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name != "--root" && name != "--vouchers" && name != "--stock" && name != "--items" &&
-            name != "--goods-invoices" && name != "--assets")
+            name != "--goods-invoices" && name != "--assets" && name != "--employees")
             return Status::error("unknown option \"" + name + "\"");
         if (i + 1 >= args.size()) return Status::error(name + ": a value is missing");
         const std::string& value = args[++i];
@@ -76,14 +77,20 @@ Result<Command> parseDemo(const std::vector<std::string>& args) {
         counts[name] = std::stoi(value);
     }
     if (command.fill.root.empty()) return Status::error("--root is missing");
-    if (!counts.count("--vouchers") && !counts.count("--assets"))
-        return Status::error("--vouchers or --assets is missing");
+    if (!counts.count("--vouchers") && !counts.count("--assets") && !counts.count("--employees"))
+        return Status::error("--vouchers, --assets or --employees is missing");
     command.fill.vouchers = counts.count("--vouchers") ? counts["--vouchers"] : 0;
     if (counts.count("--assets")) {
         command.fill.assets = counts["--assets"];
         if (command.fill.assets < 1 || command.fill.assets > kMaxDemoAssets)
             return Status::error("--assets: between 1 and " + std::to_string(kMaxDemoAssets) +
                                  " files");
+    }
+    if (counts.count("--employees")) {
+        command.fill.employees = counts["--employees"];
+        if (command.fill.employees < 1 || command.fill.employees > kMaxDemoEmployees)
+            return Status::error("--employees: between 1 and " + std::to_string(kMaxDemoEmployees) +
+                                 " employees");
     }
     for (const char* option : {"--items", "--goods-invoices"})
         if (counts.count(option) && !counts.count("--stock"))
@@ -123,12 +130,13 @@ std::string usageText() {
            "\n"
            "  quvel-dataset demo --root DIR [--vouchers N]\n"
            "                     [--stock LINES [--items N] [--goods-invoices N]] [--assets N]\n"
+           "                     [--employees N]\n"
            "\n"
            "Fills the working month of the data set under DIR with N vouchers of the seven\n"
-           "kinds, with their posting lines, invoices and a few customers; --vouchers or\n"
-           "--assets (or both) must be given. --stock adds the stock side: four goods groups,\n"
-           "an item catalog of N items (default 12) with their openings, and LINES receipt and\n"
-           "issue note lines, each note with its voucher.\n"
+           "kinds, with their posting lines, invoices and a few customers; --vouchers,\n"
+           "--assets or --employees (or more) must be given. --stock adds the stock side:\n"
+           "four goods groups, an item catalog of N items (default 12) with their openings,\n"
+           "and LINES receipt and issue note lines, each note with its voucher.\n"
            "--goods-invoices adds N purchase invoices and N VAT sales invoices (2 x N in all)\n"
            "of those items, two to five lines each, and turns invoice printing on.\n"
            "--assets adds the fixed assets: departments, asset groups and codes, and N asset\n"
@@ -137,6 +145,10 @@ std::string usageText() {
            "files and the month's purchases, cost changes, disposals and depreciation are\n"
            "posted. In a month that already holds the carried files, it adds a fifth of N new\n"
            "files (two at least) with that month's movements.\n"
+           "--employees adds the payroll: positions, departments and N employees (insured or\n"
+           "not, with dependants, some with a notes row), each with one or two pay lines whose\n"
+           "figures are the pay formulas', so the payroll check finds nothing; nothing is\n"
+           "posted.\n"
            "\n"
            "  quvel-dataset run --root DIR PROGRAM [FIELD=VALUE ...] [--pdf FOLDER]\n"
            "                    [--answer N] [--today DD/MM/YYYY]\n"

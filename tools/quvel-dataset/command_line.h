@@ -2,7 +2,7 @@
 //   quvel-dataset create --root DIR --company NAME --month MM/YYYY --password PW
 //                        [--second-password PW2] [--resources DIR]
 //   quvel-dataset demo --root DIR [--vouchers N] [--stock LINES [--items N] [--goods-invoices N]]
-//                      [--assets N]            (--vouchers or --assets at least)
+//                      [--assets N] [--employees N]   (--vouchers, --assets or --employees)
 //   quvel-dataset --help
 // Values may also be written --option=value. Every value is checked here, before anything is
 // written: the month, the company name (it must be storable in VNI within its field) and the
@@ -34,6 +34,7 @@ struct DemoOptions {
     int stockItems = 0;  // items of the stock catalog, when stockLines is given
     int goodsInvoices = 0;  // purchase invoices, and as many sales invoices; 0: none
     int assets = 0;  // asset files of an empty register; 0: no asset side
+    int employees = 0;  // employees added to the month, with their pay lines; 0: none
 };
 
 struct Command {

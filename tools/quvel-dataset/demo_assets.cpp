@@ -18,6 +18,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "quvel-dataset/demo_catalog_rows.h"
 #include "quvel-dataset/field_writer.h"
 #include "quvel-dataset/recording_prompter.h"
 #include "shell/roll/carry_fixed_assets.h"
@@ -112,41 +113,6 @@ const AssetKind* kindOf(std::string_view code) {
 }
 
 // ---- the catalogs ----
-
-// One catalog row: its key and the UTF-8 texts of its other fields.
-struct CatalogRow {
-    std::string key;
-    std::vector<std::pair<const char*, std::string>> texts;
-};
-
-// Adds the rows the catalog lacks by its key field; every text checked to fit first.
-Status addCatalogRows(const fs::path& dataFolder, const table::RecordLayout& layout,
-                      const char* keyField, const char* tag, const std::vector<CatalogRow>& rows) {
-    std::vector<ledger::RowWrite> writes;
-    for (const CatalogRow& row : rows) {
-        ledger::RowWrite write;
-        write.text(keyField, row.key);
-        for (const auto& [field, utf8] : row.texts) {
-            auto bytes = storedText(layout.stem, field, utf8);
-            if (!bytes) return bytes.status();
-            write.text(field, *bytes);
-        }
-        writes.push_back(std::move(write));
-    }
-    auto opened = table::Table::open(table::resolveTableFile(dataFolder, layout.stem + ".DBF"),
-                                     &layout, table::OpenMode::ReadWrite);
-    if (!opened) return opened.status();
-    table::Table& catalog = **opened;
-    if (Status s = catalog.setOrder(tag); !s) return s;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const table::FieldDef* key = layout.field(keyField);
-        if (catalog.seek(text::padRight(rows[i].key, key ? key->width : 0), table::SeekMode::Exact))
-            continue;
-        if (Status s = writes[i].appendTo(catalog); !s)
-            return Status::error(catalog.path().string() + ", " + rows[i].key + ": " + s.message());
-    }
-    return catalog.close();
-}
 
 Status writeCatalogs(const fs::path& dataFolder) {
     std::vector<CatalogRow> departments, groups, codes;

@@ -1,7 +1,7 @@
 #include "quvel-dataset/demo_vouchers.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -18,6 +18,7 @@
 #include "quvel-dataset/dataset_builder.h"
 #include "quvel-dataset/demo_assets.h"
 #include "quvel-dataset/demo_company.h"
+#include "quvel-dataset/demo_employees.h"
 #include "quvel-dataset/demo_goods_invoices.h"
 #include "quvel-dataset/demo_stock.h"
 #include "quvel-dataset/field_writer.h"
@@ -607,7 +608,8 @@ Status addAssetVouchers(const fs::path& dataFolder, data::Period period,
 
 }  // namespace
 
-Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock, int assets) {
+Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock, int assets,
+                     int employees) {
     const auto kinds = data::voucherKinds();
     if (vouchers < 0 || vouchers > kMaxPerKind * static_cast<int>(kinds.size()))
         return Status::error("--vouchers: between 0 and " +
@@ -624,6 +626,8 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock, in
                              std::to_string(kMaxGoodsInvoices) + ", with --stock");
     if (assets < 0 || assets > kMaxDemoAssets)
         return Status::error("--assets: between 1 and " + std::to_string(kMaxDemoAssets));
+    if (employees < 0 || employees > kMaxDemoEmployees)
+        return Status::error("--employees: between 1 and " + std::to_string(kMaxDemoEmployees));
     const fs::path dataFolder = root / std::string(kDataFolder);
     if (!table::tableExists(dataFolder, kSettingsFile))
         return Status::error(dataFolder.string() + " holds no data set (no settings table)");
@@ -653,6 +657,9 @@ Status fillDemoMonth(const fs::path& root, int vouchers, DemoStockSize stock, in
         openings.insert(assetSide.openings.begin(), assetSide.openings.end());
     }
     if (Status status = writeDemoOpenings(dataFolder, *period, openings); !status) return status;
+    if (employees > 0)
+        if (auto written = writeDemoEmployees(dataFolder, *period, employees); !written)
+            return written.status();
 
     // Every voucher is drawn first, so that the payments can be held to the money there is.
     Planner planner(*scenarios);

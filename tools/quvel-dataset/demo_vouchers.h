@@ -34,8 +34,9 @@ namespace quvel::dataset {
 // `root` is the program root holding DDATA1; the working month is the settings'. Holds the data
 // folder's lock while it works, as the program does, and refuses, writing nothing, when another
 // program holds it. Refuses a count the four-digit numbers cannot hold and stops at the first
-// refused save. `stock.lines` 0: no stock side (and no goods invoices); `assets` 0: no asset side.
+// refused save. `stock.lines` 0: no stock side (and no goods invoices); `assets` 0: no asset side;
+// `employees` 0: no payroll side (demo_employees.h), which posts nothing.
 Status fillDemoMonth(const std::filesystem::path& root, int vouchers, DemoStockSize stock = {},
-                     int assets = 0);
+                     int assets = 0, int employees = 0);
 
 }  // namespace quvel::dataset

@@ -36,16 +36,17 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kExitOk;
     }
     if (command->demo) {
-        if (auto status = fillDemoMonth(command->fill.root, command->fill.vouchers,
-                                        {command->fill.stockLines, command->fill.stockItems,
-                                         command->fill.goodsInvoices},
-                                        command->fill.assets);
+        if (auto status = fillDemoMonth(
+                command->fill.root, command->fill.vouchers,
+                {command->fill.stockLines, command->fill.stockItems, command->fill.goodsInvoices},
+                command->fill.assets, command->fill.employees);
             !status) {
             err << "quvel-dataset: " << status.message() << "\n";
             return kExitFailed;
         }
         out << "quvel-dataset: added " << command->fill.vouchers << " vouchers";
         if (command->fill.assets > 0) out << " and the asset files";
+        if (command->fill.employees > 0) out << " and " << command->fill.employees << " employees";
         out << "\n";
         return kExitOk;
     }
