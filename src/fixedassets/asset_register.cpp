@@ -9,6 +9,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/blank_rows.h"
 #include "shell/catalog/catalog_workspace.h"
 #include "shell/catalog/edited_row.h"
@@ -22,9 +23,9 @@ namespace {
 
 using shell::EditMode;
 using shell::EditResult;
+using shell::kRefusalNoteMode;
 using text::Decimal;
 
-constexpr int kRefusalNoteMode = 301;
 constexpr int kNumberWidth = 4;
 constexpr std::string_view kStagingFolder = ".asset_register";
 

@@ -4,6 +4,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/blank_rows.h"
 #include "shell/catalog/edited_row.h"
 #include "shell/catalog/kept_row.h"
@@ -14,9 +15,9 @@ namespace {
 
 using shell::EditMode;
 using shell::EditResult;
+using shell::kRefusalNoteMode;
 using text::Decimal;
 
-constexpr int kRefusalNoteMode = 301;
 constexpr int kFileNumberWidth = 4;
 
 // The fields copied from the file as they stand; the cost takes the month's change besides.

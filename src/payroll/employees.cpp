@@ -5,6 +5,7 @@
 #include "platform/text/codec.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
+#include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/blank_rows.h"
 #include "shell/catalog/catalog_workspace.h"
 #include "shell/catalog/edited_row.h"
@@ -17,9 +18,9 @@ namespace {
 
 using shell::EditMode;
 using shell::EditResult;
+using shell::kRefusalNoteMode;
 using text::Decimal;
 
-constexpr int kRefusalNoteMode = 301;
 constexpr std::string_view kStagingFolder = ".employee_code";
 constexpr const char* kFilteredMessage = "Maøn hình ñang ôû cheá ñoä trích loïc!";
 

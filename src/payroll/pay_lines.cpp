@@ -4,6 +4,7 @@
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/text/picture.h"
+#include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/edited_row.h"
 
 namespace quvel::payroll {
@@ -12,9 +13,9 @@ namespace {
 
 using shell::EditMode;
 using shell::EditResult;
+using shell::kRefusalNoteMode;
 using shell::RecordVariables;
 
-constexpr int kRefusalNoteMode = 301;
 constexpr std::string_view kAmountPicture = "@Z 99,999,999";
 constexpr std::string_view kDependantsPicture = "@Z 99";
 
