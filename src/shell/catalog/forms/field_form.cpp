@@ -13,6 +13,7 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/text/picture.h"
+#include "platform/ui/choice_box.h"
 #include "platform/ui/cmg_nhan_huy.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
@@ -65,9 +66,21 @@ void FieldForm::build(const std::string& heading, std::vector<FieldBox> fields,
     auto* form = new QFormLayout;
     outer->addLayout(form);
     for (const FieldBox& f : m_fields) {
+        const int width = widthOf(f, values);
+        QWidget* entry = nullptr;
+        if (f.entry == Entry::Choice) {
+            QStringList choices;
+            for (const std::string& choice : f.choices) choices << shownVni(choice);
+            auto* list = new ui::ChoiceBox(this, choices, f.typed, f.typed ? width : 0);
+            list->setObjectName(QString::fromLatin1(f.variable));
+            list->showValue(shownVni(values.text(f.variable)));
+            list->setEnabled(!f.readOnly);
+            list->installEventFilter(this);
+            m_lists[f.variable] = list;
+            entry = list;
+        } else {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(f.variable));
-        const int width = widthOf(f, values);
         switch (f.entry) {
             case Entry::Text:
             case Entry::Digits:
@@ -88,19 +101,23 @@ void FieldForm::build(const std::string& heading, std::vector<FieldBox> fields,
                 ui::fitPictureBox(edit, f.picture);
                 edit->setText(pictured(values.number(f.variable), f.picture));
                 break;
+            case Entry::Choice:
+                break;
         }
         if (f.upper) ui::upperCaseAsTyped(edit);
         edit->setReadOnly(f.readOnly);
         edit->installEventFilter(this);
         m_boxes[f.variable] = edit;
+        entry = edit;
+        }
         const QString label =
             ui::screenText(f.tcvn3 ? text::Code::Tcvn3 : text::Code::Vni, f.label);
         if (!f.beside) {
-            form->addRow(label, edit);
+            form->addRow(label, entry);
             continue;
         }
         auto* row = new QHBoxLayout;
-        row->addWidget(edit);
+        row->addWidget(entry);
         if (!f.besideLabel.empty())
             row->addWidget(new QLabel(ui::screenText(text::Code::Vni, f.besideLabel), this));
         auto* echo = new QLineEdit(this);
@@ -122,6 +139,22 @@ void FieldForm::build(const std::string& heading, std::vector<FieldBox> fields,
 QLineEdit* FieldForm::box(const std::string& name) const {
     auto it = m_boxes.find(name);
     return it == m_boxes.end() ? nullptr : it->second;
+}
+
+ui::ChoiceBox* FieldForm::list(const std::string& variable) const {
+    auto it = m_lists.find(variable);
+    return it == m_lists.end() ? nullptr : it->second;
+}
+
+std::string FieldForm::shownChoice(const std::string& variable) const {
+    const ui::ChoiceBox* choice = list(variable);
+    if (!choice) return {};
+    auto bytes = text::encode(text::Code::Vni, choice->value().toStdString());
+    return bytes ? text::trimRight(*bytes) : std::string();
+}
+
+void FieldForm::showChoice(const std::string& variable, std::string_view bytes) {
+    if (ui::ChoiceBox* choice = list(variable)) choice->showValue(shownVni(bytes));
 }
 
 const FieldBox* FieldForm::fieldOf(const std::string& variable) const {
@@ -199,6 +232,18 @@ bool FieldForm::readAll(RecordVariables& values) {
                 values.setNumber(f.variable, *value);
                 break;
             }
+            case Entry::Choice: {
+                auto bytes =
+                    text::encodeForField(text::Code::Vni, list(f.variable)->value().toStdString(),
+                                         width);
+                if (!bytes) {
+                    m_prompter.ThongBao1(text::vniMessage(bytes.message()), ui::kEntryRefusalMode);
+                    list(f.variable)->setFocus();
+                    return false;
+                }
+                values.setText(f.variable, text::trimRight(*bytes));
+                break;
+            }
         }
     }
     return true;
@@ -206,8 +251,14 @@ bool FieldForm::readAll(RecordVariables& values) {
 
 void FieldForm::readReadable(RecordVariables& values) const {
     for (const FieldBox& f : m_fields) {
-        const QLineEdit& edit = *box(f.variable);
         const int width = widthOf(f, values);
+        if (f.entry == Entry::Choice) {
+            if (const std::string bytes = shownChoice(f.variable);
+                static_cast<int>(bytes.size()) <= width)
+                values.setText(f.variable, bytes);
+            continue;
+        }
+        const QLineEdit& edit = *box(f.variable);
         switch (f.entry) {
             case Entry::Text:
             case Entry::Digits:
@@ -224,6 +275,8 @@ void FieldForm::readReadable(RecordVariables& values) const {
             case Entry::Picture:
                 if (auto value = text::parsePictured(edit.text().toStdString(), f.picture))
                     values.setNumber(f.variable, *value);
+                break;
+            case Entry::Choice:
                 break;
         }
     }

@@ -1,6 +1,7 @@
 // The frame of the entry forms over a month table (stock notes, invoices, asset files): a heading,
-// one box a field over record variables (text, digits, a whole number, a date or a number through
-// an entry picture), each optionally with a read-only box beside it, and the OK/Cancel pair. The
+// one box a field over record variables (text, digits, a whole number, a date, a number through
+// an entry picture or a drop-down list of choices), each optionally with a read-only box beside
+// it, and the OK/Cancel pair. The
 // rules a form runs when the focus enters or leaves a box run once the focus has moved, one after
 // another, so a rule that opens a message or a lookup list sees the values the rule before it left.
 #pragma once
@@ -17,9 +18,13 @@
 
 class QLineEdit;
 
+namespace quvel::ui {
+class ChoiceBox;
+}
+
 namespace quvel::shell::forms {
 
-enum class Entry { Text, Digits, Number, Date, Picture };
+enum class Entry { Text, Digits, Number, Date, Picture, Choice };
 
 // The entry pictures of quantities and prices, and of amounts; the mode of a field rule's note.
 inline constexpr const char* kQuantityPicture = "999,999,999.99";
@@ -40,6 +45,9 @@ struct FieldBox {
     // Shown, never typed into: the form's rules fill it (it still takes the focus, so a rule on
     // entering it runs).
     bool readOnly = false;
+    // Choice: the stored values listed (VNI); `typed` lets text outside them be typed too.
+    std::vector<std::string> choices = {};
+    bool typed = false;
 };
 
 class FieldForm : public QDialog {
@@ -48,6 +56,8 @@ class FieldForm : public QDialog {
   public:
     // The box of a field by the field's name, or a read-only box by its name; null for none.
     QLineEdit* box(const std::string& name) const;
+    // The list of a Choice field; null for none.
+    ui::ChoiceBox* list(const std::string& variable) const;
 
   protected:
     FieldForm(QWidget* parent, Prompter& prompter);
@@ -73,6 +83,9 @@ class FieldForm : public QDialog {
     void showNumber(const std::string& field, text::Decimal value);
     // Stored bytes (VNI) shown in a box, trailing blanks off.
     void showText(const std::string& name, std::string_view bytes);
+    // A Choice field's value as shown (VNI, trailing blanks off), and a value shown in it.
+    std::string shownChoice(const std::string& variable) const;
+    void showChoice(const std::string& variable, std::string_view bytes);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,6 +97,7 @@ class FieldForm : public QDialog {
 
     std::vector<FieldBox> m_fields;
     std::map<std::string, QLineEdit*> m_boxes;
+    std::map<std::string, ui::ChoiceBox*> m_lists;
     bool m_inRule = false;  // a rule's message or lookup holds the focus
 };
 
