@@ -47,14 +47,18 @@ void bophan_DanhMuc_Browse(const ProgramHost& host, table::Table& departments) {
         [](CatalogPattern&) { return bophanForm(); });
 }
 
-std::optional<LookupAnswer> lookUpDepartment(const ProgramHost& host, std::string_view typed) {
+std::optional<LookupAnswer> lookUpDepartment(const ProgramHost& host, std::string_view typed,
+                                             LookupVariant variant) {
     return lookUpCode(
         host,
         [](const CatalogPlace& place, Prompter& prompter, table::Table* lent) {
             return openBophanCatalog(place, prompter, lent);
         },
-        bophanForm(), "tenbophan",
-        [typed](table::Table& t) { return positionForDepartmentField(t, typed); });
+        bophanForm(), "tenbophan", [typed, variant](table::Table& t) {
+            if (variant == LookupVariant::Contains) return positionForDepartmentField(t, typed);
+            return positionForLookup(t, typed, data::departmentLayout().field("mabophan")->width,
+                                     variant);
+        });
 }
 
 FormField departmentField(const ProgramHost& host, std::string label) {

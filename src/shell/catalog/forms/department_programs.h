@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/catalog/catalog_lookup.h"
 #include "shell/catalog/forms/catalog_form.h"
 #include "shell/program_host.h"
 
@@ -26,8 +27,10 @@ void bophan_DanhMuc_Browse(const ProgramHost& host, table::Table& departments);
 
 // A form's department field on leaving it: a department's code is the answer at once; otherwise
 // the department list opens on the first department whose code holds the typed text, or on the
-// first one, and the department current when it closes is the answer.
-std::optional<LookupAnswer> lookUpDepartment(const ProgramHost& host, std::string_view typed);
+// first one, and the department current when it closes is the answer. With the Full variant the
+// list opens on the typed code, else on its longest shorter beginning found, else on the first.
+std::optional<LookupAnswer> lookUpDepartment(const ProgramHost& host, std::string_view typed,
+                                             LookupVariant variant = LookupVariant::Contains);
 
 // The department field of the asset and payroll forms: `label`, 2 characters in upper case, the
 // department's name beside it, looked up on leaving it (lookUpDepartment).
