@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,8 +23,8 @@ inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20
 }
 
 // Runs `action` on the modal widget once it is up and active (the call that opens it is still
-// waiting).
-inline void whenModalShows(std::function<void(QWidget*)> action) {
+// waiting). Gives the poll, which goes once it has run: a test that expects no modal deletes it.
+inline QPointer<QTimer> whenModalShows(std::function<void(QWidget*)> action) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action] {
@@ -34,6 +35,7 @@ inline void whenModalShows(std::function<void(QWidget*)> action) {
         action(modal);
     });
     poll->start();
+    return poll;
 }
 
 // The visible window of type T, or null.
