@@ -6,12 +6,49 @@
 // rules themselves are payroll/pay_lines.h's.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "payroll/employees.h"
+#include "payroll/pay_formulas.h"
+#include "payroll/pay_lines.h"
+#include "platform/base/prompter.h"
+#include "shell/catalog/forms/field_form.h"
 #include "shell/program_host.h"
 
 class QWidget;
 
 namespace quvel::payroll::forms {
+
+class PayLineForm : public shell::forms::FieldForm {
+    Q_OBJECT
+
+  public:
+    // Requires: `lines` and `prompter` outlive the form.
+    PayLineForm(table::Table& lines, PayLineEdit edit, LineEmployee employee, InsuranceRates rates,
+                Prompter& prompter, QWidget* parent = nullptr);
+
+    // The rules run when the focus enters or leaves a field; tests call them directly.
+    void enter(const std::string& field);  // the add form's offer; nothing when editing
+    void leave(const std::string& field);  // the values set, then the warning
+
+    // OK: the line read from the form and saved; the form closes on Saved.
+    shell::EditResult save();
+
+    const PayLineEdit& edit() const { return m_edit; }
+
+  protected:
+    std::function<void()> ruleFor(const std::string& field, bool entering) override;
+    void accepted() override { save(); }
+
+  private:
+    shell::RecordVariables shownLine() const;
+
+    table::Table& m_lines;
+    PayLineEdit m_edit;
+    LineEmployee m_employee;
+    InsuranceRates m_rates;
+};
 
 // NV_CT_F3: Enter or F2 (Add) and F3 (Edit) of the pay-line list, for the employee current in
 // `employees.employees()`; Edit works on the current row of `employees.payLines()` and does

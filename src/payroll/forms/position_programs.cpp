@@ -1,5 +1,6 @@
 #include "payroll/forms/position_programs.h"
 
+#include "data/payroll_tables.h"
 #include "payroll/position_catalog.h"
 #include "platform/text/literal.h"
 #include "shell/catalog/forms/catalog_programs.h"
@@ -41,6 +42,20 @@ void chucvu_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& positio
             return openChucvuCatalog(place, prompter, lent);
         },
         [](shell::CatalogPattern&) { return chucvuForm(); });
+}
+
+std::optional<shell::forms::LookupAnswer> lookUpPosition(const shell::ProgramHost& host,
+                                                         std::string_view typed) {
+    return shell::forms::lookUpCode(
+        host,
+        [](const shell::CatalogPlace& place, Prompter& prompter, table::Table* lent) {
+            return openChucvuCatalog(place, prompter, lent);
+        },
+        chucvuForm(), "tenchucvu", [typed](table::Table& positions) {
+            return shell::positionForLookup(positions, typed,
+                                            data::positionLayout().field("machucvu")->width,
+                                            shell::LookupVariant::Full);
+        });
 }
 
 }  // namespace quvel::payroll::forms
