@@ -31,6 +31,7 @@ using shell::EditResult;
 using shell::forms::CatalogList;
 using text::Decimal;
 using text::vni;
+using ui::testing::waitUntil;
 using ui::testing::whenModalShows;
 using Strings = std::vector<std::string>;
 
@@ -345,6 +346,31 @@ TEST_F(EmployeeFormsTest, AChangedCodeIsCarriedIntoTheMonthsLinesAndTheNotes) {
               Strings{"NV09"});
 }
 
+// The rules run as the focus moves: tabbing into the base salary offers it, tabbing out of the
+// marital status shows its text, tabbing out of a blank insurance choice gives its message.
+TEST_F(EmployeeFormsTest, TabbingRunsTheFieldsRules) {
+    auto form = openForm(EditMode::Add);
+    type(*form, "luongtt", "1050000");
+    type(*form, "hesoluong", "2,34");
+    form->activateWindow();
+    form->box("hesoluong")->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return form->box("hesoluong")->hasFocus(); }));
+    QTest::keyClick(form->box("hesoluong"), Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([&] { return form->box("lcb")->text() == "2.457.000"; }))
+        << form->box("lcb")->text().toStdString();
+    form->list("tthn")->showValue(QStringLiteral("T"));
+    form->list("tthn")->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return form->list("tthn")->hasFocus(); }));
+    QTest::keyClick(form->list("tthn"), Qt::Key_Tab);
+    EXPECT_TRUE(
+        waitUntil([&] { return form->box("tthn_ten")->text() == screen("Ñaõ coù gia ñình"); }));
+    form->list("httt")->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return form->list("httt")->hasFocus(); }));
+    QTest::keyClick(form->list("httt"), Qt::Key_Tab);
+    EXPECT_TRUE(waitUntil([&] { return !m_prompter.boxes().empty(); }));
+    EXPECT_EQ(boxTexts(), Strings{vni(kUnchosen)});
+}
+
 // ---- the pay-line forms ----
 
 const InsuranceRates kRates{Decimal(8), d("1.5"), Decimal(1)};
@@ -490,6 +516,73 @@ TEST_F(PayLineFormsTest, TheEditFormsGradeChangeSetsTheAllowance) {
     EXPECT_EQ(text::trimmed(lines.getString("xeploai")), "AX");
     EXPECT_EQ(lines.getNumber("pchqabc"), d("-507692"));
     EXPECT_EQ(lines.getNumber("tongcong"), d("6076923"));
+}
+
+// A base salary other than the employee's draws the warning with the employee's, the insurance
+// is then offered on the typed salary (8, 1.5 and 1 per cent of 4,000,000), and OK stores it.
+TEST_F(PayLineFormsTest, ATypedBaseSalaryIsWarnedThenInsuredAndStored) {
+    auto form = openLineForm(EditMode::Add);
+    visit(*form, "lcb", "4000000");
+    EXPECT_EQ(boxTexts(),
+              Strings{vni("Löông cô baûn khoâng ñuùng! soá ñuùng laø:") + " 5.000.000"});
+    for (const auto& [field, shown] : {std::pair{"trubhxh", "320.000"},
+                                       std::pair{"trubhyt", "60.000"},
+                                       std::pair{"bhtn", "40.000"}}) {
+        visit(*form, field);
+        EXPECT_EQ(form->box(field)->text(), QString::fromLatin1(shown)) << field;
+    }
+    EXPECT_EQ(m_prompter.boxes().size(), 1u);
+    EXPECT_EQ(form->save(), EditResult::Saved);
+    EXPECT_EQ(m_staff->payLines().getNumber("lcb"), d("4000000"));
+    EXPECT_EQ(m_staff->payLines().getNumber("bhtn"), d("40000"));
+}
+
+// The edit form: a net pay without the unemployment insurance taken off draws the warning with
+// formula 7's 5,569,231 - 400,000 - 75,000 - 50,000 - 254,423 - 1,000,000 = 3,789,808; leaving
+// the other deductions (100,000) sets the net pay to 3,689,808.
+TEST_F(PayLineFormsTest, TheEditFormsNetPayWarningAndTheOtherDeductions) {
+    ASSERT_TRUE(m_staff->close().isOk());
+    addRow(month(data::payLineLayout()), data::payLineLayout(),
+           {{"manv", "NV02"}, {"tongcong", "5569231"}, {"trubhxh", "400000"},
+            {"trubhyt", "75000"}, {"bhtn", "50000"}, {"thuetncn", "254423"},
+            {"tamung", "1000000"}, {"conlanh", "3839808"}});
+    reopen();
+    m_staff->payLines().goBottom();
+    auto form = openLineForm(EditMode::Edit);
+    form->leave("conlanh");
+    EXPECT_EQ(boxTexts(), Strings{vni("Soá tieàn coøn laõnh khoâng ñuùng! soá ñuùng ") +
+                                  " 3.789.808"});
+    type(*form, "trukhac", "100000");
+    form->leave("trukhac");
+    EXPECT_EQ(form->box("conlanh")->text(), QStringLiteral("3.689.808"));
+    form->leave("conlanh");
+    EXPECT_EQ(m_prompter.boxes().size(), 1u) << "the net pay set is right";
+}
+
+// Tabbing into the day-rate pay offers it in the add form only.
+TEST_F(PayLineFormsTest, TabbingIntoAFieldOffersItInTheAddFormOnly) {
+    for (EditMode mode : {EditMode::Add, EditMode::Edit}) {
+        if (mode == EditMode::Edit) {
+            ASSERT_TRUE(m_staff->close().isOk());
+            addRow(month(data::payLineLayout()), data::payLineLayout(), {{"manv", "NV02"}});
+            reopen();
+            m_staff->payLines().goBottom();
+        }
+        auto form = openLineForm(mode);
+        for (const auto& [field, value] : {std::pair{"lcb", "5000000"},
+                                           std::pair{"pcnl", "500000"},
+                                           std::pair{"ngaychuan", "26"},
+                                           std::pair{"ngaycong", "24"}})
+            type(*form, field, value);
+        form->activateWindow();
+        form->box("chinhsach")->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return form->box("chinhsach")->hasFocus(); }));
+        QTest::keyClick(form->box("chinhsach"), Qt::Key_Tab);
+        ASSERT_TRUE(waitUntil([&] { return form->box("luongnc")->hasFocus(); }));
+        QTest::qWait(20);
+        EXPECT_EQ(form->box("luongnc")->text(),
+                  mode == EditMode::Add ? QStringLiteral("5.076.923") : QString());
+    }
 }
 
 // F3 on a pay-line list that stands on no line opens no form.
