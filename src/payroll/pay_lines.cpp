@@ -6,6 +6,7 @@
 #include "platform/text/picture.h"
 #include "shell/catalog/catalog_pattern.h"
 #include "shell/catalog/edited_row.h"
+#include "shell/catalog/kept_row.h"
 
 namespace quvel::payroll {
 
@@ -167,5 +168,22 @@ std::optional<std::string> warning(std::string_view field, const RecordVariables
 }
 
 }  // namespace pay_line_rules
+
+}  // namespace quvel::payroll
+
+namespace quvel::payroll {
+
+bool removePayLine(table::Table& lines, Prompter& prompter, std::string_view title) {
+    if (lines.eof() || lines.bof()) return false;
+    const std::string question =
+        text::vni("Baïn coù chaéc chaén muoán xoaù chi tieát löông NV naøy: ") +
+        text::vni(" khoâng?");
+    if (!prompter.confirm(question, title)) return false;
+    if (Status s = shell::deleteMovingOn(lines); !s) {
+        prompter.ThongBao(text::vniMessage(s.message()), title);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace quvel::payroll

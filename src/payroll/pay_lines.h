@@ -69,3 +69,13 @@ std::optional<std::string> warning(std::string_view field, const shell::RecordVa
 }  // namespace pay_line_rules
 
 }  // namespace quvel::payroll
+
+namespace quvel::payroll {
+
+// F8 of the pay-line list (NV_CT_Xoa) on the current row of `lines`: nothing when it stands on
+// no line; otherwise asks (mode 222, under `title`) and on yes marks the line deleted and moves
+// to the next line of the list (the one before when it was the last). True when deleted; a
+// failed write is shown and deletes nothing.
+bool removePayLine(table::Table& lines, Prompter& prompter, std::string_view title);
+
+}  // namespace quvel::payroll

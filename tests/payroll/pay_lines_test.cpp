@@ -298,6 +298,41 @@ TEST_F(PayLineFormTest, TheEditFormChangesTheGradeAndWarnsOnTheStaleGross) {
               Strings{"NV01/B/-507692/6076923"});
 }
 
+// F8 of the pay-line list: nothing on no line; a refusal keeps the line; a yes deletes it and
+// leaves the list on the next line, or on the one before when it was the last.
+TEST_F(PayLineFormTest, TheDeleteAsksThenMovesToTheNextLine) {
+    EXPECT_FALSE(removePayLine(*m_lines, m_prompter, "Quvel"));
+    EXPECT_TRUE(m_prompter.boxes().empty());
+
+    for (const char* amount : {"1", "2", "3"}) {
+        RecordVariables line = rightLine();
+        line.setNumber("tamung", d(amount));
+        ASSERT_TRUE(line.appendTo(*m_lines));
+    }
+    struct Step {
+        int answer;
+        const char* standing;  // tamung of the line the list stands on before
+        bool deleted;
+        const char* after;  // tamung of the current line afterwards
+    };
+    const Step steps[] = {{0, "2", false, "2"}, {1, "2", true, "3"}, {1, "3", true, "1"}};
+    for (const Step& step : steps) {
+        m_lines->goTop();
+        while (!m_lines->eof() && m_lines->getNumber("tamung") != d(step.standing)) m_lines->skip();
+        ASSERT_FALSE(m_lines->eof()) << step.standing;
+        m_prompter.queueAnswer(step.answer);
+        EXPECT_EQ(removePayLine(*m_lines, m_prompter, "Quvel"), step.deleted) << step.standing;
+        ASSERT_FALSE(m_lines->eof()) << step.standing;
+        EXPECT_EQ(m_lines->getNumber("tamung"), d(step.after)) << step.standing;
+    }
+    ASSERT_EQ(m_prompter.boxes().size(), 3u);
+    EXPECT_EQ(m_prompter.boxes()[0].text,
+              vni("Baïn coù chaéc chaén muoán xoaù chi tieát löông NV naøy:  khoâng?"));
+    EXPECT_EQ(m_prompter.boxes()[0].mode, 222);
+    EXPECT_EQ(m_prompter.boxes()[0].title, "Quvel");
+    EXPECT_EQ(stored({"tamung"}), Strings{"1"});
+}
+
 TEST_F(PayLineFormTest, AnAmountTooWideIsRefusedNamingItsFieldAndNothingIsWritten) {
     ASSERT_TRUE(rightLine().appendTo(*m_lines));
     m_lines->goTop();

@@ -5,6 +5,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "payroll/employee_notes.h"
+#include "payroll/forms/employee_name_columns.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
@@ -38,30 +39,6 @@ FormField dateParticular(const char* variable, const char* label) {
     FormField f = particular(variable, label, 0);
     f.kind = FormField::Kind::Date;
     return f;
-}
-
-// A catalog read for the names the employee list shows beside the codes; none when it cannot be
-// read, and the names stay blank.
-std::unique_ptr<table::Table> openNames(const shell::CatalogPlace& place,
-                                        const table::RecordLayout& layout, const char* tag) {
-    auto opened = table::Table::open(
-        table::resolveTableFile(place.dataFolder, layout.stem + ".DBF"), &layout,
-        table::OpenMode::ReadOnly);
-    if (!opened || !(*opened)->setOrder(tag)) return nullptr;
-    return std::move(opened.value());
-}
-
-shell::CatalogColumn nameColumn(std::string header, table::Table* names, const char* codeField,
-                                const char* nameField, int width) {
-    shell::CatalogColumn column{codeField, std::move(header), ""};
-    column.width = width;
-    column.value = [names, codeField, nameField](const table::Table& employees) -> std::string {
-        const std::string code = employees.getString(codeField);
-        if (!names || text::trimmed(code).empty() || !names->seek(code, table::SeekMode::Exact))
-            return {};
-        return names->getString(nameField);
-    };
-    return column;
 }
 
 }  // namespace
@@ -111,19 +88,16 @@ void nv_ghichu(const ProgramHost& host) {
     auto opened = openMonthEmployees(context.session.ddata1, *run.month());
     if (!opened) return (void)shell::tellFailure(context, opened.status());
     table::Table& employees = **opened;
-    const shell::CatalogPlace place{context.session.ddata1, *run.month()};
-    const auto positions = openNames(place, data::positionLayout(), "MACHUCVU");
-    const auto departments = openNames(place, data::departmentLayout(), "MABOPHAN");
-    const std::vector<shell::CatalogColumn> columns{
-        {"manv", text::vni("M·aõ nhaân vieân"), ""},
-        {"honv", text::vni("Hoï nhaân vieân"), ""},
-        {"tennv", text::vni("Teân NV"), ""},
-        nameColumn(text::vni("Chöùc vuï"), positions.get(), "machucvu", "tenchucvu", 30),
-        nameColumn(text::vni("Boä phaän"), departments.get(), "mabophan", "tenbophan", 30)};
-    CatalogList list(employees,
-                     tcvn3Text(text::tcvn3(
-                         "Danh môc nh©n viªn (Enter-CËp nhËt ghi chó vµ h×nh ¶nh nh©n viªn)")),
-                     columns, *host.keys, context.prompter, host.mainWindow, true);
+    const EmployeeNameColumns names({context.session.ddata1, *run.month()});
+    const std::vector<shell::CatalogColumn> columns{{"manv", text::vni("M·aõ nhaân vieân"), ""},
+                                                    {"honv", text::vni("Hoï nhaân vieân"), ""},
+                                                    {"tennv", text::vni("Teân NV"), ""},
+                                                    names.position(text::vni("Chöùc vuï")),
+                                                    names.department(text::vni("Boä phaän"))};
+    CatalogList list(
+        employees,
+        tcvn3Text(text::tcvn3("Danh môc nh©n viªn (Enter-CËp nhËt ghi chó vµ h×nh ¶nh nh©n viªn)")),
+        columns, *host.keys, context.prompter, host.mainWindow, true);
     list.setObjectName(QStringLiteral("nv_ghichu"));
     list.setWindowIcon(shell::forms::programIcon(context.session));
     list.bindKey(QKeyCombination(Qt::Key_Return), [&] {

@@ -14,10 +14,10 @@ namespace quvel::ui {
 
 namespace {
 
-constexpr int kDateCharacters = 10;   // dd/mm/yyyy
+constexpr int kDateCharacters = 10;  // dd/mm/yyyy
 constexpr int kUnknownCharacters = 10;
-constexpr int kCellPadding = 12;      // the cell's margins on both sides
-constexpr int kSampledRows = 50;      // the rows whose texts a column's width looks at
+constexpr int kCellPadding = 12;  // the cell's margins on both sides
+constexpr int kSampledRows = 50;  // the rows whose texts a column's width looks at
 
 }  // namespace
 
@@ -101,6 +101,14 @@ void BrowseGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
         m_model->moveTo(current.row());
         HighLightRow(this);
     }
+}
+
+BrowseGrid* styledGrid(QWidget* parent, const char* name, BrowseModel* model) {
+    auto* grid = new BrowseGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setBrowseModel(model);
+    PreBrowse(grid);
+    return grid;
 }
 
 }  // namespace quvel::ui

@@ -44,4 +44,8 @@ class BrowseGrid : public QTableView {
     bool m_following = false;
 };
 
+// A grid named `name` in `parent` over `model`, styled by PreBrowse.
+// Requires: `model` outlives the grid's use of it.
+BrowseGrid* styledGrid(QWidget* parent, const char* name, BrowseModel* model);
+
 }  // namespace quvel::ui

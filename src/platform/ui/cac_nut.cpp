@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <optional>
 
 #include "platform/text/literal.h"
 #include "platform/ui/key_levels.h"
@@ -12,13 +11,7 @@ namespace quvel::ui {
 
 namespace {
 
-struct BarButton {
-    const char* member;
-    const char* shownVni;
-    std::optional<Qt::Key> key;  // none: the exit button
-};
-
-const BarButton kBar[] = {
+const BarButton kVoucherBar[] = {
     {"Command1", "\\<Theâm -F2", Qt::Key_F2},        {"Command2", "\\<Söûa -F3", Qt::Key_F3},
     {"Command3", "\\<Xoùa -F8", Qt::Key_F8},         {"Command4", "X\\<em -F12", Qt::Key_F12},
     {"Command6", "Trích \\<loïc -F7", Qt::Key_F7},   {"Command7", "Th\\<oaùt", std::nullopt},
@@ -28,11 +21,14 @@ const BarButton kBar[] = {
 
 }  // namespace
 
-CacNut::CacNut(KeyLevels& keys, QWidget* parent) : QWidget(parent), m_keys(keys) {
+std::span<const BarButton> voucherBar() { return kVoucherBar; }
+
+CacNut::CacNut(KeyLevels& keys, QWidget* parent, std::span<const BarButton> bar)
+    : QWidget(parent), m_keys(keys) {
     setObjectName(QStringLiteral("cac_nut"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const BarButton& entry : kBar) {
+    for (const BarButton& entry : bar) {
         auto* button =
             new QPushButton(captionText(text::Code::Vni, text::vni(entry.shownVni)), this);
         button->setObjectName(QString::fromLatin1(entry.member));

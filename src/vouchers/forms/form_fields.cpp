@@ -6,10 +6,10 @@
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/format.h"
+#include "platform/ui/discard_keys.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/upper_case.h"
-#include "vouchers/forms/discard_keys.h"
 
 namespace quvel::vouchers::forms {
 
@@ -96,7 +96,7 @@ shell::LookupChoice lookupCodeField(table::Table& catalog, const char* keyField,
     spec.kind = kind;
     const shell::LookupList shown = list ? list : shell::LookupList([](table::Table&) {});
     shell::LookupChoice choice = shell::lookupCode(catalog, spec, typed, shown);
-    discardPendingKeys();
+    ui::discardPendingKeys();
     return choice;
 }
 

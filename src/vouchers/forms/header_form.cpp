@@ -11,12 +11,12 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/discard_keys.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/upper_case.h"
-#include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 
@@ -151,13 +151,13 @@ void HeaderForm::leaveCustomer() {
     const shell::LookupList list =
         m_customers ? m_customers : shell::LookupList([](table::Table&) {});
     shell::LookupChoice choice = shell::lookupCode(m_list.kh(), spec, code, list);
-    discardPendingKeys();
+    ui::discardPendingKeys();
     m_customer->setText(trimmedVni(choice.code));
     showCustomer();
 }
 
 EditResult HeaderForm::save() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     HeaderDraft draft = m_draft;
     draft.number = m_number->text().toStdString();
     const auto date = ui::takeBoxDate(m_date, m_prompter);

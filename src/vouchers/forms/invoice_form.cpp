@@ -14,11 +14,11 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/discard_keys.h"
 #include "platform/ui/entry_box.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/text_label.h"
-#include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/invoice_kind.h"
@@ -267,7 +267,7 @@ void InvoiceForm::leaveForeignTotal() {
 }
 
 EditResult InvoiceForm::save() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     InvoiceDraft draft = m_draft;
     const table::Table& invoices = *m_list.ctcthd();
     if (m_type) {

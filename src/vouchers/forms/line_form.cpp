@@ -12,10 +12,10 @@
 #include "platform/text/format.h"
 #include "platform/text/literal.h"
 #include "platform/ui/cmg_nhan_huy.h"
+#include "platform/ui/discard_keys.h"
 #include "platform/ui/entry_rules.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/text_label.h"
-#include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/form_fields.h"
 #include "vouchers/header_procedures.h"
 #include "vouchers/line_entry.h"
@@ -243,7 +243,7 @@ void LineForm::enterCurrency() {
 }
 
 EditResult LineForm::save() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     LineDraft draft = m_draft;
     const table::Table& lines = m_list.ctct();
     // The boxes in the form's order: the first one refused takes the focus back.

@@ -10,10 +10,9 @@
 #include "platform/text/literal.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/browse_style.h"
 #include "platform/ui/cac_nut.h"
+#include "platform/ui/discard_keys.h"
 #include "platform/ui/screen_text.h"
-#include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/header_form.h"
 #include "vouchers/forms/list_columns.h"
 #include "vouchers/header_procedures.h"
@@ -30,15 +29,6 @@ constexpr int kInvoicesShown = 1;
 constexpr const char* kTotal = "@Z 999,999,999,999";  // 15 characters
 constexpr int kInvoiceCountWidth = 21;                // the whole of tong_sohd
 
-ui::BrowseGrid* makeGrid(QWidget* parent, const char* name, ui::BrowseModel* model) {
-    auto* grid = new ui::BrowseGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setBrowseModel(model);
-    model->rememberColours();
-    ui::PreBrowse(grid);
-    return grid;
-}
-
 }  // namespace
 
 VoucherListScreen::VoucherListScreen(VoucherList& list, ListScreenServices services,
@@ -51,8 +41,8 @@ VoucherListScreen::VoucherListScreen(VoucherList& list, ListScreenServices servi
 
     m_voucherModel = std::make_unique<ui::BrowseModel>(list.ct(), voucherColumns(list));
     m_lineModel = std::make_unique<ui::BrowseModel>(list.ctct(), lineColumns(list));
-    m_vouchers = makeGrid(this, "Grid1", m_voucherModel.get());
-    m_lines = makeGrid(this, "Grid2", m_lineModel.get());
+    m_vouchers = ui::styledGrid(this, "Grid1", m_voucherModel.get());
+    m_lines = ui::styledGrid(this, "Grid2", m_lineModel.get());
     m_lines->setFixedHeight(m_lines->heightForRows(kLinesAlone));
 
     auto* layout = new QVBoxLayout(this);
@@ -60,7 +50,7 @@ VoucherListScreen::VoucherListScreen(VoucherList& list, ListScreenServices servi
     layout->addWidget(m_lines);
     if (list.ctcthd()) {
         m_invoiceModel = std::make_unique<ui::BrowseModel>(*list.ctcthd(), invoiceColumns(list));
-        m_invoices = makeGrid(this, "Grid3", m_invoiceModel.get());
+        m_invoices = ui::styledGrid(this, "Grid3", m_invoiceModel.get());
         m_invoices->setFixedHeight(m_invoices->heightForRows(kInvoicesShown));
         layout->addWidget(m_invoices);
         auto* totals = new QGridLayout;
@@ -108,7 +98,7 @@ void VoucherListScreen::bindKeys() {
 }
 
 void VoucherListScreen::runKey(const std::function<void()>& action) {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     if (!action) return;
     action();
     refreshAll();
@@ -120,12 +110,12 @@ bool VoucherListScreen::event(QEvent* event) {
 }
 
 void VoucherListScreen::addVoucher() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     if (auto draft = prepareHeader(m_list, EditMode::Add, m_services.prompter)) openHeader(*draft);
 }
 
 void VoucherListScreen::editVoucher() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     if (auto draft = prepareHeader(m_list, EditMode::Edit, m_services.prompter)) openHeader(*draft);
 }
 
@@ -136,12 +126,12 @@ void VoucherListScreen::openHeader(const HeaderDraft& draft) {
                         this);
         form.exec();
     }
-    discardPendingKeys();
+    ui::discardPendingKeys();
     refreshAll();
 }
 
 void VoucherListScreen::deleteVoucher() {
-    discardPendingKeys();
+    ui::discardPendingKeys();
     deleteHeader(m_list, m_services.prompter, m_services.programTitle);
     refreshAll();
 }

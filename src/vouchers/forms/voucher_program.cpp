@@ -1,8 +1,8 @@
 #include "vouchers/forms/voucher_program.h"
 
+#include "platform/ui/discard_keys.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
-#include "vouchers/forms/discard_keys.h"
 #include "vouchers/forms/invoice_list_program.h"
 #include "vouchers/forms/line_list_program.h"
 #include "vouchers/forms/print_actions.h"
@@ -17,7 +17,7 @@ void runVoucherProgram(data::VoucherKind kind, const shell::ProgramHost& host,
     ui::KeyLevels& keys = *host.keys;
     // The keys of everything below rest while the list's own level is on top.
     const shell::ProgramRun run(shell);
-    discardPendingKeys();
+    ui::discardPendingKeys();
 
     if (!run.month()) {
         (void)shell::tellFailure(shell.prompter, run.month().status());

@@ -94,5 +94,21 @@ TEST_F(ListScreen, TheExitButtonClosesTheScreen) {
     EXPECT_EQ(m_ran, "");
 }
 
+// A screen's own table: only its buttons, in its order, each sending its own key.
+TEST_F(ListScreen, ABarGivenItsTableShowsOnlyThoseButtons) {
+    const BarButton own[] = {{"Command1", "\\<Theâm -F2", Qt::Key_F2},
+                             {"Command8", "\\<Löông  NV -F5", Qt::Key_F5},
+                             {"Command7", "Th\\<oaùt", std::nullopt}};
+    auto* bar = new CacNut(m_levels, m_screen, own);
+    ASSERT_EQ(bar->buttons().size(), 3u);
+    EXPECT_EQ(bar->buttons()[1]->text(), QString::fromUtf8("&Lương  NV -F5"));
+    EXPECT_EQ(bar->button(QStringLiteral("Command9")), nullptr);
+    bar->button(QStringLiteral("Command8"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(m_ran, "Command8;");
+    bar->button(QStringLiteral("Command7"))->click();
+    EXPECT_TRUE(testing::waitUntil([&] { return m_screen.isNull(); }));
+}
+
 }  // namespace
 }  // namespace quvel::ui

@@ -1,4 +1,4 @@
-#include "vouchers/forms/line_list_screen.h"
+#include "platform/ui/line_list_screen.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -7,10 +7,9 @@
 #include "platform/table/table.h"
 #include "platform/ui/browse_grid.h"
 #include "platform/ui/browse_model.h"
-#include "platform/ui/browse_style.h"
-#include "vouchers/forms/discard_keys.h"
+#include "platform/ui/discard_keys.h"
 
-namespace quvel::vouchers::forms {
+namespace quvel::ui {
 
 namespace {
 
@@ -27,11 +26,7 @@ LineListScreen::LineListScreen(table::Table& rows, std::vector<ui::BrowseColumn>
     setWindowTitle(title);
     rows.goTop();
     m_model = std::make_unique<ui::BrowseModel>(rows, std::move(columns));
-    m_grid = new ui::BrowseGrid(this);
-    m_grid->setObjectName(QStringLiteral("grdbrowse"));
-    m_grid->setBrowseModel(m_model.get());
-    m_model->rememberColours();
-    ui::PreBrowse(m_grid);
+    m_grid = styledGrid(this, "grdbrowse", m_model.get());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     // As wide as its columns need, so that none lies past the right edge, within the screen.
@@ -66,4 +61,4 @@ void LineListScreen::refresh() {
     m_grid->followTable();
 }
 
-}  // namespace quvel::vouchers::forms
+}  // namespace quvel::ui

@@ -1,6 +1,7 @@
-// The read-only list of a voucher's detail rows that F5 (posting lines) and F6 (invoices) open
-// over the voucher list: Enter and F2 add, F3 edits, F8 deletes, on a key level of its own;
-// Esc closes it. What each key does, and what closing writes, belongs to the caller.
+// The read-only list of one record's detail rows, opened over the record's list (a voucher's
+// posting lines or invoices, an employee's pay lines): Enter and F2 add, F3 edits, F8 deletes,
+// on a key level of its own; Esc closes it. What each key does, and what closing writes, belongs
+// to the caller.
 #pragma once
 
 #include <QDialog>
@@ -16,11 +17,9 @@ class Table;
 }
 
 namespace quvel::ui {
+
 class BrowseGrid;
 class BrowseModel;
-}  // namespace quvel::ui
-
-namespace quvel::vouchers::forms {
 
 struct DetailKeys {
     std::function<void()> add;     // Enter, F2
@@ -49,4 +48,4 @@ class LineListScreen : public QDialog {
     ui::KeyLevel m_level;
 };
 
-}  // namespace quvel::vouchers::forms
+}  // namespace quvel::ui

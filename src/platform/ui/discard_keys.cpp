@@ -1,9 +1,9 @@
-#include "vouchers/forms/discard_keys.h"
+#include "platform/ui/discard_keys.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace quvel::vouchers::forms {
+namespace quvel::ui {
 
 void discardPendingKeys() {
     QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
@@ -11,4 +11,4 @@ void discardPendingKeys() {
     QCoreApplication::removePostedEvents(nullptr, QEvent::ShortcutOverride);
 }
 
-}  // namespace quvel::vouchers::forms
+}  // namespace quvel::ui
