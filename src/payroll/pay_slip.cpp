@@ -27,15 +27,13 @@ constexpr std::string_view kLineFields[] = {
     "pcdoanhso", "pcdatdo", "xeploai",   "pchqabc",  "luong13", "tongcong",  "trubhxh",
     "trubhyt",  "thuetncn", "tamung",    "cuocdt",   "thechan", "trukhac",   "conlanh"};
 
-// Puts the table back in its order on the row it stood on (none: past the end).
+// Puts the table back on the row it stood on (none: past the end), in the order it has, which
+// is left alone: a temporary order would not come back.
 class KeptPlace {
   public:
     explicit KeptPlace(table::Table& table)
-        : m_table(table),
-          m_order(table.order()),
-          m_recno(table.eof() || table.bof() ? 0 : table.recno()) {}
+        : m_table(table), m_recno(table.eof() || table.bof() ? 0 : table.recno()) {}
     ~KeptPlace() {
-        (void)m_table.setOrder(m_order);
         if (m_recno == 0 || !m_table.go(m_recno)) {
             m_table.goBottom();
             if (!m_table.eof()) m_table.skip();
@@ -46,7 +44,6 @@ class KeptPlace {
 
   private:
     table::Table& m_table;
-    std::string m_order;
     uint32_t m_recno;
 };
 
@@ -73,14 +70,16 @@ table::RowValues paySlipRow(const table::Table& employees,
     return row.values();
 }
 
-Result<std::optional<table::RowValues>> firstPayLine(table::Table& payLines,
-                                                     std::string_view manv) {
+std::optional<table::RowValues> firstPayLine(table::Table& payLines, std::string_view manv) {
     const KeptPlace kept(payLines);
-    if (Status ordered = payLines.setOrder("MANV"); !ordered) return ordered;
-    const std::string key = text::padRight(manv, data::payLineLayout().field("manv")->width);
-    if (text::trimmed(manv).empty() || !payLines.seek(key, table::SeekMode::Exact))
-        return std::optional<table::RowValues>();
-    return std::optional<table::RowValues>(payLines.row());
+    const std::string code = text::trimRight(manv);
+    if (code.empty()) return std::nullopt;
+    // Lines are appended as they are entered, so the first in the file is the one entered first
+    // (the one the tag MANV finds first); deleted rows are passed over.
+    for (uint32_t recno = 1; recno <= payLines.recordCount(); ++recno)
+        if (payLines.go(recno) && text::trimRight(payLines.getString("manv")) == code)
+            return payLines.row();
+    return std::nullopt;
 }
 
 report::ReportParameters paySlipParameters(const shell::Session& session,
@@ -101,12 +100,8 @@ Status printPaySlip(const shell::ProgramHost& host, const table::Table& employee
     shell.prompter.ThongBao1(
         text::vni("Chöông trình ñang taïo soá lieäu in phieáu tính löông NV: ") + manv, kNoteMode);
 
-    std::optional<table::RowValues> line;
-    if (current) {
-        auto found = firstPayLine(payLines, manv);
-        if (!found) return shell::tellFailure(shell, found.status());
-        line = std::move(*found);
-    }
+    const std::optional<table::RowValues> line =
+        current ? firstPayLine(payLines, manv) : std::nullopt;
     const std::vector<table::RowValues> rows{paySlipRow(employees, line)};
 
     auto work = table::openOrCreate(session.ddata1, data::payrollPrintLayout(),

@@ -26,10 +26,9 @@ table::RowValues paySlipRow(const table::Table& employees,
                             const std::optional<table::RowValues>& firstLine);
 
 // The employee's first pay line in `payLines` (the one entered first, as the tag MANV finds
-// it), or none. `payLines` keeps its order and current row.
-// Requires: `payLines` has the tag MANV.
-Result<std::optional<table::RowValues>> firstPayLine(table::Table& payLines,
-                                                     std::string_view manv);
+// it; `manv` with or without its trailing blanks), or none. `payLines` keeps its order, its
+// filter and its current row.
+std::optional<table::RowValues> firstPayLine(table::Table& payLines, std::string_view manv);
 
 // The layout's parameters: the company's particulars and the working month (monthParameters)
 // and tienchu, the net pay in words followed by the currency word (VNI), blank for 0.

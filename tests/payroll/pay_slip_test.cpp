@@ -185,7 +185,7 @@ TEST_F(PaySlipTest, AListOnNoEmployeeGivesABlankRow) {
 }
 
 // The screen's pay-line list stands where it stood (on NV01's second line, in the screen's
-// order), and the slip, run inside the screen's program run, leaves the menu disabled.
+// order or one of its own), and the slip, run inside the screen's program run, leaves the menu disabled.
 TEST_F(PaySlipTest, ThePayLinesStayWhereTheyStoodAndTheMenuStaysDisabled) {
     standOn("NV01");
     table::Table& lines = m_employees->payLines();
@@ -201,6 +201,19 @@ TEST_F(PaySlipTest, ThePayLinesStayWhereTheyStoodAndTheMenuStaysDisabled) {
     EXPECT_EQ(lines.order(), "MANV");
     ASSERT_FALSE(lines.eof());
     EXPECT_EQ(lines.recno(), 6u);
+
+    // In an order of the screen's own (net pay first, NV01's second line there) the order stays
+    // and so does the line.
+    table::TagDef byNetPay;
+    byNetPay.name = "bynetpay";
+    byNetPay.key = [](const table::RecordView& r) { return std::string(r.raw("conlanh")); };
+    lines.setTemporaryOrder(byNetPay);
+    ASSERT_TRUE(lines.go(6));
+    EXPECT_EQ(slip().at("luongnc"), "5000000");
+    EXPECT_EQ(lines.order(), "bynetpay");
+    EXPECT_EQ(lines.recno(), 6u);
+    lines.goTop();
+    EXPECT_EQ(lines.recno(), 7u);  // NV06's 850,250 is the smallest net pay
 
     // In the physical order past the last line, it stays past it.
     ASSERT_TRUE(lines.setOrder(""));
