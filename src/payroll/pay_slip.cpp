@@ -1,5 +1,6 @@
 #include "payroll/pay_slip.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ namespace quvel::payroll {
 namespace {
 
 constexpr std::string_view kProgram = "phieuluong_nv";
-constexpr int kNoteMode = 400;  // no icon, not modal; closes when the preview takes the focus
+constexpr int kNoteMode = 400;  // not modal and no time-out: the work goes on at once
 
 // The pay line's fields the slip carries; the unemployment insurance, the family deductions and
 // the dependants are the pay sheets' only.
