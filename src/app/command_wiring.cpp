@@ -14,6 +14,7 @@
 #include "shell/dialogs/forms/qt_dialog_service.h"
 #include "shell/main/forms/shell_commands.h"
 #include "shell/program_host.h"
+#include "shell/program_run.h"
 #include "shell/start/forms/main_window.h"
 #include "statements/forms/statement_account_commands.h"
 #include "statements/forms/template_list_form.h"
@@ -82,6 +83,9 @@ void wireCommands(shell::ShellContext& context, shell::forms::MainWindow& mainWi
     auto* qtHost = new QtProgramHost(context, mainWindow);
     programs::registerProcedurePrograms(qtHost->host, qtHost->windows());
     registerFormPrograms(qtHost->host, mainWindow);
+    // A program name given twice keeps its first program; say so, for it is a fault of the
+    // program's own lists.
+    (void)shell::tellFailure(context, context.registry.refusals());
 }
 
 }  // namespace quvel::app

@@ -57,6 +57,10 @@ void CommandRegistry::add(CommandKind kind, std::string_view name, Function func
 }
 
 void CommandRegistry::addProgram(std::string_view name, std::vector<std::string> fields, Run run) {
+    if (m_functions.contains({CommandKind::Program, folded(name)})) {
+        m_refused.emplace_back(name);
+        return;
+    }
     Function function = [run] {
         // The program has shown its failure; the outcome counts only for the headless runner.
         (void)run();
@@ -81,6 +85,13 @@ std::vector<std::string> CommandRegistry::runnableNames() const {
     for (const auto& [key, entry] : m_functions)
         if (entry.runnable) names.push_back(entry.name);
     return names;
+}
+
+Status CommandRegistry::refusals() const {
+    if (m_refused.empty()) return Status::ok();
+    std::string names;
+    for (const std::string& name : m_refused) names += (names.empty() ? "" : ", ") + name;
+    return Status::error("programs registered twice, the second registration refused: " + names);
 }
 
 bool CommandRegistry::isLaunchScreen(CommandKind kind, std::string_view name) const {

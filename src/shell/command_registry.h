@@ -53,9 +53,11 @@ class CommandRegistry {
 
     // Registers (or replaces) the function of a name.
     void add(CommandKind kind, std::string_view name, Function function);
-    // Registers (or replaces) the program `name` for the menus and launch screens, whose
-    // function runs it and lets its outcome go (the program has shown a failure itself), and
-    // for the headless runner.
+    // Registers the program `name` for the menus and launch screens, whose function runs it and
+    // lets its outcome go (the program has shown a failure itself), and for the headless runner.
+    // A name that a program already holds (whatever its case, however it was added) is refused:
+    // the first registration stays and the name is kept in refusedPrograms(), which the code
+    // that builds the program list looks at once it is done (refusals()).
     void addProgram(std::string_view name, std::vector<std::string> fields, Run run);
     // Registers (or replaces) a launch screen: `open` shows it and returns once it has closed.
     void addLaunchScreen(CommandKind kind, std::string_view name, Function open);
@@ -70,6 +72,10 @@ class CommandRegistry {
     const Runnable* runnable(std::string_view name) const;
     // The names of the programs added by addProgram, as written, in case-folded order.
     std::vector<std::string> runnableNames() const;
+    // The names addProgram refused, as written, in the order given.
+    const std::vector<std::string>& refusedPrograms() const { return m_refused; }
+    // Ok, or an error naming every program name that was given twice.
+    Status refusals() const;
 
   private:
     struct Entry {
@@ -79,6 +85,7 @@ class CommandRegistry {
         std::optional<Runnable> runnable;    // set by addProgram
     };
     std::map<std::pair<CommandKind, std::string>, Entry> m_functions;
+    std::vector<std::string> m_refused;
 };
 
 // The message shown for a command that names no registered function (VNI).

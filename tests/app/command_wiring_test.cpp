@@ -2,7 +2,8 @@
 // off screen, on a data set as quvel-dataset create installs it), against what a user can start:
 // every bar of the installed Menu table and every button of the two launch screens names a
 // registered function, or is on the one list below of the commands the program does not have.
-// And the programs the program can run headless are the headless runner's, both from one list.
+// And the programs the program can run headless are the headless runner's, both from one list,
+// no name given twice.
 #include "app/command_wiring.h"
 
 #include <gtest/gtest.h>
@@ -151,14 +152,25 @@ TEST_F(CommandWiringTest, TheProgramRunsHeadlessWhatTheRunnerStartsButTheListKey
     const std::vector<std::string> runner = testing::runnerPrograms();
     // The voucher, stock note and goods invoice prints are list keys (F12) in the program, no
     // commands of their own.
-    for (const char* print :
-         {"BC51_khac", "NL_nhapkho_in", "NL_xuatkho_in", "hh_nhapkho_in", "hh_xuatkho_in"}) {
+    for (const char* print : {"BC51_khac", "NL_nhapkho_in", "NL_xuatkho_in", "hh_nhapkho_in",
+                              "hh_xuatkho_in", "phieuluong_nv"}) {
         EXPECT_FALSE(m_registry.contains(shell::CommandKind::Program, print)) << print;
         EXPECT_NE(std::find(runner.begin(), runner.end(), print), runner.end()) << print;
         program.push_back(print);
     }
     EXPECT_EQ(foldedSet(program), foldedSet(runner));
     EXPECT_EQ(program.size(), runner.size());
+}
+
+// No program name of the program's lists is given twice: the registry keeps the first and
+// refuses the second, which would then never run.
+TEST_F(CommandWiringTest, NoProgramNameIsGivenTwiceInTheProgramOrTheRunner) {
+    EXPECT_EQ(m_registry.refusedPrograms(), std::vector<std::string>{});
+    EXPECT_EQ(testing::runnerRefusedPrograms(), std::vector<std::string>{});
+    EXPECT_TRUE(m_prompter.boxes().empty());
+    // The voucher print keeps its name and its number fields in the runner.
+    const std::vector<std::string> runner = testing::runnerPrograms();
+    EXPECT_NE(std::find(runner.begin(), runner.end(), "BC51_khac"), runner.end());
 }
 
 }  // namespace

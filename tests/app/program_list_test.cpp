@@ -48,6 +48,8 @@ constexpr Refusal kRefusals[] = {
      "the purchase invoice print is told its invoice by its number, and none is given"},
     {"hh_xuatkho_in", dataset::kExitFailed, "name the invoice by its number",
      "the sales invoice print is told its invoice by its number, and none is given"},
+    {"phieuluong_nv", dataset::kExitFailed, "name the employee by its code",
+     "the pay slip is told its employee by the code, and none is given"},
 };
 
 const Refusal* refusalOf(std::string_view name) {

@@ -10,7 +10,11 @@
 
 namespace quvel::testing {
 
-std::vector<std::string> runnerPrograms() {
+namespace {
+
+// What `read` gives of the registry as the runner fills it.
+template <typename Read>
+std::vector<std::string> runnerRegistry(Read read) {
     shell::Session session;
     ScriptedPrompter prompter;
     RecordingFrame frame;
@@ -22,7 +26,17 @@ std::vector<std::string> runnerPrograms() {
     report::RecordingReportService reports;
     shell::ProgramHost host(context, reports, dialogs.shell);
     dataset::registerRunnablePrograms(host, dialogs);
-    return registry.runnableNames();
+    return read(registry);
+}
+
+}  // namespace
+
+std::vector<std::string> runnerPrograms() {
+    return runnerRegistry([](const shell::CommandRegistry& r) { return r.runnableNames(); });
+}
+
+std::vector<std::string> runnerRefusedPrograms() {
+    return runnerRegistry([](const shell::CommandRegistry& r) { return r.refusedPrograms(); });
 }
 
 }  // namespace quvel::testing

@@ -9,5 +9,7 @@ namespace quvel::testing {
 
 // In the registry's order (case folded), as written.
 std::vector<std::string> runnerPrograms();
+// The names the registry refused as given a second time, as written, in the order given.
+std::vector<std::string> runnerRefusedPrograms();
 
 }  // namespace quvel::testing

@@ -97,5 +97,46 @@ TEST(CommandRegistry, AProgramForTheHeadlessRunnerAlsoRunsFromTheMenus) {
     EXPECT_EQ(registry.runnable("dmkh"), nullptr);
 }
 
+// A program name given twice, whatever its case and however the first came in, keeps the first
+// program for the menus and the headless runner; the second is written down and reported.
+TEST(CommandRegistry, AProgramNameGivenTwiceKeepsTheFirstAndReportsTheSecond) {
+    CommandRegistry registry;
+    std::vector<std::string> ran;
+    EXPECT_TRUE(registry.refusals());
+    registry.addProgram("BC51_khac", {"sophieut"}, [&] {
+        ran.push_back("voucher print");
+        return Status::ok();
+    });
+    registry.addProgram("bc51_KHAC", {"manv"}, [&] {
+        ran.push_back("pay slip");
+        return Status::ok();
+    });
+    registry.add(CommandKind::Program, "cn_nhanvien", [&] { ran.push_back("screen"); });
+    registry.addProgram("CN_NHANVIEN", {}, [&] {
+        ran.push_back("second screen");
+        return Status::ok();
+    });
+
+    const auto* runnable = registry.runnable("bc51_khac");
+    ASSERT_NE(runnable, nullptr);
+    EXPECT_EQ(runnable->fields, std::vector<std::string>{"sophieut"});
+    EXPECT_TRUE(runnable->run());
+    (*registry.find(CommandKind::Program, "BC51_KHAC"))();
+    (*registry.find(CommandKind::Program, "cn_nhanvien"))();
+    EXPECT_EQ(ran, (std::vector<std::string>{"voucher print", "voucher print", "screen"}));
+    EXPECT_EQ(registry.runnable("cn_nhanvien"), nullptr);
+    EXPECT_EQ(registry.runnableNames(), std::vector<std::string>{"BC51_khac"});
+
+    EXPECT_EQ(registry.refusedPrograms(), (std::vector<std::string>{"bc51_KHAC", "CN_NHANVIEN"}));
+    const Status refused = registry.refusals();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message(),
+              "programs registered twice, the second registration refused: bc51_KHAC, "
+              "CN_NHANVIEN");
+    // A form of the same name is another command.
+    registry.add(CommandKind::Form, "BC51_khac", [] {});
+    EXPECT_EQ(registry.refusedPrograms().size(), 2u);
+}
+
 }  // namespace
 }  // namespace quvel::shell

@@ -162,8 +162,10 @@ std::string usageText() {
            "what is not given stays as the settings\n"
            "remember it. BC51_khac names the voucher by its kind's number field: sophieut,\n"
            "sophieuc, sophieubc, sophieubn, sophieubt, sophieumt or sophieuk (BC51_khac\n"
-           "sophieut=0001). Questions take the answer N (1 Dong y, 0 Khong, -1 Bo qua; default:\n"
-           "the box's default button); messages go to the standard output. Every report is\n"
+           "sophieut=0001); phieuluong_nv, the pay slip, names the employee by its code\n"
+           "(phieuluong_nv manv=NV01). Questions take the answer N (1 Dong y, 0 Khong,\n"
+           "-1 Bo qua; default: the box's default button); messages go to the standard\n"
+           "output. Every report is\n"
            "written as a PDF named after its layout into FOLDER (default: DIR/PDF). Today is\n"
            "the system's date unless --today is given. Refuses a data folder in use.\n";
 }

@@ -176,6 +176,10 @@ int runRegisteredProgram(const RunCommand& command, std::ostream& out, std::ostr
     shell::ProgramHost host(context, reports, dialogs.shell);
     host.answers = &command.fields;
     registerRunnablePrograms(host, dialogs);
+    if (Status once = registry.refusals(); !once) {
+        err << "quvel-dataset: " << once.message() << "\n";
+        return kExitFailed;
+    }
 
     const shell::CommandRegistry::Runnable* runnable = registry.runnable(command.program);
     if (!runnable) {

@@ -6,6 +6,7 @@
 #include "closing/closing_programs.h"
 #include "fixedassets/fixed_asset_programs.h"
 #include "fixedassets/rolled_depreciation.h"
+#include "payroll/pay_slip.h"
 #include "payroll/payroll_programs.h"
 #include "rangereports/range_journal_programs.h"
 #include "rangereports/range_report_programs.h"
@@ -44,6 +45,7 @@ void registerHeadlessOnlyPrograms(shell::ProgramHost& host) {
     vouchers::registerVoucherPrintPrograms(host);
     stock::registerNotePrintPrograms(host);
     stock::registerInvoicePrintPrograms(host);
+    payroll::registerPaySlipPrograms(host);
 }
 
 }  // namespace quvel::programs

@@ -23,7 +23,8 @@ void registerProcedurePrograms(shell::ProgramHost& host, const ProgramWindows& w
 
 // The programs only the headless runner starts: the prints of a list key (the voucher print
 // BC51_khac, the stock notes' NL_nhapkho_in and NL_xuatkho_in, the goods invoices' hh_nhapkho_in
-// and hh_xuatkho_in), which in the program are F12 of a list and no command of the menus.
+// and hh_xuatkho_in, the pay slip phieuluong_nv), which in the program are F12 of a list and no
+// command of the menus.
 void registerHeadlessOnlyPrograms(shell::ProgramHost& host);
 
 }  // namespace quvel::programs
