@@ -12,6 +12,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "fixedassets/forms/asset_forms_fixture.h"
+#include "payroll/code_box_fields.h"
 #include "payroll/employee_filter.h"
 #include "payroll/forms/payroll_form_programs.h"
 #include "platform/text/compare.h"
@@ -143,26 +144,77 @@ TEST_F(EmployeeFilterFormTest, TheCodeBoxesOnLeaving) {
     EXPECT_TRUE(m_prompter.notes().empty());
 }
 
-TEST_F(EmployeeFilterFormTest, TheEmployeeBoxOpensTheProgramsEmployeeList) {
+// The range dialogs' employee box, on the same form: a blank box opens the list on the first
+// code and takes it; a beginning is found as in the filter's box.
+TEST_F(EmployeeFilterFormTest, TheRangeDialogsEmployeeBoxOpensOnTheFirstCodeWhenBlank) {
+    const CodeBoxRule range{"manv", BlankBox::OpensOnFirst, LetterCase::Capitals};
+    std::string manv1(12, ' ');
+    shell::DialogDescription description = shell::dialog(
+        "probe", {employeeCodeDialogField("manv1", manv1, range, nullptr,
+                                          shell::placeOf(m_session), "Tu:", "txtTen1")});
+    shell::forms::DialogForm form(nullptr, description, m_prompter, m_lists);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        const char* typed;
+        const char* listedOn;  // null: no list opened
+        const char* code;
+        std::string name;
+    };
+    const std::vector<Case> cases{
+        {"", "A01", "A01", names("Nguyen Van", "An")},
+        {"b", nullptr, "B", names("Tran Thi", "Lan")},
+        {"10", "A10", "A10", names("Le Van", "Binh")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        listed.clear();
+        testing::retype(box(form, "manv1"), c.typed);
+        form.lookup("manv1");
+        EXPECT_EQ(listed, c.listedOn ? std::vector<std::string>{c.listedOn}
+                                     : std::vector<std::string>{});
+        EXPECT_EQ(box(form, "manv1")->text().trimmed().toStdString(), c.code);
+        EXPECT_EQ(shown(form, "txtTen1"), c.name);
+    }
+}
+
+// The program's own lists: the employee list and the positions, each moved down one row by the
+// user and closed by Enter; the key bindings come back.
+TEST_F(EmployeeFilterFormTest, TheBoxesOpenTheProgramsLists) {
     forms::addPayrollLookupLists(m_host, m_lists);
-    QString openedOn;
-    whenListShows([&](CatalogList* list) {
-        openedOn = QString::fromStdString(text::trimRight(list->table().getString("manv")));
-        QTest::keyClick(gridOf(list), Qt::Key_Down);
-        QTest::keyClick(gridOf(list), Qt::Key_Return);
-    });
-    std::string taken;
-    testing::whenDialogOpen<QWidget>([&](QWidget& dialog) {
-        leaveWith(dialog, "manv1", "10");
-        QTest::qWait(30);
-        taken = box(dialog, "manv1")->text().toStdString();
-        cancel(dialog);
-    });
-    m_qt.ask(TrichLocNv{});
-    // A10 is the first code holding 10; the user moves down to B02.
-    EXPECT_EQ(openedOn, QStringLiteral("A10"));
-    EXPECT_EQ(taken, "B02");
-    EXPECT_EQ(m_keys.depth(), 0);
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* key;
+        const char* openedOn;
+        const char* taken;
+    };
+    const std::vector<Case> cases{
+        // A10 is the first code holding 10; below it stands B02.
+        {"manv1", "10", "manv", "A10", "B02"},
+        // No position begins with X: the list opens on the first, GD, and KT follows.
+        {"machucvu1", "X", "machucvu", "GD", "KT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        std::string openedOn, taken;
+        whenListShows([&](CatalogList* list) {
+            openedOn = text::trimRight(list->table().getString(c.key));
+            QTest::keyClick(gridOf(list), Qt::Key_Down);
+            QTest::keyClick(gridOf(list), Qt::Key_Return);
+        });
+        testing::whenDialogOpen<QWidget>([&](QWidget& dialog) {
+            leaveWith(dialog, c.box, c.typed);
+            QTest::qWait(30);
+            taken = box(dialog, c.box)->text().trimmed().toStdString();
+            cancel(dialog);
+        });
+        m_qt.ask(TrichLocNv{});
+        EXPECT_EQ(openedOn, c.openedOn);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(m_keys.depth(), 0);
+    }
 }
 
 TEST_F(EmployeeFilterFormTest, FilteringThroughTheFormsBoxes) {

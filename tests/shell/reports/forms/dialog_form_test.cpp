@@ -138,7 +138,9 @@ TEST(DialogForm, ACodeRowsOwnLookupGivesAChoiceNoneOrAnError) {
         EXPECT_EQ(input(form, "manv1")->text().toStdString(), c.code);
         EXPECT_EQ(input(form, "txtTen1")->text().toStdString(), c.name);
         ASSERT_EQ(prompter.notes().size(), c.fails ? 1u : 0u);
-        if (c.fails) EXPECT_EQ(prompter.notes()[0].text, "NV032024.DBF: cannot open");
+        if (c.fails) {
+            EXPECT_EQ(prompter.notes()[0].text, "NV032024.DBF: cannot open");
+        }
     }
 }
 
