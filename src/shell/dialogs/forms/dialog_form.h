@@ -3,8 +3,9 @@
 // months and years are boxes as wide as their fields (a text with a word has a read-only word box
 // beside it, written when the text is left); a date a dd/mm/yyyy box; a code a box turned to
 // upper case (digits only where the field says) with a read-only name box beside it that Tab
-// skips (none for a catalog without names), whose lookup runs when the focus leaves it for
-// another row or for OK (not for Cancel, another window or the lookup list); a choice a drop-down
+// skips (none for a catalog without names), whose lookup (its catalog's, or the field's own)
+// runs when the focus leaves it for another row or for OK (not for Cancel, another window or the
+// lookup list); a choice a drop-down
 // list with a read-only word box beside it (none for a list without words), written when the
 // choice changes or is left (a list that takes typed text keeps a value outside its choices as typed, and may
 // write its word only when it is left). In every row Enter moves on as Tab does. Each value goes into its bound member of
