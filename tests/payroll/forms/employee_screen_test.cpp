@@ -260,6 +260,37 @@ TEST_F(EmployeeScreenTest, TheAddButtonIsOffWhileAFilterIsInForce) {
               (std::vector<std::string>{"filter", "add filtered", "edit filtered", "filter"}));
 }
 
+// The program's own keys: F7 through the filter dialog narrows the list to a range and puts the
+// screen in filter mode, where F2 opens no form but says why; F12 then prints the slip of the
+// employee the filtered list stands on, and the menu stays off until the screen closes.
+TEST_F(EmployeeScreenTest, TheRealFilterRefusesAnAddAndTheSlipPrintsTheFilteredEmployee) {
+    m_hosted.dialogs.then(testing::accept({{"manv1", "A01"}, {"manv2", "A10"}}));
+    QStringList listed;
+    bool addEnabled = true;
+    whenScreenShows([&](EmployeeScreen* screen) {
+        QTest::keyClick(gridOf(screen), Qt::Key_F7);
+        listed = column(grid(screen, "Grid1"), 0);
+        addEnabled = button(screen, "Command1")->isEnabled();
+        QTest::keyClick(gridOf(screen), Qt::Key_F2);
+        QTest::keyClick(gridOf(screen), Qt::Key_F12);
+        screen->close();
+    });
+    runProgram();
+    EXPECT_EQ(listed, (QStringList{"A01", "A10"}));
+    EXPECT_FALSE(addEnabled);
+    ASSERT_FALSE(m_prompter.boxes().empty());
+    EXPECT_EQ(m_prompter.boxes()[0].text, text::vni("Maøn hình ñang ôû cheá ñoä trích loïc!"));
+    ASSERT_EQ(m_hosted.reports.shown().size(), 1u);
+    EXPECT_EQ(m_frame.calls, (std::vector<bool>{true, false}));
+    auto slip = table::Table::open(plain(data::payrollPrintLayout()), &data::payrollPrintLayout(),
+                                   table::OpenMode::ReadOnly);
+    ASSERT_TRUE(slip.isOk());
+    (*slip)->goTop();
+    ASSERT_FALSE((*slip)->eof());
+    EXPECT_EQ(text::trimmed((*slip)->getString("manv")), "A01");
+    EXPECT_EQ(text::trimmed((*slip)->getString("conlanh")), "1000000");
+}
+
 // F8 on an employee with a pay line is refused with the note and deletes nothing; on one
 // without lines it asks, and the list moves on to the next employee.
 TEST_F(EmployeeScreenTest, DeletingAnEmployeeIsRefusedWhileHeHasPayLines) {
