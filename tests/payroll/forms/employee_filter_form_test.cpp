@@ -12,6 +12,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "fixedassets/forms/asset_forms_fixture.h"
+#include "payroll/forms/payroll_forms_fixture.h"
 #include "payroll/code_box_fields.h"
 #include "payroll/employee_filter.h"
 #include "payroll/forms/payroll_form_programs.h"
@@ -31,15 +32,10 @@ using shell::forms::CatalogList;
 
 const char* const kFilterCaption = "Chọn thông số";
 
-class EmployeeFilterFormTest : public fixedassets::forms::testing::AssetFormsFixture {
+class EmployeeFilterFormTest : public forms::PayrollFormsFixture {
   protected:
     void SetUp() override {
-        AssetFormsFixture::SetUp();
-        for (const auto* layout : {&data::positionLayout(), &data::employeeNotesLayout(),
-                                   &data::departmentLayout()})
-            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
-        for (const auto* layout : {&data::employeeLayout(), &data::payLineLayout()})
-            ASSERT_TRUE(table::Table::create(month(*layout), *layout).isOk());
+        PayrollFormsFixture::SetUp();
         for (const char* code : {"KT", "GD"})
             addRow(plain(data::positionLayout()), data::positionLayout(),
                    {{"machucvu", code}, {"tenchucvu", std::string("Chuc vu ") + code}});

@@ -10,6 +10,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "fixedassets/forms/asset_forms_fixture.h"
+#include "payroll/forms/payroll_forms_fixture.h"
 #include "payroll/forms/employee_form.h"
 #include "payroll/forms/pay_line_form.h"
 #include "payroll/forms/position_programs.h"
@@ -47,15 +48,10 @@ Decimal d(const char* value) { return *Decimal::parse(value); }
 // What a box shows for stored VNI text.
 QString screen(const char* vniText) { return ui::screenText(text::Code::Vni, vni(vniText)); }
 
-class EmployeeFormsTest : public fixedassets::forms::testing::AssetFormsFixture {
+class EmployeeFormsTest : public PayrollFormsFixture {
   protected:
     void SetUp() override {
-        AssetFormsFixture::SetUp();
-        for (const auto* layout : {&data::positionLayout(), &data::employeeNotesLayout(),
-                                   &data::departmentLayout()})
-            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
-        for (const auto* layout : {&data::employeeLayout(), &data::payLineLayout()})
-            ASSERT_TRUE(table::Table::create(month(*layout), *layout).isOk());
+        PayrollFormsFixture::SetUp();
         const auto other = data::periodFile(m_dir.path(), "LG", kApril);
         ASSERT_TRUE(table::Table::create(other, data::payLineLayout()).isOk());
         for (const char* code : {"KT", "GD", "KTT"})

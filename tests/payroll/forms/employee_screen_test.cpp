@@ -15,6 +15,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "fixedassets/forms/asset_forms_fixture.h"
+#include "payroll/forms/payroll_forms_fixture.h"
 #include "payroll/forms/employee_screen_program.h"
 #include "payroll/forms/payroll_form_programs.h"
 #include "platform/text/compare.h"
@@ -81,15 +82,10 @@ std::string pngBytes() {
 
 // May 2007: A01 with two pay lines and a notes row without photo, A10 with neither, B02 with one
 // line and a photo, and a row without a code.
-class EmployeeScreenTest : public fixedassets::forms::testing::AssetFormsFixture {
+class EmployeeScreenTest : public PayrollFormsFixture {
   protected:
     void SetUp() override {
-        AssetFormsFixture::SetUp();
-        for (const auto* layout :
-             {&data::positionLayout(), &data::employeeNotesLayout(), &data::departmentLayout()})
-            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
-        for (const auto* layout : {&data::employeeLayout(), &data::payLineLayout()})
-            ASSERT_TRUE(table::Table::create(month(*layout), *layout).isOk());
+        PayrollFormsFixture::SetUp();
         addRow(plain(data::positionLayout()), data::positionLayout(),
                {{"machucvu", "KT"}, {"tenchucvu", "Ke toan"}});
         addRow(plain(data::departmentLayout()), data::departmentLayout(),

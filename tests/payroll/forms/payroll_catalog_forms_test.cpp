@@ -11,6 +11,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "fixedassets/forms/asset_forms_fixture.h"
+#include "payroll/forms/payroll_forms_fixture.h"
 #include "payroll/forms/employee_lookup.h"
 #include "payroll/forms/employee_note_programs.h"
 #include "payroll/forms/payroll_form_programs.h"
@@ -44,15 +45,10 @@ std::vector<QString> column(CatalogList* list, int index) {
     return shown;
 }
 
-class PayrollCatalogFormsTest : public fixedassets::forms::testing::AssetFormsFixture {
+class PayrollCatalogFormsTest : public PayrollFormsFixture {
 protected:
     void SetUp() override {
-        AssetFormsFixture::SetUp();
-        for (const auto* layout : {&data::positionLayout(), &data::employeeNotesLayout(),
-                                   &data::departmentLayout()})
-            ASSERT_TRUE(table::Table::create(plain(*layout), *layout).isOk());
-        ASSERT_TRUE(table::Table::create(month(data::employeeLayout()), data::employeeLayout())
-                        .isOk());
+        PayrollFormsFixture::SetUp();
         for (const char* code : {"KT", "GD"})
             addRow(plain(data::positionLayout()), data::positionLayout(),
                    {{"machucvu", code}, {"tenchucvu", std::string("Chuc vu ") + code}});
