@@ -1,8 +1,9 @@
 // The range dialogs of the month pay sheets ("Chän th«ng sè"): khoang_bp, a range of department
 // codes of BOPHAN, and khoang_cv, a range of position codes of CHUCVU. Each is a values struct
 // with its description beside it, asked of the host's one dialog service. A code box takes up to
-// four characters in capitals and shows the name of its code beside it; the dialogs check
-// nothing, so a bound may stay blank.
+// four characters in capitals; on leaving it, a code that begins with the typed text shows its
+// name and the typed text stays the bound, any other text (a blank box too) opens the catalog's
+// list (payroll/employee_code_box.h). The dialogs check nothing, so a bound may stay blank.
 #pragma once
 
 #include <filesystem>

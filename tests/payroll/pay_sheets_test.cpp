@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "data/fixed_asset_tables.h"
@@ -288,27 +289,51 @@ TEST_F(PaySheetRun, TheDialogsOpenOnTheCatalogsFirstAndLastCode) {
     EXPECT_EQ(text::trimmed(m_host.dialogs.opened[1].values.at("machucvu2")), "NV");
 }
 
-TEST_F(PaySheetRun, ABlankCodeBoxOpensTheListOnTheFirstCode) {
+TEST_F(PaySheetRun, ACodeBoxKeepsATypedBeginningAndOpensTheListOnAnythingElse) {
     struct Case {
-        const char* dialog;
         const char* field;
-        const char* first;
+        const char* typed;
+        const char* openedOn;  // where the list opens; none: no list
+        const char* code;      // what the box then holds
+        const char* name;      // Unicode
+    };
+    const std::vector<Case> cases{
+        // A part of a code that begins several: the first one's name, the typed part kept.
+        {"mabophan2", "0", nullptr, "0", "Phòng kế toán"},
+        {"mabophan1", "1", nullptr, "1", "Phân xưởng"},
+        {"mabophan1", "02", nullptr, "02", "Phòng kinh doanh"},
+        // A blank box opens the list on the first code.
+        {"mabophan2", "", "01", "01", "Phòng kế toán"},
+        {"machucvu1", "", "GD", "GD", "Giám đốc"},
+        // Nothing begins with it: the first code holding it, else the first code.
+        {"machucvu2", "T", "KT", "KT", "Kế toán"},
+        {"machucvu2", "X", "GD", "GD", "Giám đốc"},
+        {"mabophan1", "5", "01", "01", "Phòng kế toán"},
+        // Capitals: "v" is taken as "V", which NV holds.
+        {"machucvu1", "v", "NV", "NV", "Nhân viên"},
     };
     KhoangBp departments;
     KhoangCv positions;
     const shell::DialogPlace place = shell::placeOf(m_session);
     shell::DialogDescription bp = describe(departments, place);
     shell::DialogDescription cv = describe(positions, place);
-    for (shell::DialogField* field : {bp.field("mabophan2"), cv.field("machucvu1")}) {
-        ASSERT_NE(field, nullptr);
-        std::string openedOn;
+    for (const Case& c : cases) {
+        shell::DialogField* field = bp.field(c.field) ? bp.field(c.field) : cv.field(c.field);
+        ASSERT_NE(field, nullptr) << c.field;
+        ASSERT_TRUE(field->lookup) << c.field;
+        std::optional<std::string> openedOn;
         const shell::LookupList list = [&](table::Table& catalog) {
             openedOn = text::trimRight(catalog.getString(field->catalog.keyField));
         };
-        auto choice = shell::lookupInCatalog(field->catalog, "", list);
-        ASSERT_TRUE(choice);
-        EXPECT_TRUE(choice->listShown) << field->name;
-        EXPECT_EQ(openedOn, field == bp.field("mabophan2") ? "01" : "GD") << field->name;
+        auto choice = field->lookup(c.typed, list);
+        ASSERT_TRUE(choice) << choice.message();
+        ASSERT_TRUE(choice->has_value()) << c.field << " " << c.typed;
+        const shell::LookupChoice& chosen = **choice;
+        EXPECT_EQ(openedOn.has_value(), c.openedOn != nullptr) << c.field << " " << c.typed;
+        if (c.openedOn) EXPECT_EQ(openedOn.value_or(""), c.openedOn) << c.typed;
+        EXPECT_EQ(chosen.listShown, c.openedOn != nullptr) << c.typed;
+        EXPECT_EQ(text::trimRight(chosen.code), c.code) << c.field << " " << c.typed;
+        EXPECT_EQ(text::decode(text::Code::Vni, chosen.name), c.name) << c.typed;
     }
 }
 
