@@ -6,8 +6,10 @@
 // values alone are timed apart. Making the month is not timed.
 #include <benchmark/benchmark.h>
 
-#include "common/stock_month.h"
 #include <tuple>
+
+#include "common/pay_month.h"
+#include "common/stock_month.h"
 
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
@@ -26,21 +28,13 @@ using text::Decimal;
 constexpr int kEmployees = 5'000;
 constexpr int kLines = 6'000;
 
-std::string code(int i) {
-    const std::string digits = std::to_string(i);
-    return "NV" + std::string(6 - digits.size(), '0') + digits;
-}
+using bench::employeeCode;
 
 void fillMonth(const std::filesystem::path& dataFolder) {
-    auto nv = table::Table::open(data::periodFile(dataFolder, "NV", bench::kStockMonth),
-                                 &data::employeeLayout(), table::OpenMode::ReadWrite);
-    auto lg = table::Table::open(data::periodFile(dataFolder, "LG", bench::kStockMonth),
-                                 &data::payLineLayout(), table::OpenMode::ReadWrite);
-    if (!nv || !lg) std::abort();
     std::vector<table::RowValues> employees, lines;
     for (int i = 0; i < kEmployees; ++i) {
         ledger::RowWrite e;
-        e.text("manv", code(i)).text("honv", "Nguyen Van").text("tennv", "Binh");
+        e.text("manv", employeeCode(i)).text("honv", "Nguyen Van").text("tennv", "Binh");
         e.number("lcb", Decimal(5'000'000)).text("phainopbh", "K").text("httt", "TM");
         e.text("machucvu", "NV").text("mabophan", "01");
         e.text("cmnd", "0123456789").text("mst", i % 20 == 0 ? "" : "8000000001");
@@ -50,16 +44,11 @@ void fillMonth(const std::filesystem::path& dataFolder) {
     // owes 250,000, net 4,750,000.
     for (int n = 0; n < kLines; ++n) {
         const int i = n < kEmployees ? n : (n - kEmployees) * 5;
-        ledger::RowWrite l;
-        l.text("manv", code(i)).number("lcb", Decimal(5'000'000));
-        l.number("ngaychuan", Decimal(26)).number("ngaycong", Decimal(26));
-        l.number("luongnc", Decimal(5'000'000)).text("xeploai", "A");
-        l.number("tongcong", Decimal(5'000'000)).number("thuetncn", Decimal(250'000));
-        l.number("conlanh", Decimal(n % 10 == 0 ? 4'750'001 : 4'750'000));
-        lines.push_back(l.values());
+        lines.push_back(
+            bench::plainPayLine(employeeCode(i), Decimal(n % 10 == 0 ? 4'750'001 : 4'750'000))
+                .values());
     }
-    if (!(*nv)->appendRows(employees) || !(*lg)->appendRows(lines)) std::abort();
-    if (!(*nv)->close() || !(*lg)->close()) std::abort();
+    bench::writePayMonth(dataFolder, employees, lines);
     for (const auto& [layout, field, value] :
          {std::tuple{&data::positionLayout(), "machucvu", "NV"},
           std::tuple{&data::departmentLayout(), "mabophan", "01"}}) {

@@ -1,6 +1,8 @@
 #include "payroll/payroll_programs.h"
 
 #include "payroll/pay_recomputation.h"
+#include "payroll/pay_sheet_dialogs.h"
+#include "payroll/pay_sheet_programs.h"
 #include "payroll/payroll_check_program.h"
 
 namespace quvel::payroll {
@@ -9,6 +11,10 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
     host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+    host.context.registry.addProgram("bangluong_bp", shell::dialogFieldNames<KhoangBp>(),
+                                     [h] { return bangluong_bp(*h); });
+    host.context.registry.addProgram("bangluong_cv", shell::dialogFieldNames<KhoangCv>(),
+                                     [h] { return bangluong_cv(*h); });
 }
 
 }  // namespace quvel::payroll

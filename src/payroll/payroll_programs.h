@@ -1,6 +1,6 @@
 // The payroll programs that run from the procedure library, on the one program list: the
-// payroll check and the pay recomputation. The employee screen and the catalogs open Qt forms
-// and register from the forms library.
+// payroll check, the pay recomputation and the month pay sheets. The employee screen and the
+// catalogs open Qt forms and register from the forms library.
 #pragma once
 
 #include "shell/program_host.h"
