@@ -1,5 +1,6 @@
 #include "payroll/pay_sheet_row.h"
 
+#include "data/payroll_tables.h"
 #include "ledger/row_write.h"
 #include "platform/table/row_value.h"
 #include "platform/text/compare.h"
@@ -17,8 +18,12 @@ constexpr const char* kPayFields[] = {
 // Taken from the first pay line by the pay sheets only.
 constexpr const char* kSheetPayFields[] = {"bhtn", "gtgcbt", "songuoipt", "gtgcpt"};
 
+// A number goes over as its value, so a blank stored amount prints as 0.
 void copy(ledger::RowWrite& row, const table::RowValues& from, const char* field) {
-    row.text(field, table::storedValue(from, field));
+    if (data::payrollPrintLayout().field(field)->type == table::FieldType::Numeric)
+        row.number(field, table::numberValue(from, field));
+    else
+        row.text(field, table::storedValue(from, field));
 }
 
 }  // namespace

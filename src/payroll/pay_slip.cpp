@@ -6,6 +6,7 @@
 
 #include "data/payroll_tables.h"
 #include "ledger/row_write.h"
+#include "payroll/pay_sheet_row.h"
 #include "payroll/payroll_month.h"
 #include "platform/table/row_value.h"
 #include "platform/text/compare.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr std::string_view kProgram = "phieuluong_nv";
 constexpr int kNoteMode = 400;  // not modal and no time-out: the work goes on at once
-
-// The pay line's fields the slip carries; the unemployment insurance, the family deductions and
-// the dependants are the pay sheets' only.
-constexpr std::string_view kLineFields[] = {
-    "lcb",      "pcnl",     "ngaychuan", "ngaycong", "truphep", "chinhsach", "luongnc",
-    "pcdoanhso", "pcdatdo", "xeploai",   "pchqabc",  "luong13", "tongcong",  "trubhxh",
-    "trubhyt",  "thuetncn", "tamung",    "cuocdt",   "thechan", "trukhac",   "conlanh"};
 
 // Puts the table back on the row it stood on (none: past the end), in the order it has, which
 // is left alone: a temporary order would not come back.
@@ -52,23 +46,9 @@ class KeptPlace {
 
 table::RowValues paySlipRow(const table::Table& employees,
                             const std::optional<table::RowValues>& firstLine) {
-    ledger::RowWrite row;
-    if (employees.eof() || employees.bof()) return row.values();
-    row.text("manv", employees.getString("manv"));
-    row.text("honv", text::trimmed(employees.getString("honv")));
-    row.text("tennv", text::trimmed(employees.getString("tennv")));
-    row.text("mabophan", employees.getString("mabophan"));
-    row.text("machucvu", employees.getString("machucvu"));
-    if (!firstLine) return row.values();
-    const table::RecordLayout& lines = data::payLineLayout();
-    for (std::string_view field : kLineFields) {
-        const std::string_view stored = table::storedValue(*firstLine, field);
-        if (lines.field(field)->type == table::FieldType::Numeric)
-            row.number(field, table::numberValue(*firstLine, field));
-        else
-            row.text(field, stored);
-    }
-    return row.values();
+    if (employees.eof() || employees.bof()) return {};
+    const table::RowValues employee = employees.row();
+    return payrollPrintRow(PrintRowKind::Slip, {employee, firstLine ? &*firstLine : nullptr});
 }
 
 std::optional<table::RowValues> firstPayLine(table::Table& payLines, std::string_view manv) {

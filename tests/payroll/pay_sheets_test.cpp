@@ -263,8 +263,12 @@ TEST(PayrollPrintRow, TheSlipTakesFewerFieldsThanTheSheets) {
     for (const auto& c : cases) {
         const table::RowValues row = payrollPrintRow(c.kind, {employee, &line}, 7, "Thang");
         std::set<std::string> named;
-        for (size_t i = 0; i < row.names.size(); ++i)
-            if (!text::trimmed(row.values[i]).empty()) named.insert(row.names[i]);
+        // A field the line does not hold goes over as zero, as a blank amount reads.
+        for (size_t i = 0; i < row.names.size(); ++i) {
+            const std::string value = text::trimmed(row.values[i]);
+            const auto number = text::Decimal::parse(value);
+            if (!value.empty() && !(number && number->isZero())) named.insert(row.names[i]);
+        }
         EXPECT_EQ(named, c.filled) << int(c.kind);
         EXPECT_EQ(table::storedValue(row, "honv"), "Tran");
         EXPECT_EQ(table::storedValue(row, "tennv"), "Binh");
