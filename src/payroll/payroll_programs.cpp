@@ -1,5 +1,6 @@
 #include "payroll/payroll_programs.h"
 
+#include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
 #include "payroll/payroll_check_program.h"
 
@@ -9,6 +10,7 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
     host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+    registerPayRangePrograms(host);
 }
 
 }  // namespace quvel::payroll
