@@ -1,5 +1,6 @@
 #include "payroll/payroll_programs.h"
 
+#include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
 #include "payroll/pay_sheet_dialogs.h"
 #include "payroll/pay_sheet_programs.h"
@@ -15,6 +16,7 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
                                      [h] { return bangluong_bp(*h); });
     host.context.registry.addProgram("bangluong_cv", shell::dialogFieldNames<KhoangCv>(),
                                      [h] { return bangluong_cv(*h); });
+    registerPayRangePrograms(host);
 }
 
 }  // namespace quvel::payroll
