@@ -135,6 +135,67 @@ table::RecordLayout makePayrollPrint() {
     return {"ND1_LUONG", std::move(fields), {}};
 }
 
+// The employees of a range of months: NV's fields, found by code.
+table::RecordLayout makeRangeEmployees() {
+    const table::RecordLayout& month = employeeLayout();
+    return {"NVTH", month.fields, {tag("MANV", {"manv"})}};
+}
+
+// A month's sums, or a whole range's, of many pay lines: whole units and day counts alike get
+// fifteen digits, as the ledger's amounts do.
+table::FieldDef summedDays(std::string name) { return number(std::move(name), 15, 2); }
+
+// One row per month and employee with pay: the employee's codes and names, the sums of the
+// month's pay lines, the month (MM/YYYY) and the count of months (1).
+std::vector<table::FieldDef> monthSumFields() {
+    std::vector<table::FieldDef> fields{number("stt", 6)};
+    append(fields,
+           copiedFields(employeeLayout(), {"manv", "honv", "tennv", "machucvu", "mabophan"}));
+    for (const std::string& name : kSummedPayFields) {
+        const bool isDays = payLineLayout().field(name)->decimals > 0;
+        fields.push_back(isDays ? summedDays(name) : amount(name));
+    }
+    fields.push_back(text("thang", 7));
+    fields.push_back(number("sothang_lv", 4));
+    return fields;
+}
+
+table::RecordLayout makeMonthSums() {
+    return {"LUONG_TH", monthSumFields(), {tag("MANV", {"manv"})}};
+}
+
+// The rows of the reports over a range: the history rows (months of service up to the row's
+// month, and on an employee's last row the 13th-month figures) or the summary rows (the range's
+// title, identity number and tax code).
+table::RecordLayout makeRangePayRows() {
+    std::vector<table::FieldDef> fields = monthSumFields();
+    fields.push_back(number("sothang_lk", 5));
+    fields.push_back(amount("luong13tb"));
+    fields.push_back(number("heso", 5, 2));
+    fields.push_back(amount("thuongle"));
+    fields.push_back(amount("dot1"));
+    fields.push_back(amount("dot2"));
+    fields.push_back(text("tieude", 40));  // "Töø thaùng MM/YYYY->MM/YYYY"
+    append(fields, copiedFields(employeeLayout(), {"cmnd", "mst"}));
+    return {"LUONG_TH1", std::move(fields), {}};
+}
+
+// One row per employee whose 13th-month pay and holiday bonus a range gave.
+table::RecordLayout makeThirteenthMonth() {
+    std::vector<table::FieldDef> fields{number("stt", 6), text("thang", 7)};
+    append(fields,
+           copiedFields(employeeLayout(), {"manv", "honv", "tennv", "machucvu", "mabophan"}));
+    fields.push_back(number("heso", 5, 2));
+    fields.push_back(amount("luong13"));
+    fields.push_back(amount("dot1"));
+    fields.push_back(amount("dot2"));
+    fields.push_back(amount("thuongle"));
+    fields.push_back(amount("luong13tb"));
+    fields.push_back(number("sothang_lk", 5));
+    fields.push_back(number("sothang_lv", 4));
+    return {"LUONG13", std::move(fields), {tag("MANV", {"manv"})}};
+}
+
 }  // namespace
 
 const table::RecordLayout& employeeLayout() {
@@ -167,10 +228,32 @@ const table::RecordLayout& payrollPrintLayout() {
     return layout;
 }
 
+const table::RecordLayout& rangeEmployeesLayout() {
+    static const table::RecordLayout layout = makeRangeEmployees();
+    return layout;
+}
+
+const table::RecordLayout& monthPaySumsLayout() {
+    static const table::RecordLayout layout = makeMonthSums();
+    return layout;
+}
+
+const table::RecordLayout& rangePayRowsLayout() {
+    static const table::RecordLayout layout = makeRangePayRows();
+    return layout;
+}
+
+const table::RecordLayout& thirteenthMonthLayout() {
+    static const table::RecordLayout layout = makeThirteenthMonth();
+    return layout;
+}
+
 const std::vector<const table::RecordLayout*>& payrollLayouts() {
     static const std::vector<const table::RecordLayout*> layouts{
-        &employeeLayout(),      &payLineLayout(),      &positionLayout(),
-        &employeeNotesLayout(), &payrollCheckLayout(), &payrollPrintLayout()};
+        &employeeLayout(),       &payLineLayout(),      &positionLayout(),
+        &employeeNotesLayout(),  &payrollCheckLayout(), &payrollPrintLayout(),
+        &rangeEmployeesLayout(), &monthPaySumsLayout(), &rangePayRowsLayout(),
+        &thirteenthMonthLayout()};
     return layouts;
 }
 

@@ -193,6 +193,33 @@ const std::vector<LayoutCase>& layoutCases() {
           {"songuoipt", N, 2, 0}, {"gtgcpt", N, 15, 0}, {"httt", C, 2, 0},
           {"sotaikhoan", C, 15, 0}, {"tieude", C, kAnyWidth, 0}, {"cmnd", C, 10, 0},
           {"mst", C, 10, 0}}},
+        // The range's employees keep NV's fields and its code tag.
+        {"NVTH", rangeEmployeesLayout, 32, {"MANV"},
+         {{"manv", C, 12, 0}, {"honv", C, 25, 0}, {"tennv", C, 9, 0}, {"cmnd", C, 10, 0},
+          {"sothanglv", N, 4, 0}, {"mst", C, 10, 0}, {"lcb", N, 15, 0}}},
+        // A month's sums: money and day counts wide enough for many lines.
+        {"LUONG_TH", monthPaySumsLayout, 29, {"MANV"},
+         {{"stt", N, kAnyWidth, 0}, {"manv", C, 12, 0}, {"honv", C, 25, 0}, {"tennv", C, 9, 0},
+          {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0}, {"lcb", N, 15, 0}, {"pcnl", N, 15, 0},
+          {"ngaychuan", N, 15, 2}, {"ngaycong", N, 15, 2}, {"truphep", N, 15, 2},
+          {"chinhsach", N, 15, 2}, {"luongnc", N, 15, 0}, {"pcdoanhso", N, 15, 0},
+          {"pchqabc", N, 15, 0}, {"pcdatdo", N, 15, 0}, {"luong13", N, 15, 0},
+          {"tongcong", N, 15, 0}, {"trubhxh", N, 15, 0}, {"trubhyt", N, 15, 0},
+          {"thuetncn", N, 15, 0}, {"tamung", N, 15, 0}, {"cuocdt", N, 15, 0},
+          {"thechan", N, 15, 0}, {"trukhac", N, 15, 0}, {"conlanh", N, 15, 0},
+          {"bhtn", N, 15, 0}, {"thang", C, 7, 0}, {"sothang_lv", N, kAnyWidth, 0}}},
+        {"LUONG_TH1", rangePayRowsLayout, 38, {},
+         {{"manv", C, 12, 0}, {"conlanh", N, 15, 0}, {"ngaycong", N, 15, 2}, {"thang", C, 7, 0},
+          {"sothang_lv", N, kAnyWidth, 0}, {"sothang_lk", N, kAnyWidth, 0},
+          {"luong13tb", N, 15, 0}, {"heso", N, kAnyWidth, 2}, {"thuongle", N, 15, 0},
+          {"dot1", N, 15, 0}, {"dot2", N, 15, 0}, {"tieude", C, kAnyWidth, 0},
+          {"cmnd", C, 10, 0}, {"mst", C, 10, 0}}},
+        {"LUONG13", thirteenthMonthLayout, 15, {"MANV"},
+         {{"stt", N, kAnyWidth, 0}, {"thang", C, 7, 0}, {"manv", C, 12, 0}, {"honv", C, 25, 0},
+          {"tennv", C, 9, 0}, {"machucvu", C, 4, 0}, {"mabophan", C, 2, 0},
+          {"heso", N, kAnyWidth, 2}, {"luong13", N, 15, 0}, {"dot1", N, 15, 0},
+          {"dot2", N, 15, 0}, {"thuongle", N, 15, 0}, {"luong13tb", N, 15, 0},
+          {"sothang_lk", N, kAnyWidth, 0}, {"sothang_lv", N, kAnyWidth, 0}}},
     };
     return cases;
 }
@@ -315,6 +342,12 @@ TEST(SideComponentLayouts, WidthsLeftOpenHoldTheValuesTheProgramsWrite) {
         {employeeLayout, "sothanglv", "1000", "months worked past 999"},
         {payLineLayout, "truphep", "99.99", "leave days entered with two decimals"},
         {payLineLayout, "pchqabc", "-999999999", "a negative performance allowance"},
+        {monthPaySumsLayout, "ngaycong", "9999.50", "the days of many lines in a month"},
+        {rangePayRowsLayout, "conlanh", "-99999999999999", "a range's net pay, negative"},
+        {rangePayRowsLayout, "ngaycong", "999999999999.99", "the days of a range's lines"},
+        {rangePayRowsLayout, "sothang_lk", "1012", "months of service past 999 and a year"},
+        {rangePayRowsLayout, "heso", "2.00", "the highest 13th-month coefficient"},
+        {thirteenthMonthLayout, "luong13", "199999999999998", "twice a range's average"},
     };
     testing::TempDir dir;
     for (const EdgeValue& edge : edges) {
@@ -346,7 +379,7 @@ TEST(SideComponentLayouts, PeriodTablesAreMonthFamiliesAndTheOthersAreNot) {
          {"NLDM", "NLNK", "NLXK", "HHNK", "NKCT", "HHXK", "XKCT", "KHTS", "GIAM", "NV", "LG"})
         EXPECT_EQ(families.count(stem), 1u) << stem;
     for (const char* stem : {"NHOMDM_HH", "DLNX", "KH_HOSO", "KH_BOPHAN", "CHUCVU", "GHICHU_NV",
-                             "KQKT_LUONG", "ND1_LUONG"})
+                             "KQKT_LUONG", "ND1_LUONG", "NVTH", "LUONG_TH", "LUONG_TH1", "LUONG13"})
         EXPECT_EQ(families.count(stem), 0u) << stem;
 }
 
@@ -368,12 +401,17 @@ TEST(SideComponentLayouts, ListsHoldEachComponentsTablesOnce) {
                                         "HOSO_TSCD", "THE_TSCD"}));
     EXPECT_EQ(stems(payrollLayouts()),
               (std::vector<std::string>{"NV", "LG", "CHUCVU", "GHICHU_NV", "KQKT_LUONG",
-                                        "ND1_LUONG"}));
+                                        "ND1_LUONG", "NVTH", "LUONG_TH", "LUONG_TH1",
+                                        "LUONG13"}));
     // The payroll programs open their shared tables by the names they give them.
     EXPECT_EQ(findLayout("chucvu"), &positionLayout());
     EXPECT_EQ(findLayout("ghichu_nv"), &employeeNotesLayout());
     EXPECT_EQ(findLayout("KQKT_luong"), &payrollCheckLayout());
     EXPECT_EQ(findLayout("nd1_luong"), &payrollPrintLayout());
+    EXPECT_EQ(findLayout("nvth"), &rangeEmployeesLayout());
+    EXPECT_EQ(findLayout("luong_th"), &monthPaySumsLayout());
+    EXPECT_EQ(findLayout("luong_th1"), &rangePayRowsLayout());
+    EXPECT_EQ(findLayout("luong13"), &thirteenthMonthLayout());
     EXPECT_EQ(stems(stockNotePrintLayouts()), (std::vector<std::string>{"DLPNK", "DLPXK"}));
     EXPECT_EQ(findLayout("dlpnk"), &bulkReceiptNotesLayout());
     EXPECT_EQ(findLayout("DLPXK"), &bulkIssueNotesLayout());
