@@ -2,6 +2,7 @@
 
 #include "payroll/pay_recomputation.h"
 #include "payroll/payroll_check_program.h"
+#include "payroll/thirteenth_month_writers.h"
 
 namespace quvel::payroll {
 
@@ -9,6 +10,9 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
     host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+    for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
+        host.context.registry.addProgram(writer.program, {},
+                                         [h, &writer] { return writeThirteenthMonth(*h, writer); });
 }
 
 }  // namespace quvel::payroll

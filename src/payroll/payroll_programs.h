@@ -1,5 +1,6 @@
 // The payroll programs that run from the procedure library, on the one program list: the
-// payroll check and the pay recomputation. The employee screen and the catalogs open Qt forms
+// payroll check, the pay recomputation and the writers of the 13th-month pay and the holiday
+// bonus. The employee screen and the catalogs open Qt forms
 // and register from the forms library.
 #pragma once
 
