@@ -1,7 +1,9 @@
 #include "payroll/payroll_programs.h"
 
 #include "payroll/pay_recomputation.h"
+#include "payroll/pay_range.h"
 #include "payroll/payroll_check_program.h"
+#include "payroll/thirteenth_month_program.h"
 #include "payroll/thirteenth_month_writers.h"
 
 namespace quvel::payroll {
@@ -10,6 +12,8 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
     host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+    host.context.registry.addProgram("tonghop_luong13", payRangeProgramFields(true),
+                                     [h] { return tonghopLuong13(*h); });
     for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
         host.context.registry.addProgram(writer.program, {},
                                          [h, &writer] { return writeThirteenthMonth(*h, writer); });

@@ -1,7 +1,7 @@
 // The payroll programs that run from the procedure library, on the one program list: the
-// payroll check, the pay recomputation and the writers of the 13th-month pay and the holiday
-// bonus. The employee screen and the catalogs open Qt forms
-// and register from the forms library.
+// payroll check, the pay recomputation, the 13th-month pay and holiday bonus over a range of
+// months and their four writers. The employee screen and the catalogs open Qt forms and
+// register from the forms library.
 #pragma once
 
 #include "shell/program_host.h"
