@@ -117,7 +117,7 @@ struct RangePayRow {
     std::string tieude, cmnd, mst;  // summary rows only
 
     const text::Decimal& sum(std::string_view field) const;  // one of kSummedPayFields
-    // By the fields' names, as LUONG_TH1 takes them (a table without a field passes it over);
+    // By the fields' names, as LUONG_TH1 takes them (writeRangePayRows keeps those its table has);
     // thang and sothang_lk only on a row with a month, tieude, cmnd and mst only when given.
     table::RowValues values() const;
 };
@@ -162,7 +162,8 @@ Status writeRangeEmployees(const std::filesystem::path& dataFolder,
                            const std::vector<RangeEmployee>& employees);
 Status writeMonthPaySums(const std::filesystem::path& dataFolder,
                          const std::vector<RangePayRow>& rows);
-// LUONG_TH1 (`work`, open for writing) refilled with the rows.
+// LUONG_TH1 or LUONG_TH (`work`, open for writing) refilled with the rows, each with the fields
+// the table has.
 Status writeRangePayRows(table::Table& work, const std::vector<RangePayRow>& rows);
 
 // khoang_nv6 opened on the first and the last code of NVTH (both blank when it is empty). None
@@ -177,6 +178,10 @@ struct EmployeeHistory {
     const RangeEmployee* employee = nullptr;
     std::vector<RangePayRow> rows;
 };
+// The employees of NVTH whose codes lie from `manv1` to `manv2` (both included, each code and
+// bound blank-padded to 12 and compared as text), in code order.
+std::vector<const RangeEmployee*> employeesInRange(const ConsolidatedPay& pay,
+                                                   std::string_view manv1, std::string_view manv2);
 // The employees of NVTH whose codes lie from `manv1` to `manv2` (both included, compared as
 // stored text), in code order, each with its history rows; `step` is told each of them.
 std::vector<EmployeeHistory> payHistory(const ConsolidatedPay& pay, std::string_view manv1,

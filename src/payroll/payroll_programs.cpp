@@ -1,7 +1,8 @@
 #include "payroll/payroll_programs.h"
 
-#include "payroll/pay_recomputation.h"
 #include "payroll/pay_range.h"
+#include "payroll/pay_range_programs.h"
+#include "payroll/pay_recomputation.h"
 #include "payroll/payroll_check_program.h"
 #include "payroll/thirteenth_month_program.h"
 #include "payroll/thirteenth_month_writers.h"
@@ -12,6 +13,7 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     const shell::ProgramHost* h = &host;
     host.context.registry.addProgram("kiemtra_luong", {}, [h] { return kiemtraLuong(*h); });
     host.context.registry.addProgram("conglai", {}, [h] { return conglai(*h); });
+    registerPayRangePrograms(host);
     host.context.registry.addProgram("tonghop_luong13", payRangeProgramFields(true),
                                      [h] { return tonghopLuong13(*h); });
     for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "payroll/faulty_payroll_month.h"
+#include "payroll/payroll_program_host.h"
 #include "payroll/payroll_programs.h"
 #include "platform/base/clock.h"
 #include "platform/report/recording_report_service.h"
@@ -173,30 +174,7 @@ TEST_F(PayrollProgramRun, ARewriteThatCannotBeCommittedLeavesThePayLinesAsTheyWe
 
 // The programs registered in process, as the menu runs them: the question's title and mode, the
 // progress of every pass, the menu's bracket and the reports shown.
-struct PayrollPrograms {
-    explicit PayrollPrograms(const fs::path& root) {
-        shell::setFolders(session, root);
-        session._th = "03";
-        session._nm = "2024";
-        session.m_tenct = "Quvel";
-        registerPayrollPrograms(host);
-    }
-    Status run(const char* program) {
-        const shell::CommandRegistry::Runnable* runnable = registry.runnable(program);
-        EXPECT_NE(runnable, nullptr) << program;
-        return runnable ? runnable->run() : Status::error("not registered");
-    }
-
-    shell::Session session;
-    testing::ScriptedPrompter prompter;
-    testing::RecordingFrame frame;
-    shell::CommandRegistry registry;
-    FixedClock clock{Date(2024, 3, 31)};
-    shell::ShellContext context{session, prompter, frame, registry, clock};
-    report::RecordingReportService reports;
-    testing::ScriptedDialogService dialogs{session};
-    shell::ProgramHost host{context, reports, dialogs};
-};
+using testing::PayrollPrograms;
 
 TEST_F(PayrollProgramRun, InProcessTheCheckAsksWithTheProgramsTitleAndShowsEachPassThatFoundSomething) {
     PayrollPrograms programs(root());

@@ -1,0 +1,18 @@
+// The pay history hoso_luong and the summary pay sheet tonghop_luong: both consolidate a range of
+// months (pay_range.h); the history then asks the employee codes and lists each employee's
+// months with pay and months of service (layout hoso_luong), the summary lists one row per
+// employee with the sums over the range and the count of months with pay (layout bangluong_th)
+// and leaves a copy of its table in the report export folder. Shown in preview only.
+#pragma once
+
+#include "shell/program_host.h"
+
+namespace quvel::payroll {
+
+Status hosoLuong(const shell::ProgramHost& host);
+Status tonghopLuong(const shell::ProgramHost& host);
+
+// Both, with their dialogs' variables. Requires: `host` outlives the registry's use of them.
+void registerPayRangePrograms(shell::ProgramHost& host);
+
+}  // namespace quvel::payroll
