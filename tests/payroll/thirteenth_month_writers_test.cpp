@@ -7,19 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "data/payroll_tables.h"
-#include "payroll/payroll_programs.h"
-#include "platform/base/clock.h"
+#include "payroll/payroll_program_host.h"
 #include "platform/table/table.h"
 #include "platform/text/codec.h"
-#include "shell/command_registry.h"
-#include "shell/session.h"
-#include "shell/shell_context.h"
 #include "shell/staged_tables.h"
 #include "support/file_bytes.h"
 #include "support/headless_run.h"
-#include "support/recording_frame.h"
-#include "support/scripted_prompter.h"
-#include "support/test_program_host.h"
 #include "support/voucher_month.h"
 
 namespace quvel::payroll {
@@ -199,24 +192,11 @@ TEST_F(ThirteenthMonthWriters, AWriteThatCannotBeCommittedLeavesThePayLinesAsThe
 }
 
 TEST_F(ThirteenthMonthWriters, InProcessTheQuestionHasTheProgramsTitleAndTheWalkShowsEachCode) {
-    shell::Session session;
-    shell::setFolders(session, root());
-    session._th = "03";
-    session._nm = "2024";
-    session.m_tenct = "Quvel";
-    testing::ScriptedPrompter prompter;
-    testing::RecordingFrame frame;
-    shell::CommandRegistry registry;
-    FixedClock clock{Date(2024, 3, 31)};
-    shell::ShellContext context{session, prompter, frame, registry, clock};
-    testing::TestProgramHost host(context);
-    registerPayrollPrograms(host.host);
-
+    testing::PayrollPrograms programs(root());
+    testing::ScriptedPrompter& prompter = programs.prompter;
     prompter.queueAnswers({kAnswerYes, kAnswerYes});  // the already-message, the question
-    const shell::CommandRegistry::Runnable* thuongle = registry.runnable("thuongle");
-    ASSERT_NE(thuongle, nullptr);
-    ASSERT_TRUE(thuongle->run());
-    EXPECT_EQ(frame.calls, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(programs.run("thuongle"));
+    EXPECT_EQ(programs.frame.calls, (std::vector<bool>{true, false}));
     ASSERT_EQ(prompter.boxes().size(), 2u);
     EXPECT_EQ(prompter.boxes()[0].mode, 1);
     EXPECT_EQ(prompter.boxes()[1].title, "Quvel");
