@@ -48,6 +48,7 @@ struct QtProgramHost : QObject {
         host.lists = shell::forms::catalogLookupLists(host);
         stock::forms::addStockLookupLists(host, host.lists);
         fixedassets::forms::addAssetLookupLists(host, host.lists);
+        payroll::forms::addPayrollLookupLists(host, host.lists);
         return host.lists;
     }
 

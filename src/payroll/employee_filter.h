@@ -21,6 +21,9 @@ struct TrichLocNv {
     std::string mabophan1, machucvu1;  // 4
     std::string cmnd1;                 // 10, as NV's cmnd
     bool btv = true;
+    // The caller's open NV, which the code boxes look up in; none: the working month's, opened
+    // for each lookup.
+    table::Table* employees = nullptr;
 };
 
 shell::DialogDescription describe(TrichLocNv& values, const shell::DialogPlace& place);

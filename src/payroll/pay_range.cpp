@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ledger/range_period.h"
+#include "payroll/code_box_fields.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/program_run.h"
@@ -47,12 +48,16 @@ std::string typedMonth(std::string_view month, std::string_view year) {
     return trimmedText(month) + "/" + trimmedText(year);
 }
 
-// A code box of khoang_nv6 over NVTH, its names in `nameBox`.
-DialogField employeeCodeRow(const char* name, std::string& code, std::string& shown,
-                            const char* label, const char* nameBox, const fs::path& dataFolder) {
-    DialogField field =
-        shell::shownAs(shell::codeField(name, code, rangeEmployeeCatalog(dataFolder), &shown),
-                       text::vni(label), text::Code::Vni, nullptr, nameBox);
+// A code box of khoang_nv6 over NVTH (`employees`), its names in `nameBox`: the payroll's
+// employee code box, a blank box opening the list on the first code.
+DialogField employeeCodeRow(const char* name, std::string& code, const char* label,
+                            const char* nameBox, const shell::DialogPlace& place,
+                            table::Table* employees) {
+    DialogField field = employeeCodeDialogField(name, code, CodeBoxRule{}, employees, place,
+                                                text::vni(label), nameBox);
+    const table::RecordLayout& layout = data::rangeEmployeesLayout();
+    field.catalog.file = table::resolveTableFile(place.dataFolder, layout.stem + ".DBF");
+    field.catalog.layout = &layout;
     field.upperCase = true;
     return field;
 }
@@ -188,10 +193,10 @@ shell::DialogDescription describe(KhoangNv5& values, const shell::DialogPlace&) 
 
 shell::DialogDescription describe(KhoangNv6& values, const shell::DialogPlace& place) {
     return shell::dialog(
-        "khoang_nv6", {employeeCodeRow("manv1", values.manv1, values.tennv1, "Töø maõ nhaân vieân",
-                                       "txtTennv1", place.dataFolder),
-                       employeeCodeRow("manv2", values.manv2, values.tennv2, "Ñeán maõ nhaân vieân",
-                                       "txtTennv2", place.dataFolder)});
+        "khoang_nv6", {employeeCodeRow("manv1", values.manv1, "Töø maõ nhaân vieân", "txtTennv1",
+                                       place, values.employees),
+                       employeeCodeRow("manv2", values.manv2, "Ñeán maõ nhaân vieân", "txtTennv2",
+                                       place, values.employees)});
 }
 
 shell::LookupCatalog rangeEmployeeCatalog(const fs::path& dataFolder) {
@@ -420,7 +425,7 @@ Result<ConsolidatedPay> consolidatePay(shell::ShellContext& context, const PayRa
         return shell::tellFailure(context, kWriteLead, written);
     if (Status written = writeMonthPaySums(folder, *sums); !written)
         return shell::tellFailure(context, kWriteLead, written);
-    return ConsolidatedPay{range, std::move(*employees), std::move(*sums)};
+    return ConsolidatedPay{folder, range, std::move(*employees), std::move(*sums)};
 }
 
 std::optional<KhoangNv6> askEmployeeRange(shell::DialogService& dialogs,
@@ -430,7 +435,13 @@ std::optional<KhoangNv6> askEmployeeRange(shell::DialogService& dialogs,
         start.manv1 = pay.employees.front().manv;
         start.manv2 = pay.employees.back().manv;
     }
-    const KhoangNv6 chosen = dialogs.ask(start);
+    // The code boxes look up the range's employees; NVTH unreadable leaves them the month's.
+    const table::RecordLayout& layout = data::rangeEmployeesLayout();
+    auto nvth = table::Table::open(table::resolveTableFile(pay.dataFolder, layout.stem + ".DBF"),
+                                   &layout, table::OpenMode::ReadOnly);
+    if (nvth && (*nvth)->setOrder("MANV")) start.employees = nvth->get();
+    KhoangNv6 chosen = dialogs.ask(start);
+    chosen.employees = nullptr;
     if (!chosen.btv || blank(chosen.manv1) || blank(chosen.manv2)) return std::nullopt;
     return chosen;
 }

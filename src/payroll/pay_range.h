@@ -50,15 +50,19 @@ struct KhoangNv5 {
 shell::DialogDescription describe(KhoangNv5& values, const shell::DialogPlace& place);
 
 // khoang_nv6: the employee codes of the range (upper case, up to 12), looked up over NVTH, with
-// the names of the employee found beside each (family names and given name).
+// the names of the employee found shown beside each (family names and given name; the dialog
+// shows them, tennv1 and tennv2 stay as the caller gave them).
 struct KhoangNv6 {
     std::string manv1, manv2;
     std::string tennv1, tennv2;
     bool btv = false;
+    // NVTH as the caller holds it open in code order, which the code boxes look up (the
+    // employee code box of payroll/code_box_fields.h over it).
+    table::Table* employees = nullptr;
 };
 shell::DialogDescription describe(KhoangNv6& values, const shell::DialogPlace& place);
 
-// NVTH as khoang_nv6's code boxes look it up: by MANV, the names honv and tennv.
+// NVTH as a catalog: by MANV, the names honv and tennv.
 shell::LookupCatalog rangeEmployeeCatalog(const std::filesystem::path& dataFolder);
 
 // The checked range, both ends included.
@@ -148,6 +152,7 @@ Result<std::vector<RangePayRow>> monthPaySums(const std::filesystem::path& dataF
 
 // The range as consolidated: NVTH's employees and LUONG_TH's rows, as written.
 struct ConsolidatedPay {
+    std::filesystem::path dataFolder;
     PayRange range;
     std::vector<RangeEmployee> employees;
     std::vector<RangePayRow> sums;
@@ -166,8 +171,8 @@ Status writeMonthPaySums(const std::filesystem::path& dataFolder,
 // the table has.
 Status writeRangePayRows(table::Table& work, const std::vector<RangePayRow>& rows);
 
-// khoang_nv6 opened on the first and the last code of NVTH (both blank when it is empty). None
-// after Cancel or when either code is blank.
+// khoang_nv6 opened on the first and the last code of NVTH (both blank when it is empty), its
+// code boxes over NVTH opened for the dialog. None after Cancel or when either code is blank.
 std::optional<KhoangNv6> askEmployeeRange(shell::DialogService& dialogs,
                                           const ConsolidatedPay& pay);
 

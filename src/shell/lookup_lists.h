@@ -1,8 +1,8 @@
 // The catalogs' lookup lists that forms and dialogs open on a code field: the lookup-only
 // customer list and the chart of accounts, the goods groups, the activities, the stock items, the
-// stock goods groups, the departments and the fixed assets' catalogs in their lookup mode (with
-// their add and edit keys); the asset files, goods groups and range items lookup only. The
-// catalog forms make them for the program; headless, there are none.
+// stock goods groups, the departments, the fixed assets' catalogs and the positions in their
+// lookup mode (with their add and edit keys); the asset files, goods groups, range items and
+// employees lookup only. The catalog forms make them for the program; headless, there are none.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,10 @@ struct LookupLists {
     // nothing is added or edited there.
     LookupList lookupOnlyGoodsGroups;
     LookupList lookupOnlyItems;
+    // Payroll: the employee list over the employee table it is given (a month's NV, or a
+    // range's NVTH), lookup only; the positions (CHUCVU) in lookup mode.
+    LookupList employees;
+    LookupList positions;
 };
 
 }  // namespace quvel::shell

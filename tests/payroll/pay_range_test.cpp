@@ -256,6 +256,51 @@ TEST_F(PayRangeRun, TheHistoryListsEachEmployeesPaidMonthsAndCountsTheMonthsOfSe
     EXPECT_TRUE(m_programs->reports.shown().size() == 1u);
 }
 
+TEST_F(PayRangeRun, TheEmployeeCodeBoxesLookUpTheRangesEmployees) {
+    answerRange("03", "05");
+    m_programs->dialogs.then(testing::cancel());
+    ASSERT_TRUE(m_programs->run("hoso_luong"));
+    auto nvth = table::Table::open(work("NVTH.DBF"), &data::rangeEmployeesLayout());
+    ASSERT_TRUE(nvth) << nvth.status().message();
+    ASSERT_TRUE((*nvth)->setOrder("MANV"));
+    KhoangNv6 values;
+    values.employees = nvth->get();
+    shell::DialogDescription dialog = describe(values, shell::placeOf(m_programs->session));
+    ASSERT_EQ(dialog.fields.size(), 2u);
+    struct Case {
+        const char* typed;
+        const char* code;  // trimmed
+        bool listShown;
+        const char* listOpenedOn;  // the code the list opened on
+    };
+    const std::vector<Case> cases{
+        // A part that begins several codes: the first one's names, the typed part kept.
+        {"A0", "A0", false, ""},
+        {" A03 ", "A03", false, ""},
+        // Blank: the list on the first code; a text inside a code, in capitals: its first holder.
+        {"", "A01", true, "A01"},
+        {"5", "A05", true, "A05"},
+        // A02 left in February: not in NVTH of March to May.
+        {"A02", "A01", true, "A01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+        std::string openedOn;
+        const shell::LookupList list = [&openedOn](table::Table& employees) {
+            openedOn = text::trimRight(employees.getString("manv"));
+        };
+        auto choice = dialog.fields[0].lookup(c.typed, list);
+        ASSERT_TRUE(choice) << choice.status().message();
+        ASSERT_TRUE(choice->has_value());
+        EXPECT_EQ(text::trimmed((*choice)->code), c.code);
+        EXPECT_EQ((*choice)->listShown, c.listShown);
+        EXPECT_EQ(openedOn, c.listOpenedOn);
+    }
+    auto first = dialog.fields[1].lookup("A0", {});
+    ASSERT_TRUE(first && first->has_value());
+    EXPECT_TRUE(has((*first)->name, vni("Nguyễn Văn"))) << (*first)->name;
+}
+
 TEST_F(PayRangeRun, AnEmployeeRangeNarrowsTheHistoryAlone) {
     answerRange("01", "05");
     m_programs->dialogs.then(testing::accept({{"manv1", "A02"}, {"manv2", "A03"}}));

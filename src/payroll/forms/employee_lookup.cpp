@@ -40,11 +40,11 @@ std::vector<shell::CatalogColumn> employeeColumns() {
             started};
 }
 
-// The names of the current row, joined as stored.
-std::string currentNames(const table::Table& codes, const CodeBoxTable& box) {
-    std::string joined;
-    for (const auto& field : box.nameFields) joined += codes.getString(field);
-    return text::trimRight(joined);
+// The answer a form takes from the code box's choice.
+std::optional<shell::forms::LookupAnswer> answerOf(
+    const Result<std::optional<shell::LookupChoice>>& choice) {
+    if (!choice || !*choice) return std::nullopt;
+    return shell::forms::LookupAnswer{(*choice)->code, (*choice)->name};
 }
 
 // The names the box shows beside `code`: those of the first row whose code begins with it, as
@@ -53,7 +53,7 @@ std::string namesOf(table::Table& codes, const std::string& code, const CodeBoxT
     if (text::trimmed(code).empty() ||
         positionForCodeBox(codes, code, box.rule) != shell::LookupOutcome::Found)
         return {};
-    return currentNames(codes, box);
+    return codeBoxNames(codes, box);
 }
 
 }  // namespace
@@ -81,6 +81,7 @@ void NV_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& employees,
 
 shell::LookupList employeeLookupList(const shell::ProgramHost& host) {
     return [host](table::Table& employees) {
+        auto suspended = host.keys->suspend();
         NV_DanhMuc_Browse(host, employees, shell::ListMode::Lookup);
     };
 }
@@ -88,45 +89,25 @@ shell::LookupList employeeLookupList(const shell::ProgramHost& host) {
 std::optional<shell::forms::LookupAnswer> lookUpInCodeBox(table::Table& codes,
                                                           std::string_view typed,
                                                           const CodeBoxTable& box) {
-    if (codes.order() != box.tag)
-        if (Status ordered = codes.setOrder(box.tag); !ordered) return std::nullopt;
-    switch (positionForCodeBox(codes, typed, box.rule)) {
-        case shell::LookupOutcome::StayEmpty:
-            return std::nullopt;
-        case shell::LookupOutcome::Found:
-            return shell::forms::LookupAnswer{std::string(typed), currentNames(codes, box)};
-        case shell::LookupOutcome::OpenList:
-            break;
-    }
-    if (box.list) box.list(codes);
-    if (codes.eof() || codes.bof() || codes.count() == 0) return shell::forms::LookupAnswer{};
-    return shell::forms::LookupAnswer{codes.getString(box.rule.keyField), currentNames(codes, box)};
+    return answerOf(payroll::lookUpInCodeBox(codes, typed, box));
 }
 
 std::optional<shell::forms::LookupAnswer> lookUpEmployee(const shell::ProgramHost& host,
                                                          table::Table* employees,
                                                          std::string_view typed,
                                                          const CodeBoxRule& rule) {
-    CodeBoxTable box;
-    box.rule = rule;
-    box.list = [&host](table::Table& t) {
-        auto suspended = host.keys->suspend();
-        NV_DanhMuc_Browse(host, t, shell::ListMode::Lookup);
-    };
-    if (employees) return lookUpInCodeBox(*employees, typed, box);
+    if (employees)
+        return answerOf(payroll::lookUpEmployee(employees, {}, {}, typed, rule,
+                                                employeeLookupList(host)));
     auto place = shell::catalogPlace(host.context.session);
     if (!place) {
         (void)shell::tellFailure(host.context, place.status());
         return std::nullopt;
     }
-    auto opened = openMonthEmployees(place->dataFolder, place->period);
-    if (!opened) {
-        (void)shell::tellFailure(host.context, opened.status());
-        return std::nullopt;
-    }
-    auto answer = lookUpInCodeBox(**opened, typed, box);
-    (void)(*opened)->close();
-    return answer;
+    auto answer = payroll::lookUpEmployee(nullptr, place->dataFolder, place->period, typed, rule,
+                                          employeeLookupList(host));
+    if (!answer) (void)shell::tellFailure(host.context, answer.status());
+    return answerOf(answer);
 }
 
 shell::forms::FormField employeeCodeField(const shell::ProgramHost& host, std::string variable,

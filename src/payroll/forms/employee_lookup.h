@@ -31,22 +31,12 @@ namespace quvel::payroll::forms {
 void NV_DanhMuc_Browse(const shell::ProgramHost& host, table::Table& employees,
                        shell::ListMode mode, const QString& title = {});
 
-// The list in lookup mode with no title, as the dialogs' lookup list.
+// The list in lookup mode with no title, the key bindings set aside while it is up: the
+// dialogs' and the code boxes' lookup list.
 shell::LookupList employeeLookupList(const shell::ProgramHost& host);
 
-// Where a code box looks: the table's code order, its name fields (joined as stored, the
-// trailing blanks of the last off) and the list it opens.
-struct CodeBoxTable {
-    std::string tag = "MANV";
-    CodeBoxRule rule;
-    std::vector<std::string> nameFields{"honv", "tennv"};
-    std::function<void(table::Table&)> list;
-};
-
-// The box left with `typed`, over the caller's open table: a code that begins with the typed
-// text keeps the text and gives its names; otherwise the list opens where the rule puts it and
-// the row current when it closes is the answer (a blank code when the table is empty); nothing
-// for a blank box that opens nothing.
+// payroll::lookUpInCodeBox (payroll/employee_code_box.h) as a form takes it: nothing for a
+// blank box that opens nothing or a table without the order.
 std::optional<shell::forms::LookupAnswer> lookUpInCodeBox(table::Table& codes,
                                                           std::string_view typed,
                                                           const CodeBoxTable& box);

@@ -1,5 +1,6 @@
 #include "payroll/forms/payroll_form_programs.h"
 
+#include "payroll/forms/employee_lookup.h"
 #include "payroll/forms/employee_note_programs.h"
 #include "payroll/forms/position_programs.h"
 #include "shell/catalog/forms/catalog_programs.h"
@@ -11,6 +12,12 @@ void registerPayrollForms(shell::ProgramHost& host) {
                                                  {"chucvu_danhmuc", chucvu_danhmuc},
                                                  {"nv_ghichu", nv_ghichu},
                                              });
+}
+
+void addPayrollLookupLists(const shell::ProgramHost& host, shell::LookupLists& lists) {
+    // Each list holds a copy of the host: it needs the window and the keys, not the lists.
+    lists.employees = employeeLookupList(host);
+    lists.positions = [host](table::Table& positions) { chucvu_DanhMuc_Browse(host, positions); };
 }
 
 }  // namespace quvel::payroll::forms

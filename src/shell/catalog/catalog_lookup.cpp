@@ -13,7 +13,10 @@ LookupOutcome positionForLookup(table::Table& catalog, std::string_view typed, i
     const std::string value = text::padRight(typed, width);
     const std::string trimmedValue = text::trimRight(value);
     if (trimmedValue.empty() && onlyWhenNotEmpty) return LookupOutcome::StayEmpty;
-    if (!trimmedValue.empty() && catalog.seek(value)) return LookupOutcome::Found;
+    // A typed code longer than the key (a dialog's box may be wider) is none of the catalog's,
+    // though the list may open on its beginning.
+    const bool fits = text::trimRight(typed).size() <= value.size();
+    if (!trimmedValue.empty() && fits && catalog.seek(value)) return LookupOutcome::Found;
     if (variant == LookupVariant::Contains) {
         const std::string wanted = text::trimmed(value);
         if (!catalog.locate([&](const table::RecordView& row) {

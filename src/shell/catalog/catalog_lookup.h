@@ -25,7 +25,8 @@ enum class LookupOutcome {
 };
 
 // Requires: `catalog` is in its key order; `width` is the key field's width; `keyField` names
-// the key field (read by Contains only).
+// the key field (read by Contains only). A typed text longer than `width` is never Found: the
+// list opens on the nearest row its first `width` bytes give.
 LookupOutcome positionForLookup(table::Table& catalog, std::string_view typed, int width,
                                 LookupVariant variant, bool onlyWhenNotEmpty = false,
                                 std::string_view keyField = {});

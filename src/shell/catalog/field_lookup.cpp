@@ -21,8 +21,15 @@ LookupChoice choiceOf(const table::Table& catalog, const LookupCatalog& spec, bo
 
 LookupChoice lookupCode(table::Table& catalog, const LookupCatalog& spec, std::string_view typed,
                         const LookupList& list) {
-    if (positionForLookup(catalog, typed, spec.width, spec.kind, false, spec.keyField) == LookupOutcome::Found)
-        return choiceOf(catalog, spec, false);
+    switch (positionForLookup(catalog, typed, spec.width, spec.kind, spec.blankOpensNothing,
+                              spec.keyField)) {
+        case LookupOutcome::StayEmpty:
+            return LookupChoice{};
+        case LookupOutcome::Found:
+            return choiceOf(catalog, spec, false);
+        case LookupOutcome::OpenList:
+            break;
+    }
     if (list) list(catalog);
     return choiceOf(catalog, spec, true);
 }

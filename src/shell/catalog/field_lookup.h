@@ -24,6 +24,8 @@ struct LookupCatalog {
     std::string nameField;  // "tenkh"; empty for a catalog without names
     int width = 0;          // of the key field
     LookupVariant kind = LookupVariant::Short;
+    // A blank code opens no list and gives a blank choice.
+    bool blankOpensNothing = false;
 };
 
 struct LookupChoice {

@@ -59,6 +59,13 @@ struct DialogField {
     LookupList LookupLists::*list = nullptr;
     std::string nameBox;
     std::string* shownName = nullptr;
+    // Code: a lookup of the field's own in place of the catalog's (a code box over a table the
+    // caller holds open, or whose names come from more than one field): given the typed text
+    // and the field's lookup list, the code and name chosen, none to leave the field as it
+    // stands, or the error the dialog shows.
+    std::function<Result<std::optional<LookupChoice>>(std::string_view typed,
+                                                      const LookupList& list)>
+        lookup;
     // Choice: the list, the word shown for a choice (VNI bytes; none leaves the word box as it
     // was), the word box's object name. A list that takes typed text (turned to upper case) opens
     // on the caller's value without adding it to the list and gives back the text as typed,

@@ -16,16 +16,27 @@ protected:
         m_tk = openTable(month(data::accountLayout()), data::accountLayout(), "sotk");
     }
     std::string current() const { return m_tk->eof() ? "<eof>" : text::trimRight(m_tk->getString("sotk")); }
-    std::unique_ptr<table::Table> m_tk;
-};
 
-TEST_F(CatalogLookupTest, PositionsOnTheExactOrTheNearestAccount) {
     struct Case {
         const char* typed;
         LookupVariant variant;
         LookupOutcome outcome;
         const char* row;
-    } cases[] = {
+    };
+    // Each case typed from the last account, the key `width` bytes wide.
+    void expectPlaced(const std::vector<Case>& cases, int width) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string("typed '") + c.typed + "'");
+            m_tk->goBottom();
+            EXPECT_EQ(positionForLookup(*m_tk, c.typed, width, c.variant, false, "sotk"), c.outcome);
+            EXPECT_EQ(current(), c.row);
+        }
+    }
+    std::unique_ptr<table::Table> m_tk;
+};
+
+TEST_F(CatalogLookupTest, PositionsOnTheExactOrTheNearestAccount) {
+    expectPlaced({
         {"112", LookupVariant::Full, LookupOutcome::Found, "112"},
         {"11", LookupVariant::Full, LookupOutcome::OpenList, "111"},
         {"119", LookupVariant::Full, LookupOutcome::OpenList, "111"},
@@ -44,13 +55,7 @@ TEST_F(CatalogLookupTest, PositionsOnTheExactOrTheNearestAccount) {
         {"33", LookupVariant::Contains, LookupOutcome::OpenList, "331"},
         {"119", LookupVariant::Contains, LookupOutcome::OpenList, "111"},
         {"", LookupVariant::Contains, LookupOutcome::OpenList, "111"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("typed '") + c.typed + "'");
-        m_tk->goBottom();
-        EXPECT_EQ(positionForLookup(*m_tk, c.typed, 8, c.variant, false, "sotk"), c.outcome);
-        EXPECT_EQ(current(), c.row);
-    }
+    }, 8);
 }
 
 TEST_F(CatalogLookupTest, OnlyWhenNotEmptyLeavesAnEmptyFieldAlone) {
@@ -59,6 +64,16 @@ TEST_F(CatalogLookupTest, OnlyWhenNotEmptyLeavesAnEmptyFieldAlone) {
     EXPECT_EQ(current(), "331");  // not moved
     EXPECT_EQ(positionForLookup(*m_tk, "119", 8, LookupVariant::Full, true), LookupOutcome::OpenList);
     EXPECT_EQ(current(), "111");
+}
+
+// A box wider than the key (a dialog's box of four characters over three-character codes): a
+// longer text is no code of the catalog, whatever its first characters hold.
+TEST_F(CatalogLookupTest, ATypedCodeLongerThanTheKeyIsNeverFound) {
+    expectPlaced({
+        {"3319", LookupVariant::Full, LookupOutcome::OpenList, "331"},
+        {"1129", LookupVariant::Short, LookupOutcome::OpenList, "112"},
+        {"331 ", LookupVariant::Full, LookupOutcome::Found, "331"},
+    }, 3);
 }
 
 TEST_F(CatalogLookupTest, AnEmptyCatalogOpensAnEmptyList) {

@@ -49,6 +49,14 @@ NumberShape numberShape(const std::string& picture) {
     return {digits + (read->decimals > 0 ? 1 : 0), read->decimals};
 }
 
+// A code field's own lookup, else its catalog's.
+Result<std::optional<LookupChoice>> lookUp(const DialogField& field, const LookupList& list) {
+    if (field.lookup) return field.lookup(*field.text, list);
+    auto found = lookupInCatalog(field.catalog, *field.text, list);
+    if (!found) return found.status();
+    return std::optional<LookupChoice>(std::move(*found));
+}
+
 QWidget* pairOf(QWidget* parent, QWidget* entry, QWidget* side) {
     auto* pair = new QWidget(parent);
     auto* line = new QHBoxLayout(pair);
@@ -275,14 +283,16 @@ void DialogForm::lookup(const std::string& name) {
     store(*row, false);
     m_lookingUp = true;
     const LookupList list = field.list ? m_lists.*(field.list) : LookupList();
-    auto choice = lookupInCatalog(field.catalog, *field.text, list);
+    const Result<std::optional<LookupChoice>> choice = lookUp(field, list);
     m_lookingUp = false;
     if (!choice) {
         m_prompter.ThongBao1(choice.message(), ui::kEntryRefusalMode);
         return;
     }
-    row->input->setText(ui::screenText(text::Code::Vni, text::trimRight(choice->code)));
-    if (row->side) row->side->setText(ui::screenText(text::Code::Vni, choice->name));
+    if (!*choice) return;
+    const LookupChoice& chosen = **choice;
+    row->input->setText(ui::screenText(text::Code::Vni, text::trimRight(chosen.code)));
+    if (row->side) row->side->setText(ui::screenText(text::Code::Vni, chosen.name));
     store(*row, false);
     showRows();
 }

@@ -95,6 +95,53 @@ TEST(DialogForm, AMonthTakesTwoDigitsAYearFourAndATextItsWidth) {
     EXPECT_EQ(so, "1234");
 }
 
+// A code row with a lookup of its own runs it instead of its catalog's, given the typed text and
+// the row's lookup list: a choice fills the box and its name box, none leaves both as they
+// stand, an error is shown as a note and changes nothing.
+TEST(DialogForm, ACodeRowsOwnLookupGivesAChoiceNoneOrAnError) {
+    struct Case {
+        const char* what;
+        std::optional<LookupChoice> answer;  // none: the lookup fails
+        bool fails;
+        const char* code;  // the box afterwards
+        const char* name;  // the name box afterwards
+    };
+    const std::vector<Case> cases{
+        {"a choice", LookupChoice{"NV07", "Tran Thi Lan", true}, false, "NV07", "Tran Thi Lan"},
+        {"none", std::nullopt, false, "X", "before"},
+        {"an error", std::nullopt, true, "X", "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ScriptedPrompter prompter;
+        std::string code = "X", name = "before";
+        std::vector<std::string> asked;
+        int listed = 0;
+        LookupLists lists;
+        lists.employees = [&listed](table::Table&) { ++listed; };
+        DialogField field = shownAs(codeField("manv1", code, LookupCatalog{}, &name), "Ma:",
+                                    text::Code::Vni, &LookupLists::employees, "txtTen1");
+        field.width = 12;
+        field.lookup = [&](std::string_view typed,
+                           const LookupList& list) -> Result<std::optional<LookupChoice>> {
+            asked.emplace_back(typed);
+            EXPECT_TRUE(static_cast<bool>(list));
+            if (c.fails) return Status::error("NV032024.DBF: cannot open");
+            return c.answer;
+        };
+        DialogDescription description = dialog("probe", {field});
+        DialogForm form(nullptr, description, prompter, lists);
+        showActive(form);
+        form.lookup("manv1");
+        EXPECT_EQ(asked, std::vector<std::string>{text::padRight("X", 12)});
+        EXPECT_EQ(listed, 0);  // the row's own lookup decides whether a list opens
+        EXPECT_EQ(input(form, "manv1")->text().toStdString(), c.code);
+        EXPECT_EQ(input(form, "txtTen1")->text().toStdString(), c.name);
+        ASSERT_EQ(prompter.notes().size(), c.fails ? 1u : 0u);
+        if (c.fails) EXPECT_EQ(prompter.notes()[0].text, "NV032024.DBF: cannot open");
+    }
+}
+
 // A row hidden on opening waits for a row to be left, though its condition holds from the start.
 TEST(DialogForm, ARowShownUnderAConditionFollowsTheValueItDependsOn) {
     struct Case {
