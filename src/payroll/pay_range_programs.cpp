@@ -10,14 +10,11 @@
 
 namespace quvel::payroll {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 const char* const kSettingsLead = "Không ghi được thông số: ";
 const char* const kRowsLead = "Không ghi được bảng lương tổng hợp: ";
 
-// How each report ends: its layout over LUONG_TH1 refilled with `rows`, titled with the range.
 Status outputRangeRows(const shell::ProgramHost& host, const std::vector<RangePayRow>& rows,
                        const char* layout, const std::string& title, bool exportCopy) {
     shell::ShellContext& context = host.context;
@@ -38,7 +35,7 @@ Status outputRangeRows(const shell::ProgramHost& host, const std::vector<RangePa
 }
 
 // The range's title as the summary reads it back from the settings.
-Result<std::string> savedRangeTitle(const fs::path& dataFolder) {
+static Result<std::string> savedRangeTitle(const fs::path& dataFolder) {
     auto from = shell::readSettingText(dataFolder, "tuthang");
     if (!from) return from.status();
     auto to = shell::readSettingText(dataFolder, "denthang");
@@ -46,8 +43,6 @@ Result<std::string> savedRangeTitle(const fs::path& dataFolder) {
     return summaryTitle(*from, *to);
 }
 
-// Steps shared by both: the range asked and checked, NVTH and LUONG_TH built, then `rest` over
-// them. The run ends quietly where the range does (every message shown); a failure is shown.
 Status overConsolidatedRange(const shell::ProgramHost& host,
                              const std::function<Status(const ConsolidatedPay&)>& rest) {
     shell::ShellContext& context = host.context;
@@ -60,8 +55,6 @@ Status overConsolidatedRange(const shell::ProgramHost& host,
     if (!pay) return pay.status();  // shown
     return rest(*pay);
 }
-
-}  // namespace
 
 Status hosoLuong(const shell::ProgramHost& host) {
     return overConsolidatedRange(host, [&host](const ConsolidatedPay& pay) {

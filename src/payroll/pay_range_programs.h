@@ -5,9 +5,24 @@
 // and leaves a copy of its table in the report export folder. Shown in preview only.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "payroll/pay_range.h"
 #include "shell/program_host.h"
 
 namespace quvel::payroll {
+
+// Steps shared by the programs over a range: the range asked and checked, NVTH and LUONG_TH
+// built, then `rest` over them. The run ends quietly where the range does (every message
+// shown); a failure is shown.
+Status overConsolidatedRange(const shell::ProgramHost& host,
+                             const std::function<Status(const ConsolidatedPay&)>& rest);
+
+// How each report ends: its layout over LUONG_TH1 refilled with `rows`, titled with the range.
+Status outputRangeRows(const shell::ProgramHost& host, const std::vector<RangePayRow>& rows,
+                       const char* layout, const std::string& title, bool exportCopy);
 
 Status hosoLuong(const shell::ProgramHost& host);
 Status tonghopLuong(const shell::ProgramHost& host);

@@ -1,10 +1,13 @@
 #include "payroll/payroll_programs.h"
 
+#include "payroll/pay_range.h"
 #include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
 #include "payroll/pay_sheet_dialogs.h"
 #include "payroll/pay_sheet_programs.h"
 #include "payroll/payroll_check_program.h"
+#include "payroll/thirteenth_month_program.h"
+#include "payroll/thirteenth_month_writers.h"
 
 namespace quvel::payroll {
 
@@ -17,6 +20,11 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     host.context.registry.addProgram("bangluong_cv", shell::dialogFieldNames<KhoangCv>(),
                                      [h] { return bangluong_cv(*h); });
     registerPayRangePrograms(host);
+    host.context.registry.addProgram("tonghop_luong13", payRangeProgramFields(true),
+                                     [h] { return tonghopLuong13(*h); });
+    for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
+        host.context.registry.addProgram(writer.program, {},
+                                         [h, &writer] { return writeThirteenthMonth(*h, writer); });
 }
 
 }  // namespace quvel::payroll
