@@ -1,50 +1,19 @@
 // The fixed-asset programs registered in process, as the menu runs them, over the data folder of
-// a program root: the session on that root with the working month of March 2024, the closing day
-// 25 and the program's title, a scripted prompter and dialog service, a recording frame and report
-// service. For the tests of what the headless runner cannot drive: the dialogs' starting values,
-// Cancel, answers of the test's own.
+// a program root: the working month of March 2024, the closing day 25 and the program's title.
+// For the tests of what the headless runner cannot drive: the dialogs' starting values, Cancel,
+// answers of the test's own.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "fixedassets/fixed_asset_programs.h"
-#include "platform/base/clock.h"
-#include "platform/report/recording_report_service.h"
-#include "shell/command_registry.h"
-#include "shell/session.h"
-#include "shell/shell_context.h"
-#include "support/recording_frame.h"
-#include "support/scripted_dialog_service.h"
-#include "support/scripted_prompter.h"
+#include "support/registered_programs.h"
 
 namespace quvel::testing {
 
-struct AssetPrograms {
-    explicit AssetPrograms(const std::filesystem::path& root) {
-        shell::setFolders(session, root);
-        session._th = "03";
-        session._nm = "2024";
+struct AssetPrograms : RegisteredPrograms {
+    explicit AssetPrograms(const std::filesystem::path& root)
+        : RegisteredPrograms(root, fixedassets::registerFixedAssetPrograms) {
         session.m_ngaykhoaso = 25;
-        session.m_tenct = "Quvel";
-        fixedassets::registerFixedAssetPrograms(host);
     }
-    Status run(const char* program) {
-        const shell::CommandRegistry::Runnable* runnable = registry.runnable(program);
-        EXPECT_NE(runnable, nullptr) << program;
-        return runnable ? runnable->run() : Status::error("not registered");
-    }
-
-    shell::Session session;
-    ScriptedPrompter prompter;
-    RecordingFrame frame;
-    shell::CommandRegistry registry;
-    FixedClock clock{Date(2024, 3, 31)};
-    shell::ShellContext context{session, prompter, frame, registry, clock};
-    report::RecordingReportService reports;
-    ScriptedDialogService dialogs{session};
-    shell::ProgramHost host{context, reports, dialogs};
 };
 
 }  // namespace quvel::testing
