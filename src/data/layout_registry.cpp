@@ -18,6 +18,7 @@
 #include "data/print_tables.h"
 #include "data/range_tables.h"
 #include "data/settings_table.h"
+#include "data/staff_list_tables.h"
 #include "data/statement_tables.h"
 #include "data/statement_template_tables.h"
 #include "data/stock_book_tables.h"
@@ -101,7 +102,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
     for (const auto* group :
          {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),
           &fixedAssetLayouts(),
-          &payrollLayouts()})
+          &payrollLayouts(),
+          &staffListLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }
