@@ -29,6 +29,7 @@ constexpr CatalogFile kCatalogFiles[] = {
     {"QTTNDN", "tax_settlement.tsv", true},
     {"NVNSNN", "budget_obligations.tsv", true},
     {"PPKH", "depreciation_methods.tsv", true},
+    {"KYLUONG", "pay_periods.tsv", true},
 };
 
 Status checkFixedRoleAccounts(const TsvSource& settings, const ChartOfAccounts& chart) {
