@@ -7,6 +7,7 @@
 #include "data/bulk_print_tables.h"
 #include "data/catalog_tables.h"
 #include "data/check_tables.h"
+#include "data/contract_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
 #include "data/invoice_report_tables.h"
@@ -103,7 +104,8 @@ std::vector<const table::RecordLayout*> collectLayouts() {
          {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),
           &fixedAssetLayouts(),
           &payrollLayouts(),
-          &staffListLayouts()})
+          &staffListLayouts(),
+          &contractLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }
