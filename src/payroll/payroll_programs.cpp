@@ -1,11 +1,15 @@
 #include "payroll/payroll_programs.h"
 
+#include "payroll/contract_data_program.h"
 #include "payroll/pay_range.h"
 #include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
 #include "payroll/pay_sheet_dialogs.h"
 #include "payroll/pay_sheet_programs.h"
+#include "payroll/pay_slip_labels.h"
 #include "payroll/payroll_check_program.h"
+#include "payroll/period_deduction.h"
+#include "payroll/staff_list_dialogs.h"
 #include "payroll/thirteenth_month_program.h"
 #include "payroll/thirteenth_month_writers.h"
 
@@ -25,6 +29,13 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
         host.context.registry.addProgram(writer.program, {},
                                          [h, &writer] { return writeThirteenthMonth(*h, writer); });
+    host.context.registry.addProgram("tao_hdld", shell::dialogFieldNames<KhoangNv4>(),
+                                     [h] { return tao_hdld(*h); });
+    host.context.registry.addProgram("tru_bhxh_yt1", shell::dialogFieldNames<KhoangNv2>(),
+                                     [h] { return tru_bhxh_yt1(*h); });
+    host.context.registry.addProgram("tru_bhxh_yt2", shell::dialogFieldNames<KhoangNv3>(),
+                                     [h] { return tru_bhxh_yt2(*h); });
+    host.context.registry.addProgram("luong_in_nhan", {}, [h] { return luong_in_nhan(*h); });
 }
 
 }  // namespace quvel::payroll
