@@ -6,6 +6,7 @@
 #include "payroll/pay_sheet_dialogs.h"
 #include "payroll/pay_sheet_programs.h"
 #include "payroll/payroll_check_program.h"
+#include "payroll/staff_list_programs.h"
 #include "payroll/thirteenth_month_program.h"
 #include "payroll/thirteenth_month_writers.h"
 
@@ -25,6 +26,7 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
         host.context.registry.addProgram(writer.program, {},
                                          [h, &writer] { return writeThirteenthMonth(*h, writer); });
+    registerStaffListPrograms(host);
 }
 
 }  // namespace quvel::payroll
