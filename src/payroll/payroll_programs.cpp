@@ -10,6 +10,7 @@
 #include "payroll/payroll_check_program.h"
 #include "payroll/period_deduction.h"
 #include "payroll/staff_list_dialogs.h"
+#include "payroll/staff_list_programs.h"
 #include "payroll/thirteenth_month_program.h"
 #include "payroll/thirteenth_month_writers.h"
 
@@ -36,6 +37,7 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     host.context.registry.addProgram("tru_bhxh_yt2", shell::dialogFieldNames<KhoangNv3>(),
                                      [h] { return tru_bhxh_yt2(*h); });
     host.context.registry.addProgram("luong_in_nhan", {}, [h] { return luong_in_nhan(*h); });
+    registerStaffListPrograms(host);
 }
 
 }  // namespace quvel::payroll

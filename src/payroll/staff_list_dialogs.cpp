@@ -14,6 +14,7 @@ shell::DialogField codeRow(const char* name, std::string& code, std::string& nam
                            const shell::DialogPlace& place) {
     shell::DialogField field = employeeCodeDialogField(name, code, kRangeBox, employees, place,
                                                        std::move(label), nameBox);
+    field.catalog.nameField = "tennv";  // the headless runner's name, where no list opens
     field.shownName = &names;
     return field;
 }
