@@ -1,5 +1,7 @@
 #include "payroll/payroll_programs.h"
 
+#include "payroll/minimum_wage.h"
+#include "payroll/pay_line_import.h"
 #include "payroll/pay_range.h"
 #include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
@@ -25,6 +27,9 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
     for (const ThirteenthMonthWriter& writer : thirteenthMonthWriters())
         host.context.registry.addProgram(writer.program, {},
                                          [h, &writer] { return writeThirteenthMonth(*h, writer); });
+    host.context.registry.addProgram("capnhat_xls", {}, [h] { return capnhat_xls(*h); });
+    host.context.registry.addProgram("sua_luong_tt", shell::dialogFieldNames<KhoangNv1>(),
+                                     [h] { return sua_luong_tt(*h); });
 }
 
 }  // namespace quvel::payroll
