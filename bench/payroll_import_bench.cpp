@@ -5,6 +5,7 @@
 // workbook is not timed.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "common/pay_month.h"
@@ -36,6 +37,8 @@ void writeWorkbook(const std::filesystem::path& file) {
                 cells.push_back(sheet::BiffCell::ofText("A"));
             else if (field.decimals > 0)
                 cells.push_back(sheet::BiffCell::ofNumber(25.5));
+            else if (field.name == "songuoipt")  // two digits
+                cells.push_back(sheet::BiffCell::ofNumber(2));
             else
                 cells.push_back(sheet::BiffCell::ofNumber(double(1'000'000 + r)));
         }
@@ -65,7 +68,10 @@ void BM_PayLineImport(benchmark::State& state) {
         fillMonth(dataFolder);
         bench::StockProgramHost program(dataFolder, kAnswerYes);
         state.ResumeTiming();
-        if (!payroll::capnhat_xls(program.host)) std::abort();
+        if (Status imported = payroll::capnhat_xls(program.host); !imported) {
+            std::fprintf(stderr, "%s\n", imported.message().c_str());
+            std::abort();
+        }
     }
     state.counters["rows"] = kRows;
 }
@@ -78,7 +84,10 @@ void BM_PayLineWorkbookRead(benchmark::State& state) {
     size_t rows = 0;
     for (auto _ : state) {
         auto read = payroll::readPayLineWorkbook(dataFolder / "bangluong.xls");
-        if (!read) std::abort();
+        if (!read) {
+            std::fprintf(stderr, "%s\n", read.message().c_str());
+            std::abort();
+        }
         rows += read->size();
     }
     benchmark::DoNotOptimize(rows);

@@ -14,6 +14,7 @@
 #include "platform/sheet/biff_writer.h"
 #include "platform/sheet/compound_file_writer.h"
 #include "platform/table/table.h"
+#include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "shell/staged_tables.h"
 #include "support/file_bytes.h"
@@ -142,6 +143,14 @@ TEST_F(PayLineImport, ASmallSheetReplacesTheLinesFieldForFieldAndDropsARowWithou
     EXPECT_TRUE(has(out.out, kDone)) << out.out;
     // The old lines are gone; the new ones stand in sheet order.
     EXPECT_EQ(lines(), (Strings{joined(first.stored), joined(second.stored)}));
+    // The new LG has its code tag, which the other payroll programs read it by.
+    auto lg = table::Table::open(m_month.file("LG"), &data::payLineLayout());
+    ASSERT_TRUE(lg) << lg.message();
+    ASSERT_TRUE((*lg)->setOrder("MANV"));
+    Strings byCode;
+    for ((*lg)->goTop(); !(*lg)->eof(); (*lg)->skip())
+        byCode.push_back(text::trimRight((*lg)->getString("manv")));
+    EXPECT_EQ(byCode, (Strings{"NV01", "NV02"}));
     // The staging table holds the same two rows, in sheet order.
     EXPECT_EQ(testing::tableRows(
                   table::resolveTableFile(m_month.dataFolder(), "bangluong.DBF"), kColumns),
