@@ -10,6 +10,7 @@
 #include "data/contract_tables.h"
 #include "data/customer_tables.h"
 #include "data/fixed_asset_tables.h"
+#include "data/import_tables.h"
 #include "data/invoice_report_tables.h"
 #include "data/journal_tables.h"
 #include "data/list_report_tables.h"
@@ -99,6 +100,7 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &directCashFlowLayout(), &indirectCashFlowLayout(), &statementNotesLayout(),
         &incomeTaxReturnLayout(), &budgetObligationsLayout(),
     });
+    layouts.push_back(&payImportLayout());
     // The side components' tables.
     for (const auto* group :
          {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),

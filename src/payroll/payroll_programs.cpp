@@ -1,6 +1,8 @@
 #include "payroll/payroll_programs.h"
 
 #include "payroll/contract_data_program.h"
+#include "payroll/minimum_wage.h"
+#include "payroll/pay_line_import.h"
 #include "payroll/pay_range.h"
 #include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
@@ -38,6 +40,9 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
                                      [h] { return tru_bhxh_yt2(*h); });
     host.context.registry.addProgram("luong_in_nhan", {}, [h] { return luong_in_nhan(*h); });
     registerStaffListPrograms(host);
+    host.context.registry.addProgram("capnhat_xls", {}, [h] { return capnhat_xls(*h); });
+    host.context.registry.addProgram("sua_luong_tt", shell::dialogFieldNames<KhoangNv1>(),
+                                     [h] { return sua_luong_tt(*h); });
 }
 
 }  // namespace quvel::payroll

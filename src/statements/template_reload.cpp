@@ -2,13 +2,13 @@
 
 #include <strings.h>
 
+#include "platform/sheet/cell_fields.h"
 #include "platform/sheet/workbook_reader.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "shell/program_run.h"
 #include "shell/reports/range_settings.h"
 #include "shell/staged_tables.h"
-#include "statements/template_reload_cells.h"
 
 namespace quvel::statements {
 
@@ -36,14 +36,6 @@ fs::path workbookFile(const fs::path& folder, const std::string& name) {
     return folder / name;
 }
 
-// The column's letters: A for the first, AA after Z.
-std::string columnName(size_t column) {
-    std::string name;
-    for (size_t n = column + 1; n > 0; n = (n - 1) / 26)
-        name.insert(name.begin(), char('A' + (n - 1) % 26));
-    return name;
-}
-
 Result<std::vector<table::RowValues>> workbookRows(const fs::path& file, const TemplateKind& kind) {
     sheet::SheetLimits limits;
     limits.maxRows = kMaxTemplateRows;
@@ -64,20 +56,9 @@ Result<std::vector<table::RowValues>> workbookRows(const fs::path& file, const T
     const auto& fields = kind.layout->fields;
     std::vector<table::RowValues> rows;
     for (size_t r = first; r < end; ++r) {
-        const sheet::SheetRow& cells = sheet->rows[r];
-        table::RowValues row;
-        for (size_t c = 0; c < fields.size(); ++c) {
-            const sheet::SheetCell empty;
-            const sheet::SheetCell& cell = c < cells.size() ? cells[c] : empty;
-            auto bytes = cellFieldBytes(cell, fields[c]);
-            if (!bytes)
-                return Status::error(name + ", row " + std::to_string(r + 1) +
-                                     ", column " + columnName(c) + ": " + bytes.message() +
-                                     "; the template was not changed");
-            row.names.push_back(fields[c].name);
-            row.values.push_back(std::move(*bytes));
-        }
-        rows.push_back(std::move(row));
+        auto row = sheet::rowFieldValues(sheet->rows[r], fields, name, r);
+        if (!row) return Status::error(row.message() + "; the template was not changed");
+        rows.push_back(std::move(*row));
     }
     return rows;
 }

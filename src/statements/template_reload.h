@@ -2,7 +2,7 @@
 // cn_mau_bctc that asks for the kind (HOIBAN, the dialog mau_bctc), confirms, reloads and lists.
 //
 // The reload reads the whole workbook first (its first worksheet: every row one record, its
-// columns filling the template's fields in field order, cells taken as template_reload_cells.h
+// columns filling the template's fields in field order, cells taken as platform/sheet/cell_fields.h
 // says), leaving out unread the first row (and for CDKT and KQKD the last three), writes the rows into a
 // staged copy of the template and moves it over the template only then (staged_tables.h). A
 // missing or unreadable workbook, or a cell that does not fit its field, leaves the template as

@@ -1,4 +1,5 @@
-// How a workbook cell goes into a template field, as the reload takes it:
+// How a workbook cell goes into a table field, for every program that loads a table from a
+// workbook (a row's cells by column position, the first into the first field):
 //
 //   - text field (C): a text cell that is VNI bytes read as Windows-1252 characters (a workbook
 //     typed with a VNI font: every character a Windows-1252 one, something no Vietnamese word
@@ -14,16 +15,29 @@
 //   - an empty cell gives the field's blank value (blanks, zero, no, the blank date).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/base/status.h"
 #include "platform/sheet/sheet_cell.h"
 #include "platform/table/record_layout.h"
+#include "platform/table/table.h"
 
-namespace quvel::statements {
+namespace quvel::sheet {
 
 // The field's stored text for the cell (the bytes form Table::replace takes: VNI bytes, digits
 // with the field's decimals, T or F, YYYYMMDD), or why it does not fit.
-Result<std::string> cellFieldBytes(const sheet::SheetCell& cell, const table::FieldDef& field);
+Result<std::string> cellFieldBytes(const SheetCell& cell, const table::FieldDef& field);
 
-}  // namespace quvel::statements
+// The column's letters: A for the first, AA after Z.
+std::string columnName(size_t column);
+
+// The row's cells into `fields` by column position (a cell missing at the row's end is empty,
+// cells beyond the last field are not read), or the first cell that does not fit, named as
+// "LABEL, row N, column C: why" with `row` counted from 0 and shown from 1.
+Result<table::RowValues> rowFieldValues(const SheetRow& cells,
+                                        const std::vector<table::FieldDef>& fields,
+                                        const std::string& label, size_t row);
+
+}  // namespace quvel::sheet

@@ -1,16 +1,16 @@
-// How a workbook cell goes into a template field: text as VNI (VNI bytes read as Windows-1252
+// How a workbook cell goes into a table field: text as VNI (VNI bytes read as Windows-1252
 // kept as the bytes they stand for, Unicode encoded), numbers exactly from their shortest decimal text
 // rounded half away from zero to the field's decimals, yes/no from a yes/no cell, 1/0 or C/K;
 // and the cells that do not fit.
 #include <gtest/gtest.h>
 
 #include "platform/text/literal.h"
-#include "statements/template_reload_cells.h"
+#include "platform/sheet/cell_fields.h"
 
-namespace quvel::statements {
+namespace quvel::sheet {
 namespace {
 
-using sheet::SheetCell;
+
 using table::FieldDef;
 using table::FieldType;
 
@@ -39,7 +39,7 @@ const FieldDef kAmount{"sdck", FieldType::Numeric, 15, 0};
 const FieldDef kRate{"tyle", FieldType::Numeric, 8, 2};
 const FieldDef kYesNo{"stno", FieldType::Logical, 1, 0};
 
-TEST(TemplateReloadCellsTest, CellsThatFit) {
+TEST(CellFieldsTest, CellsThatFit) {
     struct Case {
         const char* name;
         SheetCell cell;
@@ -88,7 +88,7 @@ TEST(TemplateReloadCellsTest, CellsThatFit) {
     }
 }
 
-TEST(TemplateReloadCellsTest, CellsThatDoNotFitAreRefused) {
+TEST(CellFieldsTest, CellsThatDoNotFitAreRefused) {
     struct Case {
         const char* name;
         SheetCell cell;
@@ -114,5 +114,29 @@ TEST(TemplateReloadCellsTest, CellsThatDoNotFitAreRefused) {
     }
 }
 
+TEST(CellFieldsTest, ARowFillsTheFieldsByColumnAndNamesTheCellThatDoesNotFit) {
+    const std::vector<FieldDef> fields{{"ma", FieldType::Character, 4, 0},
+                                       {"sotien", FieldType::Numeric, 6, 0},
+                                       {"ngay", FieldType::Date, 8, 0}};
+    // A short row leaves the last field blank; a cell beyond the last field is not read.
+    auto shortRow = rowFieldValues({textCell("AB"), numberCell(12)}, fields, "x.xls", 4);
+    ASSERT_TRUE(shortRow) << shortRow.message();
+    EXPECT_EQ(shortRow->names, (std::vector<std::string>{"ma", "sotien", "ngay"}));
+    EXPECT_EQ(shortRow->values, (std::vector<std::string>{"AB", "12", "        "}));
+    auto longRow = rowFieldValues({textCell("AB"), numberCell(1), SheetCell{}, textCell("??")},
+                                  fields, "x.xls", 0);
+    ASSERT_TRUE(longRow) << longRow.message();
+    EXPECT_EQ(longRow->values.size(), 3u);
+
+    auto refused = rowFieldValues({textCell("AB"), textCell("abc")}, fields, "x.xls", 4);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.message().rfind("x.xls, row 5, column B: ", 0), 0u) << refused.message();
+
+    const std::vector<std::pair<size_t, std::string>> columns{
+        {0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"},
+        {702, "AAA"}};
+    for (const auto& [column, name] : columns) EXPECT_EQ(columnName(column), name) << column;
+}
+
 }  // namespace
-}  // namespace quvel::statements
+}  // namespace quvel::sheet

@@ -1,4 +1,4 @@
-#include "statements/template_reload_cells.h"
+#include "platform/sheet/cell_fields.h"
 
 #include <cstdio>
 
@@ -11,12 +11,12 @@
 #include "platform/text/vni_codec.h"
 #include "platform/text/windows1252.h"
 
-namespace quvel::statements {
+namespace quvel::sheet {
 
 namespace {
 
 using table::FieldType;
-using Kind = sheet::SheetCell::Kind;
+using Kind = SheetCell::Kind;
 
 // The cell's text as the VNI bytes it stands for, when it is such bytes read as Windows-1252
 // characters: every character has a Windows-1252 byte, read as Unicode it holds something no
@@ -46,7 +46,7 @@ std::string dateText(Date date) {
     return buffer;
 }
 
-Result<std::string> textBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
+Result<std::string> textBytes(const SheetCell& cell, const table::FieldDef& field) {
     std::string bytes;
     switch (cell.kind) {
         case Kind::Empty:
@@ -114,7 +114,7 @@ std::optional<std::string> roundedText(std::string_view text, int decimals) {
     return out;
 }
 
-Result<std::string> numberBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
+Result<std::string> numberBytes(const SheetCell& cell, const table::FieldDef& field) {
     std::string source;
     switch (cell.kind) {
         case Kind::Empty:
@@ -143,7 +143,7 @@ Result<std::string> numberBytes(const sheet::SheetCell& cell, const table::Field
     return value->toFixed(field.decimals);
 }
 
-Result<std::string> logicalBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
+Result<std::string> logicalBytes(const SheetCell& cell, const table::FieldDef& field) {
     switch (cell.kind) {
         case Kind::Empty:
             return std::string("F");
@@ -167,7 +167,7 @@ Result<std::string> logicalBytes(const sheet::SheetCell& cell, const table::Fiel
 
 }  // namespace
 
-Result<std::string> cellFieldBytes(const sheet::SheetCell& cell, const table::FieldDef& field) {
+Result<std::string> cellFieldBytes(const SheetCell& cell, const table::FieldDef& field) {
     switch (field.type) {
         case FieldType::Character:
             return textBytes(cell, field);
@@ -186,4 +186,27 @@ Result<std::string> cellFieldBytes(const sheet::SheetCell& cell, const table::Fi
     }
 }
 
-}  // namespace quvel::statements
+std::string columnName(size_t column) {
+    std::string name;
+    for (size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), char('A' + (n - 1) % 26));
+    return name;
+}
+
+Result<table::RowValues> rowFieldValues(const SheetRow& cells,
+                                        const std::vector<table::FieldDef>& fields,
+                                        const std::string& label, size_t row) {
+    table::RowValues values;
+    const SheetCell empty;
+    for (size_t c = 0; c < fields.size(); ++c) {
+        auto bytes = cellFieldBytes(c < cells.size() ? cells[c] : empty, fields[c]);
+        if (!bytes)
+            return Status::error(label + ", row " + std::to_string(row + 1) + ", column " +
+                                 columnName(c) + ": " + bytes.message());
+        values.names.push_back(fields[c].name);
+        values.values.push_back(std::move(*bytes));
+    }
+    return values;
+}
+
+}  // namespace quvel::sheet
