@@ -11,6 +11,7 @@
 #include "data/fixed_asset_tables.h"
 #include "data/invoice_report_tables.h"
 #include "data/journal_tables.h"
+#include "data/leave_tables.h"
 #include "data/list_report_tables.h"
 #include "data/menu_table.h"
 #include "data/payroll_tables.h"
@@ -101,7 +102,7 @@ std::vector<const table::RecordLayout*> collectLayouts() {
     for (const auto* group :
          {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),
           &fixedAssetLayouts(),
-          &payrollLayouts()})
+          &payrollLayouts(), &leaveLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
     return layouts;
 }
