@@ -18,8 +18,8 @@ table::RecordLayout makeLeave() {
     return {"NGHIPHEP",
             {
                 text("manv", 12),
-                date("ngay"),             // the leave-days report selects by this date
-                number("songay", 5, 1),   // up to 999.9 days
+                date("ngay"),            // the leave-days report selects by this date
+                number("songay", 5, 1),  // up to 999.9 days
                 date("tungay"),
                 date("denngay"),
                 text("malydo", 12),

@@ -39,8 +39,7 @@ Result<std::unordered_map<std::string, std::vector<LeaveEntry>>> readLeave(
 // A catalog's names by its code as stored; none when the catalog is not made yet.
 Result<std::map<std::string, std::string>> readNames(const fs::path& dataFolder,
                                                      const table::RecordLayout& layout,
-                                                     const char* codeField,
-                                                     const char* nameField) {
+                                                     const char* codeField, const char* nameField) {
     std::map<std::string, std::string> names;
     const fs::path file = table::resolveTableFile(dataFolder, layout.stem + ".DBF");
     std::error_code ignored;

@@ -46,8 +46,8 @@ shell::CatalogDefinition lydoDefinition(const shell::CatalogPlace& place, shell:
             key[0]);
     };
     d.deleteQuestion = [](const shell::CatalogKey& key) {
-        return text::vni("Baïn coù chaéc chaén muoán xoùa lyù do ") +
-               shell::keyWithoutBlanks(key) + text::vni(" naøy khoâng?");
+        return text::vni("Baïn coù chaéc chaén muoán xoùa lyù do ") + shell::keyWithoutBlanks(key) +
+               text::vni(" naøy khoâng?");
     };
     return d;
 }

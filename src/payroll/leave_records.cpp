@@ -40,7 +40,7 @@ shell::CatalogDefinition leaveDefinition(std::string_view employeesAlias) {
     // Any number of entries share an employee's code.
     d.isDuplicate = [](table::Table&, const shell::CatalogKey&, uint32_t) { return false; };
     d.onAdd = [alias = std::string(employeesAlias)](shell::CatalogWorkspace& ws,
-                                                     shell::RecordVariables& m) {
+                                                    shell::RecordVariables& m) {
         table::Table& employees = ws.at(alias);
         if (!employees.eof() && !employees.bof()) m.setText("manv", employees.getString("manv"));
     };
@@ -55,13 +55,12 @@ Result<std::unique_ptr<shell::CatalogPattern>> openLeaveEntries(const shell::Cat
                                                                 table::Table& employees) {
     if (Status made = makeLeaveTables(place.dataFolder); !made) return made;
     auto ws = std::make_unique<shell::CatalogWorkspace>();
-    if (Status opened =
-            ws->openCatalog(kLeaveAlias, nullptr, place, data::leaveLayout(), false);
+    if (Status opened = ws->openCatalog(kLeaveAlias, nullptr, place, data::leaveLayout(), false);
         !opened)
         return opened;
     ws->borrow(kEmployeesAlias, employees);
-    return std::make_unique<shell::CatalogPattern>(leaveDefinition(kEmployeesAlias),
-                                                   std::move(ws), prompter);
+    return std::make_unique<shell::CatalogPattern>(leaveDefinition(kEmployeesAlias), std::move(ws),
+                                                   prompter);
 }
 
 }  // namespace quvel::payroll

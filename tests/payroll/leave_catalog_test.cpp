@@ -22,7 +22,7 @@ using shell::EditResult;
 using Strings = std::vector<std::string>;
 
 class LeaveCatalogTest : public shell::testing::CatalogFixture {
-protected:
+  protected:
     void SetUp() override {
         CatalogFixture::SetUp();
         for (const auto& [file, layout] :
@@ -157,7 +157,7 @@ TEST_F(LeaveCatalogTest, ADataFolderWithoutTheLeaveTablesGetsThemEmpty) {
 // ---- The leave entries ----
 
 class LeaveEntryTest : public LeaveCatalogTest {
-protected:
+  protected:
     std::unique_ptr<shell::CatalogPattern> entriesOf(const char* manv) {
         auto employees = openMonthEmployees(m_dir.path(), m_place.period);
         EXPECT_TRUE(employees.isOk()) << employees.message();
@@ -173,12 +173,10 @@ protected:
         auto t = openTable(plain(data::leaveLayout()), data::leaveLayout());
         Strings rows;
         for (t->goTop(); !t->eof(); t->skip(1))
-            rows.push_back(text::trimRight(t->getString("manv")) + "|" +
-                           t->getDate("ngay").toStored() + "|" +
-                           t->getNumber("songay").toFixed(1) + "|" +
-                           t->getDate("tungay").toStored() + "|" +
-                           t->getDate("denngay").toStored() + "|" +
-                           text::trimRight(t->getString("malydo")));
+            rows.push_back(
+                text::trimRight(t->getString("manv")) + "|" + t->getDate("ngay").toStored() + "|" +
+                t->getNumber("songay").toFixed(1) + "|" + t->getDate("tungay").toStored() + "|" +
+                t->getDate("denngay").toStored() + "|" + text::trimRight(t->getString("malydo")));
         return rows;
     }
     std::unique_ptr<table::Table> m_employees;

@@ -2,6 +2,8 @@
 // their own date and not by their first and last days, the sums against the test's own sums over
 // a month of entries, one day's pay, the code range compared as padded text, the dialog's
 // starting values and code boxes, Cancel and blank bounds, and the report read back from its PDF.
+#include "payroll/leave_days.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +12,6 @@
 #include "data/fixed_asset_tables.h"
 #include "data/leave_tables.h"
 #include "data/payroll_tables.h"
-#include "payroll/leave_days.h"
 #include "payroll/leave_days_program.h"
 #include "platform/base/clock.h"
 #include "platform/table/row_value.h"
@@ -98,10 +99,9 @@ class LeaveDaysRun : public ::testing::Test {
         m_session._nm = "2024";
     }
 
-    static Fields employee(const char* manv, const char* honv, const char* tennv,
-                           const char* lcb) {
-        return {{"manv", manv},     {"honv", vni(honv)},     {"tennv", vni(tennv)},
-                {"lcb", lcb},       {"machucvu", "KT"},      {"mabophan", "01"},
+    static Fields employee(const char* manv, const char* honv, const char* tennv, const char* lcb) {
+        return {{"manv", manv},      {"honv", vni(honv)},     {"tennv", vni(tennv)},
+                {"lcb", lcb},        {"machucvu", "KT"},      {"mabophan", "01"},
                 {"gioitinh", "Nam"}, {"ngaysinh", "19800115"}};
     }
 
@@ -113,8 +113,7 @@ class LeaveDaysRun : public ::testing::Test {
 
     // The report's rows as "stt/manv/songay/lcb_1ngay".
     Strings rowsOf(const char* from, const char* to, Date ngay1, Date ngay2) {
-        auto rows = leaveDaysRows(m_month.dataFolder(), m_month.period(),
-                                  {from, to, ngay1, ngay2});
+        auto rows = leaveDaysRows(m_month.dataFolder(), m_month.period(), {from, to, ngay1, ngay2});
         EXPECT_TRUE(rows.isOk()) << rows.message();
         Strings out;
         if (!rows) return out;
@@ -152,12 +151,10 @@ TEST(LeaveDays, TheOfferCountsBothEndsAndNeedsBothDates) {
         std::optional<long> days;
     };
     const Case cases[] = {
-        {Date(2024, 5, 3), Date(2024, 5, 5), 3},
-        {Date(2024, 5, 3), Date(2024, 5, 3), 1},
-        {Date(2024, 2, 28), Date(2024, 3, 1), 3},    // over the leap day
-        {Date(2023, 12, 30), Date(2024, 1, 2), 4},   // over the year end
-        {Date(), Date(2024, 5, 5), std::nullopt},
-        {Date(2024, 5, 3), Date(), std::nullopt},
+        {Date(2024, 5, 3), Date(2024, 5, 5), 3},   {Date(2024, 5, 3), Date(2024, 5, 3), 1},
+        {Date(2024, 2, 28), Date(2024, 3, 1), 3},   // over the leap day
+        {Date(2023, 12, 30), Date(2024, 1, 2), 4},  // over the year end
+        {Date(), Date(2024, 5, 5), std::nullopt},  {Date(2024, 5, 3), Date(), std::nullopt},
     };
     for (const Case& c : cases) {
         const auto offered = offeredLeaveDays(c.from, c.to);
@@ -201,8 +198,8 @@ TEST_F(LeaveDaysRun, EntriesCountByTheirOwnDateInTheCodeRangeNumberedWithoutGaps
 }
 
 TEST_F(LeaveDaysRun, ARowCarriesTheEmployeesNamesPositionAndDepartment) {
-    auto rows = leaveDaysRows(m_month.dataFolder(), m_month.period(),
-                              {"A01", "A01", kMarch1, kMarch31});
+    auto rows =
+        leaveDaysRows(m_month.dataFolder(), m_month.period(), {"A01", "A01", kMarch1, kMarch31});
     ASSERT_TRUE(rows.isOk()) << rows.message();
     ASSERT_EQ(rows->size(), 1u);
     const table::RowValues& row = rows->front();
@@ -226,7 +223,7 @@ TEST_F(LeaveDaysRun, OverAMonthOfEntriesEveryRowIsTheSumOfItsEntriesDatedInTheRa
     for (int i = 0; i < 120; ++i) {
         seed = seed * 1103515245u + 12345u;
         const std::string code = codes[(seed >> 8) % 5];
-        const int day = int((seed >> 12) % 33);  // 0 and 32 fall outside March
+        const int day = int((seed >> 12) % 33);     // 0 and 32 fall outside March
         const long t = long((seed >> 4) % 50) + 1;  // 0.1 to 5.0 days
         const Date on = Date(2024, 2, 29).addDays(day);
         more.push_back({{"manv", code},
@@ -337,13 +334,12 @@ TEST_F(LeaveDaysRun, ACodeBoxKeepsATypedBeginningAndABlankBoxOpensTheListOnTheFi
 
 TEST_F(LeaveDaysRun, TheReportRunsHeadlessAndItsPdfShowsTheRows) {
     const testing::HeadlessOutcome out = testing::runHeadless(
-        root(), {"so_ngay_nghi", "manv1=A01", "manv2=Z99", "ngay1=01/03/2024",
-                 "ngay2=31/03/2024"});
+        root(), {"so_ngay_nghi", "manv1=A01", "manv2=Z99", "ngay1=01/03/2024", "ngay2=31/03/2024"});
     ASSERT_EQ(out.status, 0) << out.err << out.out;
     const std::string pdf = testing::pdfText(root() / "PDF" / "SO_NGAY_NGHI.pdf");
-    for (const char* part : {"BẢNG SỐ NGÀY NGHỈ PHÉP NHÂN VIÊN", "Nguyễn Văn", "An", "Lê Thị",
-                             "Bình", "Võ Văn", "Cường", "Kế toán", "Phòng kế toán", "3,5",
-                             "115.385", "100.000", "8,5", "15/01/1980"})
+    for (const char* part :
+         {"BẢNG SỐ NGÀY NGHỈ PHÉP NHÂN VIÊN", "Nguyễn Văn", "An", "Lê Thị", "Bình", "Võ Văn",
+          "Cường", "Kế toán", "Phòng kế toán", "3,5", "115.385", "100.000", "8,5", "15/01/1980"})
         EXPECT_TRUE(has(pdf, part)) << part << "\n" << pdf;
     for (const char* absent : {"Trần Thị", "Phan Văn"})
         EXPECT_FALSE(has(pdf, absent)) << absent << "\n" << pdf;

@@ -81,7 +81,8 @@ void nv_ghichu(const ProgramHost& host) {
     employeeListWithEnter(
         host,
         tcvn3Text(text::tcvn3("Danh môc nh©n viªn (Enter-CËp nhËt ghi chó vµ h×nh ¶nh nh©n viªn)")),
-        QStringLiteral("nv_ghichu"), [&host](table::Table& employees) { GHICHU_NV(host, employees); });
+        QStringLiteral("nv_ghichu"),
+        [&host](table::Table& employees) { GHICHU_NV(host, employees); });
 }
 
 }  // namespace quvel::payroll::forms

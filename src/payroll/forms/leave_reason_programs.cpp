@@ -43,9 +43,11 @@ std::optional<shell::forms::LookupAnswer> lookUpLeaveReason(const shell::Program
         [](const shell::CatalogPlace& place, Prompter& prompter, table::Table* lent) {
             return openLydoCatalog(place, prompter, lent, shell::ListMode::Lookup);
         },
-        lydoForm(), "tenlydo", [typed](table::Table& reasons) {
+        lydoForm(), "tenlydo",
+        [typed](table::Table& reasons) {
             return positionForCodeBox(
-                reasons, typed, CodeBoxRule{"malydo", BlankBox::OpensOnFirst, LetterCase::Capitals});
+                reasons, typed,
+                CodeBoxRule{"malydo", BlankBox::OpensOnFirst, LetterCase::Capitals});
         });
 }
 

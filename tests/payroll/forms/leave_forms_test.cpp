@@ -38,7 +38,7 @@ void moveFocus(QWidget* form, QWidget* to) {
 }
 
 class LeaveFormsTest : public PayrollFormsFixture {
-protected:
+  protected:
     void SetUp() override {
         PayrollFormsFixture::SetUp();
         ASSERT_TRUE(makeLeaveTables(m_dir.path()).isOk());
@@ -52,7 +52,8 @@ protected:
     std::vector<std::string> reasonCodes() {
         auto t = openTable(plain(data::leaveReasonLayout()), data::leaveReasonLayout(), "MALYDO");
         std::vector<std::string> codes;
-        for (t->goTop(); !t->eof(); t->skip(1)) codes.push_back(text::trimRight(t->getString("malydo")));
+        for (t->goTop(); !t->eof(); t->skip(1))
+            codes.push_back(text::trimRight(t->getString("malydo")));
         return codes;
     }
 };
@@ -64,8 +65,9 @@ TEST_F(LeaveFormsTest, TheDaysBoxOffersTheDaysBetweenTheDatesAndKeepsAHalfDayTyp
     ASSERT_TRUE(entries.isOk()) << entries.message();
     auto edit = (*entries)->beginEdit(shell::EditMode::Add);
     ASSERT_TRUE(edit);
-    CatalogForm form(*edit, nvNghiphepForm(m_host),
-                     [&](shell::CatalogEdit& e) { return (*entries)->save(e); }, m_prompter);
+    CatalogForm form(
+        *edit, nvNghiphepForm(m_host), [&](shell::CatalogEdit& e) { return (*entries)->save(e); },
+        m_prompter);
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -97,9 +99,8 @@ TEST_F(LeaveFormsTest, TheDaysBoxOffersTheDaysBetweenTheDatesAndKeepsAHalfDayTyp
     t->goTop();
     ASSERT_FALSE(t->eof());
     EXPECT_EQ(text::trimRight(t->getString("manv")) + "|" + t->getDate("ngay").toStored() + "|" +
-                  t->getNumber("songay").toFixed(1) + "|" + t->getDate("tungay").toStored() +
-                  "|" + t->getDate("denngay").toStored() + "|" +
-                  text::trimRight(t->getString("malydo")),
+                  t->getNumber("songay").toFixed(1) + "|" + t->getDate("tungay").toStored() + "|" +
+                  t->getDate("denngay").toStored() + "|" + text::trimRight(t->getString("malydo")),
               "A01|20240507|2.5|20240503|20240505|OM");
 }
 
