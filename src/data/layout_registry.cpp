@@ -13,6 +13,7 @@
 #include "data/import_tables.h"
 #include "data/invoice_report_tables.h"
 #include "data/journal_tables.h"
+#include "data/leave_tables.h"
 #include "data/list_report_tables.h"
 #include "data/menu_table.h"
 #include "data/payroll_tables.h"
@@ -100,15 +101,13 @@ std::vector<const table::RecordLayout*> collectLayouts() {
         &directCashFlowLayout(), &indirectCashFlowLayout(), &statementNotesLayout(),
         &incomeTaxReturnLayout(), &budgetObligationsLayout(),
     });
-    layouts.push_back(&payImportLayout());
     // The side components' tables.
     for (const auto* group :
          {&stockLayouts(), &stockReportLayouts(), &invoiceReportLayouts(), &stockNotePrintLayouts(),
-          &fixedAssetLayouts(),
-          &payrollLayouts(),
-          &staffListLayouts(),
-          &contractLayouts()})
+          &fixedAssetLayouts(), &payrollLayouts(), &staffListLayouts(), &contractLayouts(),
+          &leaveLayouts()})
         layouts.insert(layouts.end(), group->begin(), group->end());
+    layouts.push_back(&payImportLayout());
     return layouts;
 }
 

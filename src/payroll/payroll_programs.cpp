@@ -3,6 +3,7 @@
 #include "payroll/contract_data_program.h"
 #include "payroll/minimum_wage.h"
 #include "payroll/pay_line_import.h"
+#include "payroll/leave_days_program.h"
 #include "payroll/pay_range.h"
 #include "payroll/pay_range_programs.h"
 #include "payroll/pay_recomputation.h"
@@ -26,6 +27,8 @@ void registerPayrollPrograms(shell::ProgramHost& host) {
                                      [h] { return bangluong_bp(*h); });
     host.context.registry.addProgram("bangluong_cv", shell::dialogFieldNames<KhoangCv>(),
                                      [h] { return bangluong_cv(*h); });
+    host.context.registry.addProgram("so_ngay_nghi", shell::dialogFieldNames<Bc10>(),
+                                     [h] { return so_ngay_nghi(*h); });
     registerPayRangePrograms(host);
     host.context.registry.addProgram("tonghop_luong13", payRangeProgramFields(true),
                                      [h] { return tonghopLuong13(*h); });

@@ -1,17 +1,14 @@
 #include "payroll/forms/employee_note_programs.h"
 
-#include <QKeyCombination>
-
 #include "data/fixed_asset_tables.h"
 #include "data/payroll_tables.h"
 #include "payroll/employee_notes.h"
-#include "payroll/forms/employee_name_columns.h"
+#include "payroll/forms/employee_enter_list.h"
 #include "platform/table/table.h"
 #include "platform/text/compare.h"
 #include "platform/text/literal.h"
 #include "platform/ui/screen_text.h"
 #include "shell/catalog/catalog_workspace.h"
-#include "shell/catalog/forms/catalog_list.h"
 #include "shell/catalog/forms/catalog_programs.h"
 #include "shell/forms/resource_images.h"
 #include "shell/program_run.h"
@@ -21,7 +18,6 @@ namespace quvel::payroll::forms {
 namespace {
 
 using shell::ProgramHost;
-using shell::forms::CatalogList;
 using shell::forms::FormField;
 
 QString tcvn3Text(std::string_view bytes) { return ui::screenText(text::Code::Tcvn3, bytes); }
@@ -82,30 +78,11 @@ void GHICHU_NV(const ProgramHost& host, table::Table& employees) {
 }
 
 void nv_ghichu(const ProgramHost& host) {
-    shell::ShellContext& context = host.context;
-    const shell::ProgramRun run(context);
-    if (!run.month()) return (void)shell::tellFailure(context, run.month().status());
-    auto opened = openMonthEmployees(context.session.ddata1, *run.month());
-    if (!opened) return (void)shell::tellFailure(context, opened.status());
-    table::Table& employees = **opened;
-    const EmployeeNameColumns names({context.session.ddata1, *run.month()});
-    const std::vector<shell::CatalogColumn> columns{{"manv", text::vni("M·aõ nhaân vieân"), ""},
-                                                    {"honv", text::vni("Hoï nhaân vieân"), ""},
-                                                    {"tennv", text::vni("Teân NV"), ""},
-                                                    names.position(text::vni("Chöùc vuï")),
-                                                    names.department(text::vni("Boä phaän"))};
-    CatalogList list(
-        employees,
+    employeeListWithEnter(
+        host,
         tcvn3Text(text::tcvn3("Danh môc nh©n viªn (Enter-CËp nhËt ghi chó vµ h×nh ¶nh nh©n viªn)")),
-        columns, *host.keys, context.prompter, host.mainWindow, true);
-    list.setObjectName(QStringLiteral("nv_ghichu"));
-    list.setWindowIcon(shell::forms::programIcon(context.session));
-    list.bindKey(QKeyCombination(Qt::Key_Return), [&] {
-        GHICHU_NV(host, employees);
-        list.refresh();
-    });
-    list.wait();
-    (void)shell::tellFailure(context, employees.close());
+        QStringLiteral("nv_ghichu"),
+        [&host](table::Table& employees) { GHICHU_NV(host, employees); });
 }
 
 }  // namespace quvel::payroll::forms

@@ -3,6 +3,8 @@
 #include "payroll/forms/employee_lookup.h"
 #include "payroll/forms/employee_note_programs.h"
 #include "payroll/forms/employee_screen_program.h"
+#include "payroll/forms/leave_programs.h"
+#include "payroll/forms/leave_reason_programs.h"
 #include "payroll/forms/position_programs.h"
 #include "shell/catalog/forms/catalog_programs.h"
 
@@ -13,6 +15,8 @@ void registerPayrollForms(shell::ProgramHost& host) {
                                                  {"chucvu_danhmuc", chucvu_danhmuc},
                                                  {"cn_nhanvien", cn_nhanvien},
                                                  {"nv_ghichu", nv_ghichu},
+                                                 {"lydo_danhmuc", lydo_danhmuc},
+                                                 {"nv_nghiphep", nv_nghiphep},
                                              });
 }
 
