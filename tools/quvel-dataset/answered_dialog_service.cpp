@@ -30,10 +30,11 @@ Result<std::string> storedText(const shell::DialogField& field, const std::strin
     return text::padRight(*bytes, field.width);
 }
 
-// The name of `code` in the field's catalog; blank when the catalog lacks it.
+// The name of `code` in the field's catalog; blank when the catalog lacks it or has no name
+// field (the employee boxes, whose names are two fields).
 std::string catalogName(const shell::DialogField& field, const std::string& code) {
     const shell::LookupCatalog& catalog = field.catalog;
-    if (text::trimmed(code).empty()) return {};
+    if (text::trimmed(code).empty() || catalog.nameField.empty()) return {};
     auto opened = table::Table::open(catalog.file, catalog.layout, table::OpenMode::ReadOnly);
     if (!opened || !(*opened)->setOrder(catalog.tag)) return {};
     table::Table& rows = **opened;
