@@ -82,6 +82,7 @@ Result<PayrollMonth> readPayrollMonth(table::Table& employees, table::Table& pay
         CheckedLine line;
         line.recno = t.recno();
         line.manv = field(t, "manv");
+        line.makyluong = field(t, "makyluong");
         line.values = readPayLine(t);
         if (!t.fieldStatus()) return rowFault(t);
         if (const auto found = byCode.find(line.manv); found != byCode.end())

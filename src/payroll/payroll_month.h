@@ -30,7 +30,8 @@ struct CheckedEmployee {
 // One pay line of LG and the employee row its code finds (none: -1).
 struct CheckedLine {
     uint32_t recno = 0;
-    std::string manv;  // stored bytes, trailing blanks off
+    std::string manv;       // stored bytes, trailing blanks off
+    std::string makyluong;  // the pay period, the same
     PayLine values;
     int employee = -1;
 };

@@ -62,39 +62,6 @@ shell::DialogDescription describePeriodRange(PeriodRangeValues& values,
     return description;
 }
 
-Result<std::unique_ptr<table::Table>> openInCodeOrder(const fs::path& file,
-                                                      const table::RecordLayout& layout) {
-    auto opened = table::Table::open(file, &layout, table::OpenMode::ReadOnly);
-    if (!opened) return opened.status();
-    if (Status ordered = (*opened)->setOrder("MANV"); !ordered) return ordered;
-    return opened;
-}
-
-struct PeriodMonth {
-    std::vector<PeriodEmployee> employees;
-    std::vector<PeriodLine> lines;
-};
-
-Result<PeriodMonth> readPeriodMonth(const PayrollFiles& files) {
-    PeriodMonth month;
-    auto nv = openInCodeOrder(files.employees, data::employeeLayout());
-    if (!nv) return nv.status();
-    for ((*nv)->goTop(); !(*nv)->eof(); (*nv)->skip()) {
-        month.employees.push_back({text::padRight((*nv)->getString("manv"), kEmployeeCodeWidth),
-                                   (*nv)->getNumber("lcb")});
-        if (!(*nv)->fieldStatus()) return rowFault(**nv);
-    }
-    if (Status closed = (*nv)->close(); !closed) return closed;
-    auto lg = openInCodeOrder(files.payLines, data::payLineLayout());
-    if (!lg) return lg.status();
-    for ((*lg)->goTop(); !(*lg)->eof(); (*lg)->skip())
-        month.lines.push_back({(*lg)->recno(),
-                               text::padRight((*lg)->getString("manv"), kEmployeeCodeWidth),
-                               text::padRight((*lg)->getString("makyluong"), kPeriodWidth)});
-    if (Status closed = (*lg)->close(); !closed) return closed;
-    return month;
-}
-
 template <class Values>
 Status runPeriodDeduction(const shell::ProgramHost& host, bool clear) {
     shell::ShellContext& shell = host.context;
@@ -103,7 +70,7 @@ Status runPeriodDeduction(const shell::ProgramHost& host, bool clear) {
     if (!run.month()) return shell::tellFailure(shell, run.month().status());
 
     const PayrollFiles files = payrollFiles(session.ddata1, *run.month());
-    auto month = readPeriodMonth(files);
+    auto month = readPayrollMonth(files);
     if (!month) return shell::tellFailure(shell, month.status());
     auto periods = readPayPeriods(session.ddata1);
     if (!periods) return shell::tellFailure(shell, periods.status());
@@ -122,8 +89,8 @@ Status runPeriodDeduction(const shell::ProgramHost& host, bool clear) {
     {
         Progress progress = shell.prompter.startProgress(long(month->employees.size()));
         const std::string lead = text::tcvn3("Ch¬ng tr×nh ®ang trõ BHXH, BHYT : ");
-        writes = periodDeductionWrites(month->employees, month->lines, chosen.manv1,
-                                       chosen.manv2, chosen.makyluong1, clear,
+        writes = periodDeductionWrites(*month, chosen.manv1, chosen.manv2, chosen.makyluong1,
+                                       clear,
                                        [&](long position, std::string_view code) {
                                            progress.step(position, lead + std::string(code));
                                        });
@@ -167,23 +134,23 @@ Decimal periodDeduction(Decimal lcb) {
 }
 
 std::vector<PayLineWrite> periodDeductionWrites(
-    const std::vector<PeriodEmployee>& employees, const std::vector<PeriodLine>& lines,
-    std::string_view manv1, std::string_view manv2, std::string_view makyluong1, bool clear,
+    const PayrollMonth& month, std::string_view manv1, std::string_view manv2,
+    std::string_view makyluong1, bool clear,
     const std::function<void(long, std::string_view)>& step) {
     const std::string from = text::padRight(manv1, kEmployeeCodeWidth);
     const std::string to = text::padRight(manv2, kEmployeeCodeWidth);
-    const std::string period = text::padRight(makyluong1, kPeriodWidth);
+    const std::string period = text::trimRight(makyluong1);
     std::vector<PayLineWrite> writes;
     long position = 0;
-    for (const PeriodEmployee& e : employees) {
-        const std::string code = text::padRight(e.manv, kEmployeeCodeWidth);
+    for (size_t e = 0; e < month.employees.size(); ++e) {
+        const std::string code = text::padRight(month.employees[e].manv, kEmployeeCodeWidth);
         if (code < from || to < code) continue;
         if (step) step(++position, text::trimmed(code));
-        for (const PeriodLine& line : lines) {
-            if (line.makyluong != period || text::padRight(line.manv, kEmployeeCodeWidth) != code)
-                continue;
+        for (const CheckedLine& line : month.lines) {
+            if (line.employee != int(e) || line.makyluong != period) continue;
             writes.push_back({line.recno, {}});
-            writes.back().fields.number("trubhxhyt", clear ? Decimal() : periodDeduction(e.lcb));
+            writes.back().fields.number(
+                "trubhxhyt", clear ? Decimal() : periodDeduction(month.employees[e].lcb));
             break;
         }
     }

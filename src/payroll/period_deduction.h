@@ -49,24 +49,11 @@ shell::DialogDescription describe(KhoangNv3& values, const shell::DialogPlace& p
 // The deduction of a base salary: lcb x 1 x (5 + 1) / 100, rounded to a whole unit.
 text::Decimal periodDeduction(text::Decimal lcb);
 
-// One employee's pay line as the deduction reads it.
-struct PeriodLine {
-    uint32_t recno = 0;
-    std::string manv;       // stored bytes, blank-padded to 12
-    std::string makyluong;  // stored bytes, blank-padded to 2
-};
-// One employee of NV: code (blank-padded to 12) and base salary.
-struct PeriodEmployee {
-    std::string manv;
-    text::Decimal lcb;
-};
-
-// The writes of one run: for each employee from `manv1` to `manv2` (blank-padded and compared
-// as text) in the order given, the first of `lines` (in their order) with the employee's code
-// and the period `makyluong1` gets trubhxhyt, the employee's deduction or 0 when `clear`.
-std::vector<PayLineWrite> periodDeductionWrites(const std::vector<PeriodEmployee>& employees,
-                                                const std::vector<PeriodLine>& lines,
-                                                std::string_view manv1, std::string_view manv2,
+// The writes of one run: for each employee of `month` from `manv1` to `manv2` (blank-padded and
+// compared as text) in code order, the first of the employee's lines with the period
+// `makyluong1` gets trubhxhyt, the employee's deduction or 0 when `clear`.
+std::vector<PayLineWrite> periodDeductionWrites(const PayrollMonth& month, std::string_view manv1,
+                                                std::string_view manv2,
                                                 std::string_view makyluong1, bool clear,
                                                 const std::function<void(long, std::string_view)>&
                                                     step = {});
